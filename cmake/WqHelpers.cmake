@@ -1,0 +1,58 @@
+# Build helpers shared by every folder.
+
+set(WQ_WARNINGS -Wall -Wextra)
+set(WQ_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+# Compile options every target of ours gets.
+function(wq_apply_options target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE ${WQ_WARNINGS})
+  if(WQ_SANITIZE)
+    target_compile_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# wq_library(NAME [STATIC|SHARED|INTERFACE] SOURCES ... DEPS ... [PUBLIC_DEPS ...])
+# A shared library gets hidden default visibility: only what its export macro
+# marks is visible.
+function(wq_library name)
+  cmake_parse_arguments(ARG "STATIC;SHARED;INTERFACE" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES
+      CXX_VISIBILITY_PRESET hidden
+      VISIBILITY_INLINES_HIDDEN ON)
+  elseif(ARG_INTERFACE)
+    add_library(${name} INTERFACE)
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  if(ARG_INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PUBLIC_DEPS})
+    return()
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} PUBLIC ${ARG_PUBLIC_DEPS})
+  wq_apply_options(${name})
+endfunction()
+
+# wq_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, every test
+# registered with CTest.
+function(wq_test name)
+  if(NOT WQ_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  wq_apply_options(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()

@@ -1,0 +1,10 @@
+// Common base of the model classes.
+#include "core/CComObject.h"
+
+namespace wq {
+
+CWQException CComObject::CreateException(const std::string& message) const { return CWQException(message); }
+
+void CComObject::AddTrace(CWQException& e, const char* label) const { e.AddTrace(GetRuntimeClassName(), label); }
+
+}  // namespace wq

@@ -1,0 +1,56 @@
+// Message-box port: every box of the program (the standard error box, the helpers'
+// message boxes, the dialog library's boxes) goes through one replaceable handler, so a
+// person's run shows a window, an unattended run prints to standard error and tests record.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace wq {
+
+// Windows box styles and answers, with their Windows values: the Parts test for them.
+constexpr uint32_t MB_OK = 0x0;
+constexpr uint32_t MB_OKCANCEL = 0x1;
+constexpr uint32_t MB_YESNOCANCEL = 0x3;
+constexpr uint32_t MB_YESNO = 0x4;
+constexpr uint32_t MB_ICONERROR = 0x10;
+constexpr uint32_t MB_ICONQUESTION = 0x20;
+constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
+constexpr uint32_t MB_ICONINFORMATION = 0x40;
+constexpr uint32_t MB_DEFBUTTON2 = 0x100;
+constexpr uint32_t MB_DEFBUTTON3 = 0x200;
+constexpr uint32_t MB_TYPEMASK = 0xF;
+constexpr uint32_t MB_ICONMASK = 0xF0;
+constexpr uint32_t MB_DEFMASK = 0xF00;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Text and caption are UTF-8.
+using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, uint32_t style)>;
+
+int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style);
+
+// The answer a box gives when nobody chooses: its default button.
+int DefaultMessageBoxAnswer(uint32_t style);
+
+// Installs a handler and returns the one it replaces; an empty handler restores the
+// built-in one (text on standard error, the default button as the answer).
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Installs a handler for the lifetime of the guard.
+class ScopedMessageBoxHandler {
+public:
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler) : previous_(SetMessageBoxHandler(std::move(handler))) {}
+    ~ScopedMessageBoxHandler() { SetMessageBoxHandler(std::move(previous_)); }
+    ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
+    ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;
+
+private:
+    MessageBoxHandler previous_;
+};
+
+}  // namespace wq
