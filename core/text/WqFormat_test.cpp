@@ -1,4 +1,4 @@
-#include "core/WqFormat.h"
+#include "core/text/WqFormat.h"
 
 #include <gtest/gtest.h>
 
