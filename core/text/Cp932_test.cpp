@@ -1,0 +1,128 @@
+#include "core/text/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace wq {
+namespace {
+
+TEST(Cp932, WidthCountsShiftJisBytes) {
+    struct Case { const char* text; size_t width; } cases[] = {
+        {"", 0},
+        {"ABC123", 6},
+        {"ｱｲｳｶﾞ", 5},        // half-width katakana and its voiced mark are one byte each
+        {"アイウ", 6},
+        {"平成31年", 8},
+        {"￥¥", 3},           // full-width yen is two bytes; the Latin-1 one is written as 5C
+        {"～①㈱", 6},
+        {"𠮷", 2},            // outside CP932: counted as a double-byte character
+        {"A\xFF" "B", 4},     // a damaged byte counts like an unknown character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Cp932Width(c.text), c.width);
+    }
+}
+
+TEST(Cp932, WidthAgreesWithTheConvertedBytes) {
+    for (const char* text : {"ABC", "ｱｲｳ", "アイウ", "髙﨑～∥－①㈱", "¥‾"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Cp932Width(text), ToCp932(text).size());
+    }
+}
+
+TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
+    struct Case { const char* text; size_t bytes; const char* head; } cases[] = {
+        {"アイウ", 3, "ア"},
+        {"アイウ", 4, "アイ"},
+        {"アイウ", 6, "アイウ"},
+        {"アイウ", 100, "アイウ"},
+        {"アイウ", 1, ""},
+        {"ｱｲｳ", 2, "ｱｲ"},
+        {"Aア", 2, "A"},
+        {"", 5, ""},
+        {"𠮷X", 2, "𠮷"},     // four UTF-8 bytes, two CP932 bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.bytes));
+        EXPECT_EQ(Cp932Cut(c.text, c.bytes), c.head);
+    }
+}
+
+TEST(Cp932, PaddingCountsBytes) {
+    EXPECT_EQ(Cp932PadRight("ア", 4), "ア  ");
+    EXPECT_EQ(Cp932PadRight("ｱ", 4), "ｱ   ");
+    EXPECT_EQ(Cp932PadRight("アイウ", 4), "アイウ");
+    EXPECT_EQ(Cp932PadLeft("平成", 4), "平成");
+    EXPECT_EQ(Cp932PadLeft("", 4), "    ");
+}
+
+TEST(Cp932, ComparesInShiftJisByteOrder) {
+    // Code-point order would give A ① ア ｱ ￥; CP932 puts the 81 row (￥) before
+    // katakana (83), the NEC specials (87) and the one-byte half-width katakana (B1).
+    std::vector<std::string> texts = {"ｱ", "①", "ア", "￥", "A"};
+    std::sort(texts.begin(), texts.end(), [](const auto& x, const auto& y) { return Cp932Compare(x, y) < 0; });
+    EXPECT_EQ(texts, (std::vector<std::string>{"A", "￥", "ア", "①", "ｱ"}));
+
+    EXPECT_EQ(Cp932Compare("ABC", "ABC"), 0);
+    EXPECT_LT(Cp932Compare("AB", "ABC"), 0);
+    EXPECT_LT(Cp932Compare("ア", "アイ"), 0);
+    EXPECT_GT(Cp932Compare("𠮷", "亜"), 0);
+}
+
+TEST(Cp932, ConvertsBothWays) {
+    const std::string text = "平成ｱｲｳ～∥－①㈱ABC";
+    std::string bytes = ToCp932(text);
+    EXPECT_EQ(bytes.substr(0, 4), "\x95\xBD\x90\xAC");  // 平成
+    EXPECT_EQ(bytes.substr(4, 3), "\xB1\xB2\xB3");
+    EXPECT_EQ(FromCp932(bytes), text);
+    EXPECT_EQ(ToCp932("､"), "\xA4");  // the half-width ideographic comma is one byte
+    EXPECT_EQ(ToCp932(""), "");
+}
+
+TEST(Cp932, RefusesCharactersItCannotHoldAndNamesThem) {
+    struct Case { const char* text; char32_t character; } cases[] = {
+        {"山田𠮷郎", 0x20BB7},
+        {"ゔ", 0x3094},
+        {"Ω̈", 0x0308},
+        {"A\xFF", 0xFFFD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(FindNonCp932Char(c.text).has_value());
+        EXPECT_EQ(*FindNonCp932Char(c.text), c.character);
+        try {
+            ToCp932(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const Cp932Error& e) {
+            EXPECT_EQ(e.Character(), c.character);
+        }
+    }
+    try {
+        ToCp932("山田𠮷郎");
+    } catch (const Cp932Error& e) {
+        EXPECT_NE(std::string(e.what()).find("U+20BB7 '𠮷'"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(FindNonCp932Char("髙橋～①").has_value());
+}
+
+TEST(Cp932, RefusesBytesThatAreNotCp932) {
+    EXPECT_THROW(FromCp932("\x82"), Cp932Error);      // a lead byte without its trail
+    EXPECT_THROW(FromCp932("A\xFF"), Cp932Error);
+}
+
+TEST(Cp932, DecodesUtf8AndStepsOverDamage) {
+    char32_t cp = 0;
+    EXPECT_EQ(DecodeUtf8("ア", 0, cp), 3u);
+    EXPECT_EQ(cp, 0x30A2u);
+    EXPECT_EQ(DecodeUtf8("\xE3\x82", 0, cp), 1u);  // cut short
+    EXPECT_EQ(cp, 0xFFFDu);
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF", 0, cp), 1u);  // overlong
+    EXPECT_EQ(cp, 0xFFFDu);
+    for (char32_t c : {U'A', U'é', U'ア', U'𠮷'}) EXPECT_EQ(DecodeUtf8(EncodeUtf8(c), 0, cp), EncodeUtf8(c).size());
+}
+
+}  // namespace
+}  // namespace wq
