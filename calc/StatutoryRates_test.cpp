@@ -21,13 +21,7 @@ namespace {
 
 std::filesystem::path RatesDir()
 {
-#ifdef WQ_SOURCE_DIR
     const std::filesystem::path root = WQ_SOURCE_DIR;
-#else
-    // The build passes absolute source paths, so this file's own path finds
-    // the repository when no explicit root is defined.
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
-#endif
     return root / "tests" / "data" / "statutory-rates";
 }
 

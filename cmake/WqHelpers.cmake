@@ -51,6 +51,8 @@ function(wq_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Tests find the repository's own fixtures (tests/data/) through this path.
+  target_compile_definitions(${name} PRIVATE WQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   wq_apply_options(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
