@@ -1,0 +1,296 @@
+// The registry store's SQLite file: schema, connection life and the statements every
+// registry call is made of. Names compare with SQLite's NOCASE (ASCII case folded, every
+// other byte exact), which is also the order sub-keys enumerate in.
+#include "platform/WinRegistry/RegistryStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/TolveHome/TolveHome.h"
+
+namespace wq::registry {
+namespace {
+
+// Long enough for another process's largest transaction (a recursive delete of a big
+// tree), short enough that a store held by a hung process is reported, not waited on.
+constexpr int kBusyTimeoutMs = 15000;
+
+constexpr const char kSchema[] =
+    "CREATE TABLE IF NOT EXISTS reg_key("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  parent INTEGER NOT NULL,"
+    "  name TEXT NOT NULL COLLATE NOCASE,"
+    "  UNIQUE(parent, name));"
+    "CREATE TABLE IF NOT EXISTS reg_value("
+    "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  key_id INTEGER NOT NULL,"
+    "  name TEXT NOT NULL COLLATE NOCASE,"
+    "  type INTEGER NOT NULL,"
+    "  data BLOB NOT NULL,"
+    "  UNIQUE(key_id, name));";
+
+struct ProcessState {
+    std::mutex mutex;
+    std::unique_ptr<RegistryStore> store;
+    uint64_t generation = 0;
+};
+
+ProcessState& State() {
+    static ProcessState state;
+    return state;
+}
+
+[[noreturn]] void Fail() { throw StoreError{ERROR_REGISTRY_IO_FAILED}; }
+
+}  // namespace
+
+// One use of a cached statement: bound, stepped, and reset when it ends.
+class RegistryStore::Query {
+public:
+    Query(RegistryStore& store, const char* sql) : st_(store.Statement(sql)) {}
+    ~Query() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Query& Bind(int index, int64_t value) {
+        Check(sqlite3_bind_int64(st_, index, value));
+        return *this;
+    }
+    Query& Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text(st_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Query& BindBlob(int index, const std::string& bytes) {
+        // A zero-length blob, never NULL: the column is NOT NULL.
+        Check(sqlite3_bind_blob(st_, index, bytes.empty() ? "" : bytes.data(), static_cast<int>(bytes.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True with a row, false when done.
+    bool Step() {
+        int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        Fail();
+    }
+    int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
+    std::string Bytes(int column) {
+        const void* p = sqlite3_column_blob(st_, column);
+        int n = sqlite3_column_bytes(st_, column);
+        return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+    }
+
+private:
+    static void Check(int rc) {
+        if (rc != SQLITE_OK) Fail();
+    }
+    sqlite3_stmt* st_;
+};
+
+std::unique_lock<std::mutex> RegistryStore::Lock() { return std::unique_lock<std::mutex>(State().mutex); }
+
+RegistryStore& RegistryStore::Current() {
+    ProcessState& state = State();
+    std::string path = (TolveHome() / "registry.db").string();
+    pid_t pid = ::getpid();
+    if (state.store && state.store->pid_ == pid && state.store->IsFile(path)) return *state.store;
+    if (state.store) {
+        if (state.store->pid_ != pid) state.store->Abandon();
+        // Another file, or the same name for a new file (removed and made again): keys of
+        // the old one mean nothing there.
+        if (!state.store->IsFile(path)) ++state.generation;
+        state.store.reset();
+    }
+    auto store = std::make_unique<RegistryStore>(path, pid, state.generation);
+    store->Open();
+    state.store = std::move(store);
+    return *state.store;
+}
+
+RegistryStore::RegistryStore(const std::string& path, pid_t pid, uint64_t generation)
+    : path_(path), pid_(pid), generation_(generation) {}
+
+RegistryStore::~RegistryStore() {
+    for (auto& [sql, st] : statements_) sqlite3_finalize(st);
+    if (db_) sqlite3_close_v2(db_);
+}
+
+bool RegistryStore::IsFile(const std::string& path) const {
+    struct stat st {};
+    return path == path_ && ::stat(path.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
+}
+
+void RegistryStore::Abandon() {
+    statements_.clear();
+    db_ = nullptr;
+}
+
+void RegistryStore::Open() {
+    // The file is private to the user from its first byte; SQLite gives its journal files
+    // the same mode.
+    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) Fail();
+    struct stat st {};
+    int statResult = ::fstat(fd, &st);
+    ::close(fd);
+    if (statResult != 0) Fail();
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // WAL lets readers go on while another process writes; NORMAL keeps the file
+    // consistent after a crash and costs one sync per checkpoint, not per call.
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    {
+        Transaction tx(*this);
+        Exec(kSchema);
+        for (const char* root : kRootNames) {
+            Query(*this, "INSERT OR IGNORE INTO reg_key(parent, name) VALUES(0, ?1)").Bind(1, std::string(root)).Step();
+        }
+        tx.Commit();
+    }
+    for (const char* root : kRootNames) {
+        Query q(*this, "SELECT id FROM reg_key WHERE parent = 0 AND name = ?1");
+        if (!q.Bind(1, std::string(root)).Step()) Fail();
+        rootIds_.push_back(q.Int(0));
+    }
+}
+
+void RegistryStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+sqlite3_stmt* RegistryStore::Statement(const char* sql) {
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) Fail();
+    statements_.emplace(sql, st);
+    return st;
+}
+
+int64_t RegistryStore::RootId(size_t index) { return rootIds_.at(index); }
+
+bool RegistryStore::IsRoot(int64_t id) const {
+    for (int64_t root : rootIds_)
+        if (root == id) return true;
+    return false;
+}
+
+bool RegistryStore::KeyExists(int64_t id) { return Query(*this, "SELECT 1 FROM reg_key WHERE id = ?1").Bind(1, id).Step(); }
+
+bool RegistryStore::FindChild(int64_t parent, const std::string& name, int64_t& child) {
+    Query q(*this, "SELECT id FROM reg_key WHERE parent = ?1 AND name = ?2");
+    if (!q.Bind(1, parent).Bind(2, name).Step()) return false;
+    child = q.Int(0);
+    return true;
+}
+
+int64_t RegistryStore::CreateChild(int64_t parent, const std::string& name) {
+    Query(*this, "INSERT INTO reg_key(parent, name) VALUES(?1, ?2)").Bind(1, parent).Bind(2, name).Step();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+bool RegistryStore::HasChildren(int64_t id) {
+    return Query(*this, "SELECT 1 FROM reg_key WHERE parent = ?1 LIMIT 1").Bind(1, id).Step();
+}
+
+void RegistryStore::DeleteLeaf(int64_t id) {
+    Query(*this, "DELETE FROM reg_value WHERE key_id = ?1").Bind(1, id).Step();
+    Query(*this, "DELETE FROM reg_key WHERE id = ?1").Bind(1, id).Step();
+}
+
+void RegistryStore::DeleteTree(int64_t id) {
+    Query(*this,
+          "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM reg_key k JOIN tree t ON k.parent = t.id) "
+          "DELETE FROM reg_value WHERE key_id IN tree")
+        .Bind(1, id)
+        .Step();
+    Query(*this,
+          "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM reg_key k JOIN tree t ON k.parent = t.id) "
+          "DELETE FROM reg_key WHERE id IN tree")
+        .Bind(1, id)
+        .Step();
+}
+
+bool RegistryStore::GetValue(int64_t key, const std::string& name, ValueRecord& out) {
+    Query q(*this, "SELECT name, type, data FROM reg_value WHERE key_id = ?1 AND name = ?2");
+    if (!q.Bind(1, key).Bind(2, name).Step()) return false;
+    out.name = q.Bytes(0);
+    out.type = static_cast<DWORD>(q.Int(1));
+    out.data = q.Bytes(2);
+    return true;
+}
+
+void RegistryStore::SetValue(int64_t key, const std::string& name, DWORD type, const std::string& data) {
+    // Overwriting keeps the value's place in the enumeration and the spelling of its name.
+    Query(*this,
+          "INSERT INTO reg_value(key_id, name, type, data) VALUES(?1, ?2, ?3, ?4) "
+          "ON CONFLICT(key_id, name) DO UPDATE SET type = excluded.type, data = excluded.data")
+        .Bind(1, key)
+        .Bind(2, name)
+        .Bind(3, static_cast<int64_t>(type))
+        .BindBlob(4, data)
+        .Step();
+}
+
+bool RegistryStore::DeleteValue(int64_t key, const std::string& name) {
+    Query(*this, "DELETE FROM reg_value WHERE key_id = ?1 AND name = ?2").Bind(1, key).Bind(2, name).Step();
+    return sqlite3_changes(db_) > 0;
+}
+
+KeyInfo RegistryStore::Info(int64_t key) {
+    Query q(*this,
+            "SELECT (SELECT count(*) FROM reg_key WHERE parent = ?1),"
+            "       (SELECT ifnull(max(length(CAST(name AS BLOB))), 0) FROM reg_key WHERE parent = ?1),"
+            "       (SELECT count(*) FROM reg_value WHERE key_id = ?1),"
+            "       (SELECT ifnull(max(length(CAST(name AS BLOB))), 0) FROM reg_value WHERE key_id = ?1),"
+            "       (SELECT ifnull(max(length(data)), 0) FROM reg_value WHERE key_id = ?1)");
+    if (!q.Bind(1, key).Step()) Fail();
+    KeyInfo info;
+    info.subKeys = static_cast<DWORD>(q.Int(0));
+    info.maxSubKeyLen = static_cast<DWORD>(q.Int(1));
+    info.values = static_cast<DWORD>(q.Int(2));
+    info.maxValueNameLen = static_cast<DWORD>(q.Int(3));
+    info.maxValueLen = static_cast<DWORD>(q.Int(4));
+    return info;
+}
+
+bool RegistryStore::SubKeyAt(int64_t key, DWORD index, std::string& name) {
+    Query q(*this, "SELECT name FROM reg_key WHERE parent = ?1 ORDER BY name LIMIT 1 OFFSET ?2");
+    if (!q.Bind(1, key).Bind(2, static_cast<int64_t>(index)).Step()) return false;
+    name = q.Bytes(0);
+    return true;
+}
+
+bool RegistryStore::ValueAt(int64_t key, DWORD index, ValueRecord& out) {
+    Query q(*this, "SELECT name, type, data FROM reg_value WHERE key_id = ?1 ORDER BY id LIMIT 1 OFFSET ?2");
+    if (!q.Bind(1, key).Bind(2, static_cast<int64_t>(index)).Step()) return false;
+    out.name = q.Bytes(0);
+    out.type = static_cast<DWORD>(q.Int(1));
+    out.data = q.Bytes(2);
+    return true;
+}
+
+RegistryStore::Transaction::Transaction(RegistryStore& store) : store_(store) {
+    store_.Exec("BEGIN IMMEDIATE");
+    open_ = true;
+}
+
+RegistryStore::Transaction::~Transaction() {
+    if (open_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void RegistryStore::Transaction::Commit() {
+    store_.Exec("COMMIT");
+    open_ = false;
+}
+
+}  // namespace wq::registry
