@@ -6,6 +6,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -186,6 +187,21 @@ std::string Cp932Cut(std::string_view text, size_t maxBytes) {
         pos += len;
     }
     return std::string(text.substr(0, pos));
+}
+
+std::string Cp932Mid(std::string_view text, size_t start, size_t count) {
+    size_t end = count > SIZE_MAX - start ? SIZE_MAX : start + count;
+    size_t offset = 0;
+    std::string out;
+    for (size_t pos = 0; pos < text.size() && offset < end;) {
+        char32_t cp = 0;
+        size_t len = DecodeUtf8(text, pos, cp);
+        size_t w = static_cast<size_t>(Cp932CharWidth(cp));
+        if (offset >= start && offset + w <= end) out.append(text.substr(pos, len));
+        offset += w;
+        pos += len;
+    }
+    return out;
 }
 
 std::string Cp932PadRight(std::string_view text, size_t width) {

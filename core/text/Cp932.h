@@ -41,6 +41,10 @@ size_t Cp932Width(std::string_view text);
 // character. The rest of the text is text.substr(result.size()).
 std::string Cp932Cut(std::string_view text, size_t maxBytes);
 
+// The characters that lie wholly within CP932 bytes [start, start + count): a character
+// cut by either end of the window is left out.
+std::string Cp932Mid(std::string_view text, size_t start, size_t count);
+
 // Pads text with blanks on the right to width CP932 bytes; a wider text is unchanged.
 std::string Cp932PadRight(std::string_view text, size_t width);
 std::string Cp932PadLeft(std::string_view text, size_t width);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace wq {
@@ -48,6 +49,23 @@ TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.bytes));
         EXPECT_EQ(Cp932Cut(c.text, c.bytes), c.head);
+    }
+}
+
+TEST(Cp932, MidKeepsOnlyWholeCharacters) {
+    struct Case { const char* text; size_t start, count; const char* mid; } cases[] = {
+        {"平成31年04月01日", 0, 4, "平成"},
+        {"平成31年04月01日", 4, 2, "31"},
+        {"平成31年04月01日", 8, 2, "04"},
+        {"平成31年04月01日", 12, 2, "01"},
+        {"平成31年04月01日", 1, 4, "成3"},    // 平 is cut by the start
+        {"平成31年04月01日", 0, 3, "平"},     // 成 is cut by the end
+        {"ABC", 5, 2, ""},
+        {"ABC", 1, SIZE_MAX, "BC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.start << " " << c.count);
+        EXPECT_EQ(Cp932Mid(c.text, c.start, c.count), c.mid);
     }
 }
 
