@@ -1,0 +1,57 @@
+// Data source of the database library stand-in.
+#include "platform/VelkDBAccess/CVelkDBADataSource.h"
+
+#include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/CVelkDBASession.h"
+#include "platform/VelkDBAccess/VelkDBAErrors.h"
+#include "platform/VelkDBAccess/VelkDBAccess.h"
+
+namespace wq {
+
+int VelkDBAFail(const char* code, const std::string& message) {
+    TarnSetErrorInfo(TarnErrorInfo{"VelkDBAccess", "", 0, message, code});
+    return 0;
+}
+
+int32_t VelkDBACreateInstance(int32_t id, CVelkDBADataSource** out) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (id != VELKDBA_DATASOURCE) return VelkDBAFail(kEVB090, "unknown object id " + std::to_string(id));
+    *out = new CVelkDBADataSource();
+    return 1;
+}
+
+int32_t CVelkDBADataSource::Open(const std::string& server, const std::string& location,
+                                 const std::string& owner, const std::string& password,
+                                 const CVelkDBAEncryptionKey& /*key*/) {
+    Close();
+    try {
+        auto found = XqCatalogue::FindDatabaseByLocation(server, location);
+        if (!found) return VelkDBAFail(kEVB060, "no database at this server and location");
+        // Both checks run before either result is used, so a wrong owner name takes as long
+        // as a wrong password.
+        bool ownerOk = found->ownerName.empty() || XqCatalogue::SecretEquals(found->ownerName, owner);
+        bool passwordOk = XqCatalogue::SecretEquals(XqCatalogue::ReadOwnerPassword(), password);
+        if (!ownerOk || !passwordOk) return VelkDBAFail(kEVB060, "the owner's name or password was refused");
+        database_ = *found;
+        return 1;
+    } catch (const std::exception& e) {
+        return VelkDBAFail(kEVB060, e.what());
+    }
+}
+
+int32_t CVelkDBADataSource::CreateSession(CVelkDBASession** out) {
+    if (!out) return 0;
+    *out = nullptr;
+    if (!database_) return VelkDBAFail(kEVB090, "the data source is not open");
+    try {
+        *out = new CVelkDBASession(*database_);
+        return 1;
+    } catch (const std::exception& e) {
+        return VelkDBAFail(kEVB060, e.what());
+    }
+}
+
+void CVelkDBADataSource::Close() { database_.reset(); }
+
+}  // namespace wq

@@ -1,0 +1,267 @@
+// Recordset of the database library stand-in.
+#include "platform/VelkDBAccess/CVelkDBARecordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "platform/VelkDBAccess/CVelkDBASession.h"
+#include "platform/VelkDBAccess/VelkDBAErrors.h"
+#include "platform/VelkXQManage/XqSqlite.h"
+
+namespace wq {
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+CVelkDBARecordset::CVelkDBARecordset(CVelkDBASession* session) : session_(session) { session_->AddRef(); }
+
+CVelkDBARecordset::~CVelkDBARecordset() {
+    sqlite3_finalize(st_);
+    session_->Release();
+}
+
+int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
+    st_ = st;
+    db_ = db;
+    int count = sqlite3_column_count(st_);
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(st_, i);
+        // The first column of a name wins, as a join may repeat one.
+        if (name) columns_.emplace(Lower(name), i);
+    }
+    if (addMode) {
+        // Rows can be added only where every column is a plain column of one table.
+        for (int i = 0; i < count; ++i) {
+            const char* table = sqlite3_column_table_name(st_, i);
+            const char* origin = sqlite3_column_origin_name(st_, i);
+            if (!table || !origin || (i > 0 && table_ != table)) {
+                hasRow_ = false;
+                return VelkDBAFail(kEVB040, "rows can be added only to the columns of one table");
+            }
+            table_ = table;
+            tableColumns_.emplace(Lower(origin), origin);
+        }
+        if (table_.empty()) return VelkDBAFail(kEVB040, "the statement selects no table");
+        addMode_ = true;
+    }
+    return Step();
+}
+
+int32_t CVelkDBARecordset::Step() {
+    int rc = sqlite3_step(st_);
+    hasRow_ = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return 1;
+    return VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+}
+
+int32_t CVelkDBARecordset::MoveNext() {
+    if (!hasRow_) return VelkDBAFail(kEVB030, "no current row");
+    return Step();
+}
+
+int CVelkDBARecordset::ColumnIndex(const std::string& column) {
+    if (!hasRow_) {
+        VelkDBAFail(kEVB030, "no current row for " + column);
+        return -1;
+    }
+    auto it = columns_.find(Lower(column));
+    if (it == columns_.end()) {
+        VelkDBAFail(kEVB020, "no column " + column);
+        return -1;
+    }
+    return it->second;
+}
+
+int32_t CVelkDBARecordset::GetInteger(const std::string& column, int64_t low, int64_t high, int64_t& value,
+                                      int32_t& status) {
+    value = 0;
+    status = 0;
+    int i = ColumnIndex(column);
+    if (i < 0) return 0;
+    switch (sqlite3_column_type(st_, i)) {
+        case SQLITE_NULL:
+            status = 1;
+            return 1;
+        case SQLITE_INTEGER:
+            value = sqlite3_column_int64(st_, i);
+            break;
+        case SQLITE_FLOAT: {
+            double d = sqlite3_column_double(st_, i);
+            if (d != std::trunc(d) || std::fabs(d) > 9.0e15) return VelkDBAFail(kEVB050, column + " is not a whole number");
+            value = static_cast<int64_t>(d);
+            break;
+        }
+        default:
+            return VelkDBAFail(kEVB050, column + " holds no number");
+    }
+    if (value < low || value > high) {
+        value = 0;
+        return VelkDBAFail(kEVB050, column + " does not fit the type asked for");
+    }
+    return 1;
+}
+
+int32_t CVelkDBARecordset::GetByte(const std::string& column, uint8_t& value, int32_t& status) {
+    int64_t v = 0;
+    int32_t r = GetInteger(column, 0, 255, v, status);
+    value = static_cast<uint8_t>(v);
+    return r;
+}
+
+int32_t CVelkDBARecordset::GetShort(const std::string& column, int16_t& value, int32_t& status) {
+    int64_t v = 0;
+    int32_t r = GetInteger(column, INT16_MIN, INT16_MAX, v, status);
+    value = static_cast<int16_t>(v);
+    return r;
+}
+
+int32_t CVelkDBARecordset::GetLong(const std::string& column, int32_t& value, int32_t& status) {
+    int64_t v = 0;
+    int32_t r = GetInteger(column, INT32_MIN, INT32_MAX, v, status);
+    value = static_cast<int32_t>(v);
+    return r;
+}
+
+int32_t CVelkDBARecordset::GetDouble(const std::string& column, double& value, int32_t& status) {
+    value = 0.0;
+    status = 0;
+    int i = ColumnIndex(column);
+    if (i < 0) return 0;
+    int type = sqlite3_column_type(st_, i);
+    if (type == SQLITE_NULL) {
+        status = 1;
+        return 1;
+    }
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return VelkDBAFail(kEVB050, column + " holds no number");
+    value = sqlite3_column_double(st_, i);
+    return 1;
+}
+
+int32_t CVelkDBARecordset::GetString(const std::string& column, std::string& value, int32_t& status) {
+    value.clear();
+    status = 0;
+    int i = ColumnIndex(column);
+    if (i < 0) return 0;
+    if (sqlite3_column_type(st_, i) == SQLITE_NULL) {
+        status = 1;
+        return 1;
+    }
+    const unsigned char* text = sqlite3_column_text(st_, i);
+    if (text) value.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(st_, i)));
+    return 1;
+}
+
+int32_t CVelkDBARecordset::GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status) {
+    status = 0;
+    int i = ColumnIndex(column);
+    if (i < 0) {
+        value = CVelkDBADateTime(0.0, CVelkDBADateTime::invalid);
+        return 0;
+    }
+    int type = sqlite3_column_type(st_, i);
+    if (type == SQLITE_NULL) {
+        status = 1;
+        value = CVelkDBADateTime::Null();
+        return 1;
+    }
+    if (type != SQLITE_TEXT) {
+        value = CVelkDBADateTime(0.0, CVelkDBADateTime::invalid);
+        return 1;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    value = CVelkDBADateTime::ParseIso(std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(st_, i))));
+    return 1;
+}
+
+int32_t CVelkDBARecordset::AddNew() {
+    if (!addMode_) return VelkDBAFail(kEVB040, "the recordset was not opened to add rows");
+    // A row begun and not stored is dropped, as a new AddNew cancels it.
+    row_.clear();
+    adding_ = true;
+    return 1;
+}
+
+int32_t CVelkDBARecordset::Set(const std::string& column, VelkDBAValue value) {
+    if (!adding_) return VelkDBAFail(kEVB030, "no row is being added");
+    auto it = tableColumns_.find(Lower(column));
+    if (it == tableColumns_.end()) return VelkDBAFail(kEVB020, "no column " + column + " in " + table_);
+    for (auto& entry : row_)
+        if (entry.first == it->second) {
+            entry.second = std::move(value);
+            return 1;
+        }
+    row_.emplace_back(it->second, std::move(value));
+    return 1;
+}
+
+int32_t CVelkDBARecordset::SetString(const std::string& column, const std::string& value, int32_t flag) {
+    return Set(column, flag == 1 ? VelkDBAValue{} : VelkDBAValue::Text(value));
+}
+
+int32_t CVelkDBARecordset::SetByte(const std::string& column, uint8_t value, int32_t flag) {
+    return Set(column, flag == 1 ? VelkDBAValue{} : VelkDBAValue::Int(value));
+}
+
+int32_t CVelkDBARecordset::SetShort(const std::string& column, int16_t value, int32_t flag) {
+    return Set(column, flag == 1 ? VelkDBAValue{} : VelkDBAValue::Int(value));
+}
+
+int32_t CVelkDBARecordset::SetLong(const std::string& column, int32_t value, int32_t flag) {
+    return Set(column, flag == 1 ? VelkDBAValue{} : VelkDBAValue::Int(value));
+}
+
+int32_t CVelkDBARecordset::SetDouble(const std::string& column, double value, int32_t flag) {
+    if (flag == 1) return Set(column, VelkDBAValue{});
+    // SQLite would store a NaN as null and lose the difference silently.
+    if (!std::isfinite(value)) return VelkDBAFail(kEVB050, column + ": a number that is not finite");
+    return Set(column, VelkDBAValue::Real(value));
+}
+
+int32_t CVelkDBARecordset::SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t flag) {
+    if (flag == 1 || value.GetStatus() == CVelkDBADateTime::null) return Set(column, VelkDBAValue{});
+    if (!value.IsValid()) return VelkDBAFail(kEVB050, column + ": an invalid date");
+    return Set(column, VelkDBAValue::Text(value.FormatIso(value.HasTime())));
+}
+
+int32_t CVelkDBARecordset::Update() {
+    if (!adding_) return VelkDBAFail(kEVB030, "no row is being added");
+    adding_ = false;
+    std::vector<std::pair<std::string, VelkDBAValue>> row;
+    row.swap(row_);
+    // Only identifiers that SQLite itself reported for the table go into the text; every
+    // value is bound.
+    std::string sql = "INSERT INTO " + XqQuoteIdentifier(table_);
+    if (row.empty()) {
+        sql += " DEFAULT VALUES";
+    } else {
+        std::string names, marks;
+        for (size_t i = 0; i < row.size(); ++i) {
+            names += (i ? ", " : "") + XqQuoteIdentifier(row[i].first);
+            marks += (i ? ", ?" : "?");
+        }
+        sql += " (" + names + ") VALUES (" + marks + ")";
+    }
+    const char* database = sqlite3_column_database_name(st_, 0);
+    if (database && std::strcmp(database, "main") != 0) return VelkDBAFail(kEVB040, "rows are added to the main file only");
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
+        return VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+    int32_t result = 1;
+    for (size_t i = 0; i < row.size() && result; ++i)
+        if (row[i].second.BindTo(insert, static_cast<int>(i + 1)) != SQLITE_OK)
+            result = VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+    if (result && sqlite3_step(insert) != SQLITE_DONE) result = VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+    sqlite3_finalize(insert);
+    return result;
+}
+
+}  // namespace wq

@@ -1,0 +1,73 @@
+// Recordset of the database library: the rows of one statement, read forward, with typed
+// getters by column name. A getter's status is 1 when the column is null (the value is then
+// 0, empty or a null date-time). Opened in add mode, AddNew, the setters and Update append
+// one row to the table the statement selects; a setter's flag 1 stores null.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/CVelkDBADateTime.h"
+#include "platform/VelkDBAccess/VelkDBAValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace wq {
+
+class CVelkDBASession;
+
+class CVelkDBARecordset : public CTarnBaseClass {
+public:
+    explicit CVelkDBARecordset(CVelkDBASession* session);
+    ~CVelkDBARecordset() override;
+
+    // 1 past the last row (and for a recordset whose statement failed).
+    int32_t IsEOF() const { return hasRow_ ? 0 : 1; }
+    int32_t MoveNext();
+
+    int32_t GetByte(const std::string& column, uint8_t& value, int32_t& status);
+    int32_t GetShort(const std::string& column, int16_t& value, int32_t& status);
+    int32_t GetLong(const std::string& column, int32_t& value, int32_t& status);
+    int32_t GetDouble(const std::string& column, double& value, int32_t& status);
+    int32_t GetString(const std::string& column, std::string& value, int32_t& status);
+    // A text that is no date gives a value of status invalid (status 0: the column is not null).
+    int32_t GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status);
+
+    int32_t AddNew();
+    int32_t SetString(const std::string& column, const std::string& value, int32_t flag);
+    int32_t SetByte(const std::string& column, uint8_t value, int32_t flag);
+    int32_t SetShort(const std::string& column, int16_t value, int32_t flag);
+    int32_t SetLong(const std::string& column, int32_t value, int32_t flag);
+    int32_t SetDouble(const std::string& column, double value, int32_t flag);
+    // Stored as "YYYY-MM-DD", or with " HH:MM:SS" when the value has a time of day.
+    int32_t SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t flag);
+    int32_t Update();
+
+    // Used by the command: takes the prepared statement and moves to its first row.
+    int32_t Start(sqlite3_stmt* st, sqlite3* db, bool addMode);
+
+private:
+    int32_t Step();
+    // The column's index, or -1 with the error info set.
+    int ColumnIndex(const std::string& column);
+    int32_t GetInteger(const std::string& column, int64_t low, int64_t high, int64_t& value, int32_t& status);
+    int32_t Set(const std::string& column, VelkDBAValue value);
+
+    CVelkDBASession* session_;
+    sqlite3_stmt* st_ = nullptr;
+    sqlite3* db_ = nullptr;
+    bool hasRow_ = false;
+    std::map<std::string, int> columns_;  // lower-case name -> index
+    // Add mode: the table and its columns, and the row being added.
+    bool addMode_ = false;
+    std::string table_;
+    std::map<std::string, std::string> tableColumns_;  // lower-case name -> name as declared
+    bool adding_ = false;
+    std::vector<std::pair<std::string, VelkDBAValue>> row_;
+};
+
+}  // namespace wq

@@ -1,0 +1,152 @@
+// Session of the database library stand-in.
+#include "platform/VelkDBAccess/CVelkDBASession.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <regex>
+
+#include "platform/VelkDBAccess/CVelkDBACommand.h"
+#include "platform/VelkDBAccess/VelkDBAErrors.h"
+
+namespace wq {
+namespace {
+
+// The data key of a statement on a data set's tables: the integer of its first
+// "VqDataKey=" condition (blanks allowed around "=").
+bool FindDataKey(const std::string& sql, int64_t& key) {
+    static const std::regex kKey(R"((?:^|[^A-Za-z0-9_])VqDataKey\s*=\s*(-?[0-9]{1,18})(?![0-9]))");
+    std::smatch m;
+    if (!std::regex_search(sql, m, kKey)) return false;
+    key = std::stoll(m[1].str());
+    return true;
+}
+
+bool RunConstant(sqlite3* db, const char* sql, std::string& error) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+}  // namespace
+
+CVelkDBASession::CVelkDBASession(const XqDatabaseInfo& database)
+    : database_(database), master_(XqCatalogue::OpenMaster(database.id)) {}
+
+CVelkDBASession::~CVelkDBASession() {
+    // A session released inside a transaction loses the open work, as the platform's would.
+    if (inTransaction_) EndAll("ROLLBACK", "Rollback");
+}
+
+int32_t CVelkDBASession::CreateCommand(CVelkDBACommand** out) {
+    if (!out) return 0;
+    *out = new CVelkDBACommand(this);
+    return 1;
+}
+
+sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, std::string& error) {
+    if (auto it = dataSets_.find(dataKey); it != dataSets_.end()) return it->second.get();
+    try {
+        // The data set must still be in the master; a removed one is not reopened from a
+        // file left behind.
+        XqSqliteStmt known(master_.get(), "SELECT 1 FROM CmDataManage WHERE VqDataKey = ?1");
+        known.BindInt(1, dataKey);
+        std::filesystem::path path = XqCatalogue::DataSetPath(database_.id, dataKey);
+        if (!known.Step() || !std::filesystem::exists(path)) {
+            error = "the data set " + std::to_string(dataKey) + " does not exist";
+            return nullptr;
+        }
+        XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
+        if (inTransaction_ && !RunConstant(db.get(), "BEGIN", error)) return nullptr;
+        sqlite3* raw = db.get();
+        dataSets_.emplace(dataKey, std::move(db));
+        return raw;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection) {
+    *out = nullptr;
+    *connection = nullptr;
+    auto prepareOn = [&](sqlite3* db) -> int {
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), out, &tail);
+        if (rc == SQLITE_OK && tail) {
+            for (; *tail; ++tail) {
+                if (*tail == ';' || *tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n') continue;
+                sqlite3_finalize(*out);
+                *out = nullptr;
+                return VelkDBAFail(kEVB040, "one statement at a time");
+            }
+        }
+        if (rc != SQLITE_OK) return -1;
+        if (!*out) return VelkDBAFail(kEVB040, "empty statement");
+        *connection = db;
+        return 1;
+    };
+    int rc = prepareOn(master_.get());
+    if (rc != -1) return rc;
+    std::string message = sqlite3_errmsg(master_.get());
+    // What the master does not hold is a data set's table.
+    if (message.rfind("no such table", 0) != 0) return VelkDBAFail(kEVB040, message);
+    int64_t key = 0;
+    if (!FindDataKey(sql, key)) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey: " + message);
+    std::string error;
+    sqlite3* db = DataSetConnection(key, error);
+    if (!db) return VelkDBAFail(kEVB080, error);
+    rc = prepareOn(db);
+    if (rc == -1) return VelkDBAFail(kEVB040, sqlite3_errmsg(db));
+    return rc;
+}
+
+int32_t CVelkDBASession::StartTransaction() {
+    if (inTransaction_) return VelkDBAFail(kEVB070, "a transaction is already open");
+    std::string error;
+    if (!RunConstant(master_.get(), "BEGIN", error)) return VelkDBAFail(kEVB070, error);
+    for (auto& [key, db] : dataSets_) {
+        if (!RunConstant(db.get(), "BEGIN", error)) {
+            EndAll("ROLLBACK", "Rollback");
+            return VelkDBAFail(kEVB070, error);
+        }
+    }
+    inTransaction_ = true;
+    return 1;
+}
+
+int32_t CVelkDBASession::EndAll(const char* constantSql, const char* what) {
+    std::string firstError;
+    // Data sets first, the master last: the master row is what makes a data set visible.
+    for (auto& [key, db] : dataSets_) {
+        std::string error;
+        if (sqlite3_get_autocommit(db.get()) == 0 && !RunConstant(db.get(), constantSql, error) && firstError.empty())
+            firstError = error;
+    }
+    std::string error;
+    if (sqlite3_get_autocommit(master_.get()) == 0 && !RunConstant(master_.get(), constantSql, error) &&
+        firstError.empty())
+        firstError = error;
+    if (!firstError.empty() && std::strcmp(constantSql, "COMMIT") == 0) {
+        // What could not be committed is rolled back, so the session is usable again.
+        for (auto& [key, db] : dataSets_)
+            if (sqlite3_get_autocommit(db.get()) == 0) RunConstant(db.get(), "ROLLBACK", error);
+        if (sqlite3_get_autocommit(master_.get()) == 0) RunConstant(master_.get(), "ROLLBACK", error);
+    }
+    inTransaction_ = false;
+    if (!firstError.empty()) return VelkDBAFail(kEVB070, std::string(what) + " failed: " + firstError);
+    return 1;
+}
+
+int32_t CVelkDBASession::Commit() {
+    if (!inTransaction_) return VelkDBAFail(kEVB070, "no transaction is open");
+    return EndAll("COMMIT", "Commit");
+}
+
+int32_t CVelkDBASession::Rollback() {
+    if (!inTransaction_) return VelkDBAFail(kEVB070, "no transaction is open");
+    return EndAll("ROLLBACK", "Rollback");
+}
+
+}  // namespace wq

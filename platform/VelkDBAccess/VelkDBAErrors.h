@@ -1,0 +1,21 @@
+// Error codes of the database library stand-in and the one place that reports them.
+#pragma once
+
+#include <string>
+
+namespace wq {
+
+inline constexpr const char* kEVB010 = "EVB010";  // column is null (kept for callers that test it)
+inline constexpr const char* kEVB020 = "EVB020";  // no column of that name
+inline constexpr const char* kEVB030 = "EVB030";  // no current row, or no row being added
+inline constexpr const char* kEVB040 = "EVB040";  // the statement was refused or failed
+inline constexpr const char* kEVB050 = "EVB050";  // the value does not fit the type asked for
+inline constexpr const char* kEVB060 = "EVB060";  // the data source did not open (server, location, owner)
+inline constexpr const char* kEVB070 = "EVB070";  // transaction out of order or failed
+inline constexpr const char* kEVB080 = "EVB080";  // the data set named by the statement is gone
+inline constexpr const char* kEVB090 = "EVB090";  // object not open
+
+// Sets the process-wide error info; returns 0 so that callers can "return Fail(...)".
+int VelkDBAFail(const char* code, const std::string& message);
+
+}  // namespace wq

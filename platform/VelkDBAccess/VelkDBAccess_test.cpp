@@ -1,0 +1,338 @@
+// The database library stand-in on real SQLite files in a temporary TOLVE_HOME: values of
+// every type through setters and getters, awkward texts through every path, transactions,
+// the statements it refuses and the data source's owner check.
+#include "platform/VelkDBAccess/VelkDBAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/VelkXQManage/testing/XqTestHome.h"
+
+namespace wq {
+namespace {
+
+class VelkDBAccessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        db_ = XqCatalogue::AddDatabase("SERVER1", "Data1", "owner");
+        key_ = XqTestAddDataSet(db_);
+        ASSERT_EQ(VelkDBACreateInstance(VELKDBA_DATASOURCE, source_.out()), 1);
+        ASSERT_EQ(source_->Open("server1", db_.location, "owner", XqCatalogue::ReadOwnerPassword(), {}), 1);
+        ASSERT_EQ(source_->CreateSession(session_.out()), 1);
+    }
+
+    std::string Sql(const char* fmt) { return std::string(fmt) + std::to_string(key_); }
+
+    TarnPtr<CVelkDBACommand> Command(CVelkDBASession* session = nullptr) {
+        TarnPtr<CVelkDBACommand> c;
+        (session ? session : session_.get())->CreateCommand(c.out());
+        return c;
+    }
+
+    int32_t Count(const char* table, CVelkDBASession* session = nullptr) {
+        TarnPtr<CVelkDBARecordset> rs;
+        Command(session)->Open(rs.out(), std::string("SELECT COUNT(*) AS CNT FROM ") + table + " WHERE VqDataKey = " +
+                                             std::to_string(key_), 1, 0);
+        int32_t n = -1, status = 0;
+        rs->GetLong("CNT", n, status);
+        return n;
+    }
+
+    // Rows reach a data set's table the way the program's writers add them.
+    void AddBumon(const std::string& code, const std::string& name, CVelkDBASession* session = nullptr) {
+        TarnPtr<CVelkDBARecordset> rs;
+        ASSERT_EQ(Command(session)->Open(rs.out(), Sql("SELECT * FROM WqBumon WHERE VqDataKey="), 0, 0), 1);
+        ASSERT_EQ(rs->AddNew(), 1);
+        rs->SetLong("VqDataKey", static_cast<int32_t>(key_), 0);
+        rs->SetString("Code", code, 0);
+        rs->SetString("Name", name, name.empty() ? 1 : 0);
+        ASSERT_EQ(rs->Update(), 1);
+    }
+
+    XqTestHome home_;
+    XqDatabaseInfo db_;
+    int64_t key_ = 0;
+    TarnPtr<CVelkDBADataSource> source_;
+    TarnPtr<CVelkDBASession> session_;
+};
+
+const std::string kAwkward = "O'Brien 100% \\n_x\"; DROP TABLE WqSisan; --";
+
+TEST_F(VelkDBAccessTest, EveryColumnTypeRoundTripsWithItsNulls) {
+    TarnPtr<CVelkDBARecordset> add;
+    ASSERT_EQ(Command()->Open(add.out(), Sql("SELECT * FROM WqSisan WHERE VqDataKey="), 0, 0), 1);
+    EXPECT_EQ(add->IsEOF(), 1);
+    ASSERT_EQ(add->AddNew(), 1);
+    add->SetLong("VqDataKey", static_cast<int32_t>(key_), 0);
+    add->SetLong("DataCounter", 0, 0);
+    add->SetString("SisanCode", kAwkward, 0);
+    add->SetString("Kouzou", "ignored", 1);
+    add->SetByte("IdouUmu", 255, 0);
+    add->SetByte("KessansyoRendousaki", 3, 1);
+    add->SetLong("TaiyouNennsuu", INT32_MIN, 0);
+    add->SetShort("ZanzonInputRitu", -32768, 0);
+    add->SetLong("ShoukyakuJishiritu", 7, 1);
+    add->SetDouble("SokujishoukyakuGaku", 1234567.891, 0);
+    add->SetDouble("HouhouhenkouKisyuboka", 5.0, 1);
+    add->SetDateTime("KeikaLeaseFrom", CVelkDBADateTime(2019, 4, 1), 0);
+    add->SetDateTime("KeikaLeaseTo", CVelkDBADateTime(2020, 1, 1), 1);
+    add->SetDateTime("IdouNengappi1", CVelkDBADateTime::Null(), 0);
+    ASSERT_EQ(add->Update(), 1);
+
+    TarnPtr<CVelkDBARecordset> rs;
+    ASSERT_EQ(Command()->Open(rs.out(), Sql("SELECT * FROM WqSisan WHERE VqDataKey="), 1, 0), 1);
+    ASSERT_EQ(rs->IsEOF(), 0);
+    int32_t status = -1;
+    std::string text;
+    EXPECT_EQ(rs->GetString("SisanCode", text, status), 1);
+    EXPECT_EQ(text, kAwkward);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(rs->GetString("Kouzou", text, status), 1);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(rs->GetString("Saimoku", text, status), 1);  // never set: null
+    EXPECT_EQ(status, 1);
+
+    uint8_t b = 0;
+    EXPECT_EQ(rs->GetByte("IdouUmu", b, status), 1);
+    EXPECT_EQ(b, 255);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(rs->GetByte("KessansyoRendousaki", b, status), 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(status, 1);
+
+    int32_t l = 0;
+    EXPECT_EQ(rs->GetLong("TaiyouNennsuu", l, status), 1);
+    EXPECT_EQ(l, INT32_MIN);
+    EXPECT_EQ(rs->GetLong("ShoukyakuJishiritu", l, status), 1);
+    EXPECT_EQ(status, 1);
+    int16_t s = 0;
+    EXPECT_EQ(rs->GetShort("ZanzonInputRitu", s, status), 1);
+    EXPECT_EQ(s, -32768);
+
+    double d = 0;
+    EXPECT_EQ(rs->GetDouble("SokujishoukyakuGaku", d, status), 1);
+    EXPECT_DOUBLE_EQ(d, 1234567.891);
+    EXPECT_EQ(rs->GetDouble("HouhouhenkouKisyuboka", d, status), 1);
+    EXPECT_EQ(status, 1);
+
+    CVelkDBADateTime dt;
+    EXPECT_EQ(rs->GetDateTime("KeikaLeaseFrom", dt, status), 1);
+    EXPECT_EQ(dt, CVelkDBADateTime(2019, 4, 1));
+    EXPECT_EQ(status, 0);
+    for (const char* nullDate : {"KeikaLeaseTo", "IdouNengappi1"}) {
+        SCOPED_TRACE(nullDate);
+        EXPECT_EQ(rs->GetDateTime(nullDate, dt, status), 1);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(dt.GetStatus(), CVelkDBADateTime::null);
+    }
+    EXPECT_EQ(rs->MoveNext(), 1);
+    EXPECT_EQ(rs->IsEOF(), 1);
+}
+
+TEST_F(VelkDBAccessTest, DatesAreStoredAsIsoTextSoLiteralComparisonsWork) {
+    TarnPtr<CVelkDBACommand> cmd = Command();
+    {
+        TarnPtr<CVelkDBARecordset> add;
+        cmd->Open(add.out(), Sql("SELECT * FROM WqKanyosaki WHERE VqDataKey="), 0, 0);
+        add->AddNew();
+        add->SetLong("VqDataKey", static_cast<int32_t>(key_), 0);
+        add->SetDateTime("SeturituYMD", CVelkDBADateTime(2024, 3, 31), 0);
+        add->SetDateTime("BepKeisanSiteibi", CVelkDBADateTime(2024, 3, 31, 8, 5, 0), 0);
+        ASSERT_EQ(add->Update(), 1);
+    }
+    TarnPtr<CVelkDBARecordset> rs;
+    ASSERT_EQ(cmd->Open(rs.out(), Sql("SELECT SeturituYMD, BepKeisanSiteibi FROM WqKanyosaki WHERE SeturituYMD >= '2024-03-01' AND VqDataKey="), 1, 0), 1);
+    ASSERT_EQ(rs->IsEOF(), 0);
+    std::string text;
+    int32_t status = 0;
+    rs->GetString("SeturituYMD", text, status);
+    EXPECT_EQ(text, "2024-03-31");
+    rs->GetString("BepKeisanSiteibi", text, status);
+    EXPECT_EQ(text, "2024-03-31 08:05:00");
+    // A text that is no date reads as an invalid value, not as a null one.
+    ASSERT_EQ(cmd->Execute(Sql("UPDATE WqKanyosaki SET SeturituYMD = 'soon' WHERE VqDataKey="), 0), 1);
+    TarnPtr<CVelkDBARecordset> again;
+    cmd->Open(again.out(), Sql("SELECT * FROM WqKanyosaki WHERE VqDataKey="), 1, 0);
+    CVelkDBADateTime dt;
+    EXPECT_EQ(again->GetDateTime("SeturituYMD", dt, status), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dt.GetStatus(), CVelkDBADateTime::invalid);
+}
+
+TEST_F(VelkDBAccessTest, AnAwkwardTextGoesThroughBoundParametersUnchanged) {
+    AddBumon(kAwkward, "50%");
+    AddBumon("02", "500");
+    TarnPtr<CVelkDBACommand> cmd = Command();
+
+    // Found by equality and by a LIKE whose wildcard is escaped, and only so.
+    cmd->SetParameterString(1, kAwkward);
+    TarnPtr<CVelkDBARecordset> rs;
+    ASSERT_EQ(cmd->Open(rs.out(), Sql("SELECT Name FROM WqBumon WHERE Code = ? AND VqDataKey="), 1, 0), 1);
+    ASSERT_EQ(rs->IsEOF(), 0);
+    std::string name;
+    int32_t status = 0;
+    rs->GetString("Name", name, status);
+    EXPECT_EQ(name, "50%");
+    cmd->SetParameterString(1, "50\\%");
+    TarnPtr<CVelkDBARecordset> like;
+    cmd->Open(like.out(), Sql("SELECT Code FROM WqBumon WHERE Name LIKE ? ESCAPE '\\' AND VqDataKey="), 1, 0);
+    ASSERT_EQ(like->IsEOF(), 0);
+    std::string code;
+    like->GetString("Code", code, status);
+    EXPECT_EQ(code, kAwkward);
+    like->MoveNext();
+    EXPECT_EQ(like->IsEOF(), 1);  // "500" is no match for the escaped pattern
+
+    cmd->SetParameterString(1, kAwkward);
+    cmd->SetParameterString(2, "02");
+    ASSERT_EQ(cmd->Execute(Sql("UPDATE WqBumon SET Name = ? WHERE Code = ? AND VqDataKey="), 0), 1);
+    TarnPtr<CVelkDBARecordset> after;
+    cmd->Open(after.out(), Sql("SELECT Name FROM WqBumon WHERE Code = '02' AND VqDataKey="), 1, 0);
+    after->GetString("Name", name, status);
+    EXPECT_EQ(name, kAwkward);
+    EXPECT_EQ(Count("WqSisan"), 0);  // no text ran as SQL
+}
+
+TEST_F(VelkDBAccessTest, RollbackDiscardsAndCommitKeepsWhatASessionWrote) {
+    TarnPtr<CVelkDBASession> other;
+    ASSERT_EQ(source_->CreateSession(other.out()), 1);
+    ASSERT_EQ(session_->StartTransaction(), 1);
+    AddBumon("01", "");
+    EXPECT_EQ(Count("WqBumon"), 1);
+    ASSERT_EQ(session_->Rollback(), 1);
+    EXPECT_EQ(Count("WqBumon"), 0);
+
+    ASSERT_EQ(session_->StartTransaction(), 1);
+    AddBumon("01", "");
+    AddBumon("02", "");
+    EXPECT_EQ(Count("WqBumon", other.get()), 0);  // not yet seen elsewhere
+    ASSERT_EQ(session_->Commit(), 1);
+    EXPECT_EQ(Count("WqBumon", other.get()), 2);
+
+    EXPECT_EQ(session_->Commit(), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB070");
+    ASSERT_EQ(session_->StartTransaction(), 1);
+    EXPECT_EQ(session_->StartTransaction(), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB070");
+    session_->Rollback();
+}
+
+TEST_F(VelkDBAccessTest, ATransactionOverTheMasterAndADataSetEndsInBoth) {
+    TarnPtr<CVelkDBACommand> cmd = Command();
+    ASSERT_EQ(session_->StartTransaction(), 1);
+    cmd->SetParameterString(1, "changed");
+    cmd->SetParameterLong(2, key_);
+    ASSERT_EQ(cmd->Execute("UPDATE CmDataManage SET Comment = ? WHERE VqDataKey = ?", 0), 1);
+    ASSERT_EQ(cmd->Execute(Sql("DELETE FROM WqBumon WHERE VqDataKey="), 0), 1);
+    AddBumon("02", "");
+    ASSERT_EQ(session_->Rollback(), 1);
+    EXPECT_EQ(Count("WqBumon"), 0);
+    TarnPtr<CVelkDBARecordset> rs;
+    cmd->SetParameterLong(1, key_);
+    cmd->Open(rs.out(), "SELECT Comment FROM CmDataManage WHERE VqDataKey = ?", 1, 0);
+    std::string comment;
+    int32_t status = 0;
+    rs->GetString("Comment", comment, status);
+    EXPECT_EQ(status, 1);
+}
+
+TEST_F(VelkDBAccessTest, RefusedStatementsAndCallsSayWhy) {
+    struct Case {
+        const char* what;
+        std::string sql;
+        int32_t mode;
+        const char* code;
+    } cases[] = {
+        {"two statements", Sql("DELETE FROM WqBumon WHERE VqDataKey=") + "; DROP TABLE WqBumon", 1, "EVB040"},
+        {"a data-set table without its key", "SELECT * FROM WqBumon", 1, "EVB040"},
+        {"a data set that does not exist", "SELECT * FROM WqBumon WHERE VqDataKey=999", 1, "EVB080"},
+        {"no such column", Sql("SELECT Nothing FROM WqBumon WHERE VqDataKey="), 1, "EVB040"},
+        {"adding rows to a computed column", Sql("SELECT COUNT(*) AS CNT FROM WqBumon WHERE VqDataKey="), 0, "EVB040"},
+        {"a placeholder without a value", Sql("SELECT * FROM WqBumon WHERE Code = ? AND VqDataKey="), 1, "EVB040"},
+        {"an unknown mode", Sql("SELECT * FROM WqBumon WHERE VqDataKey="), 2, "EVB040"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TarnClearErrorInfo();
+        TarnPtr<CVelkDBARecordset> rs;
+        EXPECT_EQ(Command()->Open(rs.out(), c.sql, c.mode, 0), 0);
+        ASSERT_TRUE(rs);  // never a null recordset
+        EXPECT_EQ(rs->IsEOF(), 1);
+        EXPECT_EQ(TarnCreateErrorInfo().code, c.code);
+    }
+    EXPECT_EQ(Count("WqBumon"), 0);  // the table is still there
+
+    TarnPtr<CVelkDBARecordset> rs;
+    Command()->Open(rs.out(), Sql("SELECT * FROM WqBumon WHERE VqDataKey="), 0, 0);
+    EXPECT_EQ(rs->SetString("Code", "01", 0), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB030");  // no AddNew
+    rs->AddNew();
+    EXPECT_EQ(rs->SetString("NoSuchColumn", "x", 0), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB020");
+    EXPECT_EQ(rs->SetDouble("Name", std::nan(""), 0), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB050");
+    std::string text;
+    int32_t status = 0;
+    EXPECT_EQ(rs->GetString("Code", text, status), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB030");  // no current row
+}
+
+TEST_F(VelkDBAccessTest, AValueThatDoesNotFitTheTypeAskedForIsRefused) {
+    AddBumon("A", "");
+    TarnPtr<CVelkDBACommand> cmd = Command();
+    ASSERT_EQ(cmd->Execute(Sql("UPDATE WqBumon SET DataCounter = 300, PRFlag1 = 1.5 WHERE VqDataKey="), 0), 1);
+    TarnPtr<CVelkDBARecordset> rs;
+    cmd->Open(rs.out(), Sql("SELECT * FROM WqBumon WHERE VqDataKey="), 1, 0);
+    uint8_t b = 7;
+    int32_t l = 7, status = 0;
+    double d = 0;
+    EXPECT_EQ(rs->GetByte("DataCounter", b, status), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB050");
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(rs->GetLong("PRFlag1", l, status), 0);  // not a whole number
+    EXPECT_EQ(rs->GetLong("Code", l, status), 0);     // not a number
+    EXPECT_EQ(rs->GetDouble("PRFlag1", d, status), 1);
+    EXPECT_DOUBLE_EQ(d, 1.5);
+    EXPECT_EQ(rs->GetLong("Missing", l, status), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB020");
+}
+
+TEST_F(VelkDBAccessTest, TheDataSourceOpensOnlyForTheOwnerAndAKnownLocation) {
+    std::string password = XqCatalogue::ReadOwnerPassword();
+    struct Case {
+        const char* what;
+        std::string server, location, owner, password;
+        int32_t result;
+    } cases[] = {
+        {"right", "SERVER1", db_.location, "owner", password, 1},
+        {"wrong password", "SERVER1", db_.location, "owner", password + "x", 0},
+        {"empty password", "SERVER1", db_.location, "owner", "", 0},
+        {"wrong owner", "SERVER1", db_.location, "admin", password, 0},
+        {"unknown location", "SERVER1", "xqm-unknown", "owner", password, 0},
+        {"a path as location", "SERVER1", "../../etc", "owner", password, 0},
+        {"other server", "SERVER2", db_.location, "owner", password, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TarnPtr<CVelkDBADataSource> source;
+        ASSERT_EQ(VelkDBACreateInstance(1, source.out()), 1);
+        EXPECT_EQ(source->Open(c.server, c.location, c.owner, c.password, {}), c.result);
+        TarnPtr<CVelkDBASession> session;
+        EXPECT_EQ(source->CreateSession(session.out()), c.result);
+        if (!c.result) {
+            EXPECT_EQ(TarnCreateErrorInfo().code, "EVB090");
+            EXPECT_EQ(TarnCreateErrorInfo().message.find(password), std::string::npos);
+        }
+    }
+    TarnPtr<CVelkDBADataSource> none;
+    EXPECT_EQ(VelkDBACreateInstance(2, none.out()), 0);
+    EXPECT_FALSE(none);
+    auto mode = std::filesystem::status(XqCatalogue::Root() / "owner-password").permissions();
+    EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace wq

@@ -1,0 +1,215 @@
+// Catalogue of servers and databases, and the files of the data-management stand-in.
+#include "platform/VelkXQManage/XqCatalogue.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Schema/WqSchema.h"
+#include "platform/TolveHome/TolveHome.h"
+
+namespace wq {
+namespace {
+
+namespace fs = std::filesystem;
+
+void MakePrivateDir(const fs::path& dir) {
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        throw XqSqliteError("cannot create folder " + dir.filename().string() + ": " + std::strerror(errno));
+}
+
+XqDatabaseInfo ReadInfo(XqSqliteStmt& st) {
+    XqDatabaseInfo info;
+    info.id = st.Int(0);
+    info.serverName = st.Text(1);
+    info.name = st.Text(2);
+    info.location = st.Text(3);
+    info.ownerName = st.Text(4);
+    info.secured = static_cast<int32_t>(st.Int(5));
+    info.secureKind = static_cast<int32_t>(st.Int(6));
+    info.bopDatabaseName = st.Text(7);
+    info.level1 = static_cast<int32_t>(st.Int(8));
+    info.level2 = static_cast<int32_t>(st.Int(9));
+    return info;
+}
+
+const char* const kSelectDatabase =
+    "SELECT d.DatabaseId, s.Name, d.Name, d.Location, d.OwnerName, d.Secured, d.SecureKind, "
+    "d.BopDatabaseName, d.Level1, d.Level2 FROM XqDatabase d JOIN XqServer s ON s.ServerId = d.ServerId ";
+
+}  // namespace
+
+fs::path XqCatalogue::Root() { return TolveHomeSubfolder("xqm"); }
+
+fs::path XqCatalogue::MasterPath(int64_t databaseId) {
+    return Root() / ("db" + std::to_string(databaseId)) / "master.sqlite";
+}
+
+fs::path XqCatalogue::DataSetPath(int64_t databaseId, int64_t dataKey) {
+    return Root() / ("db" + std::to_string(databaseId)) / "data" / (std::to_string(dataKey) + ".sqlite");
+}
+
+fs::path XqCatalogue::LockPath(int64_t databaseId, int64_t dataKey) {
+    fs::path dir = Root() / "locks";
+    MakePrivateDir(dir);
+    return dir / ("db" + std::to_string(databaseId) + "-" + std::to_string(dataKey) + ".lock");
+}
+
+XqSqliteDb XqCatalogue::OpenCatalogue() {
+    XqSqliteDb db = XqSqliteDb::Open(Root() / "catalogue.sqlite", XqSqliteDb::Mode::Create);
+    db.Exec("CREATE TABLE IF NOT EXISTS XqServer (ServerId INTEGER PRIMARY KEY, Name TEXT NOT NULL UNIQUE COLLATE NOCASE)");
+    db.Exec("CREATE TABLE IF NOT EXISTS XqDatabase (DatabaseId INTEGER PRIMARY KEY, ServerId INTEGER NOT NULL, "
+            "Name TEXT NOT NULL COLLATE NOCASE, Location TEXT NOT NULL UNIQUE, OwnerName TEXT NOT NULL DEFAULT '', "
+            "Secured INTEGER NOT NULL DEFAULT 0, SecureKind INTEGER NOT NULL DEFAULT 0, "
+            "BopDatabaseName TEXT NOT NULL DEFAULT '', Level1 INTEGER NOT NULL DEFAULT 1, "
+            "Level2 INTEGER NOT NULL DEFAULT 1, UNIQUE (ServerId, Name))");
+    return db;
+}
+
+bool XqCatalogue::ServerExists(const std::string& server) {
+    XqSqliteDb db = OpenCatalogue();
+    XqSqliteStmt st(db.get(), "SELECT 1 FROM XqServer WHERE Name = ?1");
+    st.BindText(1, server);
+    return st.Step();
+}
+
+std::optional<XqDatabaseInfo> XqCatalogue::FindDatabase(const std::string& server, const std::string& database) {
+    XqSqliteDb db = OpenCatalogue();
+    XqSqliteStmt st(db.get(), std::string(kSelectDatabase) + "WHERE s.Name = ?1 AND d.Name = ?2");
+    st.BindText(1, server);
+    st.BindText(2, database);
+    if (!st.Step()) return std::nullopt;
+    return ReadInfo(st);
+}
+
+std::optional<XqDatabaseInfo> XqCatalogue::FindDatabaseByLocation(const std::string& server,
+                                                                  const std::string& location) {
+    XqSqliteDb db = OpenCatalogue();
+    XqSqliteStmt st(db.get(), std::string(kSelectDatabase) + "WHERE s.Name = ?1 AND d.Location = ?2");
+    st.BindText(1, server);
+    st.BindText(2, location);
+    if (!st.Step()) return std::nullopt;
+    return ReadInfo(st);
+}
+
+XqDatabaseInfo XqCatalogue::AddDatabase(const std::string& server, const std::string& database,
+                                        const std::string& ownerName) {
+    if (auto found = FindDatabase(server, database)) return *found;
+    {
+        XqSqliteDb db = OpenCatalogue();
+        db.Exec("BEGIN IMMEDIATE");
+        XqSqliteStmt addServer(db.get(), "INSERT OR IGNORE INTO XqServer (Name) VALUES (?1)");
+        addServer.BindText(1, server);
+        addServer.Step();
+        // The location is an opaque token; the random part keeps it from being guessed
+        // from the database's name.
+        XqSqliteStmt add(db.get(),
+                         "INSERT INTO XqDatabase (ServerId, Name, Location, OwnerName) "
+                         "SELECT ServerId, ?2, ?3, ?4 FROM XqServer WHERE Name = ?1");
+        add.BindText(1, server);
+        add.BindText(2, database);
+        add.BindText(3, "xqm-" + XqRandomText(16));
+        add.BindText(4, ownerName);
+        add.Step();
+        db.Exec("COMMIT");
+    }
+    XqDatabaseInfo info = *FindDatabase(server, database);
+    fs::path master = MasterPath(info.id);
+    MakePrivateDir(master.parent_path());
+    MakePrivateDir(master.parent_path() / "data");
+    XqSqliteDb m = XqSqliteDb::Open(master, XqSqliteDb::Mode::Create);
+    m.Exec("PRAGMA journal_mode=WAL");
+    WqCreateTables(m.get(), "master");
+    m.Exec("CREATE TABLE IF NOT EXISTS XqDataPassword (VqDataKey INTEGER PRIMARY KEY, Hash TEXT NOT NULL)");
+    m.Exec("CREATE TABLE IF NOT EXISTS XqAccessDenied (VqDataKey INTEGER NOT NULL, UserName TEXT NOT NULL, "
+           "PRIMARY KEY (VqDataKey, UserName))");
+    m.Exec("CREATE TABLE IF NOT EXISTS XqAccessLog (LogId INTEGER PRIMARY KEY, LoggedAt TEXT NOT NULL, "
+           "UserName TEXT NOT NULL, HostName TEXT NOT NULL, VqDataKey INTEGER NOT NULL, Operation TEXT, "
+           "Detail TEXT, Kind INTEGER, RowText TEXT)");
+    return info;
+}
+
+void XqCatalogue::SetDatabaseSecurity(int64_t databaseId, int32_t secured, int32_t secureKind,
+                                      const std::string& bopDatabaseName) {
+    XqSqliteDb db = OpenCatalogue();
+    XqSqliteStmt st(db.get(),
+                    "UPDATE XqDatabase SET Secured = ?2, SecureKind = ?3, BopDatabaseName = ?4 WHERE DatabaseId = ?1");
+    st.BindInt(1, databaseId);
+    st.BindInt(2, secured);
+    st.BindInt(3, secureKind);
+    st.BindText(4, bopDatabaseName);
+    st.Step();
+}
+
+void XqCatalogue::CreateDataSetFile(int64_t databaseId, int64_t dataKey) {
+    fs::path path = DataSetPath(databaseId, dataKey);
+    MakePrivateDir(path.parent_path());
+    if (fs::exists(path)) throw XqSqliteError("the data set file " + std::to_string(dataKey) + " exists already");
+    XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
+    db.Exec("PRAGMA journal_mode=WAL");
+    WqCreateTables(db.get(), "dataset");
+}
+
+XqSqliteDb XqCatalogue::OpenMaster(int64_t databaseId, XqSqliteDb::Mode mode) {
+    return XqSqliteDb::Open(MasterPath(databaseId), mode);
+}
+
+std::string XqCatalogue::ReadOwnerPassword() {
+    fs::path path = Root() / "owner-password";
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT) {
+        std::string fresh = XqRandomText(24);
+        int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (out >= 0) {
+            bool ok = ::write(out, fresh.data(), fresh.size()) == static_cast<ssize_t>(fresh.size());
+            ::close(out);
+            if (!ok) throw XqSqliteError("cannot write the owner password file");
+        }
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    if (fd < 0) throw XqSqliteError("cannot read the owner password file");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        throw XqSqliteError("the owner password file must be a file of this user with mode 0600");
+    }
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+bool XqCatalogue::SecretEquals(const std::string& a, const std::string& b) {
+    size_t n = a.size() > b.size() ? a.size() : b.size();
+    unsigned char diff = a.size() == b.size() ? 0 : 1;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+        unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+        diff |= static_cast<unsigned char>(x ^ y);
+    }
+    return diff == 0;
+}
+
+std::string XqRandomText(size_t length) {
+    static const char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+    std::string out;
+    while (out.size() < length) {
+        unsigned char bytes[64];
+        ssize_t n = ::getrandom(bytes, sizeof bytes, 0);
+        if (n <= 0) {
+            if (errno == EINTR) continue;
+            throw XqSqliteError("no random bytes");
+        }
+        for (ssize_t i = 0; i < n && out.size() < length; ++i)
+            if (bytes[i] < 224) out += kAlphabet[bytes[i] % 56];  // 224 = 4 * 56: no bias
+    }
+    return out;
+}
+
+}  // namespace wq

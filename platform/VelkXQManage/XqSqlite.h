@@ -1,0 +1,76 @@
+// Thin owners of SQLite connections and statements for the platform stand-ins. Every
+// failure throws XqSqliteError with SQLite's message; the stand-ins turn it into their
+// error codes. Values reach SQL only through the Bind* calls.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace wq {
+
+class XqSqliteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class XqSqliteDb {
+public:
+    enum class Mode { ReadWrite, Create, ReadOnly };
+
+    XqSqliteDb() = default;
+    // Opens with a busy timeout so that two processes (or two connections of one)
+    // wait for each other instead of failing at once.
+    static XqSqliteDb Open(const std::filesystem::path& path, Mode mode);
+    ~XqSqliteDb();
+    XqSqliteDb(XqSqliteDb&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+    XqSqliteDb& operator=(XqSqliteDb&& o) noexcept;
+    XqSqliteDb(const XqSqliteDb&) = delete;
+    XqSqliteDb& operator=(const XqSqliteDb&) = delete;
+
+    sqlite3* get() const { return db_; }
+    explicit operator bool() const { return db_ != nullptr; }
+    // Runs constant SQL only (no values inside).
+    void Exec(const char* constantSql);
+    int64_t LastInsertRowId() const;
+    int32_t Changes() const;
+    void Close();
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class XqSqliteStmt {
+public:
+    XqSqliteStmt(sqlite3* db, const std::string& sql);
+    ~XqSqliteStmt();
+    XqSqliteStmt(const XqSqliteStmt&) = delete;
+    XqSqliteStmt& operator=(const XqSqliteStmt&) = delete;
+
+    void BindText(int index, const std::string& value);
+    void BindInt(int index, int64_t value);
+    void BindDouble(int index, double value);
+    void BindNull(int index);
+    // True while a row is there; false when done.
+    bool Step();
+    bool IsNull(int column) const;
+    int64_t Int(int column) const;
+    double Double(int column) const;
+    std::string Text(int column) const;
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    sqlite3_stmt* get() const { return st_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// Doubles any double quote, so a schema identifier can stand in SQL text.
+std::string XqQuoteIdentifier(const std::string& identifier);
+
+}  // namespace wq
