@@ -33,9 +33,10 @@ pugi::xml_node CTarnZVCTag1::ParentFor(const std::string& name) {
 }
 
 int32_t CTarnZVCTag1::AddTag(const std::string& name, CTarnZVCTag1** tag) {
-    if (tag) *tag = nullptr;
+    if (!tag) return Fail("EZV001", "no place for the new tag");
+    *tag = nullptr;
     pugi::xml_node parent = ParentFor(name);
-    if (!parent || !tag) return 0;
+    if (!parent) return 0;
     *tag = new CTarnZVCTag1(document_, parent.append_child(name.c_str()));
     return 1;
 }
