@@ -1,0 +1,253 @@
+// The table base: records, maps, code-length rules and internal codes.
+#include "data/CWQCodeData.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+
+namespace wq {
+
+namespace {
+
+const char kLookupError[] = "LOOKUP ERROR";
+const char kIndexError[] = "INDEX ERROR[ ARRAY SIZE OVER ]";
+const char kCodeLengthError[] = "CODE LENGTH ERROR([%d])<<HIGH[%d] LOW[%d]>>";
+
+// The leading decimal number of an internal code, as the old atoi-style reading took it
+// (no digits: 0), saturated instead of overflowing.
+long long LeadingNumber(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return v;
+}
+
+long long LargestNaibuCode(const std::vector<std::unique_ptr<CODEHEADER>>& records) {
+    long long largest = 0;
+    for (const auto& r : records) largest = std::max(largest, LeadingNumber(r->NaibuCode));
+    return largest;
+}
+
+}  // namespace
+
+void CWQCodeData::SetLimits(const std::string& tableName, int32_t lengthLimit, int32_t minCodeLength,
+                            int32_t maxCodeLength, int32_t bunkatuMinCodeLength, int32_t bunkatuMaxCodeLength) {
+    m_TableName = tableName;
+    m_LengthLimit = lengthLimit;
+    m_MinCodeLength = minCodeLength;
+    m_MaxCodeLength = maxCodeLength;
+    m_BunkatuMinCodeLength = bunkatuMinCodeLength;
+    m_BunkatuMaxCodeLength = bunkatuMaxCodeLength;
+}
+
+void CWQCodeData::ClearData() {
+    WQ_TRY {
+        m_CodeLength = 0;
+        m_CodeMap.clear();
+        m_NaibuCodeMap.clear();
+        m_Records.clear();
+    }
+    WQ_CATCH("ClearData()");
+}
+
+void CWQCodeData::SortGaibuCode() {
+    WQ_TRY {
+        StableOrder([](const CODEHEADER* a, const CODEHEADER* b) { return Cp932Compare(a->Code, b->Code) < 0; });
+    }
+    WQ_CATCH("SortGaibuCode()");
+}
+
+void CWQCodeData::RemakeMapTable() {
+    WQ_TRY {
+        m_CodeMap.clear();
+        m_NaibuCodeMap.clear();
+        for (const auto& r : m_Records) {
+            m_CodeMap[r->Code] = r.get();
+            m_NaibuCodeMap[r->NaibuCode] = r.get();
+        }
+    }
+    WQ_CATCH("RemakeMapTable()");
+}
+
+int32_t CWQCodeData::GetCodeLength() const { return m_CodeLength; }
+
+int32_t CWQCodeData::GetLengthLimit() const { return m_LengthLimit; }
+
+int32_t CWQCodeData::GetBunkatuCodeLength() const { return m_BunkatuCodeLength; }
+
+void CWQCodeData::CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const {
+    if (length < minLength || length > maxLength) {
+        throw CreateException(Format(kCodeLengthError, length, maxLength, minLength));
+    }
+}
+
+void CWQCodeData::SetCodeLength(int32_t length) {
+    WQ_TRY {
+        CheckLength(length, m_MinCodeLength, m_MaxCodeLength);
+        m_CodeLength = length;
+    }
+    WQ_CATCH("SetCodeLength()");
+}
+
+void CWQCodeData::SetBunkatuCodeLength(int32_t length) {
+    WQ_TRY {
+        CheckLength(length, m_BunkatuMinCodeLength, m_BunkatuMaxCodeLength);
+        m_BunkatuCodeLength = length;
+    }
+    WQ_CATCH("SetBunkatuCodeLength()");
+}
+
+int32_t CWQCodeData::IsExist(const std::string& code) const { return m_CodeMap.count(code) ? 1 : 0; }
+
+int32_t CWQCodeData::IsExistFromNaibuCode(const std::string& naibuCode) const {
+    return m_NaibuCodeMap.count(naibuCode) ? 1 : 0;
+}
+
+CODEHEADER* CWQCodeData::GetDataPtr(const std::string& code) const {
+    WQ_TRY {
+        auto it = m_CodeMap.find(code);
+        if (it == m_CodeMap.end()) throw CreateException(kLookupError);
+        return it->second;
+    }
+    WQ_CATCH("GetDataPtr()");
+}
+
+CODEHEADER* CWQCodeData::GetDataPtrFromIndex(int32_t index) const {
+    WQ_TRY {
+        if (index < 0 || index >= GetDataCount()) throw CreateException(kIndexError);
+        return m_Records[static_cast<size_t>(index)].get();
+    }
+    WQ_CATCH("GetDataPtrFromIndex()");
+}
+
+CODEHEADER* CWQCodeData::GetDataPtrFromNaibuCD(const std::string& naibuCode) const {
+    WQ_TRY {
+        auto it = m_NaibuCodeMap.find(naibuCode);
+        if (it == m_NaibuCodeMap.end()) throw CreateException(kLookupError);
+        return it->second;
+    }
+    WQ_CATCH("GetDataPtrFromNaibuCD()");
+}
+
+CODEHEADER* CWQCodeData::ResolveLink(const CWQCodeData* table, const std::string& naibuCode, std::string& code) {
+    code.clear();
+    if (table == nullptr || !table->IsExistFromNaibuCode(naibuCode)) return nullptr;
+    CODEHEADER* record = table->GetDataPtrFromNaibuCD(naibuCode);
+    code = record->Code;
+    return record;
+}
+
+void CWQCodeData::InitStruct(CODEHEADER* record) {
+    WQ_TRY {
+        if (record == nullptr) throw CreateException("CREATE STRUCT ERROR");
+        record->Code.clear();
+        record->Name.clear();
+        record->NaibuCode.clear();
+        record->PRFlag1 = record->PRFlag2 = record->PRFlag3 = record->PRFlag4 = 0;
+        record->PRFlag5 = record->PRFlag6 = record->PRFlag7 = record->PRFlag8 = 0;
+        record->PRFlag9 = record->PRFlag10 = record->PRFlag11 = record->HeaderReserved = 0;
+    }
+    WQ_CATCH("InitStruct()");
+}
+
+CODEHEADER* CWQCodeData::AppendRecord(std::unique_ptr<CODEHEADER> record) {
+    m_Records.push_back(std::move(record));
+    return m_Records.back().get();
+}
+
+std::string CWQCodeData::AddNaibuCD() const {
+    WQ_TRY {
+        const long long largest = LargestNaibuCode(m_Records);
+        if (largest >= INT32_MAX) throw CreateException("NAIBUCODE OVERFLOW");
+        return Format("%08d", static_cast<int32_t>(largest + 1));
+    }
+    WQ_CATCH("AddNaibuCD()");
+}
+
+std::string CWQCodeData::AddSisanNaibuCD() const {
+    WQ_TRY {
+        const long long largest = LargestNaibuCode(m_Records);
+        if (largest == LLONG_MAX) throw CreateException("NAIBUCODE OVERFLOW");
+        return Format("%012lld", largest + 1);
+    }
+    WQ_CATCH("AddSisanNaibuCD()");
+}
+
+int32_t CWQCodeData::ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) {
+    WQ_TRY {
+        if (before < m_MinCodeLength || before > m_MaxCodeLength) throw CreateException("BEFORECODE LENGTH ERROR");
+        if (after < m_MinCodeLength || after > m_MaxCodeLength) throw CreateException("AFTERCODE LENGTH ERROR");
+        if (before == after) return 1;
+        if (after < before) {
+            // Codes are never cut: only an empty table may take a shorter length.
+            if (!m_Records.empty()) return 0;
+            m_CodeLength = after;
+            return 1;
+        }
+        switch (kind) {
+            case 0:
+                AddCDLengthLeft(before, after);
+                break;
+            case 1:
+                AddCDLengthRight(before, after);
+                break;
+            case 2:
+                AddCDLengthMid(before, after, position);
+                break;
+            default:
+                throw CreateException("CODE KUBUN ERROR");
+        }
+        return 1;
+    }
+    WQ_CATCH("ChangeCDLength()");
+}
+
+void CWQCodeData::AddCDLengthLeft(int32_t before, int32_t after) {
+    WQ_TRY { Widen(before, after, 0, 0); }
+    WQ_CATCH("AddCDLengthLeft()");
+}
+
+void CWQCodeData::AddCDLengthRight(int32_t before, int32_t after) {
+    WQ_TRY { Widen(before, after, 1, 0); }
+    WQ_CATCH("AddCDLengthRight()");
+}
+
+void CWQCodeData::AddCDLengthMid(int32_t before, int32_t after, int32_t position) {
+    WQ_TRY {
+        if (position == 0) {
+            AddCDLengthLeft(before, after);
+        } else if (position == before - 1) {
+            AddCDLengthRight(before, after);
+        } else {
+            Widen(before, after, 2, position);
+        }
+    }
+    WQ_CATCH("AddCDLengthMid()");
+}
+
+void CWQCodeData::Widen(int32_t before, int32_t after, int32_t kind, int32_t position) {
+    const std::string zeros(static_cast<size_t>(std::max(after - before, 0)), '0');
+    if (kind == 2) {
+        // A code of another length cannot be split where the user asked: refuse before
+        // touching any record, so the table is widened whole or not at all.
+        for (const auto& r : m_Records) {
+            if (static_cast<int32_t>(Cp932Width(r->Code)) != before || position < 0 || position > before) {
+                throw CreateException(Format("MAKE CODE ERROR [%s][%s]", r->Code, r->Code));
+            }
+        }
+    }
+    for (auto& r : m_Records) {
+        if (kind == 0) {
+            r->Code = zeros + r->Code;
+        } else if (kind == 1) {
+            r->Code += zeros;
+        } else {
+            const std::string left = Cp932Cut(r->Code, static_cast<size_t>(position));
+            r->Code = left + zeros + r->Code.substr(left.size());
+        }
+    }
+    m_CodeLength = after;
+    RemakeMapTable();
+}
+
+}  // namespace wq

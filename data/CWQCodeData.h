@@ -1,0 +1,131 @@
+// The base of every in-memory table of a data set: heap records that begin with
+// CODEHEADER, kept in an ordered array and indexed by code and by internal code, the
+// code-length rules of the table and the virtual interface through which the data set
+// loads, writes and edits all its tables alike. Code lengths count CP932 bytes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/CComObject.h"
+#include "data/CODEHEADER.h"
+
+namespace wq {
+
+class CWQDB;
+class CVelkWndProcessingMsg;
+
+class CWQCodeData : public CComObject {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQCodeData)
+
+    CWQCodeData() = default;
+    ~CWQCodeData() override = default;
+    CWQCodeData(const CWQCodeData&) = delete;
+    CWQCodeData& operator=(const CWQCodeData&) = delete;
+
+    // ----- Virtual interface, in the order every table keeps -----
+    // Frees every record, empties array and maps, code length 0.
+    virtual void ClearData();
+    // Orders the array by Code in CP932 byte order; equal codes keep their order.
+    virtual void SortGaibuCode();
+    // Enters every record in array order, so of two records with one code the later wins.
+    virtual void RemakeMapTable();
+    virtual int32_t GetCodeLength() const;
+    // Refuses a length outside the table's limits with the code-length error.
+    virtual void SetCodeLength(int32_t length);
+    virtual int32_t GetLengthLimit() const;
+    virtual int32_t GetBunkatuCodeLength() const;
+    virtual void SetBunkatuCodeLength(int32_t length);
+    virtual int32_t IsExist(const std::string& code) const;
+    virtual int32_t IsExistFromNaibuCode(const std::string& naibuCode) const;
+    virtual int32_t Insert(const std::string& code, const std::string& name) = 0;
+    virtual int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) = 0;
+    virtual int32_t Delete(const std::string& code) = 0;
+    // Widens every code (kind 0 zeros in front, 1 at the end, 2 after position
+    // characters); shortening is refused (0) unless the table is empty.
+    virtual int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position);
+    virtual void Read(CVelkWndProcessingMsg* progress) = 0;
+    virtual void Write(CVelkWndProcessingMsg* progress) = 0;
+    virtual void ChangeKojinData() = 0;
+    virtual void CopyData(CVelkWndProcessingMsg* progress) = 0;
+    virtual void InitStruct(CODEHEADER* record);
+    virtual void AddCDLengthLeft(int32_t before, int32_t after);
+    virtual void AddCDLengthRight(int32_t before, int32_t after);
+    virtual void AddCDLengthMid(int32_t before, int32_t after, int32_t position);
+
+    // ----- Non-virtual -----
+    void SetDB(CWQDB* db) { m_pDB = db; }
+    CWQDB* GetDB() const { return m_pDB; }
+    const std::string& GetTableName() const { return m_TableName; }
+    int32_t GetDataCount() const { return static_cast<int32_t>(m_Records.size()); }
+    // "LOOKUP ERROR" for a code the map does not hold.
+    CODEHEADER* GetDataPtr(const std::string& code) const;
+    // "INDEX ERROR[ ARRAY SIZE OVER ]" for a position outside the array, negative ones too.
+    CODEHEADER* GetDataPtrFromIndex(int32_t index) const;
+    CODEHEADER* GetDataPtrFromNaibuCD(const std::string& naibuCode) const;
+    int32_t GetMinCodeLength() const { return m_MinCodeLength; }
+    int32_t GetMaxCodeLength() const { return m_MaxCodeLength; }
+    int32_t GetBunkatuMinCodeLength() const { return m_BunkatuMinCodeLength; }
+    int32_t GetBunkatuMaxCodeLength() const { return m_BunkatuMaxCodeLength; }
+    // The largest internal code plus one: eight digits for code tables ("00000001" for an
+    // empty table), twelve for asset tables.
+    std::string AddNaibuCD() const;
+    std::string AddSisanNaibuCD() const;
+
+    // A link stored as an internal code: the record of that internal code and its Code,
+    // or null and the empty text when the table does not know it (never an error).
+    static CODEHEADER* ResolveLink(const CWQCodeData* table, const std::string& naibuCode, std::string& code);
+
+protected:
+    // Set once by each derived constructor.
+    void SetLimits(const std::string& tableName, int32_t lengthLimit, int32_t minCodeLength, int32_t maxCodeLength,
+                   int32_t bunkatuMinCodeLength = 0, int32_t bunkatuMaxCodeLength = 0);
+    // Readers set the length found in the data without the limits test.
+    void SetCodeLengthDirect(int32_t length) { m_CodeLength = length; }
+    void SetBunkatuCodeLengthDirect(int32_t length) { m_BunkatuCodeLength = length; }
+    // Appends a record the table owns from now on; the maps are rebuilt by the caller.
+    CODEHEADER* AppendRecord(std::unique_ptr<CODEHEADER> record);
+    std::vector<std::unique_ptr<CODEHEADER>>& Records() { return m_Records; }
+    const std::vector<std::unique_ptr<CODEHEADER>>& Records() const { return m_Records; }
+    // Reorders the array stably by "a belongs before b"; the maps stay valid.
+    template <class Before>
+    void StableOrder(Before before);
+
+private:
+    void CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const;
+    // Every code must be widened or none: checked before the first change.
+    void Widen(int32_t before, int32_t after, int32_t kind, int32_t position);
+
+    CWQDB* m_pDB = nullptr;
+    int32_t m_CodeLength = 0;
+    int32_t m_LengthLimit = 0;
+    int32_t m_MinCodeLength = 0;
+    int32_t m_MaxCodeLength = 0;
+    int32_t m_BunkatuCodeLength = 0;
+    int32_t m_BunkatuMinCodeLength = 0;
+    int32_t m_BunkatuMaxCodeLength = 0;
+    std::unordered_map<std::string, CODEHEADER*> m_CodeMap;
+    std::unordered_map<std::string, CODEHEADER*> m_NaibuCodeMap;
+    std::vector<std::unique_ptr<CODEHEADER>> m_Records;
+    std::string m_TableName;
+};
+
+}  // namespace wq
+
+#include <algorithm>
+
+namespace wq {
+
+template <class Before>
+void CWQCodeData::StableOrder(Before before) {
+    std::stable_sort(m_Records.begin(), m_Records.end(),
+                     [&before](const std::unique_ptr<CODEHEADER>& a, const std::unique_ptr<CODEHEADER>& b) {
+                         return before(a.get(), b.get());
+                     });
+}
+
+}  // namespace wq

@@ -1,0 +1,151 @@
+// Column tables: each record type lists the database columns it is read from and
+// written to, in the reader's fetch order, with the fetch type, the field's room in CP932
+// bytes (texts only, terminator included) and the member the column lands in. Readers,
+// writers and the schema check all walk the same list, so a column is named once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/YMDDATA.h"
+
+namespace wq {
+
+// The fetch type codes of the database access object's column reader.
+enum class ColumnType : int32_t {
+    Byte = 0,
+    Short = 1,
+    Long = 2,
+    Double = 3,
+    Text = 4,
+    Date = 5,
+    // Text fetched through the 256-byte buffer, then cut to its field.
+    Text256 = 6,
+};
+
+// Where a column's value goes when it is not a plain member of the record.
+enum class ColumnLink : int32_t {
+    None,
+    // The internal code of the record block's header.
+    BlockNaibuCode,
+    // An internal code resolved against another table; the record keeps the linked
+    // record's Code and a pointer to it.
+    Honsiten,
+    Bumon,
+    GensonGroup,
+    Tiiki,
+    SisanSyurui,
+    // Fetched and tested by the reader but kept nowhere.
+    Unkept,
+};
+
+// Rows carry every column, but a reader fetches some only when a flag read before
+// them is 1 (and leaves the members zero otherwise).
+enum class ColumnCondition : int32_t {
+    Always,
+    IdouJissiFlag,
+    GensonToukiFlag,
+    GensonKanendoFlag,
+};
+
+// Rooms of internal-code columns: code tables number their records with eight digits,
+// asset tables with twelve.
+inline constexpr int32_t kNaibuCodeRoom = 9;
+inline constexpr int32_t kSisanNaibuCodeRoom = 13;
+
+// The member a column lands in. Byte, short and long columns land in int32_t.
+using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, YMDDATA*>;
+
+template <class Rec>
+struct RecordColumn {
+    std::string column;
+    ColumnType type = ColumnType::Byte;
+    // Room of a text field in CP932 bytes with the terminator (at most size - 1 bytes
+    // are stored); 0 for other types.
+    int32_t size = 0;
+    // The member as written in code, "SyutokuNengappi.era" or "Idou[0].IdouNengappi";
+    // for a link the code text and the pointer, "HonsitenCode/HonsitenRecord".
+    std::string member;
+    ColumnLink link = ColumnLink::None;
+    ColumnCondition condition = ColumnCondition::Always;
+    // The member itself (for a link its code text, monostate when it has none).
+    std::function<FieldRef(Rec&)> field;
+};
+
+template <class Rec>
+struct RecordTable {
+    std::string table;
+    // Columns every row holds beside the record's own ("VqDataKey", "DataCounter"):
+    // the reader selects by them, the writer sets them, no member keeps them.
+    std::vector<std::pair<std::string, ColumnType>> keyColumns;
+    std::vector<RecordColumn<Rec>> columns;
+
+    const RecordColumn<Rec>* Find(const std::string& name) const {
+        for (const auto& c : columns) {
+            if (c.column == name) return &c;
+        }
+        return nullptr;
+    }
+};
+
+// Builds a column table row by row; the record files use it with their own accessors.
+template <class Rec>
+class ColumnListBuilder {
+public:
+    using Accessor = std::function<FieldRef(Rec&)>;
+
+    explicit ColumnListBuilder(RecordTable<Rec>& t) : t_(t) {}
+
+    ColumnListBuilder& Add(std::string column, ColumnType type, int32_t size, std::string member,
+                           Accessor field, ColumnLink link = ColumnLink::None) {
+        RecordColumn<Rec> c;
+        c.column = std::move(column);
+        c.type = type;
+        c.size = size;
+        c.member = std::move(member);
+        c.link = link;
+        c.condition = condition_;
+        c.field = std::move(field);
+        t_.columns.push_back(std::move(c));
+        return *this;
+    }
+
+    // A date kept as four byte columns <stem>Gengou, <stem>YY, <stem>MM, <stem>DD filling
+    // era, era year, month and day; its YYYYMMDD has no column.
+    ColumnListBuilder& EraDate(const std::string& stem, const std::string& member,
+                               std::function<YMDDATA*(Rec&)> date) {
+        return EraDate(stem + "Gengou", stem + "YY", stem + "MM", stem + "DD", member, std::move(date));
+    }
+
+    ColumnListBuilder& EraDate(const std::string& gengou, const std::string& yy, const std::string& mm,
+                               const std::string& dd, const std::string& member,
+                               std::function<YMDDATA*(Rec&)> date) {
+        Add(gengou, ColumnType::Byte, 0, member + ".era", [date](Rec& r) -> FieldRef { return &date(r)->era; });
+        Add(yy, ColumnType::Byte, 0, member + ".year", [date](Rec& r) -> FieldRef { return &date(r)->year; });
+        Add(mm, ColumnType::Byte, 0, member + ".month", [date](Rec& r) -> FieldRef { return &date(r)->month; });
+        Add(dd, ColumnType::Byte, 0, member + ".day", [date](Rec& r) -> FieldRef { return &date(r)->day; });
+        return *this;
+    }
+
+    // The columns added until the next call are fetched only under this condition.
+    ColumnListBuilder& When(ColumnCondition c) {
+        condition_ = c;
+        return *this;
+    }
+
+private:
+    RecordTable<Rec>& t_;
+    ColumnCondition condition_ = ColumnCondition::Always;
+};
+
+}  // namespace wq
+
+// Shorthands for the record files: a column named like its member.
+#define WQ_COLUMN(Rec, Type, name) \
+    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
+#define WQ_TEXT_COLUMN(Rec, Type, name, size) \
+    Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
