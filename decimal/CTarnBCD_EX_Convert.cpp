@@ -1,0 +1,250 @@
+// CTarnBCD_EX: construction and assignment from integers, floating point and text, the
+// text parser and the cut of a text to 16 digits. Every text lives in a fixed buffer on
+// the stack; a text that does not fit gives a defined value, never an overflow.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "decimal/BcdArith.h"
+#include "decimal/CTarnBCD_EX.h"
+
+namespace wq {
+
+namespace {
+
+constexpr int kIntegerTextSize = 24;  // "-" and the 19 digits of a 64-bit integer
+constexpr int kAssignTextSize = 32;   // texts assigned by operator=(const char*): 31 characters
+constexpr int kDoubleTextSize = 64;   // "%16.15f" of a magnitude below 10^19: 36 characters at most
+constexpr int kEditedTextSize = 64;   // the edited text of an assignment
+
+// An exponent written after "E" beyond this is out of range whatever the digits; it is
+// held here instead of overflowing the int.
+constexpr int kExponentTextLimit = 100000;
+
+// Magnitudes from 10^19 up, NaN and the infinities convert as 0.0: "%16.15f" would need
+// more room than the conversion was ever given, and a truncated text would be a wrong
+// number rather than none.
+constexpr double kDoubleLimit = 1e19;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsBlankText(const char* text) {
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p != ' ') return false;
+    }
+    return true;
+}
+
+// "%16.15f" of the value with its leading zeros (all but the one before the point) and
+// its trailing zeros (all but one after the point) dropped: 0.1 gives 0.1, 100.0 gives
+// 100.0.
+void DoubleToText(double value, char* out) {
+    if (!std::isfinite(value) || std::fabs(value) >= kDoubleLimit) value = 0.0;
+    char text[kDoubleTextSize];
+    std::snprintf(text, sizeof text, "%16.15f", value);
+    char* body = text + (text[0] == '-' ? 1 : 0);
+    size_t leading = 0;
+    while (body[leading] == '0' && body[leading + 1] != '.' && body[leading + 1] != '\0') ++leading;
+    std::memmove(body, body + leading, std::strlen(body + leading) + 1);
+    if (char* point = std::strchr(body, '.')) {
+        char* end = point + std::strlen(point) - 1;
+        while (end > point + 1 && *end == '0') *end-- = '\0';
+    }
+    std::snprintf(out, kDoubleTextSize, "%s", text);
+}
+
+}  // namespace
+
+CTarnBCD_EX::CTarnBCD_EX(short value) : CTarnBCD_EX(static_cast<long>(value)) {}
+
+CTarnBCD_EX::CTarnBCD_EX(int value) : CTarnBCD_EX(static_cast<long>(value)) {}
+
+CTarnBCD_EX::CTarnBCD_EX(long value) {
+    _bcd_init();
+    _ZeroClear();
+    char text[kIntegerTextSize];
+    _NumToStr(value, text, sizeof text);
+    _ConvertDecimal(text);
+}
+
+CTarnBCD_EX::CTarnBCD_EX(float value) : CTarnBCD_EX(static_cast<double>(value)) {}
+
+CTarnBCD_EX::CTarnBCD_EX(double value) {
+    _bcd_init();
+    _ZeroClear();
+    char text[kDoubleTextSize];
+    DoubleToText(value, text);
+    _StringInitEdit(text);
+    _ConvertDecimal(text);
+}
+
+// A parse abandoned here (more than 16 digits, a bad exponent) keeps the zero set first:
+// a new number has no earlier value to fall back on.
+CTarnBCD_EX::CTarnBCD_EX(const char* text) {
+    _bcd_init();
+    _ZeroClear();
+    if (text != nullptr && !IsBlankText(text)) _ConvertDecimal(text);
+}
+
+// The source is edited through a copy: the caller's object, and any text it handed out,
+// stay as they were.
+CTarnBCD_EX& CTarnBCD_EX::operator=(const CTarnBCD_EX& other) {
+    CTarnBCD_EX source(other);
+    source.m_Mode = other.m_Mode;
+    source.m_Width = other.m_Width;
+    source.m_IntDigits = other.m_IntDigits;
+    source.m_DecDigits = other.m_DecDigits;
+    char text[kEditedTextSize];
+    std::snprintf(text, sizeof text, "%s", source._GetString(m_Mode, m_Width, m_IntDigits, m_DecDigits, 0));
+    _StringInitEdit(text);
+    _ConvertDecimal(text);
+    return *this;
+}
+
+CTarnBCD_EX& CTarnBCD_EX::operator=(short value) { return *this = static_cast<long>(value); }
+
+CTarnBCD_EX& CTarnBCD_EX::operator=(int value) { return *this = static_cast<long>(value); }
+
+CTarnBCD_EX& CTarnBCD_EX::operator=(long value) {
+    char text[kIntegerTextSize];
+    _NumToStr(value, text, sizeof text);
+    _StringInitEdit(text);
+    _ConvertDecimal(text);
+    return *this;
+}
+
+CTarnBCD_EX& CTarnBCD_EX::operator=(float value) { return *this = static_cast<double>(value); }
+
+CTarnBCD_EX& CTarnBCD_EX::operator=(double value) {
+    char text[kDoubleTextSize];
+    DoubleToText(value, text);
+    _StringInitEdit(text);
+    _ConvertDecimal(text);
+    char edited[kEditedTextSize];
+    std::snprintf(edited, sizeof edited, "%s", _GetString(m_Mode, m_Width, m_IntDigits, m_DecDigits, 0));
+    _ConvertDecimal(edited);
+    return *this;
+}
+
+CTarnBCD_EX& CTarnBCD_EX::operator=(const char* text) {
+    if (text == nullptr || strnlen(text, kAssignTextSize) >= kAssignTextSize || IsBlankText(text)) {
+        _ZeroClear();
+        return *this;
+    }
+    char cut[kAssignTextSize];
+    std::snprintf(cut, sizeof cut, "%s", text);
+    _StringInitEdit(cut);
+    _ConvertDecimal(cut);
+    char edited[kEditedTextSize];
+    std::snprintf(edited, sizeof edited, "%s", _GetString(m_Mode, m_Width, m_IntDigits, m_DecDigits, 0));
+    _ConvertDecimal(edited);
+    return *this;
+}
+
+// "-" and the digits; 0 gives the empty text, which parses as zero. The magnitude is
+// taken unsigned, so the most negative long converts too.
+void CTarnBCD_EX::_NumToStr(long value, char* out, int size) {
+    if (out == nullptr || size <= 0) return;
+    out[0] = '\0';
+    unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    char reversed[kIntegerTextSize];
+    int count = 0;
+    while (magnitude != 0) {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    const int needed = count + (value < 0 ? 1 : 0) + 1;
+    if (count == 0 || needed > size) return;
+    int pos = 0;
+    if (value < 0) out[pos++] = '-';
+    while (count > 0) out[pos++] = reversed[--count];
+    out[pos] = '\0';
+}
+
+// An optional sign and decimal digits: returns the characters used (0 when there is
+// neither sign nor digit; a sign alone counts as 0) and the value, held at
+// kExponentTextLimit when larger.
+int CTarnBCD_EX::_ChangeValue(const char* text, int* value) {
+    if (text == nullptr || value == nullptr) return 0;
+    int used = 0;
+    bool negative = false;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        used = 1;
+    }
+    int magnitude = 0;
+    while (IsDigit(text[used])) {
+        magnitude = magnitude * 10 + (text[used] - '0');
+        if (magnitude > kExponentTextLimit) magnitude = kExponentTextLimit;
+        if (used < kExponentTextLimit) ++used;
+        else break;
+    }
+    *value = negative ? -magnitude : magnitude;
+    return used;
+}
+
+void CTarnBCD_EX::_ConvertDecimal(const char* text) {
+    m_Data[0] = 8;
+    const char* p = text != nullptr ? text : "";
+    bool negative = false;
+    if (*p == '+') {
+        ++p;
+    } else if (*p == '-') {
+        negative = true;
+        ++p;
+    }
+    unsigned char work[2 + kBcdPackedDigits] = {kBcdPackedDigits};
+    unsigned char* digits = work + 2;
+    int taken = 0;
+    int afterPoint = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (IsDigit(*p)) {
+            if (taken == kBcdPackedDigits) return;  // a 17th digit: abandoned
+            digits[taken++] = static_cast<unsigned char>(*p - '0');
+            if (point) ++afterPoint;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    int exponent = taken - afterPoint;
+    if (*p == 'E' || *p == 'e') {
+        int written = 0;
+        if (_ChangeValue(p + 1, &written) == 0) return;  // nothing valid after the E
+        exponent += written;
+    }
+    if (exponent < -128 || exponent > 127) return;
+    bool allZero = true;
+    for (int i = 0; i < taken; ++i) allZero = allZero && digits[i] == 0;
+    if (allZero) {
+        bcd::SetZero(m_Data, 0);
+        return;
+    }
+    work[0] = static_cast<unsigned char>(kBcdPackedDigits | (negative ? kBcdSignBit : 0));
+    work[1] = static_cast<unsigned char>(exponent);
+    _Fdnorm(work);
+    _Pack(m_Data, work);
+}
+
+// Counts characters, not digits: an integer part longer than 16 keeps its last 16 and
+// loses the fraction; otherwise the fraction is cut (never rounded) to what the integer
+// part leaves of 16. The leading "-" stays.
+void CTarnBCD_EX::_StringInitEdit(char* text) {
+    if (text == nullptr) return;
+    char* body = text + (text[0] == '-' ? 1 : 0);
+    const size_t length = std::strlen(body);
+    const char* point = std::strchr(body, '.');
+    const size_t before = point != nullptr ? static_cast<size_t>(point - body) : length;
+    const size_t after = point != nullptr ? length - before - 1 : 0;
+    if (before > kBcdPackedDigits) {
+        std::memmove(body, body + before - kBcdPackedDigits, kBcdPackedDigits);
+        body[kBcdPackedDigits] = '\0';
+    } else if (before + after > kBcdPackedDigits) {
+        const size_t keep = kBcdPackedDigits - before;
+        body[keep == 0 ? before : before + 1 + keep] = '\0';
+    }
+}
+
+}  // namespace wq
