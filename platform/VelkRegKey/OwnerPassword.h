@@ -1,0 +1,19 @@
+// The database owner's password, which the data source needs in clear at Open. It is
+// kept reversibly in $TOLVE_HOME/owner-password, mode 0600, never among the registry
+// values; callers hand it only to the data source and never log or show it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace wq {
+
+std::filesystem::path OwnerPasswordPath();
+
+// True with the password (empty when no file exists). False when the file cannot be read
+// or others than its owner may read or write it.
+bool ReadOwnerPassword(std::string& password);
+// Replaces the file at once (written beside it with mode 0600, then renamed into place).
+bool WriteOwnerPassword(const std::string& password);
+
+}  // namespace wq
