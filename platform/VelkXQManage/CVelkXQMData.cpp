@@ -1,0 +1,318 @@
+// Data object of the data-management stand-in.
+#include "platform/VelkXQManage/CVelkXQMData.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/Schema/WqSchema.h"
+#include "platform/TarnBase/TarnBpStringEncode16.h"
+#include "platform/VelkDBAccess/VelkDBAccess.h"
+#include "platform/VelkXQManage/CVelkXQMLock.h"
+#include "platform/VelkXQManage/VelkXQMErrors.h"
+#include "platform/VelkXQManage/XqUser.h"
+
+namespace wq {
+namespace {
+
+// The master table holding a column ("CmDataManage" or "WqDataManage"), or null.
+const WqTable* TableOf(const std::string& column) {
+    if (column == "VqDataKey") return nullptr;
+    for (const char* name : {"CmDataManage", "WqDataManage"})
+        if (const WqTable* t = WqFindTable(name); t && t->FindColumn(column)) return t;
+    return nullptr;
+}
+
+bool IsEncoded(const std::string& column) { return column.rfind("CmEN16_", 0) == 0; }
+
+struct Param {
+    bool isNull;
+    bool isText;
+    int64_t number;
+    std::string text;
+};
+
+// Runs statements of the save on the program's session (so they join its transaction) or,
+// without one, on a connection of its own.
+class Runner {
+public:
+    Runner(CVelkDBASession* session, int64_t databaseId) : session_(session) {
+        if (!session_) own_ = XqCatalogue::OpenMaster(databaseId);
+    }
+
+    void Begin() {
+        if (!session_) own_.Exec("BEGIN IMMEDIATE");
+    }
+    void Commit() {
+        if (!session_) own_.Exec("COMMIT");
+    }
+    void Rollback() {
+        if (!session_ && own_) RollbackQuietly();
+    }
+
+    void Execute(const std::string& sql, const std::vector<Param>& params) {
+        if (!session_) {
+            XqSqliteStmt st(own_.get(), sql);
+            BindAll(st, params);
+            st.Step();
+            return;
+        }
+        TarnPtr<CVelkDBACommand> cmd;
+        session_->CreateCommand(cmd.out());
+        SetAll(*cmd, params);
+        if (!cmd->Execute(sql, 0)) throw XqSqliteError(TarnCreateErrorInfo().message);
+    }
+
+    // The first column ("K") of the first row, or -1 when there is no row.
+    int64_t QueryKey(const std::string& sql, const std::vector<Param>& params) {
+        if (!session_) {
+            XqSqliteStmt st(own_.get(), sql);
+            BindAll(st, params);
+            return st.Step() ? st.Int(0) : -1;
+        }
+        TarnPtr<CVelkDBACommand> cmd;
+        session_->CreateCommand(cmd.out());
+        SetAll(*cmd, params);
+        TarnPtr<CVelkDBARecordset> rs;
+        if (!cmd->Open(rs.out(), sql, 1, 0)) throw XqSqliteError(TarnCreateErrorInfo().message);
+        if (rs->IsEOF()) return -1;
+        int32_t key = 0, status = 0;
+        rs->GetLong("K", key, status);
+        return key;
+    }
+
+private:
+    void RollbackQuietly() {
+        try {
+            own_.Exec("ROLLBACK");
+        } catch (const std::exception&) {
+        }
+    }
+    static void BindAll(XqSqliteStmt& st, const std::vector<Param>& params) {
+        for (size_t i = 0; i < params.size(); ++i) {
+            int index = static_cast<int>(i + 1);
+            if (params[i].isNull)
+                st.BindNull(index);
+            else if (params[i].isText)
+                st.BindText(index, params[i].text);
+            else
+                st.BindInt(index, params[i].number);
+        }
+    }
+    static void SetAll(CVelkDBACommand& cmd, const std::vector<Param>& params) {
+        for (size_t i = 0; i < params.size(); ++i) {
+            int32_t index = static_cast<int32_t>(i + 1);
+            if (params[i].isNull)
+                cmd.SetParameterNull(index);
+            else if (params[i].isText)
+                cmd.SetParameterString(index, params[i].text);
+            else
+                cmd.SetParameterLong(index, params[i].number);
+        }
+    }
+
+    CVelkDBASession* session_;
+    XqSqliteDb own_;
+};
+
+}  // namespace
+
+int32_t CVelkXQMData::Load(int64_t dataKey) {
+    try {
+        XqSqliteDb m = XqCatalogue::OpenMaster(database_.id, XqSqliteDb::Mode::ReadOnly);
+        XqSqliteStmt st(m.get(),
+                        "SELECT * FROM CmDataManage JOIN WqDataManage ON WqDataManage.VqDataKey = CmDataManage.VqDataKey "
+                        "WHERE CmDataManage.VqDataKey = ?1");
+        st.BindInt(1, dataKey);
+        if (!st.Step()) return VelkXQMFail(kEVX040, "the data set does not exist");
+        values_.clear();
+        for (int i = 0; i < st.ColumnCount(); ++i) {
+            std::string name = st.ColumnName(i);
+            if (!TableOf(name)) continue;
+            Value v;
+            v.isNull = st.IsNull(i);
+            int type = sqlite3_column_type(st.get(), i);
+            v.isText = type == SQLITE_TEXT;
+            if (v.isText)
+                v.text = st.Text(i);
+            else
+                v.number = st.Int(i);
+            values_[name] = std::move(v);
+        }
+        dataKey_ = dataKey;
+        return 1;
+    } catch (const std::exception& e) {
+        return VelkXQMFail(kEVX110, e.what());
+    }
+}
+
+const CVelkXQMData::Value* CVelkXQMData::Find(const std::string& column) const {
+    auto it = values_.find(column);
+    return it == values_.end() || it->second.isNull ? nullptr : &it->second;
+}
+
+int32_t CVelkXQMData::GetString(const std::string& column, std::string& value, int32_t& status) const {
+    value.clear();
+    const Value* v = Find(column);
+    status = v ? 0 : 1;
+    if (!v) return 1;
+    if (!v->isText) {
+        value = std::to_string(v->number);
+    } else if (IsEncoded(column)) {
+        // A stored text that is not in the encoded form is shown as it stands.
+        if (!TarnBpStringDecode16(v->text, value)) value = v->text;
+    } else {
+        value = v->text;
+    }
+    return 1;
+}
+
+int32_t CVelkXQMData::GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status) const {
+    const Value* v = Find(column);
+    status = v ? 0 : 1;
+    value = v ? CVelkDBADateTime::ParseIso(v->text) : CVelkDBADateTime::Null();
+    return 1;
+}
+
+int32_t CVelkXQMData::GetInt(const std::string& column, int32_t& value, int32_t& status) const {
+    const Value* v = Find(column);
+    status = v && !v->isText ? 0 : 1;
+    value = status ? 0 : static_cast<int32_t>(v->number);
+    return 1;
+}
+
+int32_t CVelkXQMData::GetByte(const std::string& column, uint8_t& value, int32_t& status) const {
+    int32_t wide = 0;
+    GetInt(column, wide, status);
+    value = static_cast<uint8_t>(wide);
+    return 1;
+}
+
+int32_t CVelkXQMData::Set(const std::string& column, Value value) {
+    if (!TableOf(column)) return VelkXQMFail(kEVX100, "the master has no column " + column);
+    values_[column] = std::move(value);
+    return 1;
+}
+
+int32_t CVelkXQMData::SetString(const std::string& column, const std::string& value, int32_t) {
+    Value v;
+    v.isNull = false;
+    v.isText = true;
+    v.text = IsEncoded(column) ? TarnBpStringEncode16(value) : value;
+    return Set(column, std::move(v));
+}
+
+int32_t CVelkXQMData::SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t) {
+    Value v;
+    v.isNull = !value.IsValid();
+    v.isText = true;
+    v.text = value.FormatIso(value.HasTime());
+    return Set(column, std::move(v));
+}
+
+int32_t CVelkXQMData::SetInt(const std::string& column, int32_t value, int32_t) {
+    Value v;
+    v.isNull = false;
+    v.number = value;
+    return Set(column, std::move(v));
+}
+
+int32_t CVelkXQMData::SetByte(const std::string& column, uint8_t value, int32_t reserved) {
+    return SetInt(column, value, reserved);
+}
+
+int32_t CVelkXQMData::SetKeyColumn(const std::string& column) {
+    if (!TableOf(column)) return VelkXQMFail(kEVX100, "the master has no column " + column);
+    for (const auto& k : keyColumns_)
+        if (k == column) return 1;
+    keyColumns_.push_back(column);
+    return 1;
+}
+
+int32_t CVelkXQMData::GetDataKey(int32_t& dataKey) const {
+    dataKey = static_cast<int32_t>(dataKey_);
+    return dataKey_ > 0 ? 1 : VelkXQMFail(kEVX040, "the data set has no key yet");
+}
+
+int32_t CVelkXQMData::SaveData(CVelkDBASession* session, CVelkXQMLock** newLock) {
+    if (newLock) *newLock = nullptr;
+    if (dataKey_ > 0 && !CVelkXQMLock::IsHeldHere(database_.id, dataKey_))
+        return VelkXQMFail(kEVX330, "the data set must be open in this process to be saved");
+    Value stamp;
+    stamp.isNull = false;
+    stamp.isText = true;
+    stamp.text = XqNowText();
+    values_["DataUpdateDate"] = stamp;
+
+    auto param = [](const Value& v) { return Param{v.isNull, v.isText, v.number, v.text}; };
+    try {
+        Runner run(session, database_.id);
+        run.Begin();
+        try {
+            if (!keyColumns_.empty()) {
+                std::string sql =
+                    "SELECT CmDataManage.VqDataKey AS K FROM CmDataManage JOIN WqDataManage ON "
+                    "WqDataManage.VqDataKey = CmDataManage.VqDataKey WHERE CmDataManage.VqDataKey <> ?1";
+                std::vector<Param> params{{false, false, dataKey_, {}}};
+                for (const auto& column : keyColumns_) {
+                    sql += " AND " + TableOf(column)->name + "." + XqQuoteIdentifier(column) + " IS ?" +
+                           std::to_string(params.size() + 1);
+                    auto it = values_.find(column);
+                    params.push_back(it == values_.end() ? Param{true, false, 0, {}} : param(it->second));
+                }
+                if (run.QueryKey(sql, params) >= 0) {
+                    run.Rollback();
+                    return VelkXQMFail(kEVX130, "another data set has the same business code and fiscal year");
+                }
+            }
+            bool isNew = dataKey_ <= 0;
+            int64_t key = dataKey_;
+            for (const char* tableName : {"CmDataManage", "WqDataManage"}) {
+                std::vector<std::string> columns;
+                std::vector<Param> params;
+                for (const auto& [column, value] : values_)
+                    if (TableOf(column)->name == tableName) {
+                        columns.push_back(column);
+                        params.push_back(param(value));
+                    }
+                std::string sql;
+                if (isNew) {
+                    std::string names = "VqDataKey", marks = "?1";
+                    params.insert(params.begin(), key > 0 ? Param{false, false, key, {}} : Param{true, false, 0, {}});
+                    for (size_t i = 0; i < columns.size(); ++i) {
+                        names += ", " + XqQuoteIdentifier(columns[i]);
+                        marks += ", ?" + std::to_string(i + 2);
+                    }
+                    sql = std::string("INSERT INTO ") + tableName + " (" + names + ") VALUES (" + marks + ")";
+                    run.Execute(sql, params);
+                    if (key <= 0) key = run.QueryKey("SELECT last_insert_rowid() AS K", {});
+                } else if (!columns.empty()) {
+                    std::string sets;
+                    for (size_t i = 0; i < columns.size(); ++i)
+                        sets += (i ? ", " : "") + XqQuoteIdentifier(columns[i]) + " = ?" + std::to_string(i + 1);
+                    params.push_back({false, false, key, {}});
+                    sql = std::string("UPDATE ") + tableName + " SET " + sets +
+                          " WHERE VqDataKey = ?" + std::to_string(params.size());
+                    run.Execute(sql, params);
+                }
+            }
+            if (isNew) {
+                // A key handed out afresh may meet the file of a save that was rolled back.
+                std::filesystem::remove(XqCatalogue::DataSetPath(database_.id, key));
+                XqCatalogue::CreateDataSetFile(database_.id, key);
+            }
+            run.Commit();
+            dataKey_ = key;
+        } catch (...) {
+            run.Rollback();
+            throw;
+        }
+        if (newLock && dataKey_ > 0 && !CVelkXQMLock::IsHeldHere(database_.id, dataKey_))
+            return CVelkXQMLock::Acquire(database_.id, dataKey_, newLock);
+        return 1;
+    } catch (const std::exception& e) {
+        return VelkXQMFail(kEVX110, e.what());
+    }
+}
+
+}  // namespace wq

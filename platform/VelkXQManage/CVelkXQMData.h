@@ -1,0 +1,63 @@
+// The data object of one data set: its row of the database's master (the business master,
+// data states and save time), read and written by column name. Texts of the encoded
+// columns ("CmEN16_") are handed out decoded and stored encoded. A new object (no data key)
+// creates a data set when saved.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/CVelkDBADateTime.h"
+#include "platform/VelkXQManage/XqCatalogue.h"
+
+namespace wq {
+
+class CVelkDBASession;
+class CVelkXQMLock;
+
+class CVelkXQMData : public CTarnBaseClass {
+public:
+    explicit CVelkXQMData(const XqDatabaseInfo& database) : database_(database) {}
+    // Reads the master row of the key; 0 with "EVX040" when there is none.
+    int32_t Load(int64_t dataKey);
+
+    // Getters report no failure: an unknown or null column gives status 1 and an empty value.
+    int32_t GetString(const std::string& column, std::string& value, int32_t& status) const;
+    int32_t GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status) const;
+    int32_t GetInt(const std::string& column, int32_t& value, int32_t& status) const;
+    int32_t GetByte(const std::string& column, uint8_t& value, int32_t& status) const;
+
+    // 0 with "EVX100" for a column the master does not have.
+    int32_t SetString(const std::string& column, const std::string& value, int32_t reserved);
+    int32_t SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t reserved);
+    int32_t SetInt(const std::string& column, int32_t value, int32_t reserved);
+    int32_t SetByte(const std::string& column, uint8_t value, int32_t reserved);
+    // The columns that identify a data set: no two data sets may share their values.
+    int32_t SetKeyColumn(const std::string& column);
+
+    // Writes the row (through the session when one is given, inside its transaction) and
+    // stamps the save time. An existing data set must be open in this process. A new one gets
+    // its data key and its file; when newLock is given it is opened and locked there.
+    int32_t SaveData(CVelkDBASession* session, CVelkXQMLock** newLock);
+    int32_t GetDataKey(int32_t& dataKey) const;
+
+private:
+    struct Value {
+        bool isNull = true;
+        bool isText = false;
+        int64_t number = 0;
+        std::string text;
+    };
+    const Value* Find(const std::string& column) const;
+    int32_t Set(const std::string& column, Value value);
+
+    XqDatabaseInfo database_;
+    int64_t dataKey_ = 0;
+    std::map<std::string, Value> values_;
+    std::vector<std::string> keyColumns_;
+};
+
+}  // namespace wq
