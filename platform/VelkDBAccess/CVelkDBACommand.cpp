@@ -44,10 +44,10 @@ int32_t CVelkDBACommand::SetParameterDouble(int32_t index, double value) {
     return SetParameter(index, VelkDBAValue::Real(value));
 }
 
-int32_t CVelkDBACommand::SetParameterDateTime(int32_t index, const CVelkDBADateTime& value) {
-    if (value.GetStatus() == CVelkDBADateTime::null) return SetParameterNull(index);
-    if (!value.IsValid()) return VelkDBAFail(kEVB050, "an invalid date");
-    return SetParameter(index, VelkDBAValue::Text(value.FormatIso(value.HasTime())));
+int32_t CVelkDBACommand::SetParameterDateTime(int32_t index, const COleDateTime& value) {
+    if (value.GetStatus() == COleDateTime::null) return SetParameterNull(index);
+    if (!value.GetStatus() == COleDateTime::valid) return VelkDBAFail(kEVB050, "an invalid date");
+    return SetParameter(index, VelkDBAValue::Text(VelkDBAFormatIso(value, VelkDBAHasTime(value))));
 }
 
 int32_t CVelkDBACommand::SetParameterNull(int32_t index) { return SetParameter(index, VelkDBAValue{}); }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkDBAccess/CVelkDBADateTime.h"
+#include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/VelkDBAccess/VelkDBAValue.h"
 
 namespace wq {
@@ -24,7 +24,7 @@ public:
     int32_t SetParameterString(int32_t index, const std::string& value);
     int32_t SetParameterLong(int32_t index, int64_t value);
     int32_t SetParameterDouble(int32_t index, double value);
-    int32_t SetParameterDateTime(int32_t index, const CVelkDBADateTime& value);
+    int32_t SetParameterDateTime(int32_t index, const COleDateTime& value);
     int32_t SetParameterNull(int32_t index);
     void ClearParameters() { parameters_.clear(); }
 

@@ -160,25 +160,25 @@ int32_t CVelkDBARecordset::GetString(const std::string& column, std::string& val
     return 1;
 }
 
-int32_t CVelkDBARecordset::GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status) {
+int32_t CVelkDBARecordset::GetDateTime(const std::string& column, COleDateTime& value, int32_t& status) {
     status = 0;
     int i = ColumnIndex(column);
     if (i < 0) {
-        value = CVelkDBADateTime(0.0, CVelkDBADateTime::invalid);
+        value = VelkDBAParseIso("");
         return 0;
     }
     int type = sqlite3_column_type(st_, i);
     if (type == SQLITE_NULL) {
         status = 1;
-        value = CVelkDBADateTime::Null();
+        value = VelkDBANullDateTime();
         return 1;
     }
     if (type != SQLITE_TEXT) {
-        value = CVelkDBADateTime(0.0, CVelkDBADateTime::invalid);
+        value = VelkDBAParseIso("");
         return 1;
     }
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-    value = CVelkDBADateTime::ParseIso(std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(st_, i))));
+    value = VelkDBAParseIso(std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(st_, i))));
     return 1;
 }
 
@@ -226,10 +226,10 @@ int32_t CVelkDBARecordset::SetDouble(const std::string& column, double value, in
     return Set(column, VelkDBAValue::Real(value));
 }
 
-int32_t CVelkDBARecordset::SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t flag) {
-    if (flag == 1 || value.GetStatus() == CVelkDBADateTime::null) return Set(column, VelkDBAValue{});
-    if (!value.IsValid()) return VelkDBAFail(kEVB050, column + ": an invalid date");
-    return Set(column, VelkDBAValue::Text(value.FormatIso(value.HasTime())));
+int32_t CVelkDBARecordset::SetDateTime(const std::string& column, const COleDateTime& value, int32_t flag) {
+    if (flag == 1 || value.GetStatus() == COleDateTime::null) return Set(column, VelkDBAValue{});
+    if (!value.GetStatus() == COleDateTime::valid) return VelkDBAFail(kEVB050, column + ": an invalid date");
+    return Set(column, VelkDBAValue::Text(VelkDBAFormatIso(value, VelkDBAHasTime(value))));
 }
 
 int32_t CVelkDBARecordset::Update() {

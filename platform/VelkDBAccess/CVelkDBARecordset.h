@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkDBAccess/CVelkDBADateTime.h"
+#include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/VelkDBAccess/VelkDBAValue.h"
 
 struct sqlite3;
@@ -35,7 +35,7 @@ public:
     int32_t GetDouble(const std::string& column, double& value, int32_t& status);
     int32_t GetString(const std::string& column, std::string& value, int32_t& status);
     // A text that is no date gives a value of status invalid (status 0: the column is not null).
-    int32_t GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status);
+    int32_t GetDateTime(const std::string& column, COleDateTime& value, int32_t& status);
 
     int32_t AddNew();
     int32_t SetString(const std::string& column, const std::string& value, int32_t flag);
@@ -44,7 +44,7 @@ public:
     int32_t SetLong(const std::string& column, int32_t value, int32_t flag);
     int32_t SetDouble(const std::string& column, double value, int32_t flag);
     // Stored as "YYYY-MM-DD", or with " HH:MM:SS" when the value has a time of day.
-    int32_t SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t flag);
+    int32_t SetDateTime(const std::string& column, const COleDateTime& value, int32_t flag);
     int32_t Update();
 
     // Used by the command: takes the prepared statement and moves to its first row.

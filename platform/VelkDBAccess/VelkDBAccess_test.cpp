@@ -76,9 +76,9 @@ TEST_F(VelkDBAccessTest, EveryColumnTypeRoundTripsWithItsNulls) {
     add->SetLong("ShoukyakuJishiritu", 7, 1);
     add->SetDouble("SokujishoukyakuGaku", 1234567.891, 0);
     add->SetDouble("HouhouhenkouKisyuboka", 5.0, 1);
-    add->SetDateTime("KeikaLeaseFrom", CVelkDBADateTime(2019, 4, 1), 0);
-    add->SetDateTime("KeikaLeaseTo", CVelkDBADateTime(2020, 1, 1), 1);
-    add->SetDateTime("IdouNengappi1", CVelkDBADateTime::Null(), 0);
+    add->SetDateTime("KeikaLeaseFrom", VelkDBADate(2019, 4, 1), 0);
+    add->SetDateTime("KeikaLeaseTo", VelkDBADate(2020, 1, 1), 1);
+    add->SetDateTime("IdouNengappi1", VelkDBANullDateTime(), 0);
     ASSERT_EQ(add->Update(), 1);
 
     TarnPtr<CVelkDBARecordset> rs;
@@ -118,15 +118,15 @@ TEST_F(VelkDBAccessTest, EveryColumnTypeRoundTripsWithItsNulls) {
     EXPECT_EQ(rs->GetDouble("HouhouhenkouKisyuboka", d, status), 1);
     EXPECT_EQ(status, 1);
 
-    CVelkDBADateTime dt;
+    COleDateTime dt;
     EXPECT_EQ(rs->GetDateTime("KeikaLeaseFrom", dt, status), 1);
-    EXPECT_EQ(dt, CVelkDBADateTime(2019, 4, 1));
+    EXPECT_EQ(dt, VelkDBADate(2019, 4, 1));
     EXPECT_EQ(status, 0);
     for (const char* nullDate : {"KeikaLeaseTo", "IdouNengappi1"}) {
         SCOPED_TRACE(nullDate);
         EXPECT_EQ(rs->GetDateTime(nullDate, dt, status), 1);
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(dt.GetStatus(), CVelkDBADateTime::null);
+        EXPECT_EQ(dt.GetStatus(), COleDateTime::null);
     }
     EXPECT_EQ(rs->MoveNext(), 1);
     EXPECT_EQ(rs->IsEOF(), 1);
@@ -139,8 +139,8 @@ TEST_F(VelkDBAccessTest, DatesAreStoredAsIsoTextSoLiteralComparisonsWork) {
         cmd->Open(add.out(), Sql("SELECT * FROM WqKanyosaki WHERE VqDataKey="), 0, 0);
         add->AddNew();
         add->SetLong("VqDataKey", static_cast<int32_t>(key_), 0);
-        add->SetDateTime("SeturituYMD", CVelkDBADateTime(2024, 3, 31), 0);
-        add->SetDateTime("BepKeisanSiteibi", CVelkDBADateTime(2024, 3, 31, 8, 5, 0), 0);
+        add->SetDateTime("SeturituYMD", VelkDBADate(2024, 3, 31), 0);
+        add->SetDateTime("BepKeisanSiteibi", COleDateTime(2024, 3, 31, 8, 5, 0), 0);
         ASSERT_EQ(add->Update(), 1);
     }
     TarnPtr<CVelkDBARecordset> rs;
@@ -156,10 +156,10 @@ TEST_F(VelkDBAccessTest, DatesAreStoredAsIsoTextSoLiteralComparisonsWork) {
     ASSERT_EQ(cmd->Execute(Sql("UPDATE WqKanyosaki SET SeturituYMD = 'soon' WHERE VqDataKey="), 0), 1);
     TarnPtr<CVelkDBARecordset> again;
     cmd->Open(again.out(), Sql("SELECT * FROM WqKanyosaki WHERE VqDataKey="), 1, 0);
-    CVelkDBADateTime dt;
+    COleDateTime dt;
     EXPECT_EQ(again->GetDateTime("SeturituYMD", dt, status), 1);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(dt.GetStatus(), CVelkDBADateTime::invalid);
+    EXPECT_EQ(dt.GetStatus(), COleDateTime::invalid);
 }
 
 TEST_F(VelkDBAccessTest, AnAwkwardTextGoesThroughBoundParametersUnchanged) {

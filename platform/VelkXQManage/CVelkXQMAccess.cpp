@@ -288,11 +288,11 @@ int32_t CVelkXQMAccess::GetDataList(const CVelkXQMDataListFilter& filter, const 
             row.VqDataKey = static_cast<int32_t>(st.Int(0));
             row.KomonsakiCode = st.Text(1);
             if (!TarnBpStringDecode16(st.Text(2), row.CmEN16_KomonsakiName)) row.CmEN16_KomonsakiName = st.Text(2);
-            row.JigyonendoFrom = st.IsNull(3) ? CVelkDBADateTime::Null() : CVelkDBADateTime::ParseIso(st.Text(3));
-            row.JigyonendoTo = st.IsNull(4) ? CVelkDBADateTime::Null() : CVelkDBADateTime::ParseIso(st.Text(4));
+            row.JigyonendoFrom = st.IsNull(3) ? VelkDBANullDateTime() : VelkDBAParseIso(st.Text(3));
+            row.JigyonendoTo = st.IsNull(4) ? VelkDBANullDateTime() : VelkDBAParseIso(st.Text(4));
             row.HojinKojinKubun = static_cast<int32_t>(st.Int(5));
             row.CompletionFlag = static_cast<int32_t>(st.Int(6));
-            row.DataUpdateDate = st.IsNull(7) ? CVelkDBADateTime::Null() : CVelkDBADateTime::ParseIso(st.Text(7));
+            row.DataUpdateDate = st.IsNull(7) ? VelkDBANullDateTime() : VelkDBAParseIso(st.Text(7));
             for (int64_t key : protectedKeys)
                 if (key == row.VqDataKey) row.PasswordLocked = true;
             rows.push_back(std::move(row));

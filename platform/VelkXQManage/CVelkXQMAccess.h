@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkDBAccess/CVelkDBADateTime.h"
+#include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/VelkDBAccess/CVelkDBAEncryptionKey.h"
 #include "platform/VelkXQManage/CVelkXQMDataListFilter.h"
 #include "platform/VelkXQManage/XqCatalogue.h"
@@ -34,11 +34,11 @@ struct XqDataListRow {
     int32_t VqDataKey = 0;
     std::string KomonsakiCode;
     std::string CmEN16_KomonsakiName;
-    CVelkDBADateTime JigyonendoFrom;
-    CVelkDBADateTime JigyonendoTo;
+    COleDateTime JigyonendoFrom;
+    COleDateTime JigyonendoTo;
     int32_t HojinKojinKubun = 0;
     int32_t CompletionFlag = 0;
-    CVelkDBADateTime DataUpdateDate;
+    COleDateTime DataUpdateDate;
     bool PasswordLocked = false;
 };
 

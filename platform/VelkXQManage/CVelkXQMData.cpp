@@ -167,10 +167,10 @@ int32_t CVelkXQMData::GetString(const std::string& column, std::string& value, i
     return 1;
 }
 
-int32_t CVelkXQMData::GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status) const {
+int32_t CVelkXQMData::GetDateTime(const std::string& column, COleDateTime& value, int32_t& status) const {
     const Value* v = Find(column);
     status = v ? 0 : 1;
-    value = v ? CVelkDBADateTime::ParseIso(v->text) : CVelkDBADateTime::Null();
+    value = v ? VelkDBAParseIso(v->text) : VelkDBANullDateTime();
     return 1;
 }
 
@@ -202,11 +202,11 @@ int32_t CVelkXQMData::SetString(const std::string& column, const std::string& va
     return Set(column, std::move(v));
 }
 
-int32_t CVelkXQMData::SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t) {
+int32_t CVelkXQMData::SetDateTime(const std::string& column, const COleDateTime& value, int32_t) {
     Value v;
-    v.isNull = !value.IsValid();
+    v.isNull = !value.GetStatus() == COleDateTime::valid;
     v.isText = true;
-    v.text = value.FormatIso(value.HasTime());
+    v.text = VelkDBAFormatIso(value, VelkDBAHasTime(value));
     return Set(column, std::move(v));
 }
 

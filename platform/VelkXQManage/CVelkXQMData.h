@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkDBAccess/CVelkDBADateTime.h"
+#include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/VelkXQManage/XqCatalogue.h"
 
 namespace wq {
@@ -26,13 +26,13 @@ public:
 
     // Getters report no failure: an unknown or null column gives status 1 and an empty value.
     int32_t GetString(const std::string& column, std::string& value, int32_t& status) const;
-    int32_t GetDateTime(const std::string& column, CVelkDBADateTime& value, int32_t& status) const;
+    int32_t GetDateTime(const std::string& column, COleDateTime& value, int32_t& status) const;
     int32_t GetInt(const std::string& column, int32_t& value, int32_t& status) const;
     int32_t GetByte(const std::string& column, uint8_t& value, int32_t& status) const;
 
     // 0 with "EVX100" for a column the master does not have.
     int32_t SetString(const std::string& column, const std::string& value, int32_t reserved);
-    int32_t SetDateTime(const std::string& column, const CVelkDBADateTime& value, int32_t reserved);
+    int32_t SetDateTime(const std::string& column, const COleDateTime& value, int32_t reserved);
     int32_t SetInt(const std::string& column, int32_t value, int32_t reserved);
     int32_t SetByte(const std::string& column, uint8_t value, int32_t reserved);
     // The columns that identify a data set: no two data sets may share their values.

@@ -179,8 +179,8 @@ TEST_F(VelkXQManageTest, ANewDataObjectCreatesADataSetThatReadsBackAsWritten) {
     const std::string name = "100% 'O''Neil' \\ 商店";
     data->SetString("KomonsakiCode", "A'1", 0);
     data->SetString("CmEN16_KomonsakiName", name, 0);
-    data->SetDateTime("JigyonendoFrom", CVelkDBADateTime(2024, 1, 1), 0);
-    data->SetDateTime("JigyonendoTo", CVelkDBADateTime(2024, 12, 31), 0);
+    data->SetDateTime("JigyonendoFrom", VelkDBADate(2024, 1, 1), 0);
+    data->SetDateTime("JigyonendoTo", VelkDBADate(2024, 12, 31), 0);
     data->SetInt("HojinKojinKubun", 2, 0);
     data->SetByte("AoiroUmu", 1, 0);
     EXPECT_EQ(data->SetString("NoSuchColumn", "x", 0), 0);
@@ -200,14 +200,14 @@ TEST_F(VelkXQManageTest, ANewDataObjectCreatesADataSetThatReadsBackAsWritten) {
     EXPECT_EQ(text, name);
     read->GetString("KomonsakiCode", text, status);
     EXPECT_EQ(text, "A'1");
-    CVelkDBADateTime to;
+    COleDateTime to;
     read->GetDateTime("JigyonendoTo", to, status);
-    EXPECT_EQ(to, CVelkDBADateTime(2024, 12, 31));
+    EXPECT_EQ(to, VelkDBADate(2024, 12, 31));
     read->GetString("CmUDRO_MailAddress", text, status);
     EXPECT_EQ(status, 1);
-    CVelkDBADateTime saved;
+    COleDateTime saved;
     read->GetDateTime("DataUpdateDate", saved, status);
-    EXPECT_TRUE(saved.IsValid());
+    EXPECT_TRUE(saved.GetStatus() == COleDateTime::valid);
     // Kept encoded, so the list's LIKE on the name stays inside its literal.
     EXPECT_EQ(List("( CmEN16_KomonsakiName LIKE '%" + TarnBpStringEncode16("% 'O") + "%' )").size(), 1u);
 
@@ -215,8 +215,8 @@ TEST_F(VelkXQManageTest, ANewDataObjectCreatesADataSetThatReadsBackAsWritten) {
     TarnPtr<CVelkXQMData> twin;
     access_->NewData(twin.out());
     twin->SetString("KomonsakiCode", "A'1", 0);
-    twin->SetDateTime("JigyonendoFrom", CVelkDBADateTime(2024, 1, 1), 0);
-    twin->SetDateTime("JigyonendoTo", CVelkDBADateTime(2024, 12, 31), 0);
+    twin->SetDateTime("JigyonendoFrom", VelkDBADate(2024, 1, 1), 0);
+    twin->SetDateTime("JigyonendoTo", VelkDBADate(2024, 12, 31), 0);
     for (const char* k : {"KomonsakiCode", "JigyonendoFrom", "JigyonendoTo"}) twin->SetKeyColumn(k);
     EXPECT_EQ(twin->SaveData(nullptr, nullptr), 0);
     EXPECT_EQ(TarnCreateErrorInfo().code, "EVX130");
