@@ -330,7 +330,7 @@ TEST_F(VelkDBAccessTest, TheDataSourceOpensOnlyForTheOwnerAndAKnownLocation) {
     TarnPtr<CVelkDBADataSource> none;
     EXPECT_EQ(VelkDBACreateInstance(2, none.out()), 0);
     EXPECT_FALSE(none);
-    auto mode = std::filesystem::status(XqCatalogue::Root() / "owner-password").permissions();
+    auto mode = std::filesystem::status(XqCatalogue::OwnerPasswordPath()).permissions();
     EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 

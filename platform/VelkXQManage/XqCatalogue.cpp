@@ -45,6 +45,10 @@ const char* const kSelectDatabase =
 
 fs::path XqCatalogue::Root() { return TolveHomeSubfolder("xqm"); }
 
+// The same file the program's registry component reads the password from, so that what it
+// hands to Open is what the data source expects.
+fs::path XqCatalogue::OwnerPasswordPath() { return TolveHome() / "owner-password"; }
+
 fs::path XqCatalogue::MasterPath(int64_t databaseId) {
     return Root() / ("db" + std::to_string(databaseId)) / "master.sqlite";
 }
@@ -118,6 +122,7 @@ XqDatabaseInfo XqCatalogue::AddDatabase(const std::string& server, const std::st
         db.Exec("COMMIT");
     }
     XqDatabaseInfo info = *FindDatabase(server, database);
+    ReadOwnerPassword();  // a database's owner has a password from the start
     fs::path master = MasterPath(info.id);
     MakePrivateDir(master.parent_path());
     MakePrivateDir(master.parent_path() / "data");
@@ -159,7 +164,7 @@ XqSqliteDb XqCatalogue::OpenMaster(int64_t databaseId, XqSqliteDb::Mode mode) {
 }
 
 std::string XqCatalogue::ReadOwnerPassword() {
-    fs::path path = Root() / "owner-password";
+    fs::path path = OwnerPasswordPath();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0 && errno == ENOENT) {
         std::string fresh = XqRandomText(24);

@@ -3,7 +3,7 @@
 //   db<id>/master.sqlite       a database's master: one row per data set, passwords, access log
 //   db<id>/data/<key>.sqlite   one data set
 //   locks/db<id>-<key>.lock    the lock file of a data set (flock)
-//   owner-password             the database owner's password (mode 0600)
+//   ../owner-password          the database owner's password (mode 0600), in $TOLVE_HOME itself
 // Paths are made from the integer ids only: a server or database name is looked up in the
 // catalogue, never turned into a path.
 #pragma once
@@ -36,6 +36,7 @@ public:
     static std::filesystem::path MasterPath(int64_t databaseId);
     static std::filesystem::path DataSetPath(int64_t databaseId, int64_t dataKey);
     static std::filesystem::path LockPath(int64_t databaseId, int64_t dataKey);
+    static std::filesystem::path OwnerPasswordPath();
 
     // Server names compare without regard to case, as on the platform they come from.
     static std::optional<XqDatabaseInfo> FindDatabase(const std::string& server, const std::string& database);
@@ -55,8 +56,8 @@ public:
 
     static XqSqliteDb OpenMaster(int64_t databaseId, XqSqliteDb::Mode mode = XqSqliteDb::Mode::ReadWrite);
 
-    // The owner password; created with random text on first use. A file that others may
-    // read is refused rather than used. Never logged or shown.
+    // The owner password; created with random text when the first database is added. A
+    // file that others may read is refused rather than used. Never logged or shown.
     static std::string ReadOwnerPassword();
 
     // Compares without an early exit, so timing does not tell how much of a secret matched.
