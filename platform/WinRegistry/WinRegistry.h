@@ -4,12 +4,14 @@
 // are counts of bytes.
 //
 // Offered, with the Windows meaning of every argument and result:
+//   the types DWORD, LONG, BYTE, REGSAM, HKEY;
 //   RegOpenKeyExA, RegCreateKeyExA, RegCloseKey, RegDeleteKeyA, SHDeleteKeyA,
 //   RegQueryValueExA, RegSetValueExA, RegDeleteValueA, RegQueryInfoKeyA,
 //   RegEnumKeyExA, RegEnumValueA;
 //   the roots HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS,
 //   HKEY_CURRENT_CONFIG (HKEY_PERFORMANCE_DATA and HKEY_DYN_DATA exist only to be refused);
-//   KEY_READ, KEY_ALL_ACCESS, REG_OPTION_NON_VOLATILE;
+//   KEY_READ, KEY_ALL_ACCESS, REG_OPTION_NON_VOLATILE, REG_CREATED_NEW_KEY,
+//   REG_OPENED_EXISTING_KEY;
 //   REG_SZ, REG_EXPAND_SZ, REG_DWORD, REG_BINARY;
 //   the error codes below.
 //
