@@ -1,0 +1,88 @@
+// Message boxes on QMessageBox.
+#include "platform/TarnView/QtMessageBoxHandler.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/TarnView/CZVDialog.h"
+
+namespace wq {
+namespace {
+
+constexpr int kIdAbort = 3;
+constexpr int kIdRetry = 4;
+constexpr int kIdIgnore = 5;
+
+struct Button {
+    QMessageBox::StandardButton qt;
+    int id;
+    const char* text;
+};
+
+std::vector<Button> ButtonsOf(uint32_t style) {
+    const Button ok{QMessageBox::Ok, IDOK, "OK"};
+    const Button cancel{QMessageBox::Cancel, IDCANCEL, "キャンセル"};
+    const Button yes{QMessageBox::Yes, IDYES, "はい(&Y)"};
+    const Button no{QMessageBox::No, IDNO, "いいえ(&N)"};
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {ok, cancel};
+    case 2: return {{QMessageBox::Abort, kIdAbort, "中止(&A)"}, {QMessageBox::Retry, kIdRetry, "再試行(&R)"},
+                    {QMessageBox::Ignore, kIdIgnore, "無視(&I)"}};
+    case MB_YESNOCANCEL: return {yes, no, cancel};
+    case MB_YESNO: return {yes, no};
+    case 5: return {{QMessageBox::Retry, kIdRetry, "再試行(&R)"}, cancel};
+    default: return {ok};
+    }
+}
+
+QMessageBox::Icon IconOf(uint32_t style) {
+    switch (style & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* Owner() {
+    if (CZVDialog* dialog = CZVDialog::GetActiveDialog()) {
+        return dialog;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+int ShowQtMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
+    std::vector<Button> buttons = ButtonsOf(style);
+    QMessageBox box(IconOf(style), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+                    Owner());
+    std::vector<QAbstractButton*> made;
+    for (const Button& b : buttons) {
+        QPushButton* button = box.addButton(b.qt);
+        button->setText(QString::fromUtf8(b.text));
+        made.push_back(button);
+    }
+    size_t def = (style & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : (style & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : 0;
+    box.setDefaultButton(static_cast<QPushButton*>(made[def < made.size() ? def : 0]));
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (box.clickedButton() == made[i]) {
+            return buttons[i].id;
+        }
+    }
+    // Closed without a button: the answer of the box's escape, else its default.
+    return (style & MB_TYPEMASK) == MB_OK ? IDOK : DefaultMessageBoxAnswer(style);
+}
+
+MessageBoxHandler InstallQtMessageBoxHandler() {
+    return SetMessageBoxHandler(ShowQtMessageBox);
+}
+
+}  // namespace wq

@@ -1,0 +1,445 @@
+// The unattended driver and its answers.
+#include "platform/TarnView/ZVUnattended.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/TarnView/CFileDialog.h"
+#include "platform/TarnView/CZVComboBox.h"
+#include "platform/TarnView/CZVDialog.h"
+#include "platform/TarnView/CZVListCtrl.h"
+#include "platform/TarnView/CZVTabCtrl.h"
+
+namespace wq {
+namespace {
+
+ZVUnattended* g_current = nullptr;
+
+constexpr const char* kKeys = "keys";
+constexpr const char* kBoxes = "MessageBoxes";
+constexpr const char* kOutsideSection = "MessageBox";
+constexpr const char* kOutsideAnswers = "answers";
+constexpr const char* kPath = "path";
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) {
+            comma = text.size();
+        }
+        std::string item = text.substr(start, comma - start);
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t") + 1);
+        if (!item.empty()) {
+            items.push_back(item);
+        }
+        start = comma + 1;
+    }
+    return items;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool IsNumber(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The answers a box of this style can give.
+std::vector<int> AnswersOf(uint32_t style) {
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case 2: return {3, 4, 5};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case 5: return {4, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int AnswerCode(const std::string& name) {
+    static const std::map<std::string, int> codes = {{"ok", IDOK},    {"cancel", IDCANCEL}, {"abort", 3}, {"retry", 4},
+                                                     {"ignore", 5},   {"yes", IDYES},       {"no", IDNO}};
+    if (IsNumber(name)) {
+        return std::stoi(name);
+    }
+    auto it = codes.find(Lower(name));
+    return it == codes.end() ? 0 : it->second;
+}
+
+const char* AnswerName(int code) {
+    switch (code) {
+    case IDOK: return "OK";
+    case IDCANCEL: return "Cancel";
+    case 3: return "Abort";
+    case 4: return "Retry";
+    case 5: return "Ignore";
+    case IDYES: return "Yes";
+    case IDNO: return "No";
+    default: return "?";
+    }
+}
+
+bool IsOn(const std::string& value) {
+    std::string v = Lower(value);
+    return v == "1" || v == "on" || v == "yes" || v == "true" || v == "checked";
+}
+
+[[noreturn]] void Refuse(const CZVDialog& dialog, int id, const std::string& why) {
+    throw ZVUnattendedError("unattended run: control " + std::to_string(id) + " of " + dialog.GetDialogClassName() +
+                            " " + why);
+}
+
+// Every dialog of the tree: the dialog, then its pages, depth first.
+void Collect(CZVDialog& dialog, std::vector<CZVDialog*>& out) {
+    out.push_back(&dialog);
+    for (CZVDialog* page : dialog.GetChildDialogs()) {
+        Collect(*page, out);
+    }
+}
+
+void Activate(CZVDialog& dialog) {
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    if (!dialog.isActiveWindow()) {
+        QApplication::setActiveWindow(&dialog);
+    }
+}
+
+void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::string& value) {
+    std::vector<int> rows;
+    for (const std::string& item : SplitList(value)) {
+        int row = -1;
+        for (int r = 0; r < list.GetItemCount() && row < 0; ++r) {
+            if (list.GetItemText(r, 0) == item) {
+                row = r;
+            }
+        }
+        if (row < 0 && IsNumber(item)) {
+            row = std::stoi(item);
+        }
+        if (row < 0 || row >= list.GetItemCount()) {
+            Refuse(dialog, id, "has no row '" + item + "'");
+        }
+        rows.push_back(row);
+    }
+    if ((list.GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0) {
+        for (int r = 0; r < list.GetItemCount(); ++r) {
+            bool want = std::find(rows.begin(), rows.end(), r) != rows.end();
+            if (list.GetCheck(r) != (want ? 1 : 0)) {
+                list.SetCheck(r, want ? 1 : 0);
+            }
+        }
+        return;
+    }
+    if (rows.size() != 1) {
+        Refuse(dialog, id, "selects one row, not '" + value + "'");
+    }
+    list.SetItemState(rows[0], LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.EnsureVisible(rows[0], 0);
+}
+
+int FindIndex(const QComboBox& combo, const std::string& value) {
+    int index = combo.findText(QString::fromStdString(value), Qt::MatchExactly);
+    if (index < 0 && value.size() > 1 && value[0] == '#' && IsNumber(value.substr(1))) {
+        index = std::stoi(value.substr(1));
+    }
+    return index >= 0 && index < combo.count() ? index : -1;
+}
+
+}  // namespace
+
+// ---- answers -------------------------------------------------------------------------
+
+ZVAnswers ZVAnswers::FromFile(const std::string& path) {
+    QFileInfo info(QString::fromStdString(path));
+    if (!info.isFile() || !info.isReadable()) {
+        throw ZVUnattendedError("unattended run: cannot read the answers file " + path);
+    }
+    QSettings settings(info.absoluteFilePath(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        throw ZVUnattendedError("unattended run: the answers file " + path + " is not an INI file");
+    }
+    ZVAnswers answers;
+    for (const QString& group : settings.childGroups()) {
+        settings.beginGroup(group);
+        for (const QString& key : settings.childKeys()) {
+            QVariant value = settings.value(key);
+            // QSettings hands an unquoted value with commas over as a list.
+            QString text = value.metaType().id() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                           : value.toString();
+            answers.Set(group.toStdString(), key.toStdString(), text.toStdString());
+        }
+        settings.endGroup();
+    }
+    return answers;
+}
+
+void ZVAnswers::Set(const std::string& section, const std::string& key, const std::string& value) {
+    sections_[section][key] = value;
+}
+
+std::optional<std::string> ZVAnswers::Get(const std::string& section, const std::string& key) const {
+    const auto* values = Section(section);
+    if (values == nullptr) {
+        return std::nullopt;
+    }
+    auto it = values->find(key);
+    return it == values->end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+const std::map<std::string, std::string>* ZVAnswers::Section(const std::string& section) const {
+    auto it = sections_.find(section);
+    return it == sections_.end() ? nullptr : &it->second;
+}
+
+// ---- driver --------------------------------------------------------------------------
+
+ZVUnattended::ZVUnattended(ZVAnswers answers, std::FILE* log)
+    : answers_(std::move(answers)), log_(log), previous_(g_current) {
+    outsideAnswers_ = SplitList(answers_.Get(kOutsideSection, kOutsideAnswers).value_or(""));
+    g_current = this;
+    previousHandler_ = SetMessageBoxHandler(
+        [this](const std::string& text, const std::string& caption, uint32_t style) {
+            return AnswerMessageBox(text, caption, style);
+        });
+}
+
+ZVUnattended::~ZVUnattended() {
+    SetMessageBoxHandler(std::move(previousHandler_));
+    g_current = previous_;
+}
+
+ZVUnattended* ZVUnattended::Current() {
+    return g_current;
+}
+
+std::unique_ptr<ZVUnattended> ZVUnattended::FromEnvironment() {
+    const char* path = std::getenv(kEnvironmentVariable);
+    if (path == nullptr || *path == '\0') {
+        return nullptr;
+    }
+    return std::make_unique<ZVUnattended>(ZVAnswers::FromFile(path));
+}
+
+void ZVUnattended::OnNextDialog(const std::string& className, std::function<void(CZVDialog&)> steps) {
+    steps_[className].push_back(std::move(steps));
+}
+
+std::string ZVUnattended::SectionFor(const std::string& className) {
+    int showing = ++showings_[className];
+    std::string numbered = className + "." + std::to_string(showing);
+    return answers_.HasSection(numbered) ? numbered : className;
+}
+
+ZVUnattended::Frame* ZVUnattended::FindFrame(const CZVDialog& dialog) {
+    for (Frame& frame : frames_) {
+        if (frame.dialog == &dialog) {
+            return &frame;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ZVUnattended::Keys(const std::string& section) const {
+    std::optional<std::string> keys = answers_.Get(section, kKeys);
+    return keys ? SplitList(*keys) : std::vector<std::string>{"Enter"};
+}
+
+void ZVUnattended::EnterDialog(CZVDialog& dialog) {
+    Frame frame{&dialog, SectionFor(dialog.GetDialogClassName()), {}, 0, nullptr};
+    frame.boxAnswers = SplitList(answers_.Get(frame.section, kBoxes).value_or(""));
+    auto queued = steps_.find(dialog.GetDialogClassName());
+    if (queued != steps_.end() && !queued->second.empty()) {
+        frame.steps = std::move(queued->second.front());
+        queued->second.pop_front();
+    }
+    frames_.push_back(std::move(frame));
+}
+
+void ZVUnattended::LeaveDialog(CZVDialog& dialog, int result) {
+    frames_.erase(std::remove_if(frames_.begin(), frames_.end(), [&](const Frame& f) { return f.dialog == &dialog; }),
+                  frames_.end());
+    const char* how = result == IDOK ? " (confirmed)" : result == IDCANCEL ? " (cancelled)" : result == CZVDialog::kAborted ? " (failed)" : "";
+    std::fprintf(log_, "[unattended] %s -> %d%s\n", dialog.GetDialogClassName(), result, how);
+    std::fflush(log_);
+}
+
+void ZVUnattended::SetValues(CZVDialog& dialog, const std::string& section) {
+    const auto* values = answers_.Section(section);
+    if (values == nullptr) {
+        return;
+    }
+    std::vector<CZVDialog*> tree;
+    Collect(dialog, tree);
+    for (const auto& [key, value] : *values) {
+        if (key == kKeys || key == kBoxes) {
+            continue;
+        }
+        bool known = std::any_of(tree.begin(), tree.end(), [&](CZVDialog* d) { return d->FindControlId(key) != 0; });
+        if (!known) {
+            throw ZVUnattendedError("unattended run: " + std::string(dialog.GetDialogClassName()) +
+                                    " has no control '" + key + "'");
+        }
+    }
+    for (CZVDialog* owner : tree) {
+        for (int id : owner->GetControlIds()) {
+            for (const auto& [key, value] : *values) {
+                if (key != kKeys && key != kBoxes && owner->FindControlId(key) == id) {
+                    SetControlValue(*owner, owner->GetDlgItem(id), value);
+                    break;
+                }
+            }
+            if (!dialog.isVisible()) {
+                return;  // a handler closed the dialog
+            }
+        }
+    }
+}
+
+void ZVUnattended::Drive(CZVDialog& dialog) {
+    Frame* frame = FindFrame(dialog);
+    if (frame == nullptr || !dialog.isVisible()) {
+        return;
+    }
+    Activate(dialog);
+    const std::string className = dialog.GetDialogClassName();
+    const std::string section = frame->section;
+    auto steps = frame->steps;
+    // Nested dialogs may grow frames_ from here on: frame is not used again.
+    dialog.RunHandler([&] { SetValues(dialog, section); });
+    if (steps && dialog.isVisible()) {
+        dialog.RunHandler([&] { steps(dialog); });
+    }
+    for (const std::string& name : Keys(section)) {
+        if (!dialog.isVisible()) {
+            return;
+        }
+        int key = VirtualKeyFromName(name);
+        if (key == 0) {
+            dialog.RunHandler([&] { throw ZVUnattendedError("unattended run: " + className + " has no key '" + name + "'"); });
+            return;
+        }
+        dialog.PressKey(key);
+    }
+    if (!dialog.isVisible()) {
+        return;
+    }
+    std::fprintf(log_, "[unattended] %s is still open after its keys: pressing Esc\n", className.c_str());
+    std::fflush(log_);
+    dialog.PressKey(VK_ESCAPE);
+    if (dialog.isVisible()) {
+        dialog.RunHandler([&] {
+            throw ZVUnattendedError("unattended run: dialog " + className + " stayed open after its keys and Esc");
+        });
+    }
+}
+
+void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value) {
+    if (control == nullptr) {
+        throw ZVUnattendedError("unattended run: no control to set");
+    }
+    int id = dialog.GetDlgCtrlID(control);
+    if (!control->isEnabled()) {
+        Refuse(dialog, id, "is disabled");
+    }
+    if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus) != 0) {
+        control->setFocus(Qt::TabFocusReason);
+    }
+    if (auto* list = dynamic_cast<CZVListCtrl*>(control)) {
+        SetListValue(dialog, id, *list, value);
+    } else if (auto* tabs = dynamic_cast<CZVTabCtrl*>(control)) {
+        int index = -1;
+        for (int i = 0; i < tabs->count() && index < 0; ++i) {
+            if (tabs->GetItemText(i) == value) {
+                index = i;
+            }
+        }
+        if (index < 0 && IsNumber(value) && std::stoi(value) < tabs->count()) {
+            index = std::stoi(value);
+        }
+        if (index < 0) {
+            Refuse(dialog, id, "has no tab '" + value + "'");
+        }
+        tabs->setCurrentIndex(index);
+    } else if (auto* combo = dynamic_cast<QComboBox*>(control)) {
+        int index = FindIndex(*combo, value);
+        if (index < 0) {
+            Refuse(dialog, id, "has no entry '" + value + "'");
+        }
+        if (auto* zv = dynamic_cast<CZVComboBox*>(combo)) {
+            zv->SelectAsUser(index);
+        } else {
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
+        bool on = IsOn(value);
+        if (button->isCheckable() ? button->isChecked() != on && (on || !button->autoExclusive()) : on) {
+            button->click();
+        }
+    } else if (auto* edit = dynamic_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+        edit->insert(QString::fromStdString(value));
+        if (edit->text().toStdString() != value) {
+            Refuse(dialog, id, "does not take '" + value + "'");
+        }
+    } else {
+        Refuse(dialog, id, "cannot be set");
+    }
+}
+
+int ZVUnattended::RunFileDialog(CFileDialog& dialog) {
+    const std::string className = dialog.GetDialogClassName();
+    const std::string section = SectionFor(className);
+    std::vector<std::string> keys = Keys(section);
+    if (!keys.empty() && VirtualKeyFromName(keys.front()) == VK_ESCAPE) {
+        std::fprintf(log_, "[unattended] %s -> cancelled\n", className.c_str());
+        std::fflush(log_);
+        return IDCANCEL;
+    }
+    std::optional<std::string> name = answers_.Get(section, kPath);
+    std::string path = name ? dialog.ProposedPath(*name) : dialog.ProposedPath();
+    if (dialog.IsOpenDialog() && (dialog.GetFlags() & OFN_FILEMUSTEXIST) != 0 && !std::filesystem::exists(path)) {
+        throw ZVUnattendedError("unattended run: " + className + " asks for an existing file, and " + path +
+                                " does not exist");
+    }
+    dialog.SetPathName(path);
+    std::fprintf(log_, "[unattended] %s -> %s\n", className.c_str(), path.c_str());
+    std::fflush(log_);
+    return IDOK;
+}
+
+int ZVUnattended::AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
+    std::string answer;
+    if (!frames_.empty()) {
+        Frame& frame = frames_.back();
+        if (frame.nextBox < frame.boxAnswers.size()) {
+            answer = frame.boxAnswers[frame.nextBox++];
+        }
+    } else if (nextOutside_ < outsideAnswers_.size()) {
+        answer = outsideAnswers_[nextOutside_++];
+    }
+    int code = answer.empty() ? DefaultMessageBoxAnswer(style) : AnswerCode(answer);
+    std::fprintf(log_, "[%s] %s -> %s\n", caption.c_str(), text.c_str(), AnswerName(code));
+    std::fflush(log_);
+    std::vector<int> allowed = AnswersOf(style);
+    if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) {
+        throw ZVUnattendedError("unattended run: the message box \"" + text + "\" has no button '" + answer + "'");
+    }
+    return code;
+}
+
+}  // namespace wq
