@@ -15,6 +15,7 @@ namespace wq {
 namespace {
 
 QtMessageHandler g_qtHandler = nullptr;
+QApplication* g_created = nullptr;
 
 // The offscreen platform reports every window call it leaves out ("This plugin does not
 // support raise()"); in an unattended run standard error is the run's log, so those go.
@@ -56,12 +57,19 @@ QApplication& ZVEnsureApplication() {
     static int argc = 1;
     static char name[] = "WQ70toPV70";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
+    // Never destroyed by a static destructor: Qt's own statics may be gone by then.
+    g_created = new QApplication(argc, argv);
+    QApplication* app = g_created;
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         g_qtHandler = qInstallMessageHandler(QuietOffscreen);
     }
     PreferJapaneseFont(*app);
     return *app;
+}
+
+void ZVDestroyApplication() {
+    delete g_created;
+    g_created = nullptr;
 }
 
 ZVRunUi::ZVRunUi() : driver_(ZVUnattended::FromEnvironment()) {

@@ -14,8 +14,11 @@ namespace wq {
 
 class ZVUnattended;
 
-// The QApplication, created on first use when the process has none.
+// The QApplication, created on first use when the process has none. One created here
+// lives until ZVDestroyApplication, which must run before the process's static
+// destructors (the end of main); left alone, it is simply never destroyed.
 QApplication& ZVEnsureApplication();
+void ZVDestroyApplication();
 
 // Sets up the ports for the whole run and takes them back when it ends: with
 // TOLVE_UNATTENDED, the unattended driver answers dialogs and message boxes and progress

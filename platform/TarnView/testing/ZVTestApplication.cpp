@@ -17,6 +17,7 @@ public:
         }
         wq::ZVEnsureApplication();
     }
+    void TearDown() override { wq::ZVDestroyApplication(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const g_qt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
