@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -211,6 +212,9 @@ ZVUnattended::ZVUnattended(ZVAnswers answers, std::FILE* log)
     : answers_(std::move(answers)), log_(log), previous_(g_current) {
     outsideAnswers_ = SplitList(answers_.Get(kOutsideSection, kOutsideAnswers).value_or(""));
     g_current = this;
+    watchdog_ = std::make_unique<QTimer>();
+    watchdog_->setInterval(3000);
+    QObject::connect(watchdog_.get(), &QTimer::timeout, [this] { Watch(); });
     previousHandler_ = SetMessageBoxHandler(
         [this](const std::string& text, const std::string& caption, uint32_t style) {
             return AnswerMessageBox(text, caption, style);
@@ -232,6 +236,32 @@ std::unique_ptr<ZVUnattended> ZVUnattended::FromEnvironment() {
         return nullptr;
     }
     return std::make_unique<ZVUnattended>(ZVAnswers::FromFile(path));
+}
+
+void ZVUnattended::SetWatchdogInterval(int milliseconds) {
+    watchdog_->setInterval(milliseconds);
+}
+
+void ZVUnattended::Watch() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || frames_.empty() ||
+        std::any_of(frames_.begin(), frames_.end(), [modal](const Frame& f) { return f.dialog == modal; })) {
+        return;
+    }
+    std::string what = modal->metaObject()->className();
+    std::string title = modal->windowTitle().toStdString();
+    std::fprintf(log_, "[unattended] closing a %s \"%s\" that waited for a person\n", what.c_str(), title.c_str());
+    std::fflush(log_);
+    if (auto* dialog = dynamic_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else {
+        modal->close();
+    }
+    CZVDialog* running = frames_.back().dialog;
+    running->RunHandler([&] {
+        throw ZVUnattendedError("unattended run: a " + what + " \"" + title + "\" waited for a person while " +
+                                running->GetDialogClassName() + " ran");
+    });
 }
 
 void ZVUnattended::OnNextDialog(const std::string& className, std::function<void(CZVDialog&)> steps) {
@@ -267,11 +297,15 @@ void ZVUnattended::EnterDialog(CZVDialog& dialog) {
         queued->second.pop_front();
     }
     frames_.push_back(std::move(frame));
+    watchdog_->start();
 }
 
 void ZVUnattended::LeaveDialog(CZVDialog& dialog, int result) {
     frames_.erase(std::remove_if(frames_.begin(), frames_.end(), [&](const Frame& f) { return f.dialog == &dialog; }),
                   frames_.end());
+    if (frames_.empty()) {
+        watchdog_->stop();
+    }
     const char* how = result == IDOK ? " (confirmed)" : result == IDCANCEL ? " (cancelled)" : result == CZVDialog::kAborted ? " (failed)" : "";
     std::fprintf(log_, "[unattended] %s -> %d%s\n", dialog.GetDialogClassName(), result, how);
     std::fflush(log_);

@@ -12,7 +12,9 @@
 // the active dialog's section (in order: OK, Cancel, Yes, No, …), boxes outside any
 // dialog from "answers" of [MessageBox]; without an answer, the default button. The file
 // dialog takes "path" of [CFileDialog] (default: the proposed name) or is cancelled by
-// "keys=Esc". Tests build the answers in code and use the same driver in-process.
+// "keys=Esc". A window opened around these ports, which no answer can reach, is closed
+// by a watchdog and fails the dialog that runs. Tests build the answers in code and use
+// the same driver in-process.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,7 @@
 
 #include "platform/Windows/MessageBox.h"
 
+class QTimer;
 class QWidget;
 
 namespace wq {
@@ -84,6 +87,9 @@ public:
     int RunFileDialog(CFileDialog& dialog);
     int AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t style);
 
+    // How long a window nobody answers may wait before the watchdog closes it.
+    void SetWatchdogInterval(int milliseconds);
+
     // Sets a control of dialog as a person would. Throws ZVUnattendedError for a
     // disabled control or a value the control does not take.
     static void SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value);
@@ -101,6 +107,7 @@ private:
     Frame* FindFrame(const CZVDialog& dialog);
     void SetValues(CZVDialog& dialog, const std::string& section);
     std::vector<std::string> Keys(const std::string& section) const;
+    void Watch();
 
     ZVAnswers answers_;
     std::FILE* log_;
@@ -111,6 +118,7 @@ private:
     size_t nextOutside_ = 0;
     ZVUnattended* previous_;
     MessageBoxHandler previousHandler_;
+    std::unique_ptr<QTimer> watchdog_;
 };
 
 }  // namespace wq

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/testing/ZVSampleDialog.h"
 #include "platform/TarnView/testing/ZVTestFiles.h"
@@ -176,6 +178,26 @@ TEST(Unattended, AnAnswerTheBoxDoesNotOfferFailsTheDialog) {
     ::testing::internal::CaptureStderr();
     EXPECT_THROW(dialog.DoModal(), ZVUnattendedError);
     ::testing::internal::GetCapturedStderr();
+}
+
+TEST(Unattended, AWindowOpenedAroundThePortsIsClosedAndFailsTheRun) {
+    ZVAnswers answers;
+    answers.Set("ZVSampleDialog", "keys", "F5");
+    ZVUnattended driver{answers, stdout};
+    driver.SetWatchdogInterval(50);
+    ZVSampleDialog dialog;
+    int answer = 0;
+    dialog.onFunction = [&](int) {
+        answer = QMessageBox::question(&dialog, QStringLiteral("確認"), QStringLiteral("続けますか？"));
+    };
+    try {
+        dialog.DoModal();
+        ADD_FAILURE() << "the run should have failed";
+    } catch (const ZVUnattendedError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("QMessageBox \"確認\" waited for a person while ZVSampleDialog ran"));
+    }
+    EXPECT_NE(answer, QMessageBox::Yes);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(Unattended, AnswersThatNameNoControlFailTheDialog) {
