@@ -150,6 +150,12 @@ void CWQCodeData::InitStruct(CODEHEADER* record) {
     WQ_CATCH("InitStruct()");
 }
 
+void CWQCodeData::NotAvailable(const char* operation) const {
+    CWQException e = CreateException(Format("%s %s is not available in this program", GetRuntimeClassName(), operation));
+    AddTrace(e, operation);
+    throw e;
+}
+
 CODEHEADER* CWQCodeData::AppendRecord(std::unique_ptr<CODEHEADER> record) {
     m_Records.push_back(std::move(record));
     return m_Records.back().get();

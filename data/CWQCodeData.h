@@ -91,9 +91,13 @@ protected:
     CODEHEADER* AppendRecord(std::unique_ptr<CODEHEADER> record);
     std::vector<std::unique_ptr<CODEHEADER>>& Records() { return m_Records; }
     const std::vector<std::unique_ptr<CODEHEADER>>& Records() const { return m_Records; }
-    // Reorders the array stably by "a belongs before b"; the maps stay valid.
+    // Reorders the array stably by "a belongs before b"; the maps stay valid. The
+    // comparison must not throw: a throw half-way through would lose records.
     template <class Before>
     void StableOrder(Before before);
+    // For operations whose bodies belong to the maintenance side: a clear refusal
+    // instead of a silent result.
+    [[noreturn]] void NotAvailable(const char* operation) const;
 
 private:
     void CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const;

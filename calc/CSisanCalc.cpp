@@ -1,0 +1,153 @@
+// The fixed-asset calculator: calling protocol, rounding and statutory rates.
+#include "calc/CSisanCalc.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "calc/StatutoryRates.h"
+#include "core/text/WqFormat.h"
+#include "data/CWQData.h"
+#include "data/CWQKanyosaki.h"
+#include "platform/TarnNumber/CTarnNumber.h"
+
+namespace wq {
+
+namespace {
+
+const char kNotReady[] = "[SetJigyounendoData()]関数が実行されていません。";
+const char kNoDataSet[] = "[SetData()]関数が実行されていません。";
+const char kBadHasuuKubun[] = "[ENZAN_HASUU_KUBUN]の値が不正です。";
+
+}  // namespace
+
+void CSisanCalc::SetData(CWQData* data) {
+    m_pData = data;
+    m_YMDCalc.SetWQData(data);
+}
+
+void CSisanCalc::SetJigyounendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan) {
+    WQ_TRY {
+        m_YMDCalc.SetNendoData(from, to, seturitu, cyuukan);
+        m_NendoData = m_YMDCalc.GetNendoData();
+        m_Ready = 1;
+    }
+    WQ_CATCH("SetJigyounendoData()");
+}
+
+void CSisanCalc::SetKeisanSiteibi(int32_t keisanSiteibi, int32_t cyukanTukisuuMode, int32_t kessanKubun) {
+    m_KeisanSiteibi = keisanSiteibi;
+    m_CyukanTukisuuMode = cyukanTukisuuMode;
+    m_KessanKubun = kessanKubun;
+}
+
+void CSisanCalc::CalcAll(SISAN*) {
+    WQ_TRY {
+        if (m_Ready == 0) throw CreateException(kNotReady);
+        CWQException e(Format("%s %s is not available in this program", GetRuntimeClassName(), "CalcAll()"));
+        throw e;
+    }
+    WQ_CATCH("CalcAll()");
+}
+
+const KANYOSAKI& CSisanCalc::Kanyosaki() const {
+    if (m_pData == nullptr || m_pData->GetKanyosaki() == nullptr) throw CreateException(kNoDataSet);
+    return *m_pData->GetKanyosaki()->GetData();
+}
+
+int32_t CSisanCalc::ChangeBcdMode(int32_t kind) {
+    WQ_TRY {
+        switch (kind) {
+            case 1:
+                return BCDMODE_FLOOR;
+            case 2:
+                return BCDMODE_ROUNDUP;
+            case 3:
+                return BCDMODE_ROUNDHALF;
+            default:
+                throw CreateException(kBadHasuuKubun);
+        }
+    }
+    WQ_CATCH("ChangeBcdMode()");
+}
+
+double CSisanCalc::RoundByKind(double amount, int32_t kind) {
+    WQ_TRY {
+        const short flags = static_cast<short>(ChangeBcdMode(kind));
+        return std::atof(CTarnNumber(amount).GetString(flags, -1, -1, 0, 0).c_str());
+    }
+    WQ_CATCH("RoundByKind()");
+}
+
+double CSisanCalc::RoundSyoukyaku(double amount) {
+    WQ_TRY { return RoundByKind(amount, Kanyosaki().HasuuSyoukyaku); }
+    WQ_CATCH("RoundSyoukyaku()");
+}
+
+double CSisanCalc::RoundZanzon(double amount) {
+    WQ_TRY { return RoundByKind(amount, Kanyosaki().HasuuZanzon); }
+    WQ_CATCH("RoundZanzon()");
+}
+
+template <class F>
+int32_t CSisanCalc::Rate(F f) {
+    try {
+        return f();
+    } catch (const std::invalid_argument&) {
+        // A useful life from the data that no table holds.
+        throw CreateException("[TAIYOU_NENNSUU]の値が不正です。");
+    }
+}
+
+int32_t CSisanCalc::GetShoukyakurituTeigaku(int32_t life) {
+    WQ_TRY { return Rate([&] { return StatutoryRates::GetShoukyakurituTeigaku(life); }); }
+    WQ_CATCH("GetShoukyakurituTeigaku()");
+}
+
+int32_t CSisanCalc::GetShoukyakurituTeigakuKyuu(int32_t life) {
+    WQ_TRY { return Rate([&] { return StatutoryRates::GetShoukyakurituTeigakuKyuu(life); }); }
+    WQ_CATCH("GetShoukyakurituTeigakuKyuu()");
+}
+
+int32_t CSisanCalc::GetShoukyakurituTeiritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun,
+                                            int32_t keikasoti) {
+    WQ_TRY {
+        return Rate([&] {
+            return StatutoryRates::GetShoukyakurituTeiritu(life, syutoku.ymd, keikasotiKubun, keikasoti);
+        });
+    }
+    WQ_CATCH("GetShoukyakurituTeiritu()");
+}
+
+int32_t CSisanCalc::GetShoukyakurituTeirituKyuu(int32_t life) {
+    WQ_TRY { return Rate([&] { return StatutoryRates::GetShoukyakurituTeirituKyuu(life); }); }
+    WQ_CATCH("GetShoukyakurituTeirituKyuu()");
+}
+
+int32_t CSisanCalc::GetZanzonrituSyonen(int32_t life) {
+    WQ_TRY { return Rate([&] { return StatutoryRates::GetZanzonrituSyonen(life); }); }
+    WQ_CATCH("GetZanzonrituSyonen()");
+}
+
+int32_t CSisanCalc::GetZanzonritu(int32_t life) {
+    WQ_TRY { return Rate([&] { return StatutoryRates::GetZanzonritu(life); }); }
+    WQ_CATCH("GetZanzonritu()");
+}
+
+int32_t CSisanCalc::GetKaiteiShoukyakuritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun,
+                                           int32_t keikasoti) {
+    WQ_TRY {
+        return Rate([&] {
+            return StatutoryRates::GetKaiteiShoukyakuritu(life, syutoku.ymd, keikasotiKubun, keikasoti);
+        });
+    }
+    WQ_CATCH("GetKaiteiShoukyakuritu()");
+}
+
+int32_t CSisanCalc::GetHoshouritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti) {
+    WQ_TRY {
+        return Rate([&] { return StatutoryRates::GetHoshouritu(life, syutoku.ymd, keikasotiKubun, keikasoti); });
+    }
+    WQ_CATCH("GetHoshouritu()");
+}
+
+}  // namespace wq

@@ -1,0 +1,107 @@
+// The data set: creation, links and deletion of the objects it owns.
+#include "data/CWQData.h"
+
+#include <memory>
+
+#include "core/CWQYMDCalc.h"
+#include "data/CWQKanyosaki.h"
+#include "records/CWQIkkatuGoukei.h"
+#include "records/CWQIkkatuMeisai.h"
+#include "records/CWQLeaseSisan.h"
+#include "records/CWQShougakuSisan.h"
+#include "records/CWQSisan.h"
+
+namespace wq {
+
+namespace {
+
+// Stores the new object in its member as soon as it exists, so a failure later in the
+// creation still finds it to delete.
+template <class T>
+T* Create(T*& member) {
+    member = new T();
+    return member;
+}
+
+template <class T>
+void Delete(T*& member) {
+    delete member;
+    member = nullptr;
+}
+
+}  // namespace
+
+CWQData::~CWQData() {
+    try {
+        DeleteClass();
+    } catch (CWQException& e) {
+        AddTrace(e, "~CWQData");
+        e.Show();
+    }
+}
+
+void CWQData::CreateClass() {
+    try {
+        CreateObjects();
+    } catch (CWQException& e) {
+        AddTrace(e, "CreateClass()");
+        DeleteClass();
+        throw CWQException(e);
+    } catch (...) {
+        DeleteClass();
+        throw;
+    }
+}
+
+// The database object, the code tables, the regions, the asset types, the candidate
+// lists, the annex-16 settings and the form builders join here as their classes come in,
+// each at its place in this order.
+void CWQData::CreateObjects() {
+    CWQKanyosaki* kanyosaki = Create(m_pKanyosaki);
+    kanyosaki->SetData(this);
+    kanyosaki->SetDB(m_pDB);
+
+    Create(m_pYMDCalc)->SetWQData(this);
+
+    CWQIkkatuMeisai* meisai = Create(m_pIkkatuMeisai);
+    meisai->SetKanyosaki(m_pKanyosaki);
+    meisai->SetYMDCalc(m_pYMDCalc);
+    meisai->SetDB(m_pDB);
+    meisai->SetHonsiten(m_pHonsiten);
+    meisai->SetBumon(m_pBumon);
+    meisai->SetDB(m_pDB);
+
+    CWQIkkatuGoukei* goukei = Create(m_pIkkatuGoukei);
+    goukei->SetData(this);
+    goukei->SetIkkatuMeisai(m_pIkkatuMeisai);
+    goukei->SetKanyosaki(m_pKanyosaki);
+    goukei->SetYMDCalc(m_pYMDCalc);
+    goukei->SetDB(m_pDB);
+
+    CWQSisan* sisan = Create(m_pSisan);
+    sisan->SetData(this);
+    sisan->SetDB(m_pDB);
+    CWQShougakuSisan* shougaku = Create(m_pShougakuSisan);
+    shougaku->SetData(this);
+    shougaku->SetDB(m_pDB);
+    CWQLeaseSisan* lease = Create(m_pLeaseSisan);
+    lease->SetData(this);
+    lease->SetDB(m_pDB);
+}
+
+// Deleted in member order. The members whose classes are not part of the program yet
+// are never set, so there is nothing of theirs to delete.
+void CWQData::DeleteClass() {
+    WQ_TRY {
+        Delete(m_pKanyosaki);
+        Delete(m_pIkkatuMeisai);
+        Delete(m_pIkkatuGoukei);
+        Delete(m_pSisan);
+        Delete(m_pYMDCalc);
+        Delete(m_pShougakuSisan);
+        Delete(m_pLeaseSisan);
+    }
+    WQ_CATCH("DeleteClass()");
+}
+
+}  // namespace wq

@@ -1,0 +1,109 @@
+// The data set of one business: it creates, links, owns and finally deletes the database
+// object, one object per table (settings, code tables, regions, asset types, the four
+// asset tables, lump-sum totals, candidate lists, annex-16 settings and form builders) and
+// the fiscal-date calculator. Everything else reaches the tables through its getters.
+#pragma once
+
+#include <cstdint>
+
+#include "core/CComObject.h"
+
+namespace wq {
+
+class CWQDB;
+class CWQKanyosaki;
+class CWQHonsiten;
+class CWQBumon;
+class CWQGensonGroup;
+class CWQTiiki;
+class CWQSisanSyurui;
+class CWQIkkatuMeisai;
+class CWQIkkatuGoukei;
+class CWQSisan;
+class CWQRireki;
+class CWQYMDCalc;
+class CWQHoujinzei;
+class CWQShougakuSisan;
+class CWQLeaseSisan;
+
+// The 22 annex-16 form builders, in the order the data set keeps them.
+#define WQ_BEPPYOU_FORMS(X)                                                                              \
+    X(1601) X(1602) X(1605) X(1606) X(1601H18) X(1602H18) X(1605H18) X(1606H18) X(1607H18) X(1601H19) \
+        X(1602H19) X(1604H19) X(1606H19) X(1607H19) X(1608H19) X(1606H33) X(1601H34) X(1602H34)         \
+            X(1604H34) X(1608H35) X(1604H37) X(1606H37)
+
+#define WQ_DECLARE_BEPPYOU_CLASS(form) class CWQBeppyou##form;
+WQ_BEPPYOU_FORMS(WQ_DECLARE_BEPPYOU_CLASS)
+#undef WQ_DECLARE_BEPPYOU_CLASS
+
+class CWQData : public CComObject {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQData)
+
+    // Every object member null, print mode 0, progress shown.
+    CWQData() = default;
+    ~CWQData() override;
+    CWQData(const CWQData&) = delete;
+    CWQData& operator=(const CWQData&) = delete;
+
+    // Creates and links every owned object; a failure deletes what was made and passes
+    // the error on.
+    void CreateClass();
+    // Deletes every owned object that is set, in member order; safe to repeat.
+    void DeleteClass();
+
+    void SetShowProgress(int32_t show) { m_ShowProgress = show; }
+    int32_t GetShowProgress() const { return m_ShowProgress; }
+    // Kept for the printing path only; the handle is not owned.
+    void SetDevMode(void* devMode) { m_hDevMode = devMode; }
+    void* GetDevMode() const { return m_hDevMode; }
+    void SetPrintMode(int32_t mode) { m_PrintMode = mode; }
+    int32_t GetPrintMode() const { return m_PrintMode; }
+
+    CWQDB* GetDB() const { return m_pDB; }
+    CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
+    CWQHonsiten* GetHonsiten() const { return m_pHonsiten; }
+    CWQBumon* GetBumon() const { return m_pBumon; }
+    CWQGensonGroup* GetGensonGroup() const { return m_pGensonGroup; }
+    CWQTiiki* GetTiiki() const { return m_pTiiki; }
+    CWQSisanSyurui* GetSisanSyurui() const { return m_pSisanSyurui; }
+    CWQIkkatuMeisai* GetIkkatuMeisai() const { return m_pIkkatuMeisai; }
+    CWQIkkatuGoukei* GetIkkatuGoukei() const { return m_pIkkatuGoukei; }
+    CWQSisan* GetSisan() const { return m_pSisan; }
+    CWQRireki* GetRireki() const { return m_pRireki; }
+    CWQYMDCalc* GetYMDCalc() const { return m_pYMDCalc; }
+    CWQHoujinzei* GetHoujinzei() const { return m_pHoujinzei; }
+    CWQShougakuSisan* GetShougakuSisan() const { return m_pShougakuSisan; }
+    CWQLeaseSisan* GetLeaseSisan() const { return m_pLeaseSisan; }
+#define WQ_BEPPYOU_GETTER(form) \
+    CWQBeppyou##form* GetBeppyou##form() const { return m_pBeppyou##form; }
+    WQ_BEPPYOU_FORMS(WQ_BEPPYOU_GETTER)
+#undef WQ_BEPPYOU_GETTER
+
+private:
+    void CreateObjects();
+
+    CWQDB* m_pDB = nullptr;
+    CWQKanyosaki* m_pKanyosaki = nullptr;
+    CWQHonsiten* m_pHonsiten = nullptr;
+    CWQBumon* m_pBumon = nullptr;
+    CWQGensonGroup* m_pGensonGroup = nullptr;
+    CWQTiiki* m_pTiiki = nullptr;
+    CWQSisanSyurui* m_pSisanSyurui = nullptr;
+    CWQIkkatuMeisai* m_pIkkatuMeisai = nullptr;
+    CWQIkkatuGoukei* m_pIkkatuGoukei = nullptr;
+    CWQSisan* m_pSisan = nullptr;
+    CWQRireki* m_pRireki = nullptr;
+    CWQYMDCalc* m_pYMDCalc = nullptr;
+    void* m_hDevMode = nullptr;
+    CWQHoujinzei* m_pHoujinzei = nullptr;
+#define WQ_BEPPYOU_MEMBER(form) CWQBeppyou##form* m_pBeppyou##form = nullptr;
+    WQ_BEPPYOU_FORMS(WQ_BEPPYOU_MEMBER)
+#undef WQ_BEPPYOU_MEMBER
+    CWQShougakuSisan* m_pShougakuSisan = nullptr;
+    CWQLeaseSisan* m_pLeaseSisan = nullptr;
+    int32_t m_PrintMode = 0;
+    int32_t m_ShowProgress = 1;
+};
+
+}  // namespace wq

@@ -1,0 +1,49 @@
+// The business settings object of a data set: the current KANYOSAKI record that nearly
+// every part of the program reads through GetData, and the defaults of a new data set.
+#pragma once
+
+#include "core/CComObject.h"
+#include "data/KANYOSAKI.h"
+
+namespace wq {
+
+class CWQDB;
+class CWQData;
+
+class CWQKanyosaki : public CComObject {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQKanyosaki)
+
+    // The current record starts all zero; the defaults template is built here.
+    CWQKanyosaki();
+    ~CWQKanyosaki() override = default;
+    CWQKanyosaki(const CWQKanyosaki&) = delete;
+    CWQKanyosaki& operator=(const CWQKanyosaki&) = delete;
+
+    void SetDB(CWQDB* db) { m_pDB = db; }
+    void SetData(CWQData* data) { m_pData = data; }
+    CWQDB* GetDB() const { return m_pDB; }
+    CWQData* GetWQData() const { return m_pData; }
+
+    // The current record itself; callers read and write through it.
+    KANYOSAKI* GetData() { return &m_Kanyosaki; }
+    const KANYOSAKI* GetData() const { return &m_Kanyosaki; }
+
+    // Current record := the defaults template.
+    void SetDefault();
+    KANYOSAKI* GetDefaultData(KANYOSAKI* out) const;
+
+    // The registry's monthly rounding treatment; until the settings store is wired in it
+    // reads as a missing value, 0.
+    static int32_t ReadGetujiHasuuSyori();
+
+private:
+    static void MakeDefault(KANYOSAKI& k);
+
+    KANYOSAKI m_Kanyosaki;
+    KANYOSAKI m_Default;
+    CWQDB* m_pDB = nullptr;
+    CWQData* m_pData = nullptr;
+};
+
+}  // namespace wq

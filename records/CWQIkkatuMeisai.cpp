@@ -1,0 +1,69 @@
+// The lump-sum detail table.
+#include "records/CWQIkkatuMeisai.h"
+
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+
+namespace wq {
+
+CWQIkkatuMeisai::CWQIkkatuMeisai() { SetLimits("WqIkkatuMeisai", 50, 4, 12); }
+
+std::unique_ptr<CWQIkkatuMeisai::Block> CWQIkkatuMeisai::NewBlock() {
+    auto b = std::make_unique<Block>();
+    InitStruct(b.get());
+    return b;
+}
+
+void CWQIkkatuMeisai::_fnEndRead() {
+    WQ_TRY {
+        if (GetDataCount() > 0) {
+            const CODEHEADER* last = GetDataPtrFromIndex(GetDataCount() - 1);
+            SetCodeLength(static_cast<int32_t>(Cp932Width(last->Code)));
+        }
+        RemakeMapTable();
+    }
+    WQ_CATCH("Read()");
+}
+
+void CWQIkkatuMeisai::DataSort(int32_t kind) {
+    WQ_TRY {
+        if (kind == 1) {
+            SortGaibuCode();
+            return;
+        }
+        if (kind != 2 && kind != 3) return;
+        // The eight-digit complement of the date puts the latest date first while the
+        // code after it keeps codes ascending; dates come as YYYYMMDD.
+        auto key = [kind](const CODEHEADER* r) {
+            const IKKATUMEISAI& m = static_cast<const Block*>(r)->DataRecord;
+            const int32_t ymd = kind == 3 ? m.KyouyouNengappi.ymd : m.SyutokuNengappi.ymd;
+            return Format("%08ld", 40000000 - ymd) + r->Code;
+        };
+        StableOrder([&key](const CODEHEADER* a, const CODEHEADER* b) { return Cp932Compare(key(a), key(b)) < 0; });
+    }
+    WQ_CATCH("DataSort()");
+}
+
+int32_t CWQIkkatuMeisai::Insert(const std::string&, const std::string&) { NotAvailable("Insert()"); }
+
+int32_t CWQIkkatuMeisai::Update(const std::string&, const std::string&, const std::string&) {
+    NotAvailable("Update()");
+}
+
+int32_t CWQIkkatuMeisai::Delete(const std::string&) { NotAvailable("Delete()"); }
+
+int32_t CWQIkkatuMeisai::ChangeCDLength(int32_t, int32_t, int32_t, int32_t) { NotAvailable("ChangeCDLength()"); }
+
+void CWQIkkatuMeisai::Read(CVelkWndProcessingMsg*) { NotAvailable("Read()"); }
+
+void CWQIkkatuMeisai::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
+
+void CWQIkkatuMeisai::CopyData(CVelkWndProcessingMsg*) { NotAvailable("CopyData()"); }
+
+void CWQIkkatuMeisai::AddCDLengthLeft(int32_t, int32_t) { NotAvailable("AddCDLengthLeft()"); }
+
+void CWQIkkatuMeisai::AddCDLengthRight(int32_t, int32_t) { NotAvailable("AddCDLengthRight()"); }
+
+void CWQIkkatuMeisai::AddCDLengthMid(int32_t, int32_t, int32_t) { NotAvailable("AddCDLengthMid()"); }
+
+}  // namespace wq

@@ -1,0 +1,69 @@
+// The lump-sum detail table (WqIkkatuMeisai): one IKKATUMEISAI per item, keyed by its
+// code alone, kept in the order the database returns them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/CWQCodeData.h"
+#include "records/IKKATUMEISAI.h"
+#include "records/SISANBLOCK.h"
+
+namespace wq {
+
+class CWQKanyosaki;
+class CWQYMDCalc;
+class CWQHonsiten;
+class CWQBumon;
+
+class CWQIkkatuMeisai : public CWQCodeData {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQIkkatuMeisai)
+    using Block = SISANBLOCK<IKKATUMEISAI>;
+
+    CWQIkkatuMeisai();
+    ~CWQIkkatuMeisai() override { CWQCodeData::ClearData(); }
+
+    void SetKanyosaki(CWQKanyosaki* kanyosaki) { m_pKanyosaki = kanyosaki; }
+    void SetYMDCalc(CWQYMDCalc* calc) { m_pYMDCalc = calc; }
+    void SetHonsiten(CWQHonsiten* honsiten) { m_pHonsiten = honsiten; }
+    void SetBumon(CWQBumon* bumon) { m_pBumon = bumon; }
+    CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
+    CWQYMDCalc* GetYMDCalc() const { return m_pYMDCalc; }
+    CWQHonsiten* GetHonsiten() const { return m_pHonsiten; }
+    CWQBumon* GetBumon() const { return m_pBumon; }
+
+    int32_t Insert(const std::string& code, const std::string& name) override;
+    int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
+    int32_t Delete(const std::string& code) override;
+    int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) override;
+    void Read(CVelkWndProcessingMsg* progress) override;
+    void Write(CVelkWndProcessingMsg* progress) override;
+    void ChangeKojinData() override {}
+    void CopyData(CVelkWndProcessingMsg* progress) override;
+    void AddCDLengthLeft(int32_t before, int32_t after) override;
+    void AddCDLengthRight(int32_t before, int32_t after) override;
+    void AddCDLengthMid(int32_t before, int32_t after, int32_t position) override;
+
+    // Kind 1 by code; 2 and 3 by acquisition or service date, latest first and codes
+    // ascending within a date; any other kind leaves the order.
+    void DataSort(int32_t kind);
+
+    IKKATUMEISAI* GetDataFromIndex(int32_t index) const {
+        return &static_cast<Block*>(GetDataPtrFromIndex(index))->DataRecord;
+    }
+    std::unique_ptr<Block> NewBlock();
+    Block* AddBlock(std::unique_ptr<Block> block) { return static_cast<Block*>(AppendRecord(std::move(block))); }
+    // The end of a read: the code length of the last line, through the limits test, and
+    // both maps; the lines keep the database's order.
+    void _fnEndRead();
+
+private:
+    CWQKanyosaki* m_pKanyosaki = nullptr;
+    CWQYMDCalc* m_pYMDCalc = nullptr;
+    CWQHonsiten* m_pHonsiten = nullptr;
+    CWQBumon* m_pBumon = nullptr;
+};
+
+}  // namespace wq

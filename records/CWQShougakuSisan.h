@@ -1,0 +1,26 @@
+// The small-amount asset table (WqShougakuSisan): one SHOUGAKUSISAN per item, keyed like
+// the fixed assets. It sorts by key and by its two dates only.
+#pragma once
+
+#include <cstdint>
+
+#include "records/CWQSisanCodeData.h"
+#include "records/SHOUGAKUSISAN.h"
+
+namespace wq {
+
+class CWQShougakuSisan : public CWQSisanTable<SHOUGAKUSISAN> {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQShougakuSisan)
+
+    CWQShougakuSisan();
+
+    // Orders: 1 key, 2 acquisition date, 3 service date; the grouping is not used.
+    void DataSort(int32_t kind, int32_t grouping) override;
+
+protected:
+    int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
+    bool _fnIsSortKind(int32_t kind) const override { return kind == 1 || kind == 2 || kind == 5; }
+};
+
+}  // namespace wq

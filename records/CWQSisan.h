@@ -1,0 +1,39 @@
+// The fixed-asset table (WqSisan): one SISAN per asset, keyed by code and split code.
+#pragma once
+
+#include <cstdint>
+
+#include "records/CWQSisanCodeData.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+class CWQSisan : public CWQSisanTable<SISAN> {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQSisan)
+
+    CWQSisan();
+
+    // Orders: 1 key, 2 acquisition date, 3 service date; grouping 1 groups by asset type
+    // first. Another order is refused; another grouping leaves the order as it is.
+    void DataSort(int32_t kind, int32_t grouping) override;
+
+    // Options of the carry-forward.
+    void SetCihouzeiTaiyouNennsuuFlag(int32_t flag) { m_CihouzeiTaiyouNennsuuFlag = flag; }
+    void SetKurinobeCutFlag(int32_t flag) { m_KurinobeCutFlag = flag; }
+    int32_t GetCihouzeiTaiyouNennsuuFlag() const { return m_CihouzeiTaiyouNennsuuFlag; }
+    int32_t GetKurinobeCutFlag() const { return m_KurinobeCutFlag; }
+
+protected:
+    int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
+
+private:
+    int32_t m_CihouzeiTaiyouNennsuuFlag = 0;
+    int32_t m_KurinobeCutFlag = 0;
+};
+
+// The caller's order and grouping as a sort kind of the asset tables; 0 leaves the order
+// unchanged; refuses an order outside the three of the table.
+int32_t SisanSortKind(int32_t kind, int32_t grouping, const int32_t (&orders)[3]);
+
+}  // namespace wq
