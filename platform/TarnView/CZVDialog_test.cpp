@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/TarnView/CZVEdit.h"
+#include "platform/TarnView/CZVTabCtrl.h"
 #include "platform/TarnView/ZVUnattended.h"
 #include "platform/TarnView/testing/ZVKeys.h"
 #include "platform/TarnView/testing/ZVSampleDialog.h"
@@ -250,6 +251,76 @@ TEST(DialogEvents, AnErrorOfAHandlerClosesTheDialogAndIsThrownOnFromDoModal) {
     after.onFunction = nullptr;
     after.code.setText("Z9");
     EXPECT_EQ(after.DoModal(), IDOK);
+}
+
+// A dialog with a tab strip and one page created inside it, as the search filter is built.
+class ZVPage : public CZVDialog {
+public:
+    WQ_ZV_DIALOG_CLASS(ZVPage)
+    ZVPage() : CZVDialog(903) { AddRow("コメント", {Bind(4001, comment, "comment")}); }
+    int OnInitDialog() override {
+        CZVDialog::OnInitDialog();
+        comment.LimitText(255);
+        initialised = true;
+        return 1;
+    }
+    void OnControlNotify(int id, int code) override {
+        if (code == EN_KILLFOCUS) {
+            left.push_back(id);
+        }
+    }
+    CZVEdit comment;
+    bool initialised = false;
+    std::vector<int> left;
+};
+
+class ZVHostDialog : public CZVDialog {
+public:
+    WQ_ZV_DIALOG_CLASS(ZVHostDialog)
+    ZVHostDialog() : CZVDialog(904) {
+        AddRow("", {Bind(5001, tabs)});
+        AddWide(&area);
+    }
+    int OnInitDialog() override {
+        CZVDialog::OnInitDialog();
+        SetFuncBtn(13, "確定", 0);
+        SetFuncBtn(120, "初期値", 0);
+        tabs.InsertItem(0, "検索");
+        page.CreateChild(&area);
+        page.GetFuncBar()->hide();  // the page's keys are the dialog's
+        return 1;
+    }
+    int NotifyFunctionEvent(int key) override {
+        keys.push_back(key);
+        return 1;
+    }
+    int NotifyOkEvent() override {
+        comment = page.comment.GetWindowTextA();
+        return 1;
+    }
+    CZVTabCtrl tabs;
+    QWidget area;
+    ZVPage page;
+    std::vector<int> keys;
+    std::string comment;
+};
+
+TEST(DialogPages, APageRunsInsideItsDialogAndIsDrivenWithIt) {
+    ZVAnswers answers;
+    answers.Set("ZVHostDialog", "comment", "期末分");
+    answers.Set("ZVHostDialog", "keys", "F9,Enter");
+    ZVUnattended driver{answers, stdout};
+    ZVHostDialog dialog;
+    driver.OnNextDialog("ZVHostDialog", [&](CZVDialog&) {
+        SendKey(&dialog.page.comment, Qt::Key_F9);  // a key typed in the page reaches the dialog
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(dialog.page.initialised);
+    EXPECT_EQ(dialog.comment, "期末分");
+    EXPECT_THAT(dialog.keys, ElementsAre(120, 120));
+    ASSERT_EQ(dialog.GetChildDialogs().size(), 1u);
+    EXPECT_EQ(dialog.GetChildDialogs()[0], &dialog.page);
+    EXPECT_THAT(dialog.page.left, ::testing::Contains(4001));
 }
 
 TEST(DialogEvents, EndDialogInOnInitDialogReturnsWithoutShowing) {

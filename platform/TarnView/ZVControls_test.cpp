@@ -13,6 +13,9 @@
 #include "platform/TarnView/CZVLimitEdit.h"
 #include "platform/TarnView/CZVListCtrl.h"
 #include "platform/TarnView/CZVMonthEdit.h"
+#include "platform/TarnView/CZVPushIconBtn.h"
+#include "platform/TarnView/CZVDialog.h"
+#include <QCoreApplication>
 #include "platform/TarnView/CZVTabCtrl.h"
 #include "platform/TarnView/CZVYearEdit.h"
 
@@ -158,6 +161,32 @@ TEST(TabCtrl, SelectsByIndex) {
     EXPECT_EQ(tabs.GetCurSel(), 1);
     tabs.DeleteAllItems();
     EXPECT_EQ(tabs.GetItemCount(), 0);
+}
+
+TEST(PushIconBtn, IsBoundAndPlacedRightAfterItsEdit) {
+    class Page : public CZVDialog {
+    public:
+        Page() : CZVDialog(905) { AddRow("事業者データベース名：", {Bind(6001, name), Text("(既定)")}); }
+        CZVEdit name;
+        CZVPushIconBtn browse;
+    } page;
+    EXPECT_EQ(page.browse.Create("参照", &page, 6002, 15, &page.name), 1);
+    EXPECT_EQ(page.GetDlgItem(6002), &page.browse);
+    EXPECT_EQ(page.browse.width(), 60);
+    EXPECT_FALSE(page.browse.icon().isNull());
+    page.show();
+    QCoreApplication::processEvents();
+    QPoint edit = page.name.mapTo(&page, QPoint(page.name.width(), 0));
+    QPoint button = page.browse.mapTo(&page, QPoint(0, 0));
+    EXPECT_GE(button.x(), edit.x() + 3);
+    QWidget* label = nullptr;
+    for (QLabel* l : page.findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("(既定)")) {
+            label = l;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(button.x(), label->mapTo(&page, QPoint(0, 0)).x());  // between the edit and what followed it
 }
 
 TEST(WaitCursor, NestsAndTakesItselfBack) {
