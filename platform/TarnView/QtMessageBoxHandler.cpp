@@ -11,30 +11,28 @@
 namespace wq {
 namespace {
 
-constexpr int kIdAbort = 3;
-constexpr int kIdRetry = 4;
-constexpr int kIdIgnore = 5;
-
 struct Button {
     QMessageBox::StandardButton qt;
     int id;
     const char* text;
 };
 
-std::vector<Button> ButtonsOf(uint32_t style) {
-    const Button ok{QMessageBox::Ok, IDOK, "OK"};
-    const Button cancel{QMessageBox::Cancel, IDCANCEL, "キャンセル"};
-    const Button yes{QMessageBox::Yes, IDYES, "はい(&Y)"};
-    const Button no{QMessageBox::No, IDNO, "いいえ(&N)"};
-    switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {ok, cancel};
-    case 2: return {{QMessageBox::Abort, kIdAbort, "中止(&A)"}, {QMessageBox::Retry, kIdRetry, "再試行(&R)"},
-                    {QMessageBox::Ignore, kIdIgnore, "無視(&I)"}};
-    case MB_YESNOCANCEL: return {yes, no, cancel};
-    case MB_YESNO: return {yes, no};
-    case 5: return {{QMessageBox::Retry, kIdRetry, "再試行(&R)"}, cancel};
-    default: return {ok};
+Button ButtonFor(int answer) {
+    switch (answer) {
+    case IDCANCEL: return {QMessageBox::Cancel, IDCANCEL, "キャンセル"};
+    case IDABORT: return {QMessageBox::Abort, IDABORT, "中止(&A)"};
+    case IDRETRY: return {QMessageBox::Retry, IDRETRY, "再試行(&R)"};
+    case IDIGNORE: return {QMessageBox::Ignore, IDIGNORE, "無視(&I)"};
+    case IDYES: return {QMessageBox::Yes, IDYES, "はい(&Y)"};
+    case IDNO: return {QMessageBox::No, IDNO, "いいえ(&N)"};
+    default: return {QMessageBox::Ok, IDOK, "OK"};
     }
+}
+
+std::vector<Button> ButtonsOf(uint32_t style) {
+    std::vector<Button> buttons;
+    for (int answer : MessageBoxAnswers(style)) buttons.push_back(ButtonFor(answer));
+    return buttons;
 }
 
 QMessageBox::Icon IconOf(uint32_t style) {

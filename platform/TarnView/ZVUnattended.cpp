@@ -58,21 +58,9 @@ bool IsNumber(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// The answers a box of this style can give.
-std::vector<int> AnswersOf(uint32_t style) {
-    switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case 2: return {3, 4, 5};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case 5: return {4, IDCANCEL};
-    default: return {IDOK};
-    }
-}
-
 int AnswerCode(const std::string& name) {
-    static const std::map<std::string, int> codes = {{"ok", IDOK},    {"cancel", IDCANCEL}, {"abort", 3}, {"retry", 4},
-                                                     {"ignore", 5},   {"yes", IDYES},       {"no", IDNO}};
+    static const std::map<std::string, int> codes = {{"ok", IDOK},    {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
+                                                     {"ignore", IDIGNORE},   {"yes", IDYES},       {"no", IDNO}};
     if (IsNumber(name)) {
         return std::stoi(name);
     }
@@ -84,9 +72,9 @@ const char* AnswerName(int code) {
     switch (code) {
     case IDOK: return "OK";
     case IDCANCEL: return "Cancel";
-    case 3: return "Abort";
-    case 4: return "Retry";
-    case 5: return "Ignore";
+    case IDABORT: return "Abort";
+    case IDRETRY: return "Retry";
+    case IDIGNORE: return "Ignore";
     case IDYES: return "Yes";
     case IDNO: return "No";
     default: return "?";
@@ -469,7 +457,7 @@ int ZVUnattended::AnswerMessageBox(const std::string& text, const std::string& c
     int code = answer.empty() ? DefaultMessageBoxAnswer(style) : AnswerCode(answer);
     std::fprintf(log_, "[%s] %s -> %s\n", caption.c_str(), text.c_str(), AnswerName(code));
     std::fflush(log_);
-    std::vector<int> allowed = AnswersOf(style);
+    std::vector<int> allowed = MessageBoxAnswers(style);
     if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) {
         throw ZVUnattendedError("unattended run: the message box \"" + text + "\" has no button '" + answer + "'");
     }

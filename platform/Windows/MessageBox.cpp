@@ -21,18 +21,22 @@ MessageBoxHandler& Current() {
 
 }  // namespace
 
-int DefaultMessageBoxAnswer(uint32_t style) {
-    uint32_t type = style & MB_TYPEMASK;
-    uint32_t def = style & MB_DEFMASK;
-    int buttons[3] = {IDOK, 0, 0};
-    switch (type) {
-    case MB_OKCANCEL: buttons[0] = IDOK; buttons[1] = IDCANCEL; break;
-    case MB_YESNO: buttons[0] = IDYES; buttons[1] = IDNO; break;
-    case MB_YESNOCANCEL: buttons[0] = IDYES; buttons[1] = IDNO; buttons[2] = IDCANCEL; break;
-    default: break;
+std::vector<int> MessageBoxAnswers(uint32_t style) {
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
     }
-    int index = def == MB_DEFBUTTON2 ? 1 : def == MB_DEFBUTTON3 ? 2 : 0;
-    return buttons[index] != 0 ? buttons[index] : buttons[0];
+}
+
+int DefaultMessageBoxAnswer(uint32_t style) {
+    std::vector<int> answers = MessageBoxAnswers(style);
+    uint32_t def = style & MB_DEFMASK;
+    size_t index = def == MB_DEFBUTTON2 ? 1 : def == MB_DEFBUTTON3 ? 2 : 0;
+    return index < answers.size() ? answers[index] : answers[0];
 }
 
 int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) {

@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wq {
 
 // Windows box styles and answers, with their Windows values: the Parts test for them.
 constexpr uint32_t MB_OK = 0x0;
 constexpr uint32_t MB_OKCANCEL = 0x1;
+constexpr uint32_t MB_ABORTRETRYIGNORE = 0x2;
 constexpr uint32_t MB_YESNOCANCEL = 0x3;
 constexpr uint32_t MB_YESNO = 0x4;
+constexpr uint32_t MB_RETRYCANCEL = 0x5;
 constexpr uint32_t MB_ICONERROR = 0x10;
 constexpr uint32_t MB_ICONQUESTION = 0x20;
 constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
@@ -26,6 +29,9 @@ constexpr uint32_t MB_DEFMASK = 0xF00;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
@@ -33,6 +39,9 @@ constexpr int IDNO = 7;
 using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, uint32_t style)>;
 
 int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style);
+
+// The buttons a box of this style offers, as the answers they give, in screen order.
+std::vector<int> MessageBoxAnswers(uint32_t style);
 
 // The answer a box gives when nobody chooses: its default button.
 int DefaultMessageBoxAnswer(uint32_t style);
