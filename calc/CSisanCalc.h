@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/CComObject.h"
+#include "core/CWQUty.h"
 #include "core/CWQYMDCalc.h"
 #include "core/NENDODATA.h"
 #include "core/YMDDATA.h"
@@ -83,6 +84,7 @@ private:
     YMDDATA m_GetugakuKeisanSiteibi;
     double m_GetugakuRuikei = 0;
 
+    CWQUty m_Uty;
     int32_t m_Ready = 0;
     CWQData* m_pData = nullptr;
     CWQYMDCalc m_YMDCalc;

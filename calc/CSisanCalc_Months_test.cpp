@@ -5,11 +5,14 @@
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 namespace wq {
 namespace {
 
 class CalcKikanTukisuuTest : public ::testing::Test {
 protected:
+    // The settings object reads the registry store; each test gets an empty one.
+    testing::ScopedRegistryHome home;
     void SetUp() override {
         data.CreateClass();
         calc.SetData(&data);
@@ -39,7 +42,7 @@ TEST_F(CalcKikanTukisuuTest, CalendarMonthsAreNotClamped) {
         {18010101, 20240331, 3}, {29991231, 20240331, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
         EXPECT_EQ(calc.CalcKikanTukisuu(c.from, c.to, 0), c.months);
     }
 }

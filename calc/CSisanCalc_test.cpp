@@ -10,11 +10,14 @@
 #include "data/CWQKanyosaki.h"
 #include "records/SISAN.h"
 
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 namespace wq {
 namespace {
 
 class CSisanCalcTest : public ::testing::Test {
 protected:
+    // The settings object reads the registry store; each test gets an empty one.
+    testing::ScopedRegistryHome home;
     void SetUp() override { data.CreateClass(); }
 
     YMDDATA Date(int32_t ymd) {
@@ -91,7 +94,7 @@ TEST_F(CSisanCalcTest, RoundingByKind) {
     };
     CSisanCalc calc;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.amount << " kind " << c.kind);
+        SCOPED_TRACE(::testing::Message() << c.amount << " kind " << c.kind);
         EXPECT_EQ(calc.RoundByKind(c.amount, c.kind), c.rounded);
     }
     EXPECT_EQ(calc.ChangeBcdMode(1), 0x100);

@@ -9,11 +9,14 @@
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 namespace wq {
 namespace {
 
 class CWQYMDCalcTest : public ::testing::Test {
 protected:
+    // The settings object reads the registry store; each test gets an empty one.
+    testing::ScopedRegistryHome home;
     void SetUp() override {
         data.CreateClass();
         calc.SetWQData(&data);
@@ -181,7 +184,7 @@ TEST_F(CWQYMDCalcTest, ChecksAndCompletion) {
         {{0, 5, 1, 4, 1}, 99, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.date.era << "/" << c.date.year << "/" << c.date.month << "/"
+        SCOPED_TRACE(::testing::Message() << c.date.era << "/" << c.date.year << "/" << c.date.month << "/"
                                         << c.date.day);
         EXPECT_EQ(calc.GetYMDCheck(c.date), c.check);
         CWQYMDCalc fresh;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CComObject.h"
+#include "core/CWQUty.h"
 #include "data/CODEHEADER.h"
 
 namespace wq {
@@ -89,6 +90,7 @@ protected:
     void SetBunkatuCodeLengthDirect(int32_t length) { m_BunkatuCodeLength = length; }
     // Appends a record the table owns from now on; the maps are rebuilt by the caller.
     CODEHEADER* AppendRecord(std::unique_ptr<CODEHEADER> record);
+    CWQUty& GetUty() { return m_Uty; }
     std::vector<std::unique_ptr<CODEHEADER>>& Records() { return m_Records; }
     const std::vector<std::unique_ptr<CODEHEADER>>& Records() const { return m_Records; }
     // Reorders the array stably by "a belongs before b"; the maps stay valid. The
@@ -105,6 +107,7 @@ private:
     void Widen(int32_t before, int32_t after, int32_t kind, int32_t position);
 
     CWQDB* m_pDB = nullptr;
+    CWQUty m_Uty;
     int32_t m_CodeLength = 0;
     int32_t m_LengthLimit = 0;
     int32_t m_MinCodeLength = 0;

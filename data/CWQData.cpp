@@ -2,7 +2,9 @@
 #include "data/CWQData.h"
 
 #include <memory>
+#include <utility>
 
+#include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "data/CWQKanyosaki.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -10,6 +12,7 @@
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
+#include "platform/VelkInstInf/CVelkOEMInfo.h"
 
 namespace wq {
 
@@ -17,9 +20,9 @@ namespace {
 
 // Stores the new object in its member as soon as it exists, so a failure later in the
 // creation still finds it to delete.
-template <class T>
-T* Create(T*& member) {
-    member = new T();
+template <class T, class... Args>
+T* Create(T*& member, Args&&... args) {
+    member = new T(std::forward<Args>(args)...);
     return member;
 }
 
@@ -40,6 +43,11 @@ CWQData::~CWQData() {
     }
 }
 
+int32_t CWQData::IsKeisanSyoriHouhou() const {
+    const int32_t mode = CVelkOEMInfo::GetOEMMode();
+    return mode == 1 || mode == 2 ? 1 : 0;
+}
+
 void CWQData::CreateClass() {
     try {
         CreateObjects();
@@ -53,10 +61,12 @@ void CWQData::CreateClass() {
     }
 }
 
-// The database object, the code tables, the regions, the asset types, the candidate
-// lists, the annex-16 settings and the form builders join here as their classes come in,
-// each at its place in this order.
+// The code tables, the regions, the asset types, the candidate lists, the annex-16
+// settings and the form builders join here as their classes come in, each at its place
+// in this order.
 void CWQData::CreateObjects() {
+    Create(m_pDB, "TOLVE", "Wq70");
+
     CWQKanyosaki* kanyosaki = Create(m_pKanyosaki);
     kanyosaki->SetData(this);
     kanyosaki->SetDB(m_pDB);
@@ -93,6 +103,7 @@ void CWQData::CreateObjects() {
 // are never set, so there is nothing of theirs to delete.
 void CWQData::DeleteClass() {
     WQ_TRY {
+        Delete(m_pDB);
         Delete(m_pKanyosaki);
         Delete(m_pIkkatuMeisai);
         Delete(m_pIkkatuGoukei);

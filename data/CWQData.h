@@ -52,6 +52,10 @@ public:
     // Deletes every owned object that is set, in member order; safe to repeat.
     void DeleteClass();
 
+    // 1 when the installation's edition (OEM mode 1 or 2) makes the engine's accounting
+    // side start from the entered cost with the tax adjustments; else 0.
+    int32_t IsKeisanSyoriHouhou() const;
+
     void SetShowProgress(int32_t show) { m_ShowProgress = show; }
     int32_t GetShowProgress() const { return m_ShowProgress; }
     // Kept for the printing path only; the handle is not owned.

@@ -10,6 +10,9 @@
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
+#include "core/CWQDB.h"
+#include "platform/WinRegistry/WinRegistry.h"
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq {
 namespace {
@@ -32,6 +35,7 @@ void ExpectAllNull(const CWQData& d) {
 }
 
 TEST(CWQDataTest, NothingExistsBeforeCreateClassAndDeleteClassIsSafeThen) {
+    testing::ScopedRegistryHome home;
     CWQData d;
     ExpectAllNull(d);
     EXPECT_EQ(d.GetShowProgress(), 1);
@@ -41,8 +45,13 @@ TEST(CWQDataTest, NothingExistsBeforeCreateClassAndDeleteClassIsSafeThen) {
 }
 
 TEST(CWQDataTest, CreateClassLinksEveryTableToTheDataSet) {
+    testing::ScopedRegistryHome home;
     CWQData d;
     d.CreateClass();
+    ASSERT_NE(d.GetDB(), nullptr);
+    EXPECT_EQ(d.GetKanyosaki()->GetDB(), d.GetDB());
+    EXPECT_EQ(d.GetSisan()->GetDB(), d.GetDB());
+    EXPECT_EQ(d.GetIkkatuGoukei()->GetDB(), d.GetDB());
     ASSERT_NE(d.GetKanyosaki(), nullptr);
     EXPECT_EQ(d.GetKanyosaki()->GetWQData(), &d);
     ASSERT_NE(d.GetYMDCalc(), nullptr);
@@ -67,6 +76,31 @@ TEST(CWQDataTest, CreateClassLinksEveryTableToTheDataSet) {
     ExpectAllNull(d);
     d.DeleteClass();
     ExpectAllNull(d);
+}
+
+void SetOEMMode(DWORD mode) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Velk\\InstInf", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, "OEMMode", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&mode), sizeof mode),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+TEST(CWQDataTest, CalculationBasesFollowTheEdition) {
+    testing::ScopedRegistryHome home;
+    CWQData d;
+    EXPECT_EQ(d.IsKeisanSyoriHouhou(), 1) << "the standard edition";
+    const struct {
+        DWORD mode;
+        int32_t houhou;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetOEMMode(c.mode);
+        EXPECT_EQ(d.IsKeisanSyoriHouhou(), c.houhou);
+    }
 }
 
 }  // namespace

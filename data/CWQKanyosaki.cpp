@@ -1,6 +1,10 @@
 // The business settings object and the defaults of a new data set.
 #include "data/CWQKanyosaki.h"
 
+#include <exception>
+
+#include "core/CWQRegist.h"
+
 namespace wq {
 
 namespace {
@@ -146,7 +150,19 @@ void CWQKanyosaki::MakeDefault(KANYOSAKI& k) {
     k.HasuuYuukyuuMonth = 1;
 }
 
-int32_t CWQKanyosaki::ReadGetujiHasuuSyori() { return 0; }
+int32_t CWQKanyosaki::ReadGetujiHasuuSyori() {
+    try {
+        CWQRegist regist("TOLVE", "Wq70", 1);
+        uint32_t value = 0;
+        regist.GetValue("Environment", &value, "GetujiHasuuSyori");
+        return static_cast<int32_t>(value);
+    } catch (const CWQException&) {
+        // Settings that cannot be read give what a missing value gives.
+        return 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 void CWQKanyosaki::SetDefault() { m_Kanyosaki = m_Default; }
 

@@ -33,11 +33,10 @@ public:
     void SetDefault();
     KANYOSAKI* GetDefaultData(KANYOSAKI* out) const;
 
-    // The registry's monthly rounding treatment; until the settings store is wired in it
-    // reads as a missing value, 0.
-    static int32_t ReadGetujiHasuuSyori();
-
 private:
+    // The registry's monthly rounding treatment ("Environment", "GetujiHasuuSyori"); a
+    // value that is missing or cannot be read gives 0.
+    static int32_t ReadGetujiHasuuSyori();
     static void MakeDefault(KANYOSAKI& k);
 
     KANYOSAKI m_Kanyosaki;

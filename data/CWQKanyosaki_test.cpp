@@ -8,6 +8,9 @@
 #include <string>
 #include <variant>
 
+#include "core/CWQRegist.h"
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
+
 namespace wq {
 namespace {
 
@@ -37,6 +40,7 @@ void ExpectColumns(const RecordTable<Rec>& t, Rec& r, const std::map<std::string
 }
 
 TEST(CWQKanyosakiTest, CurrentRecordIsAllZeroUntilRead) {
+    testing::ScopedRegistryHome home;
     CWQKanyosaki k;
     KANYOSAKI& r = *k.GetData();
     ExpectColumns(KanyosakiColumns(), r, {});
@@ -49,6 +53,7 @@ TEST(CWQKanyosakiTest, CurrentRecordIsAllZeroUntilRead) {
 }
 
 TEST(CWQKanyosakiTest, DefaultsOfANewDataSet) {
+    testing::ScopedRegistryHome home;
     CWQKanyosaki k;
     KANYOSAKI d;
     ASSERT_EQ(k.GetDefaultData(&d), &d);
@@ -152,7 +157,18 @@ TEST(CWQKanyosakiTest, DefaultsOfANewDataSet) {
     EXPECT_EQ(d.TepraPrint[3].TapeSize, 0);
 }
 
+TEST(CWQKanyosakiTest, MonthlyRoundingOfANewDataSetComesFromTheSettings) {
+    testing::ScopedRegistryHome home;
+    CWQRegist("TOLVE", "Wq70", 1).SetValue("Environment", 4u, "GetujiHasuuSyori");
+    CWQKanyosaki k;
+    KANYOSAKI d;
+    k.GetDefaultData(&d);
+    EXPECT_EQ(d.HasuuGetujiSyori, 4);
+    EXPECT_EQ(k.GetData()->HasuuGetujiSyori, 0) << "the current record is not the registry's";
+}
+
 TEST(CWQKanyosakiTest, SetDefaultReplacesTheWholeCurrentRecord) {
+    testing::ScopedRegistryHome home;
     CWQKanyosaki k;
     k.GetData()->KomonsakiCode = "0001";
     k.GetData()->SyotokuSyurui = 98;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CComObject.h"
+#include "core/CWQUty.h"
 #include "core/YMDDATA.h"
 #include "records/IKKATUGOUKEI.h"
 
@@ -68,6 +69,7 @@ private:
     List* ListOf(int32_t method);
 
     CWQDB* m_pDB = nullptr;
+    CWQUty m_Uty;
     std::array<List, 2> m_Lists;
     CWQKanyosaki* m_pKanyosaki = nullptr;
     CWQIkkatuMeisai* m_pIkkatuMeisai = nullptr;

@@ -14,6 +14,7 @@
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
 
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 namespace wq {
 namespace {
 
@@ -47,6 +48,8 @@ TEST(SisanKeyTest, CodeThenSplitCodeOrZeros) {
 
 class AssetTableTest : public ::testing::Test {
 protected:
+    // The settings object reads the registry store; each test gets an empty one.
+    testing::ScopedRegistryHome home;
     void SetUp() override {
         data.CreateClass();
         data.GetKanyosaki()->GetData()->BukatsuLength = 2;
@@ -122,7 +125,7 @@ TEST_F(AssetTableTest, FixedAssetOrders) {
         {3, 1, {"000200", "000100", "000300"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << "," << c.grouping);
+        SCOPED_TRACE(::testing::Message() << c.kind << "," << c.grouping);
         t.DataSort(c.kind, c.grouping);
         EXPECT_EQ(Keys(t), c.keys);
     }
