@@ -1,0 +1,41 @@
+// The sample environment: a catalogue with one server and database, the program's
+// settings pointing at it, and a handful of businesses (individuals of different fiscal
+// years and a corporation), each a data set with its settings row, info-table rows and
+// code tables, written through the program's own database access object. Assets come
+// later; the data sets hold none yet.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wq {
+
+inline constexpr const char* kSampleServer = "TOLVESV";
+inline constexpr const char* kSampleDatabase = "WQDATA";
+inline constexpr const char* kSampleOwner = "wqowner";
+
+struct WqSampleDataSet {
+    int32_t dataKey = 0;
+    std::string code;
+    std::string name;
+    int32_t hojinKojinKubun = 0;  // 1 corporation, 2 individual
+    int32_t from = 0;             // YYYYMMDD of the fiscal year's first and last day
+    int32_t to = 0;
+};
+
+struct WqSampleEnvironment {
+    std::string server;
+    std::string database;
+    std::string location;
+    std::vector<WqSampleDataSet> dataSets;
+};
+
+// Builds the environment below home (created with mode 0700 when missing), which must
+// hold nothing yet: an existing environment is never overwritten. TOLVE_HOME points at
+// home while it runs and is restored afterwards. Throws std::runtime_error (or the
+// program's CWQException) when anything cannot be written.
+WqSampleEnvironment WqMakeSampleEnvironment(const std::filesystem::path& home);
+
+}  // namespace wq
