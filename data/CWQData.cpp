@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/CKivoMDB.h"
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "data/CWQKanyosaki.h"
@@ -37,10 +38,17 @@ void Delete(T*& member) {
 CWQData::~CWQData() {
     try {
         DeleteClass();
+        m_BopDataUsers.clear();
     } catch (CWQException& e) {
         AddTrace(e, "~CWQData");
         e.Show();
     }
+}
+
+int32_t CWQData::LoadBopDataUser(const std::string& key, int32_t number) {
+    m_BopDataUsers.clear();
+    CKivoMDB client;
+    return client.GetBopDataUser(key, number, m_BopDataUsers);
 }
 
 int32_t CWQData::IsKeisanSyoriHouhou() const {

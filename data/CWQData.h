@@ -4,9 +4,14 @@
 // the fiscal-date calculator. Everything else reaches the tables through its getters.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/CComObject.h"
+#include "platform/Mfc/COleDateTime.h"
+#include "platform/VelkCMDatabase/VelkCMDatabase.h"
 
 namespace wq {
 
@@ -36,6 +41,12 @@ class CWQLeaseSisan;
 WQ_BEPPYOU_FORMS(WQ_DECLARE_BEPPYOU_CLASS)
 #undef WQ_DECLARE_BEPPYOU_CLASS
 
+// The data information a caller keeps with the data set, stored and handed back whole.
+struct WQDATAINFO {
+    std::array<std::string, 5> Text;
+    std::array<COleDateTime, 5> DateTime;
+};
+
 class CWQData : public CComObject {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQData)
@@ -63,6 +74,11 @@ public:
     void* GetDevMode() const { return m_hDevMode; }
     void SetPrintMode(int32_t mode) { m_PrintMode = mode; }
     int32_t GetPrintMode() const { return m_PrintMode; }
+    void SetDataInfo(const WQDATAINFO& info) { m_DataInfo = info; }
+    WQDATAINFO GetDataInfo() const { return m_DataInfo; }
+    // Refills the users list from the online master-data service; the client's result.
+    int32_t LoadBopDataUser(const std::string& key, int32_t number);
+    std::vector<CVelkCMDBopDataUser>& GetBopDataUserList() { return m_BopDataUsers; }
 
     CWQDB* GetDB() const { return m_pDB; }
     CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
@@ -107,6 +123,8 @@ private:
     CWQShougakuSisan* m_pShougakuSisan = nullptr;
     CWQLeaseSisan* m_pLeaseSisan = nullptr;
     int32_t m_PrintMode = 0;
+    WQDATAINFO m_DataInfo;
+    std::vector<CVelkCMDBopDataUser> m_BopDataUsers;
     int32_t m_ShowProgress = 1;
 };
 
