@@ -1,4 +1,4 @@
-// Column-table pieces the asset records share: the internal code of the block, links to
+// Column-table building blocks the asset records share: the internal code of the block, links to
 // the code tables, and the transfer area (flag, state before the first transfer, twelve
 // entries and the booking rule, the last two fetched only for transferred assets).
 #pragma once
