@@ -359,6 +359,8 @@ TEST_F(CWQDBTest, TheBusinessMasterIsReadAndCopiedIntoTheSettingsRecord) {
     // The data set's security said personal data need not be masked.
     EXPECT_EQ(TarnBWGetPrintMaskMode(), 0);
     EXPECT_EQ(TarnBWGetViewMaskMode(), 0);
+    TarnBWSetPrintMaskMode(1);  // the switches are the process's: back as they start
+    TarnBWSetViewMaskMode(1);
     EXPECT_EQ(db.GetIsSecure(), 0);
     ASSERT_NE(db.GetSecurity(), nullptr);
 
