@@ -46,7 +46,7 @@ int32_t CVelkDBACommand::SetParameterDouble(int32_t index, double value) {
 
 int32_t CVelkDBACommand::SetParameterDateTime(int32_t index, const COleDateTime& value) {
     if (value.GetStatus() == COleDateTime::null) return SetParameterNull(index);
-    if (!value.GetStatus() == COleDateTime::valid) return VelkDBAFail(kEVB050, "an invalid date");
+    if (value.GetStatus() != COleDateTime::valid) return VelkDBAFail(kEVB050, "an invalid date");
     return SetParameter(index, VelkDBAValue::Text(VelkDBAFormatIso(value, VelkDBAHasTime(value))));
 }
 

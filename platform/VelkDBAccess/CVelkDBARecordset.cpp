@@ -228,7 +228,7 @@ int32_t CVelkDBARecordset::SetDouble(const std::string& column, double value, in
 
 int32_t CVelkDBARecordset::SetDateTime(const std::string& column, const COleDateTime& value, int32_t flag) {
     if (flag == 1 || value.GetStatus() == COleDateTime::null) return Set(column, VelkDBAValue{});
-    if (!value.GetStatus() == COleDateTime::valid) return VelkDBAFail(kEVB050, column + ": an invalid date");
+    if (value.GetStatus() != COleDateTime::valid) return VelkDBAFail(kEVB050, column + ": an invalid date");
     return Set(column, VelkDBAValue::Text(VelkDBAFormatIso(value, VelkDBAHasTime(value))));
 }
 

@@ -204,7 +204,7 @@ int32_t CVelkXQMData::SetString(const std::string& column, const std::string& va
 
 int32_t CVelkXQMData::SetDateTime(const std::string& column, const COleDateTime& value, int32_t) {
     Value v;
-    v.isNull = !value.GetStatus() == COleDateTime::valid;
+    v.isNull = value.GetStatus() != COleDateTime::valid;
     v.isText = true;
     v.text = VelkDBAFormatIso(value, VelkDBAHasTime(value));
     return Set(column, std::move(v));
