@@ -14,7 +14,6 @@ namespace wq {
 
 namespace {
 
-const char kNotReady[] = "[SetJigyounendoData()]関数が実行されていません。";
 const char kNoDataSet[] = "[SetData()]関数が実行されていません。";
 const char kBadHasuuKubun[] = "[ENZAN_HASUU_KUBUN]の値が不正です。";
 
@@ -38,15 +37,6 @@ void CSisanCalc::SetKeisanSiteibi(int32_t keisanSiteibi, int32_t cyukanTukisuuMo
     m_KeisanSiteibi = keisanSiteibi;
     m_CyukanTukisuuMode = cyukanTukisuuMode;
     m_KessanKubun = kessanKubun;
-}
-
-void CSisanCalc::CalcAll(SISAN*) {
-    WQ_TRY {
-        if (m_Ready == 0) throw CreateException(kNotReady);
-        CWQException e(Format("%s %s is not available in this program", GetRuntimeClassName(), "CalcAll()"));
-        throw e;
-    }
-    WQ_CATCH("CalcAll()");
 }
 
 const KANYOSAKI& CSisanCalc::Kanyosaki() const {

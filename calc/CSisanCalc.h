@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
@@ -71,8 +72,243 @@ public:
     // from gives 0 or less), 1 by the business's twelve periods, 2 month-end rule, 99 the
     // business's own mode. An empty or not-yet from date counts from the period start.
     int32_t CalcKikanTukisuu(int32_t from, int32_t to, int32_t mode);
+    // Months of use in the period, and the base months those are set against.
+    int32_t CalcSiyouTukisuu(SISAN* sisan);
+    int32_t CalcKijyunTukisuu(SISAN* sisan);
+    // The amount scaled by months of use over base months, cut to whole yen.
+    double CalcTukisuuAnbun(SISAN* sisan, double amount);
+    // Months from one date to another less the months the asset stood idle.
+    int32_t CalcYuukyuuKadouTukisuu(int32_t from, int32_t to, SISAN* sisan);
+    // Months of depreciation of the period: ShoukyakuTukisuu and ShoukyakuTukisuuZeimu.
+    void CalcShoukyakuTukisuu(SISAN* sisan);
+    void CalcShoukyakuTukisuuZeimu(SISAN* sisan);
+    // Months held in the period as of the settlement date.
+    int32_t SyoyuuTukisuu(SISAN* sisan);
+
+    // ----- Calculation case, status code and date classes -----
+    // 1 declining balance, 2 straight line, 3 lease-period straight line, 4 not
+    // depreciated, 5 intangible straight line, 6 equal amortisation, 7 one-time write-off,
+    // 8 immediate write-off, 9 and 10 arbitrary depreciation.
+    int32_t DataCase(SISAN* sisan);
+    // Service part (10000 / 20000) + in-place-disposal part + disposal part, 0 for none.
+    // With flag 1 an asset not yet in service counts as in service before the period.
+    int32_t DataKubun(SISAN* sisan, int32_t flag);
+    // Acquisition date: 0 bad, 1 before the period, 2 up to the calculation date, 3 after.
+    int32_t GetDataKubunSyutoku(SISAN* sisan);
+    // Service date: 0 bad, 16 before the period, 17 up to the calculation date, 18 after.
+    int32_t GetDataKubunKyouyou(SISAN* sisan);
+    // Disposal: 10 out of the period or bad, 11 none yet, 12 earlier period, 13 and 14
+    // in the period by method 1 or 2.
+    int32_t GetDataKubunJyokyaku(SISAN* sisan);
+    // In-place disposal: 4 bad, 5 none yet, 6 earlier, 7 in the period, 8 earlier and
+    // finally disposed in the period, 9 both in the period.
+    int32_t GetDataKubunYuusi(SISAN* sisan);
+    // Recognition of the retirement obligation, as the acquisition date's classes.
+    int32_t GetDataKubunKeijyou(SISAN* sisan);
+    // Disposal class of the statements: 0 none, 1 earlier period, 2 and 3 by method 1 or
+    // 2, 4 and 5 in place before or from the period start.
+    int32_t GetJyokyakuKubun(SISAN* sisan);
+    // Old-system class of an asset acquired before 1 April 2007: -1, 1, 2 or 3.
+    int32_t GetKyuuSeidoKubun(SISAN* sisan);
+    // Months left of a transitional lease at the period start.
+    int32_t GetKeikaLeaseTukisuu(SISAN* sisan);
+    // Sets CyutoKeisanKubun to 1 for an asset acquired in the period after the date the
+    // half-year convention ended for its kind of business.
+    void AjustCyuutoKeisanhou(SISAN* sisan);
+
+    // ----- Record checks -----
+    // Each date check also computes its block's YYYYMMDD and puts the empty-date markers
+    // in place; 0 when the date is acceptable, else the check's code.
+    int32_t CheckYMD(SISAN* sisan);
+    int32_t CheckYMDSyutoku(SISAN* sisan);
+    int32_t CheckYMDJyokyaku(SISAN* sisan);
+    int32_t CheckYMDYuusiJyokyaku(SISAN* sisan);
+    int32_t CheckYMDYuusiShobun(SISAN* sisan);
+    int32_t CheckYMDGensonTouki(SISAN* sisan);
+    int32_t CheckYMDGensonKanendo(SISAN* sisan);
+    int32_t CheckYMDKyouyou(SISAN* sisan);
+    int32_t CheckYMDKeijyou(SISAN* sisan);
+    // The first error code of the entered data, 0 when none; the export leaves out a
+    // record with a code.
+    int32_t ErrorCheck(SISAN* sisan);
+    // Consistency of the amounts of a recalculated record; 0 or a code.
+    int32_t TotalCheck(SISAN* sisan);
+    // Compressed-entry consistency; for code 26, side is "0" for the compressed-entry
+    // side and "1" for the ordinary side.
+    int32_t CheckAssyuku(SISAN* sisan, std::string& side);
+    // 1 when the three expense shares add up to the whole.
+    int32_t CheckKeihiAnbun(SISAN* sisan);
+
+    // ----- Record queries -----
+    int32_t IsToukiGenson(SISAN* sisan);
+    int32_t IsKanendoGenson(SISAN* sisan);
+    // An asset of the old system that has reached its 5% amount, written off in equal
+    // parts over five years: ordinary, compressed-entry, impairment and obligation side.
+    int32_t IsKintouShoukyaku5Nen(SISAN* sisan);
+    int32_t IsKintouShoukyaku5NenAsyuku(SISAN* sisan);
+    int32_t IsKintouShoukyaku5NenGenson(SISAN* sisan);
+    int32_t IsJyosaiKintouShoukyaku5Nen(SISAN* sisan);
+    // Month case 1..10 of the monthly blocks, or -1; flag 1 takes the obligation's
+    // recognition date as the start.
+    int32_t _GetGetujiKubun(SISAN* sisan, int32_t a, int32_t b, int32_t c, int32_t d, int32_t flag);
+    int32_t _GetGetujiTukisuu(int32_t kubun, SISAN* sisan, int32_t a, int32_t b, int32_t c, int32_t flag);
+    int32_t _GetHaifuTukisuu(SISAN* sisan, int32_t first, int32_t last, int32_t dflt);
+    // The current-period depreciation that the monthly blocks spread.
+    double GetToukiShoukyakugaku(SISAN* sisan);
+    // The business share (individual) or the implementation rate (corporation, when
+    // applyRate is 1) of an amount, rounded with a decimal rounding flag.
+    double CalcWariaiShoukyakugaku(SISAN* sisan, double amount, int32_t applyRate, short flags);
+    // 1 when every month of the year stood idle and idle months are not depreciated.
+    int32_t IsAllYuukyuu(SISAN* sisan);
+
+    // ----- Compressed-entry selectors and floor book values -----
+    int32_t _fnSelectKubun(SISAN* sisan, int32_t item);
+    double _fnSelectKingaku(SISAN* sisan, int32_t item);
+    int32_t _fnSelectRitu(SISAN* sisan, int32_t item);
+    double _CalcSaiteiBoka(SISAN* sisan);
+    double _CalcSaiteiBokaAsyuku(SISAN* sisan);
+    double _CalcSaiteiBokaGenson(SISAN* sisan);
+
+    // ----- Acquisition cost, revised acquisition value and depreciation base -----
+    void CalcSyutokukakaku(SISAN* sisan);
+    void CalcKaiteiSyutokuKagaku(SISAN* sisan, int32_t dataCase);
+    void CalcKaiteiSyutokuKagakuZeimu(SISAN* sisan, int32_t dataCase);
+    void CalcKaiteiSyutokuKagakuAsyuku(SISAN* sisan, int32_t dataCase);
+    void CalcKeisanKisogaku(SISAN* sisan);
+    void CalcKeisanKisogakuAsyuku(SISAN* sisan);
+    void CalcKeisanKisogakuKaikei(SISAN* sisan);
+    void CalcSyutokukakakuSinkoku(SISAN* sisan);
+
+    // ----- Guarantee amount, 5% amount, limits and residual value -----
+    void CalcHoshougaku(SISAN* sisan, int32_t dataCase);
+    void CalcHoshougakuAsyuku(SISAN* sisan, int32_t dataCase);
+    void CalcSashihikikagaku5Per(SISAN* sisan, int32_t dataCase);
+    void CalcSashihikikagaku5PerAsyuku(SISAN* sisan, int32_t dataCase);
+    void CalcKanouGendogaku(SISAN* sisan, int32_t dataCase);
+    void CalcKanouGendogakuAsyuku(SISAN* sisan, int32_t dataCase);
+    void CalcZanzon(SISAN* sisan, int32_t dataCase);
+    void CalcZanzonAsyuku(SISAN* sisan, int32_t dataCase);
+    void CalcShoukyakuGendogaku(SISAN* sisan);
+    void CalcShoukyakuGendogakuKaikei(SISAN* sisan);
+
+    // ----- Depreciation rates of the period (thousandths) -----
+    void CalcShoukyakuritu(SISAN* sisan);
+    void CalcShoukyakurituAsyuku(SISAN* sisan);
+    // Estimated useful life in years of a used asset.
+    static int32_t CalcMitumoriTaiyouNennsuu(int32_t legalLife, int32_t elapsedYears);
+
+    // ----- Depreciation before adjustment and ordinary depreciation -----
+    void CalcChouseimaeShoukyakugaku(SISAN* sisan, int32_t dataCase);
+    void CalcChouseimaeShoukyakugakuAsyuku(SISAN* sisan, int32_t dataCase);
+    void CalcFutuuShoukyakuhi(SISAN* sisan);
+    void CalcFutuuShoukyakuhiZeimu(SISAN* sisan);
+    double CalcGensonChouseimaeShoukyakugaku(SISAN* sisan);
+    double CalcGensonHoshougaku(SISAN* sisan);
+    void CalcHyoukasonRuikei(SISAN* sisan);
+
+    // ----- Computed and current-period depreciation -----
+    void CalcSansyutuShoukyakugaku(SISAN* sisan);
+    void CalcSansyutuShoukyakugakuZeimu(SISAN* sisan);
+    void CalcToukiShoukyakugaku(SISAN* sisan);
+    double CalcToukiShoukyakuGendoGakuTypeHikiate(SISAN* sisan, int32_t dataCase, double cap, double least);
+
+    // ----- Closing: excess or shortfall, closing book value, accumulated depreciation -----
+    void CalcKafusoku(SISAN* sisan);
+    void CalcKimatuChouboKagaku(SISAN* sisan);
+    void CalcToukiZoukaGaku(SISAN* sisan);
+    void CalcToukiGenshouGaku(SISAN* sisan);
+    void CalcShoukyakuRuikeiGaku(SISAN* sisan);
 
 private:
+    // ----- Steps of CalcAll whose calculation is not part of this calculator yet; each
+    // leaves its own fields as they are -----
+    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
+    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
+    void CalcZouka(SISAN* sisan);
+    void CalcZoukaZeimu(SISAN* sisan);
+    void CalcTokubetuShoukyakugaku(SISAN* sisan);
+    void CalcTokubetuShoukyakugakuZeimu(SISAN* sisan);
+    void CalcWarimasiShoukyakugaku(SISAN* sisan);
+    void CalcJigyouSenyouWariai(SISAN* sisan);
+    void CalcKeihiSannyuugaku(SISAN* sisan);
+    void CalcKeihiAnbun(SISAN* sisan);
+    void CalcSyutokuNengetu(SISAN* sisan, std::string tiiki);
+    void CalcZoukaGenshouJiyuu(SISAN* sisan, std::string tiiki);
+    void CalcHyoukagaku(SISAN* sisan, std::string tiiki);
+    void CalcHyoukagakuZenki(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagaku(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagakuZenki(SISAN* sisan, std::string tiiki);
+    void CalcKazeiHyoujyungaku(SISAN* sisan, std::string tiiki);
+    void _CalcToukiShoukyakuGaku(SISAN* sisan);
+    void CalcGetugaku(SISAN* sisan);
+    void CalcJyosaiGetugaku(SISAN* sisan);
+    void CalcJyosaiKingakuGenzaikati(SISAN* sisan);
+    void CalcJyosaiRisokuHiyou(SISAN* sisan);
+    void CalcJyosaiKimatuSaimugaku(SISAN* sisan);
+    void CalcJyosaiRikousagaku(SISAN* sisan);
+    void CalcJyosaiSyutokukakaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiChouseimaeShoukyakugaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiShoukyakuHosyougaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiKaiteiSyutokuKagaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiSashihikikagaku5Per(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiKanouGendogaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiZanzon(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiShoukyakuritu(SISAN* sisan);
+    void CalcJyosaiShoukyakuTukisuu(SISAN* sisan);
+    void CalcJyosaiKeisanKisogaku(SISAN* sisan);
+    void CalcJyosaiSansyutuShoukyakugaku(SISAN* sisan);
+    void CalcJyosaiFutuuShoukyakugaku(SISAN* sisan);
+    void CalcJyosaiShoukyakuGendogaku(SISAN* sisan);
+    void CalcJyosaiToukiShoukyakugaku(SISAN* sisan);
+    void CalcJyosaiKimatuChouboKagaku(SISAN* sisan);
+    void CalcJyosaiToukiZoukaGaku(SISAN* sisan);
+    void CalcJyosaiToukiGenshouGaku(SISAN* sisan);
+    void CalcJyosaiShoukyakuRuikeiGaku(SISAN* sisan);
+    void CalcJyosaiKeihiAnbun(SISAN* sisan);
+
+    // ----- Helpers of the steps -----
+    // The data set's calculation-method switch; read once per CalcAll.
+    int32_t KeisanSyoriHouhou();
+    // First and last day of the period (the establishment date when it lies inside the
+    // fiscal year), and the settlement date (period end, or interim date for kind 2).
+    int32_t PeriodStart() const { return m_NendoData.ToukiFromYMD.ymd; }
+    int32_t PeriodEnd() const { return m_NendoData.ToukiToYMD.ymd; }
+    int32_t SettlementDate() const;
+    // Whether the period is calculated under the rules from 1 April 2007: it ends on or
+    // after that day and so does its interim date in an interim settlement.
+    bool UnderRules2007() const;
+    // The amount rounded by a fixed decimal rounding flag (1 cuts the fraction).
+    double RoundByFlag(double amount, short flags);
+    // The divisor of a year's amount: months of the year, 12 for an individual, the
+    // interim months in an interim settlement that does not count the whole year.
+    int32_t YearDivisor();
+    // The months from the service date (or the period start) to the disposal date of a
+    // method-2 disposal, else to the settlement date.
+    int32_t IntervalTukisuu(SISAN* sisan);
+    // The opening value of the accounting side, with or without the tax adjustment.
+    double KaikeiOpeningValue(SISAN* sisan, bool adjust);
+    void ClearShoukyakuTukisuu(SISAN* sisan);
+    void _CalcShoukyakuTukisuu(SISAN* sisan, bool zeimu);
+    void _CalcSansyutuShoukyakugaku(SISAN* sisan, bool zeimu);
+    double _CalcKaiteiSyutokuKagaku(SISAN* sisan, int32_t side);
+    double _CalcKeisanKisogaku(SISAN* sisan, int32_t side);
+    int32_t _CalcShoukyakuritu(SISAN* sisan, bool asyuku);
+    void _CalcTotals(SISAN* sisan);
+    void _CalcJyokyosaimu(SISAN* sisan, int32_t dataCase);
+    int32_t ErrorCheck110(SISAN* sisan);
+    int32_t ErrorCheckTaiyouNennsuu(SISAN* sisan);
+    int32_t ErrorCheck160(SISAN* sisan);
+    int32_t ErrorCheckZanzon(SISAN* sisan);
+    int32_t ErrorCheckShoukyakukanou(SISAN* sisan);
+    int32_t ErrorCheckRitu(SISAN* sisan);
+    int32_t ErrorCheck210(SISAN* sisan);
+    int32_t ErrorCheckJishiritu(SISAN* sisan);
+    int32_t ErrorCheck390(SISAN* sisan);
+    int32_t ErrorCheck460(SISAN* sisan);
+
+    // -1 outside CalcAll; else the data set's calculation-method switch.
+    int32_t m_KeisanSyoriHouhou = -1;
+
     const KANYOSAKI& Kanyosaki() const;
     template <class F>
     int32_t Rate(F f);

@@ -1,8 +1,15 @@
-// Month counts of the fixed-asset calculator between two YYYYMMDD dates.
+// Month counts of the fixed-asset calculator: between two YYYYMMDD dates by the
+// business's month-count mode, and the months of use and of depreciation of one record
+// in the period.
+#include <algorithm>
 #include <array>
 
 #include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "data/CWQKanyosaki.h"
 #include "data/KANYOSAKI.h"
+#include "decimal/BcdMode.h"
+#include "records/SISAN.h"
 
 namespace wq {
 
@@ -61,6 +68,199 @@ int32_t CSisanCalc::CalcKikanTukisuu(int32_t from, int32_t to, int32_t mode) {
         }
     }
     WQ_CATCH("CalcKikanTukisuu()");
+}
+
+}  // namespace wq
+
+// ----- Month counts of one record -----
+
+namespace wq {
+
+namespace {
+
+// The interval a status code counts months over: from the service date or the period
+// start, to the calculation date, the disposal date or the in-place disposal date.
+enum class Until { None, KeisanSiteibi, Jyokyaku, Yuushi };
+
+}  // namespace
+
+int32_t CSisanCalc::SettlementDate() const {
+    return m_KessanKubun == 2 ? m_NendoData.CyuukannYMD.ymd : PeriodEnd();
+}
+
+int32_t CSisanCalc::CalcSiyouTukisuu(SISAN* s) {
+    WQ_TRY {
+        if (DataCase(s) == 4) return 0;
+        const int32_t kubun = DataKubun(s, 0);
+        const bool fromService = kubun >= 10000 && kubun < 20000;
+        Until until = Until::None;
+        switch (kubun) {
+            case 10000: case 20000: until = Until::KeisanSiteibi; break;
+            case 10011: case 10012: case 20011: case 20012: until = Until::Jyokyaku; break;
+            case 11011: case 11012: case 11111: case 11112:
+            case 21011: case 21012: case 21111: case 21112: until = Until::Yuushi; break;
+            default: return 0;
+        }
+        const int32_t from = fromService ? s->KyouyouNengappi.ymd : PeriodStart();
+        const int32_t to = until == Until::KeisanSiteibi ? m_KeisanSiteibi
+                           : until == Until::Jyokyaku    ? s->JyokyakuNengappi.ymd
+                                                         : s->YuushiJyokyaku.ymd;
+        return CalcKikanTukisuu(from, to, 99);
+    }
+    WQ_CATCH("CalcSiyouTukisuu()");
+}
+
+int32_t CSisanCalc::CalcKijyunTukisuu(SISAN* s) {
+    WQ_TRY {
+        if (DataCase(s) == 4) return 0;
+        const int32_t kubun = DataKubun(s, 0);
+        const int32_t from = kubun >= 10000 && kubun <= 11112 ? s->KyouyouNengappi.ymd : PeriodStart();
+        int32_t to = SettlementDate();
+        switch (kubun) {
+            case 10011: case 10012: case 20011: case 20012:
+                to = s->JyokyakuNengappi.ymd;
+                break;
+            case 11011: case 11012: case 11111: case 11112:
+            case 21011: case 21012: case 21111: case 21112:
+                to = s->YuushiJyokyaku.ymd;
+                break;
+            default:
+                break;
+        }
+        return CalcKikanTukisuu(from, to, 99);
+    }
+    WQ_CATCH("CalcKijyunTukisuu()");
+}
+
+double CSisanCalc::CalcTukisuuAnbun(SISAN* s, double amount) {
+    WQ_TRY {
+        const int32_t use = CalcSiyouTukisuu(s);
+        const int32_t base = CalcKijyunTukisuu(s);
+        if (use == base) return amount;
+        if (base <= 0) return 0;
+        return RoundByFlag(use * amount / base, BCDMODE_NOSIGN);
+    }
+    WQ_CATCH("CalcTukisuuAnbun()");
+}
+
+int32_t CSisanCalc::CalcYuukyuuKadouTukisuu(int32_t from, int32_t to, SISAN* s) {
+    WQ_TRY {
+        if (from == kEmptyYMD || from == kNotYetYMD) from = PeriodStart();
+        const auto& periods = Kanyosaki().NendoMonth;
+        const int32_t first = PeriodIndex(periods, from);
+        const int32_t last = PeriodIndex(periods, to);
+        int32_t idle = 0;
+        for (int32_t month = first + 1; month <= last + 1; ++month) {
+            if (*SisanYuukyuuKadou(*s, month) == 1) ++idle;
+        }
+        const int32_t months = CalcKikanTukisuu(from, to, 99) - idle;
+        return months > 0 ? months : 0;
+    }
+    WQ_CATCH("CalcYuukyuuKadouTukisuu()");
+}
+
+void CSisanCalc::ClearShoukyakuTukisuu(SISAN* s) {
+    s->ShoukyakuTukisuuInputKubun = 0;
+    s->ShoukyakuTukisuuInput = 0;
+    s->ShoukyakuTukisuu = 0;
+}
+
+// The ordinary side may clear the entered months of a record without months; the tax side
+// reads what the ordinary side kept and only writes its own count.
+void CSisanCalc::_CalcShoukyakuTukisuu(SISAN* s, bool zeimu) {
+    int32_t& result = zeimu ? s->ShoukyakuTukisuuZeimu : s->ShoukyakuTukisuu;
+    auto none = [&] {
+        if (zeimu) {
+            result = 0;
+        } else {
+            ClearShoukyakuTukisuu(s);
+        }
+    };
+
+    int32_t cap = CalcKikanTukisuu(PeriodStart(), m_KeisanSiteibi, 99);
+    const int32_t c = DataCase(s);
+    switch (c) {
+        case 1: case 2: case 5:
+            break;
+        case 3: case 6:
+            // Counted in months of the lease or of the amortisation period.
+            cap = s->TaiyouNennsuu;
+            break;
+        default:
+            none();
+            return;
+    }
+
+    const int32_t kubun = DataKubun(s, 0);
+    int32_t count = 0;
+    if (kubun == 0) {
+        result = 0;
+        return;
+    }
+    if (sisan::IsDisposedMethod1(kubun)) {
+        if (c != 6) {
+            none();
+            return;
+        }
+    } else if (sisan::IsDepreciated(kubun)) {
+        const bool fromService = kubun < 20000;
+        const int32_t from = fromService ? s->KyouyouNengappi.ymd : PeriodStart();
+        int32_t to = m_KeisanSiteibi;
+        if (kubun % 10000 == 12) to = s->JyokyakuNengappi.ymd;
+        if (kubun % 10000 == 1012 || kubun % 10000 == 1112) to = s->YuushiJyokyaku.ymd;
+        // Idle months are depreciated on the ordinary side only when the record says so,
+        // and never on the tax side.
+        count = !zeimu && s->YuukyuuToukiShoukyakuGakuKeijyou != 0 ? CalcKikanTukisuu(from, to, 99)
+                                                                    : CalcYuukyuuKadouTukisuu(from, to, s);
+    } else {
+        none();
+        return;
+    }
+
+    if (s->ShoukyakuTukisuuInputKubun == 1) {
+        if (c == 6) {
+            result = std::min(s->ShoukyakuTukisuuInput, cap);
+            return;
+        }
+        // Entered months are the year's: they count only on the settlement date.
+        if (SettlementDate() == m_KeisanSiteibi) count = s->ShoukyakuTukisuuInput;
+    }
+    result = std::min(count, cap);
+}
+
+void CSisanCalc::CalcShoukyakuTukisuu(SISAN* s) {
+    WQ_TRY { _CalcShoukyakuTukisuu(s, false); }
+    WQ_CATCH("CalcShoukyakuTukisuu()");
+}
+
+void CSisanCalc::CalcShoukyakuTukisuuZeimu(SISAN* s) {
+    WQ_TRY { _CalcShoukyakuTukisuu(s, true); }
+    WQ_CATCH("CalcShoukyakuTukisuuZeimu()");
+}
+
+int32_t CSisanCalc::SyoyuuTukisuu(SISAN* s) {
+    WQ_TRY {
+        // Counted as of the settlement date; the caller's calculation date comes back
+        // whatever happens.
+        struct Restore {
+            int32_t& date;
+            int32_t saved;
+            ~Restore() { date = saved; }
+        } restore{m_KeisanSiteibi, m_KeisanSiteibi};
+        m_KeisanSiteibi = m_KessanKubun == 1 ? PeriodEnd() : Kanyosaki().CyuukannYMD.ymd;
+        const int32_t kubun = DataKubun(s, 0);
+        const int32_t syutoku = s->SyutokuNengappi.ymd;
+        switch (kubun) {
+            case 10000: return CalcKikanTukisuu(syutoku, m_KeisanSiteibi, 99);
+            case 10012: return CalcKikanTukisuu(syutoku, s->JyokyakuNengappi.ymd, 99);
+            case 11012: case 11112: return CalcKikanTukisuu(syutoku, s->YuushiJyokyaku.ymd, 99);
+            case 20000: return CalcKikanTukisuu(PeriodStart(), m_KeisanSiteibi, 99);
+            case 20012: return CalcKikanTukisuu(PeriodStart(), s->JyokyakuNengappi.ymd, 99);
+            case 21012: case 21112: return CalcKikanTukisuu(PeriodStart(), s->YuushiJyokyaku.ymd, 99);
+            default: return 0;
+        }
+    }
+    WQ_CATCH("SyoyuuTukisuu()");
 }
 
 }  // namespace wq

@@ -1,0 +1,334 @@
+// The amounts a fixed asset's depreciation of the period is taken from: the acquisition
+// costs around a compressed entry, the revised acquisition value of declining balance
+// from 1 April 2007 (ordinary, tax and compressed-entry side), the depreciation base of
+// the period (tax, compressed-entry and accounting side) and the cost declared for the
+// fixed-asset tax. Amounts are yen; rates thousandths.
+#include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "data/CWQKanyosaki.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+const char kBadDataCase[] = "データ分類の取得に失敗しました。";
+const char kBadAssyuku[] = "圧縮記帳の区分が不正です。";
+
+// The three sides of the revised acquisition value.
+enum KaiteiSide { kKaiteiFutuu, kKaiteiZeimu, kKaiteiAsyuku };
+// The three sides of the depreciation base.
+enum KisoSide { kKisoZeimu, kKisoKaikei, kKisoAsyuku };
+
+bool IsReserve(int32_t kind) { return kind == 2 || kind == 3; }
+
+}  // namespace
+
+void CSisanCalc::CalcSyutokukakaku(SISAN* s) {
+    WQ_TRY {
+        const int32_t kind = s->AssyukuKeiriKubun;
+        if (kind > 3) throw CreateException(kBadAssyuku);
+        switch (kind) {
+            case 0:
+                s->AssyukumaeSyutokukakaku = s->KaiteiSyutokugaku;
+                s->ChouboSyutokukakaku = s->KaiteiSyutokugaku;
+                s->AssyukuKichougaku = 0;
+                s->AssyukuKisyuhikiatekiZandaka = 0;
+                s->AssyukuTorikuzushigaku = 0;
+                s->AssyukuKimatuhikiatekiZandaka = 0;
+                break;
+            case 1:
+                // Direct reduction: the books hold the reduced cost.
+                s->AssyukumaeSyutokukakaku = s->KaiteiSyutokugaku + s->AssyukuKichougaku;
+                s->ChouboSyutokukakaku = s->KaiteiSyutokugaku;
+                s->AssyukuKisyuhikiatekiZandaka = 0;
+                s->AssyukuTorikuzushigaku = 0;
+                s->AssyukuKimatuhikiatekiZandaka = 0;
+                break;
+            default: {
+                // Reserve methods: the books hold the full cost and a reserve beside it,
+                // which in the year of acquisition starts at the compressed amount.
+                s->AssyukumaeSyutokukakaku = s->KaiteiSyutokugaku + s->AssyukuKichougaku;
+                s->ChouboSyutokukakaku = s->AssyukumaeSyutokukakaku;
+                double opening = s->AssyukuKisyuhikiatekiZandaka;
+                if (GetDataKubunSyutoku(s) == 2 && s->KisyuchoubokakakuInputKubun == 0) {
+                    opening = s->AssyukuKichougaku;
+                    s->AssyukuKisyuhikiatekiZandaka = 0;
+                }
+                const double closing = opening - s->AssyukuTorikuzushigaku;
+                s->AssyukuKimatuhikiatekiZandaka = closing > 0 ? closing : 0;
+                break;
+            }
+        }
+    }
+    WQ_CATCH("CalcSyutokukakaku()");
+}
+
+// ----- Revised acquisition value -----
+
+void CSisanCalc::CalcKaiteiSyutokuKagaku(SISAN* s, int32_t dataCase) {
+    const int32_t syutoku = s->SyutokuNengappi.ymd;
+    if (dataCase != 1 || syutoku < sisan::kRules2007) {
+        // A lease that began in the old regime keeps the value entered for it.
+        if (dataCase == 3 && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
+            s->KaiteiSyutokuKagaku = s->TeirituKintougakuInput;
+            s->TeirituKintougakuKubun = 1;
+        } else {
+            s->TeirituKintougakuKubun = 0;
+            s->TeirituKintougakuInput = 0;
+            s->KaiteiSyutokuKagaku = 0;
+        }
+        return;
+    }
+    s->KaiteiSyutokuKagaku = _CalcKaiteiSyutokuKagaku(s, kKaiteiFutuu);
+}
+
+void CSisanCalc::CalcKaiteiSyutokuKagakuZeimu(SISAN* s, int32_t dataCase) {
+    const int32_t syutoku = s->SyutokuNengappi.ymd;
+    if (dataCase != 1 || syutoku < sisan::kRules2007) {
+        if (dataCase == 3 && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
+            s->KaiteiSyutokuKagakuZeimu = s->TeirituKintougakuInput;
+            s->TeirituKintougakuKubun = 1;
+        } else {
+            s->TeirituKintougakuKubun = 0;
+            s->TeirituKintougakuInput = 0;
+            s->KaiteiSyutokuKagakuZeimu = 0;
+        }
+        return;
+    }
+    s->KaiteiSyutokuKagakuZeimu = _CalcKaiteiSyutokuKagaku(s, kKaiteiZeimu);
+}
+
+void CSisanCalc::CalcKaiteiSyutokuKagakuAsyuku(SISAN* s, int32_t dataCase) {
+    s->KaiteiSyutokuKagaku_Asyuku = 0;
+    const int32_t kind = s->AssyukuKeiriKubun;
+    if (kind > 3) throw CreateException(kBadAssyuku);
+    if (!IsReserve(kind)) return;
+    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007) {
+        s->TeirituKintougakuKubun_Asyuku = 0;
+        s->TeirituKintougakuInput_Asyuku = 0;
+        return;
+    }
+    s->KaiteiSyutokuKagaku_Asyuku = _CalcKaiteiSyutokuKagaku(s, kKaiteiAsyuku);
+}
+
+namespace {
+
+// Runs a record's month count as of another calculation date and puts the caller's date
+// back afterwards, also when the count fails.
+struct KeisanSiteibiSwap {
+    int32_t& date;
+    int32_t saved;
+    KeisanSiteibiSwap(int32_t& d, int32_t other) : date(d), saved(d) { date = other; }
+    ~KeisanSiteibiSwap() { date = saved; }
+};
+
+}  // namespace
+
+// The book value at the start of the year in which the declining-balance amount first
+// falls under the guarantee amount, found by running the depreciation forward from this
+// period's opening value.
+double CSisanCalc::_CalcKaiteiSyutokuKagaku(SISAN* s, int32_t side) {
+    const bool asyuku = side == kKaiteiAsyuku;
+    const int32_t life = s->TaiyouNennsuu;
+    if (asyuku && s->TeirituKintougakuKubun_Asyuku == 1) return s->TeirituKintougakuInput_Asyuku;
+    if (life < 1 || life > 100) return 0;
+    if (!asyuku && s->TeirituKintougakuKubun == 1) return s->TeirituKintougakuInput;
+    if (s->KyouyouNengappi.ymd > PeriodEnd()) return 0;
+    const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
+    if (s->TaiyouNennsuuHenkouKubun == 1 && under == 1) return 0;
+    const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;
+
+    const bool newAsset = s->KyouyouNengappi.ymd >= PeriodStart();
+    double b = 0;
+    bool fromOpening = true;
+    if (newAsset && s->KisyuchoubokakakuInputKubun == 1) {
+        b = s->KisyuchoubokakakuTouki;
+    } else if (newAsset) {
+        b = asyuku ? s->ChouboSyutokukakaku : s->KaiteiSyutokugaku;
+        fromOpening = false;
+    } else {
+        b = s->Kisyuchoubokakaku;
+        if (b < hoshou) return 0;
+    }
+    const bool adjust = side == kKaiteiZeimu || (side == kKaiteiFutuu && KeisanSyoriHouhou() == 1);
+    if (fromOpening && adjust) b = b - s->AssyukuKisyuhikiatekiZandaka + s->KisyuShoukyakuKafusoku;
+
+    const int32_t rate = GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+    double t = RoundSyoukyaku(rate * b / 1000);
+    if (t < hoshou) return b;
+    if (t <= 1) return 0;
+
+    // The first year: its rate is cut to the months of a year that is not twelve months
+    // long (for a corporation; on the compressed-entry side for every business).
+    const bool hojin = Kanyosaki().HojinKojinKubun == 1;
+    const bool twelveMonths = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
+    int32_t rate1 = rate;
+    if (!twelveMonths && (asyuku || hojin)) {
+        const int32_t m = m_KessanKubun == 2 ? m_NendoData.CyuukanTukisuu : m_NendoData.ToukiTukisuu;
+        rate1 = m > 0 ? (rate * m + 11) / 12 : 0;
+    }
+    int32_t months = 0;
+    if (asyuku) {
+        months = newAsset ? CalcKikanTukisuu(s->KyouyouNengappi.ymd, PeriodEnd(), 99) : m_NendoData.ToukiTukisuu;
+    } else {
+        SISAN copy = *s;
+        KeisanSiteibiSwap swap(m_KeisanSiteibi, PeriodEnd());
+        if (side == kKaiteiZeimu) {
+            CalcShoukyakuTukisuuZeimu(&copy);
+            months = copy.ShoukyakuTukisuuZeimu;
+        } else {
+            CalcShoukyakuTukisuu(&copy);
+            months = copy.ShoukyakuTukisuu;
+        }
+    }
+    const int32_t divisor = !asyuku && !hojin ? 12 : m_NendoData.ToukiTukisuu;
+    double d = divisor > 0 ? RoundSyoukyaku(static_cast<double>(rate1) * b * months / (1000.0 * divisor)) : 0;
+
+    // What is booked on top of the ordinary amount lowers the value carried forward too.
+    if (s->ZoukaJissiKubun == 1) {
+        const double zoukaBase = side == kKaiteiFutuu   ? s->SansyutuShoukyakugaku
+                                 : side == kKaiteiZeimu ? s->SansyutuShoukyakugakuZeimu
+                                                        : d;
+        d += s->ZoukaInputKubun == 1 ? s->ZoukaInput : RoundSyoukyaku(s->ZoukaWriai * zoukaBase / 100);
+    }
+    if (s->TokubetuJissiKubun == 1 && s->TokubetuKeiriKubun == 1) {
+        if (s->TokubetuKubun == 1) {
+            d += s->TokubetuInputKubun != 0 ? s->TokubetuInput
+                                            : RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
+        }
+        if (s->TokubetuKubun == 2) {
+            const double warimasiBase = asyuku ? s->FutuuShoukyakuhi : d;
+            d += s->TokubetuInputKubun != 0 ? s->TokubetuInput : RoundSyoukyaku(s->TokubetuWariai * warimasiBase / 100);
+        }
+    }
+
+    b -= d;
+    for (;;) {
+        t = RoundSyoukyaku(rate * b / 1000);
+        if (t < hoshou) return b;
+        if (t <= 1) return 0;
+        b -= t;
+    }
+}
+
+// ----- Depreciation base -----
+
+void CSisanCalc::CalcKeisanKisogaku(SISAN* s) {
+    WQ_TRY {
+        const double base = _CalcKeisanKisogaku(s, kKisoZeimu);
+        s->KeisanKisogaku = base;
+        // In the five-year write-off the memorandum value stays on the books apart from
+        // the base; added back here for the statements.
+        s->KeisanKisogakuBokaKasan =
+            base > 0 && IsKintouShoukyaku5Nen(s) == 1 ? base + s->ZanzonBokaKingaku : base;
+    }
+    WQ_CATCH("CalcKeisanKisogaku()");
+}
+
+void CSisanCalc::CalcKeisanKisogakuAsyuku(SISAN* s) {
+    WQ_TRY {
+        const int32_t kind = s->AssyukuKeiriKubun;
+        if (kind > 3) throw CreateException(kBadAssyuku);
+        s->KeisanKisogaku_Asyuku = IsReserve(kind) ? _CalcKeisanKisogaku(s, kKisoAsyuku) : 0;
+    }
+    WQ_CATCH("CalcKeisanKisogaku()");
+}
+
+void CSisanCalc::CalcKeisanKisogakuKaikei(SISAN* s) {
+    WQ_TRY { s->KeisanKisogakuKaikei = _CalcKeisanKisogaku(s, kKisoKaikei); }
+    WQ_CATCH("CalcKeisanKisogakuKaikei()");
+}
+
+double CSisanCalc::_CalcKeisanKisogaku(SISAN* s, int32_t side) {
+    const bool asyuku = side == kKisoAsyuku;
+    const bool houhou = side == kKisoKaikei && KeisanSyoriHouhou() == 1;
+    double cost = s->KaiteiSyutokugaku;
+    if (asyuku) cost = s->AssyukumaeSyutokukakaku;
+    if (side == kKisoKaikei && !houhou) cost = s->ChouboSyutokukakaku;
+    // The tax side takes its opening values net of the compressed-entry reserve and with
+    // the excess carried in; the accounting side only under the alternative method.
+    const bool adjust = side == kKisoZeimu || houhou;
+    auto adjusted = [&](double v) {
+        return adjust ? v - s->AssyukuKisyuhikiatekiZandaka + s->KisyuShoukyakuKafusoku : v;
+    };
+    auto opening = [&]() {
+        if (GetDataKubunKyouyou(s) == 17) {
+            return s->KisyuchoubokakakuInputKubun == 1 ? adjusted(s->KisyuchoubokakakuTouki) : cost;
+        }
+        return adjusted(s->Kisyuchoubokakaku);
+    };
+
+    const double zanzon = asyuku ? s->ZanzonKingaku_Asyuku : s->ZanzonKingaku;
+    const double per5 = asyuku ? s->Sashihikikagaku5Per_Asyuku : s->Sashihikikagaku5Per;
+    const double henkouBoka = asyuku ? s->HouhouhenkouKisyuboka_Asyuku : s->HouhouhenkouKisyuboka;
+    const bool seibutu = s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->SeibutuKubun == 1;
+    const bool yuukei = s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->BunriuKubun == 1;
+    const bool oldSystem = s->SyutokuNengappi.ymd < sisan::kRules2007;
+    auto gonen = [&] { return (asyuku ? IsKintouShoukyaku5NenAsyuku(s) : IsKintouShoukyaku5Nen(s)) == 1; };
+    const bool changed = s->ShoukyakuHouhouHenkouKubun == 1 || s->TaiyouNennsuuHenkouKubun == 1;
+
+    double base = 0;
+    switch (DataCase(s)) {
+        case 1:
+            if (oldSystem) {
+                base = gonen() ? (seibutu ? zanzon : per5) - s->ZanzonBokaKingaku : opening();
+            } else {
+                const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;
+                const double chousei = asyuku ? s->ChouseimaeShoukyakugaku_Asyuku : s->ChouseimaeShoukyakugaku;
+                const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
+                const double kaitei = side == kKisoZeimu   ? s->KaiteiSyutokuKagakuZeimu
+                                      : side == kKisoKaikei ? s->KaiteiSyutokuKagaku
+                                                            : s->KaiteiSyutokuKagaku_Asyuku;
+                // Once the rate times the book value falls under the guarantee amount the
+                // revised acquisition value becomes the base.
+                const bool revised = hoshou > chousei || (s->TaiyouNennsuuHenkouKubun == 1 && under == 1);
+                base = revised ? kaitei : opening();
+            }
+            break;
+        case 2: case 5:
+            if (!oldSystem) {
+                base = changed ? henkouBoka : cost;
+            } else if (gonen()) {
+                // An intangible asset keeps no memorandum value.
+                base = seibutu ? zanzon - s->ZanzonBokaKingaku : yuukei ? per5 - s->ZanzonBokaKingaku : per5;
+            } else if (changed) {
+                base = henkouBoka > zanzon ? henkouBoka - zanzon : henkouBoka - RoundZanzon(cost * 5 / 100);
+            } else {
+                base = cost - zanzon;
+            }
+            break;
+        case 3:
+            if (asyuku) {
+                base = s->SyutokuNengappi.ymd < sisan::kLease2027 ? cost - zanzon : cost;
+            } else if (oldSystem) {
+                base = cost - zanzon;
+            } else if (s->SyutokuNengappi.ymd >= sisan::kLease2027) {
+                base = cost;
+            } else {
+                base = s->KeikaLeaseKubun == 1 ? s->KaiteiSyutokuKagaku : cost - zanzon;
+            }
+            break;
+        case 4: case 8:
+            base = 0;
+            break;
+        case 6:
+            base = asyuku ? 0 : cost;
+            break;
+        case 7: case 10:
+            base = asyuku ? 0 : opening();
+            break;
+        case 9:
+            base = opening();
+            break;
+        default:
+            throw CreateException(kBadDataCase);
+    }
+    return base > 0 ? base : 0;
+}
+
+void CSisanCalc::CalcSyutokukakakuSinkoku(SISAN* s) {
+    s->SinkokuSyutokukakaku = s->ShoukyakuSyutokugakuInput == 1 ? s->ShoukyakuSyutokugaku : s->AssyukumaeSyutokukakaku;
+}
+
+}  // namespace wq

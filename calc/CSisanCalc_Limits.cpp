@@ -1,0 +1,253 @@
+// The floors and limits of a fixed asset's depreciation: the guarantee amount of
+// declining balance from 1 April 2007, the 5% amount and depreciable limit of old-system
+// assets, the memorandum value, the residual value, and the depreciation limits of the
+// period for the tax and accounting sides. Amounts are yen; guarantee rates are
+// hundred-thousandths, entered ratios whole percent.
+#include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+const char kBadAssyuku[] = "圧縮記帳の区分が不正です。";
+
+bool IsYuukei(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->BunriuKubun == 1; }
+bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->SeibutuKubun == 1; }
+
+// Whether the compressed-entry twin runs: the reserve kinds only.
+bool ReserveKind(const SISAN* s, const CSisanCalc& calc) {
+    const int32_t kind = s->AssyukuKeiriKubun;
+    if (kind > 3) throw calc.CreateException(kBadAssyuku);
+    return kind == 2 || kind == 3;
+}
+
+double Min(double a, double b) { return a < b ? a : b; }
+
+}  // namespace
+
+bool CSisanCalc::UnderRules2007() const {
+    if (PeriodEnd() < sisan::kRules2007) return false;
+    if (m_KessanKubun == 1) return true;
+    return m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd >= sisan::kRules2007;
+}
+
+// ----- Guarantee amount -----
+
+void CSisanCalc::CalcHoshougaku(SISAN* s, int32_t dataCase) {
+    s->ShoukyakuHosyougaku = 0;
+    const int32_t life = s->TaiyouNennsuu;
+    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
+    if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun == 1) return;
+    if (life < 3 || life > 100) return;
+    const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+    // An asset moved to the 200% rates by the transitional measure is guaranteed on its
+    // book value at the change.
+    const bool fromBoka = s->TaiyouNennsuuHenkouKubun == 1 || (s->KeikasotiKubun == 1 && s->Keikasoti == 2);
+    const double base = fromBoka ? s->HouhouhenkouKisyuboka : s->KaiteiSyutokugaku;
+    s->ShoukyakuHosyougaku = RoundSyoukyaku(rate * base / 100000);
+}
+
+void CSisanCalc::CalcHoshougakuAsyuku(SISAN* s, int32_t dataCase) {
+    s->ShoukyakuHosyougaku_Asyuku = 0;
+    if (!ReserveKind(s, *this)) return;
+    const int32_t life = s->TaiyouNennsuu;
+    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
+    if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1) return;
+    if (life < 3 || life > 100) return;
+    const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+    const bool fromBoka = s->TaiyouNennsuuHenkouKubun == 1 || (s->KeikasotiKubun == 1 && s->Keikasoti == 2);
+    const double base = fromBoka ? s->HouhouhenkouKisyuboka_Asyuku : s->AssyukumaeSyutokukakaku;
+    s->ShoukyakuHosyougaku_Asyuku = RoundSyoukyaku(rate * base / 100000);
+}
+
+// ----- 5% amount of old-system assets -----
+
+void CSisanCalc::CalcSashihikikagaku5Per(SISAN* s, int32_t dataCase) {
+    WQ_TRY {
+        s->Sashihikikagaku5Per = 0;
+        if (dataCase != 1 && dataCase != 2) return;
+        if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return;
+        s->Sashihikikagaku5Per = RoundZanzon(s->KaiteiSyutokugaku * 5 / 100);
+    }
+    WQ_CATCH("CalcSashihikikagaku5Per()");
+}
+
+void CSisanCalc::CalcSashihikikagaku5PerAsyuku(SISAN* s, int32_t dataCase) {
+    WQ_TRY {
+        s->Sashihikikagaku5Per_Asyuku = 0;
+        if (!ReserveKind(s, *this)) return;
+        if (dataCase != 1 && dataCase != 2) return;
+        if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return;
+        s->Sashihikikagaku5Per_Asyuku = RoundZanzon(s->AssyukumaeSyutokukakaku * 5 / 100);
+    }
+    WQ_CATCH("CalcSashihikikagaku5Per()");
+}
+
+// ----- Depreciable limit and memorandum value -----
+
+void CSisanCalc::CalcKanouGendogaku(SISAN* s, int32_t dataCase) {
+    WQ_TRY {
+        s->ShoukyakukanouKingaku = 0;
+        s->ZanzonBokaKingaku = 0;
+        const int32_t syutoku = s->SyutokuNengappi.ymd;
+        // A tangible asset of the new system stays on the books at 1 yen (or the value
+        // entered) once written off.
+        auto memorandum = [&] { s->ZanzonBokaKingaku = s->ZanzonBokaInputKubun == 1 ? s->ZanzonBoka : 1; };
+        switch (dataCase) {
+            case 1: case 2: case 5: case 9: case 10:
+                if (syutoku >= sisan::kRules2007 || UnderRules2007()) {
+                    if (IsYuukei(s)) memorandum();
+                    return;
+                }
+                if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
+                if (s->ShoukyakukanouInputKubun == 1) {
+                    s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ShoukyakukanouInputKingaku);
+                    return;
+                }
+                {
+                    int32_t percent = s->ShoukyakukanouInputRitu;
+                    // An interim settlement before 1 April 2007 in a year that ends after
+                    // it already works to the 5% floor (a living asset to its residual
+                    // value) that the year-end will apply.
+                    const bool straddlingInterim = m_KessanKubun == 2 &&
+                                                   m_NendoData.CyuukannYMD.ymd < sisan::kRules2007 &&
+                                                   PeriodEnd() >= sisan::kRules2007;
+                    if (IsYuukei(s) && straddlingInterim) {
+                        if (IsSeibutu(s)) {
+                            s->ShoukyakukanouKingaku = s->ZanzonKingaku;
+                            return;
+                        }
+                        percent = 5;
+                    }
+                    s->ShoukyakukanouKingaku = RoundZanzon(percent * s->KaiteiSyutokugaku / 100);
+                }
+                return;
+            case 3:
+                if (syutoku >= sisan::kRules2007 && (syutoku >= sisan::kLease2027 || s->KeikaLeaseKubun == 1)) {
+                    memorandum();
+                }
+                if (s->ZanzonInputKubun == 1) {
+                    s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ZanzonInputKingaku);
+                }
+                return;
+            default:
+                return;
+        }
+    }
+    WQ_CATCH("CalcKanouGendogaku()");
+}
+
+void CSisanCalc::CalcKanouGendogakuAsyuku(SISAN* s, int32_t dataCase) {
+    WQ_TRY {
+        s->ShoukyakukanouKingaku_Asyuku = 0;
+        const int32_t syutoku = s->SyutokuNengappi.ymd;
+        switch (dataCase) {
+            case 3:
+                if (syutoku < sisan::kLease2027 && s->ZanzonInputKubun_Asyuku == 1) {
+                    s->ShoukyakukanouKingaku_Asyuku = Min(s->AssyukumaeSyutokukakaku, s->ZanzonInputKingaku_Asyuku);
+                }
+                return;
+            case 1: case 2: case 5: case 9: case 10:
+                break;
+            default:
+                return;
+        }
+        if (!ReserveKind(s, *this)) return;
+        if (syutoku >= sisan::kRules2007 || UnderRules2007()) return;
+        if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
+        // The entered limit of the compressed-entry side is taken as it is.
+        if (s->ShoukyakukanouInputKubun_Asyuku == 1) {
+            s->ShoukyakukanouKingaku_Asyuku = s->ShoukyakukanouInputKingaku_Asyuku;
+            return;
+        }
+        int32_t percent = s->ShoukyakukanouInputRitu;
+        const bool straddlingInterim = m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007 &&
+                                       PeriodEnd() >= sisan::kRules2007;
+        if (IsYuukei(s) && straddlingInterim) {
+            if (IsSeibutu(s)) {
+                s->ShoukyakukanouKingaku_Asyuku = s->ZanzonKingaku_Asyuku;
+                return;
+            }
+            percent = 5;
+        }
+        s->ShoukyakukanouKingaku_Asyuku = RoundZanzon(percent * s->AssyukumaeSyutokukakaku / 100);
+    }
+    WQ_CATCH("CalcKanouGendogakuAsyuku()");
+}
+
+// ----- Residual value -----
+
+void CSisanCalc::CalcZanzon(SISAN* s, int32_t dataCase) {
+    WQ_TRY {
+        s->ZanzonKingaku = 0;
+        switch (dataCase) {
+            case 3:
+                s->ZanzonKingaku = s->ZanzonInputKingaku;
+                return;
+            case 1: case 2: case 5: case 9: case 10:
+                break;
+            default:
+                return;
+        }
+        // The new system keeps no residual value.
+        if (s->SyutokuNengappi.ymd >= sisan::kRules2007) return;
+        if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
+        s->ZanzonKingaku = s->ZanzonInputKubun == 1 ? Min(s->KaiteiSyutokugaku, s->ZanzonInputKingaku)
+                                                    : RoundZanzon(s->ZanzonInputRitu * s->KaiteiSyutokugaku / 100);
+    }
+    WQ_CATCH("CalcZanzon()");
+}
+
+void CSisanCalc::CalcZanzonAsyuku(SISAN* s, int32_t dataCase) {
+    WQ_TRY {
+        s->ZanzonKingaku_Asyuku = 0;
+        switch (dataCase) {
+            case 3:
+                if (s->SyutokuNengappi.ymd < sisan::kLease2027) s->ZanzonKingaku_Asyuku = s->ZanzonInputKingaku_Asyuku;
+                return;
+            case 4: case 6: case 7: case 8:
+                return;
+            default:
+                break;
+        }
+        if (!ReserveKind(s, *this)) return;
+        if (s->SyutokuNengappi.ymd >= sisan::kRules2007) return;
+        s->ZanzonKingaku_Asyuku =
+            s->ZanzonInputKubun_Asyuku == 1 ? Min(s->AssyukumaeSyutokukakaku, s->ZanzonInputKingaku_Asyuku)
+                                            : RoundZanzon(s->ZanzonInputRitu * s->AssyukumaeSyutokukakaku / 100);
+    }
+    WQ_CATCH("CalcZanzonAsyuku()");
+}
+
+// ----- Depreciation limits of the period -----
+
+void CSisanCalc::CalcShoukyakuGendogaku(SISAN* s) {
+    WQ_TRY {
+        s->ShoukyakuGendogaku = 0;
+        const int32_t kubun = DataKubun(s, 0);
+        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == 4) return;
+        double limit = s->FutuuShoukyakuhiZeimu;
+        if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugakuZeimu;
+        // A shortfall carried in may still be depreciated.
+        if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
+        s->ShoukyakuGendogaku = limit > 0 ? limit : 0;
+    }
+    WQ_CATCH("CalcShoukyakuGendogaku()");
+}
+
+void CSisanCalc::CalcShoukyakuGendogakuKaikei(SISAN* s) {
+    WQ_TRY {
+        s->ShoukyakuGendogakuKaikei = 0;
+        const int32_t kubun = DataKubun(s, 0);
+        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == 4) return;
+        double limit = s->FutuuShoukyakuhi;
+        if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugaku;
+        if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
+        s->ShoukyakuGendogakuKaikei = limit > 0 ? limit : 0;
+    }
+    WQ_CATCH("CalcShoukyakuGendogakuKaikei()");
+}
+
+}  // namespace wq

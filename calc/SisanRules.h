@@ -1,0 +1,67 @@
+// Dates at which the depreciation rules changed, and the groups of status codes
+// (DataKubun) that the fixed-asset calculator's steps branch on. Dates are YYYYMMDD
+// numbers; a status code is a service part (10000 / 20000), an in-place-disposal part
+// and a disposal part added together.
+#pragma once
+
+#include <cstdint>
+
+namespace wq::sisan {
+
+// Acquired from this day: declining balance at 250% (200% from 2012) with a guarantee
+// amount, and depreciation down to a memorandum value of 1 yen.
+constexpr int32_t kRules2007 = 20070401;
+// Lease-period straight line: assets acquired from this day keep no residual value.
+constexpr int32_t kLease2027 = 20270401;
+// Impairments count only in periods under the impairment accounting standard.
+constexpr int32_t kGensonStart = 20040401;
+constexpr int32_t kGensonEnd = 20040331;
+// The half-year convention ended for assets acquired from these days.
+constexpr int32_t kCyuutoHojin = 19980401;
+constexpr int32_t kCyuutoKojin = 19980101;
+
+// Put in service, or in service before the period, and depreciated in the period: held,
+// or leaving at the end of its depreciation (disposal method 2).
+inline bool IsDepreciated(int32_t kubun) {
+    switch (kubun) {
+        case 10000: case 10012: case 11012: case 11112:
+        case 20000: case 20012: case 21012: case 21112:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Disposed (outright or in place) in the period by method 1: no depreciation this period.
+inline bool IsDisposedMethod1(int32_t kubun) {
+    switch (kubun) {
+        case 10011: case 11011: case 11111: case 20011: case 21011: case 21111:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Leaving the books in the period after being depreciated up to the disposal (method 2).
+inline bool IsLeavingMethod2(int32_t kubun) {
+    switch (kubun) {
+        case 10012: case 11012: case 11112: case 20012: case 21012: case 21112:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The codes a record can be recalculated with.
+inline bool IsCalculable(int32_t kubun) {
+    switch (kubun) {
+        case 0: case 10000: case 10011: case 10012: case 11011: case 11012: case 11111:
+        case 11112: case 20000: case 20011: case 20012: case 20020: case 21011: case 21012:
+        case 21111: case 21112: case 22000: case 22100:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace wq::sisan
