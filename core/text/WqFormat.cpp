@@ -12,11 +12,11 @@ namespace {
     throw std::logic_error(std::string("wq::Format: ") + why + " in \"" + std::string(fmt) + "\"");
 }
 
-std::string Snprintf(const std::string& spec, auto value) {
-    int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string Snprintf(const std::string& conversion, auto value) {
+    int n = std::snprintf(nullptr, 0, conversion.c_str(), value);
     if (n < 0) return {};
     std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), conversion.c_str(), value);
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -52,23 +52,23 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
             ++i;
             continue;
         }
-        std::string spec = "%";
+        std::string conversion = "%";
         size_t j = i + 1;
-        while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) spec += fmt[j++];
+        while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) conversion += fmt[j++];
         auto number = [&]() {
             if (j < fmt.size() && fmt[j] == '*') {
                 const FormatArg& w = take();
                 if (w.kind != FormatArg::Kind::Signed && w.kind != FormatArg::Kind::Unsigned)
                     Fail(fmt, "'*' needs an integer");
-                spec += std::to_string(w.kind == FormatArg::Kind::Signed ? w.s : static_cast<long long>(w.u));
+                conversion += std::to_string(w.kind == FormatArg::Kind::Signed ? w.s : static_cast<long long>(w.u));
                 ++j;
                 return;
             }
-            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') spec += fmt[j++];
+            while (j < fmt.size() && fmt[j] >= '0' && fmt[j] <= '9') conversion += fmt[j++];
         };
         number();
         if (j < fmt.size() && fmt[j] == '.') {
-            spec += fmt[j++];
+            conversion += fmt[j++];
             number();
         }
         size_t lenStart = j;
@@ -82,9 +82,9 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
         case 'i': {
             const FormatArg& a = take();
             if (a.kind == FormatArg::Kind::Signed) {
-                out += Snprintf(spec + "lld", a.s);
+                out += Snprintf(conversion + "lld", a.s);
             } else if (a.kind == FormatArg::Kind::Unsigned) {
-                out += Snprintf(spec + "llu", a.u);
+                out += Snprintf(conversion + "llu", a.u);
             } else {
                 Fail(fmt, "integer conversion needs an integer");
             }
@@ -97,7 +97,7 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
             const FormatArg& a = take();
             if (a.kind != FormatArg::Kind::Signed && a.kind != FormatArg::Kind::Unsigned)
                 Fail(fmt, "integer conversion needs an integer");
-            out += Snprintf(spec + "ll" + conv, AsUnsigned(a, length));
+            out += Snprintf(conversion + "ll" + conv, AsUnsigned(a, length));
             break;
         }
         case 'f':
@@ -114,27 +114,27 @@ std::string FormatArgs(std::string_view fmt, const std::vector<FormatArg>& args)
             else if (a.kind == FormatArg::Kind::Signed) v = static_cast<double>(a.s);
             else if (a.kind == FormatArg::Kind::Unsigned) v = static_cast<double>(a.u);
             else Fail(fmt, "floating conversion needs a number");
-            out += Snprintf(spec + conv, v);
+            out += Snprintf(conversion + conv, v);
             break;
         }
         case 'c': {
             const FormatArg& a = take();
             if (a.kind != FormatArg::Kind::Signed && a.kind != FormatArg::Kind::Unsigned)
                 Fail(fmt, "%c needs a character");
-            out += Snprintf(spec + "c", static_cast<int>(a.kind == FormatArg::Kind::Signed ? a.s : a.u));
+            out += Snprintf(conversion + "c", static_cast<int>(a.kind == FormatArg::Kind::Signed ? a.s : a.u));
             break;
         }
         case 's': {
             const FormatArg& a = take();
             if (a.kind != FormatArg::Kind::Text) Fail(fmt, "%s needs a text");
             std::string text(a.text);  // may hold no terminator of its own
-            out += Snprintf(spec + "s", text.c_str());
+            out += Snprintf(conversion + "s", text.c_str());
             break;
         }
         case 'p': {
             const FormatArg& a = take();
             if (a.kind != FormatArg::Kind::Pointer) Fail(fmt, "%p needs a pointer");
-            out += Snprintf(spec + "p", a.ptr);
+            out += Snprintf(conversion + "p", a.ptr);
             break;
         }
         default:
