@@ -57,6 +57,10 @@ private:
     // Records an unexpected failure (out of memory) as "ETR080"; FALSE.
     BOOL ReportUnexpected(int32_t line) noexcept;
     void CopyFrom(const CTarnRegKey1& other);
+    // The full path of subKey below an open key or a predefined root; FALSE with the
+    // error recorded (at the caller's line) when there is no such base.
+    BOOL PathBelow(CTarnRegKey1* parent, const char* subKey, int32_t line, std::string& path);
+    BOOL PathBelow(HKEY root, const char* subKey, int32_t line, std::string& path);
 
     static LONG _OpenKey(const char* path, BOOL writable, HKEY& key);
     static LONG _CreateKey(const char* path, HKEY& key);

@@ -147,14 +147,29 @@ BOOL CTarnRegKey1::OpenKey(const char* path, BOOL writable) {
     }
 }
 
+BOOL CTarnRegKey1::PathBelow(CTarnRegKey1* parent, const char* subKey, int32_t line, std::string& path) {
+    if (!parent || !parent->IsOpened()) {
+        ReportError(line, "ETR030");
+        return FALSE;
+    }
+    path = AddKeySeparator(parent->keyName_) + Text(subKey);
+    return TRUE;
+}
+
+BOOL CTarnRegKey1::PathBelow(HKEY root, const char* subKey, int32_t line, std::string& path) {
+    const char* rootName = RootName(root);
+    if (!rootName) {
+        ReportError(line, "ETR010");
+        return FALSE;
+    }
+    path = std::string(rootName) + '\\' + Text(subKey);
+    return TRUE;
+}
+
 BOOL CTarnRegKey1::OpenKey(CTarnRegKey1* parent, const char* subKey, BOOL writable) {
     try {
-        if (!parent || !parent->IsOpened()) {
-            ReportError(__LINE__, "ETR030");
-            return FALSE;
-        }
-        std::string path = AddKeySeparator(parent->keyName_) + Text(subKey);
-        return OpenKey(path.c_str(), writable);
+        std::string path;
+        return PathBelow(parent, subKey, __LINE__, path) && OpenKey(path.c_str(), writable);
     } catch (...) {
         return ReportUnexpected(__LINE__);
     }
@@ -162,13 +177,8 @@ BOOL CTarnRegKey1::OpenKey(CTarnRegKey1* parent, const char* subKey, BOOL writab
 
 BOOL CTarnRegKey1::OpenKey(HKEY root, const char* subKey, BOOL writable) {
     try {
-        const char* rootName = RootName(root);
-        if (!rootName) {
-            ReportError(__LINE__, "ETR010");
-            return FALSE;
-        }
-        std::string path = std::string(rootName) + '\\' + Text(subKey);
-        return OpenKey(path.c_str(), writable);
+        std::string path;
+        return PathBelow(root, subKey, __LINE__, path) && OpenKey(path.c_str(), writable);
     } catch (...) {
         return ReportUnexpected(__LINE__);
     }
@@ -205,12 +215,8 @@ BOOL CTarnRegKey1::CreateKey(const char* path) {
 
 BOOL CTarnRegKey1::CreateKey(CTarnRegKey1* parent, const char* subKey) {
     try {
-        if (!parent || !parent->IsOpened()) {
-            ReportError(__LINE__, "ETR030");
-            return FALSE;
-        }
-        std::string path = AddKeySeparator(parent->keyName_) + Text(subKey);
-        return CreateKey(path.c_str());
+        std::string path;
+        return PathBelow(parent, subKey, __LINE__, path) && CreateKey(path.c_str());
     } catch (...) {
         return ReportUnexpected(__LINE__);
     }
@@ -218,13 +224,8 @@ BOOL CTarnRegKey1::CreateKey(CTarnRegKey1* parent, const char* subKey) {
 
 BOOL CTarnRegKey1::CreateKey(HKEY root, const char* subKey) {
     try {
-        const char* rootName = RootName(root);
-        if (!rootName) {
-            ReportError(__LINE__, "ETR010");
-            return FALSE;
-        }
-        std::string path = std::string(rootName) + '\\' + Text(subKey);
-        return CreateKey(path.c_str());
+        std::string path;
+        return PathBelow(root, subKey, __LINE__, path) && CreateKey(path.c_str());
     } catch (...) {
         return ReportUnexpected(__LINE__);
     }
@@ -258,12 +259,8 @@ BOOL CTarnRegKey1::DeleteKey(const char* path, BOOL recursive) {
 
 BOOL CTarnRegKey1::DeleteKey(CTarnRegKey1* parent, const char* subKey, BOOL recursive) {
     try {
-        if (!parent || !parent->IsOpened()) {
-            ReportError(__LINE__, "ETR030");
-            return FALSE;
-        }
-        std::string path = AddKeySeparator(parent->keyName_) + Text(subKey);
-        return DeleteKey(path.c_str(), recursive);
+        std::string path;
+        return PathBelow(parent, subKey, __LINE__, path) && DeleteKey(path.c_str(), recursive);
     } catch (...) {
         return ReportUnexpected(__LINE__);
     }
@@ -271,13 +268,8 @@ BOOL CTarnRegKey1::DeleteKey(CTarnRegKey1* parent, const char* subKey, BOOL recu
 
 BOOL CTarnRegKey1::DeleteKey(HKEY root, const char* subKey, BOOL recursive) {
     try {
-        const char* rootName = RootName(root);
-        if (!rootName) {
-            ReportError(__LINE__, "ETR010");
-            return FALSE;
-        }
-        std::string path = std::string(rootName) + '\\' + Text(subKey);
-        return DeleteKey(path.c_str(), recursive);
+        std::string path;
+        return PathBelow(root, subKey, __LINE__, path) && DeleteKey(path.c_str(), recursive);
     } catch (...) {
         return ReportUnexpected(__LINE__);
     }
