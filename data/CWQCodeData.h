@@ -77,6 +77,11 @@ public:
     std::string AddNaibuCD() const;
     std::string AddSisanNaibuCD() const;
 
+    // ----- Database frame (CWQCodeData_DB.cpp) -----
+    // Rows of this table for the data set's key in the database, as the load counts them
+    // for its progress bar.
+    int32_t GetDataCountDB() const;
+
     // A link stored as an internal code: the record of that internal code and its Code,
     // or null and the empty text when the table does not know it (never an error).
     static CODEHEADER* ResolveLink(const CWQCodeData* table, const std::string& naibuCode, std::string& code);

@@ -1,0 +1,138 @@
+// The organisation code tables' reader, writer and edits.
+#include "data/CWQOrgCodeData.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/CWQDB.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+#include "data/ColumnIO.h"
+
+namespace wq {
+
+namespace {
+
+constexpr int kFlags = 16;
+
+std::array<int32_t*, kFlags> Flags(ORGCODERECORD& r) {
+    return {&r.PRFlag1, &r.PRFlag2,  &r.PRFlag3,  &r.PRFlag4,  &r.PRFlag5,  &r.PRFlag6,  &r.PRFlag7,  &r.PRFlag8,
+            &r.PRFlag9, &r.PRFlag10, &r.PRFlag11, &r.PRFlag12, &r.PRFlag13, &r.PRFlag14, &r.PRFlag15, &r.PRFlag16};
+}
+
+std::string FlagColumn(int index) { return Format("PRFlag%d", index + 1); }
+
+}  // namespace
+
+CWQOrgCodeData::CWQOrgCodeData(const Setting& setting) : m_Setting(setting) {
+    SetLimits(setting.table, setting.lengthLimit, setting.minLength, setting.maxLength);
+}
+
+void CWQOrgCodeData::ReadRow(CVelkDBARecordset* rs, ORGCODERECORD& r) {
+    CWQDB& db = *GetDB();
+    r.NaibuCode = ColumnText(db, rs, m_Setting.naibuColumn);
+    r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
+    r.Name = ColumnText(db, rs, "Name");
+    const auto flags = Flags(r);
+    for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = ColumnByte(db, rs, FlagColumn(i));
+}
+
+void CWQOrgCodeData::Read(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, m_Setting.readMessage);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        DBRows rows;
+        OpenTableRows(*GetDB(), rows, m_Setting.table, m_Setting.byCounter);
+        const ORGCODERECORD* last = nullptr;
+        while (!rows.AtEnd()) {
+            std::unique_ptr<ORGCODERECORD> r = NewRecord();
+            InitStruct(r.get());
+            ReadRow(rows.get(), *r);
+            last = r.get();
+            AppendRecord(std::move(r));
+            StepProgress(bar);
+            rows.rows->MoveNext();
+        }
+        if (last != nullptr) SetCodeLength(static_cast<int32_t>(Cp932Width(last->Code)));
+        RemakeMapTable();
+    }
+    WQ_CATCH("Read()");
+}
+
+void CWQOrgCodeData::Write(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, m_Setting.writeMessage);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        CWQDB& db = *GetDB();
+        DBRows rows;
+        OpenTableForWrite(db, rows, m_Setting.table);
+        int32_t counter = 0;
+        for (const auto& header : Records()) {
+            auto& r = static_cast<ORGCODERECORD&>(*header);
+            CVelkDBARecordset* rs = rows.get();
+            rs->AddNew();
+            db.SetColumnLong(rs, "DataCounter", counter++);
+            db.SetColumnString(rs, "Code", r.Code);
+            db.SetColumnString(rs, m_Setting.naibuColumn, r.NaibuCode);
+            db.SetColumnString(rs, "Name", r.Name);
+            const auto flags = Flags(r);
+            for (int i = 0; i < kFlags; ++i) db.SetColumnByte(rs, FlagColumn(i), *flags[static_cast<size_t>(i)]);
+            db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+            StoreRow(rows, m_Setting.table);
+            StepProgress(bar);
+        }
+    }
+    WQ_CATCH("Write()");
+}
+
+int32_t CWQOrgCodeData::Insert(const std::string& code, const std::string& name) {
+    WQ_TRY {
+        if (IsExist(code)) return 0;
+        std::unique_ptr<ORGCODERECORD> r = NewRecord();
+        InitStruct(r.get());
+        r->NaibuCode = AddNaibuCD();
+        r->Code = code;
+        r->Name = name;
+        AppendRecord(std::move(r));
+        RemakeMapTable();
+        return 1;
+    }
+    WQ_CATCH("Insert()");
+}
+
+// Codes are the same only when their texts are: two codes of equal decimal value
+// ("0010" and "010", or any two codes without digits) are different codes, and the new
+// one must not take a code another record holds.
+int32_t CWQOrgCodeData::Update(const std::string& oldCode, const std::string& newCode, const std::string& name) {
+    WQ_TRY {
+        if (!IsExist(oldCode)) return 0;
+        if (oldCode != newCode && IsExist(newCode)) return 0;
+        CODEHEADER* r = GetDataPtr(oldCode);
+        r->Code = newCode;
+        r->Name = name;
+        RemakeMapTable();
+        return 1;
+    }
+    WQ_CATCH("Update()");
+}
+
+int32_t CWQOrgCodeData::Delete(const std::string& code) {
+    WQ_TRY {
+        if (!IsExist(code)) return 0;
+        auto& records = Records();
+        auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r->Code == code; });
+        if (it == records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
+        records.erase(it);
+        // Rebuilt rather than patched, so a record that shared the code stays findable.
+        RemakeMapTable();
+        return 1;
+    }
+    WQ_CATCH("Delete()");
+}
+
+void CWQOrgCodeData::CopyData(CVelkWndProcessingMsg*) {
+    WQ_TRY { Write(nullptr); }
+    WQ_CATCH("CopyData()");
+}
+
+}  // namespace wq

@@ -1,0 +1,103 @@
+// Statements, column values and progress steps shared by the table readers and writers.
+#include "data/ColumnIO.h"
+
+#include "core/CWQException.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+#include "platform/VelkWnd/VelkWnd.h"
+
+namespace wq {
+
+namespace {
+
+const char kSelectSql[] = "SELECT * FROM %s WHERE VqDataKey=%ld";
+const char kOrderSql[] = " ORDER BY %s ASC";
+const char kDeleteSql[] = "DELETE FROM %s WHERE VqDataKey=%ld";
+const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = %ld";
+const char kCounterColumn[] = "DataCounter";
+
+void CreateCommand(CWQDB& db, DBRows& rows) {
+    db.GetSession()->CreateCommand(rows.command.out());
+    if (!rows.command) throw CWQException("LPVELKDBA_COMMAND CREATE ERROR");
+}
+
+void Open(CWQDB& db, DBRows& rows, const std::string& sql, int32_t mode, const std::string& table) {
+    CreateCommand(db, rows);
+    if (rows.command->Open(rows.rows.out(), sql, mode, 0) != 1) {
+        throw CWQException(Format("SELECT ERROR [%s]", table));
+    }
+}
+
+}  // namespace
+
+void OpenTableRows(CWQDB& db, DBRows& rows, const std::string& table, bool byCounter) {
+    std::string sql = Format(kSelectSql, table, db.GetDataKey());
+    if (byCounter) sql += Format(kOrderSql, kCounterColumn);
+    Open(db, rows, sql, 1, table);
+}
+
+void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table) {
+    CreateCommand(db, rows);
+    if (rows.command->Execute(Format(kDeleteSql, table, db.GetDataKey()), 0) == 0) {
+        throw CWQException(Format("DELETE ERROR [%s]", table));
+    }
+    if (rows.command->Open(rows.rows.out(), Format(kSelectSql, table, db.GetDataKey()), 0, 0) != 1) {
+        throw CWQException(Format("SELECT ERROR [%s]", table));
+    }
+}
+
+void StoreRow(DBRows& rows, const std::string& table) {
+    if (rows.rows->Update() != 1) throw CWQException(Format("UPDATE ERROR [%s]", table));
+}
+
+int32_t CountTableRows(CWQDB& db, const std::string& table) {
+    DBRows rows;
+    Open(db, rows, Format(kCountSql, table, db.GetDataKey()), 1, table);
+    return ColumnLong(db, rows.get(), "CNT");
+}
+
+CVelkWndProgressCtrl* StartProgress(CVelkWndProcessingMsg* progress, const std::string& message) {
+    if (progress == nullptr) return nullptr;
+    progress->SetMessageString(message);
+    return progress->GetProgressControl();
+}
+
+void StepProgress(CVelkWndProgressCtrl* bar) {
+    if (bar == nullptr) return;
+    bar->SendMessage(PBM_SETSTEP, 1, 0);
+    bar->SendMessage(PBM_STEPIT, 0, 0);
+}
+
+int32_t ColumnByte(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
+    const auto* v = static_cast<const uint8_t*>(db.GetColumn(rs, column, DATAVALUE_BYTE));
+    return v ? *v : 0;
+}
+
+int32_t ColumnLong(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
+    const auto* v = static_cast<const int32_t*>(db.GetColumn(rs, column, DATAVALUE_LONG));
+    return v ? *v : 0;
+}
+
+double ColumnDouble(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
+    const auto* v = static_cast<const double*>(db.GetColumn(rs, column, DATAVALUE_DOUBLE));
+    return v ? *v : 0.0;
+}
+
+std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, int32_t room) {
+    const auto* v = static_cast<const std::string*>(db.GetColumn(rs, column, DATAVALUE_STRING));
+    if (v == nullptr) return std::string();
+    if (room <= 0) return *v;
+    return Cp932Cut(*v, static_cast<size_t>(room - 1));
+}
+
+YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
+    const auto* v = static_cast<const YMDDATA*>(db.GetColumn(rs, column, DATAVALUE_DATE));
+    return v ? *v : YMDDATA{};
+}
+
+std::string TrimRightBlanks(const std::string& text) {
+    const auto end = text.find_last_not_of(" \t\r\n\v\f");
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+}  // namespace wq

@@ -1,0 +1,113 @@
+// Reading and writing the rows of one data set's table through the database access
+// object: the command and recordset of a statement, typed column values through the
+// object's shared buffers, and the columns of a record by its column table. Only the
+// integer data key and constant table and column names go into SQL text. Text rooms
+// count CP932 bytes with the terminator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/CWQDB.h"
+#include "core/YMDDATA.h"
+#include "data/RecordColumn.h"
+#include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/VelkDBAccess.h"
+
+namespace wq {
+
+class CVelkWndProcessingMsg;
+class CVelkWndProgressCtrl;
+
+// A command and the recordset it opened; the recordset is released first.
+struct DBRows {
+    TarnPtr<CVelkDBACommand> command;
+    TarnPtr<CVelkDBARecordset> rows;
+
+    CVelkDBARecordset* get() const { return rows.get(); }
+    bool AtEnd() const { return rows.get() == nullptr || rows->IsEOF() == 1; }
+};
+
+// "SELECT * FROM <table> WHERE VqDataKey=<key>", with " ORDER BY DataCounter ASC" when
+// byCounter, opened for reading. A statement the database refuses raises
+// "SELECT ERROR [<table>]": reading such a table as empty would lose its rows unnoticed.
+void OpenTableRows(CWQDB& db, DBRows& rows, const std::string& table, bool byCounter);
+// Deletes the data key's rows ("DELETE ERROR [<table>]" when refused), then opens the
+// table for adding rows.
+void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table);
+// Stores the row begun with AddNew; "UPDATE ERROR [<table>]" when the database refuses it,
+// so a save never reports success for a row it lost.
+void StoreRow(DBRows& rows, const std::string& table);
+// "SELECT COUNT(*) AS CNT FROM <table> WHERE VqDataKey = <key>"; 0 when nothing is counted.
+int32_t CountTableRows(CWQDB& db, const std::string& table);
+
+// The progress window's message and its bar (null without a window); one step per row.
+CVelkWndProgressCtrl* StartProgress(CVelkWndProcessingMsg* progress, const std::string& message);
+void StepProgress(CVelkWndProgressCtrl* bar);
+
+// Column values of the current row; a null column gives 0, the empty text or the zero
+// date. A text is cut to room - 1 CP932 bytes when a room is given.
+int32_t ColumnByte(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
+int32_t ColumnLong(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
+double ColumnDouble(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
+std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, int32_t room = 0);
+YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
+
+// The text without trailing blanks (space, tab, line ends), as codes are kept.
+std::string TrimRightBlanks(const std::string& text);
+
+// One column of the current row into the member the column table names. Link columns
+// and columns kept nowhere are the caller's: they are left alone here.
+template <class Rec>
+void ReadColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
+    if (c.link != ColumnLink::None || !c.field) return;
+    const FieldRef f = c.field(record);
+    switch (c.type) {
+        case ColumnType::Byte:
+            if (auto p = std::get_if<int32_t*>(&f)) **p = ColumnByte(db, rs, c.column);
+            break;
+        case ColumnType::Short:
+        case ColumnType::Long:
+            if (auto p = std::get_if<int32_t*>(&f)) **p = ColumnLong(db, rs, c.column);
+            break;
+        case ColumnType::Double:
+            if (auto p = std::get_if<double*>(&f)) **p = ColumnDouble(db, rs, c.column);
+            break;
+        case ColumnType::Text:
+        case ColumnType::Text256:
+            if (auto p = std::get_if<std::string*>(&f)) **p = ColumnText(db, rs, c.column, c.size);
+            break;
+        case ColumnType::Date:
+            if (auto p = std::get_if<YMDDATA*>(&f)) **p = ColumnDate(db, rs, c.column);
+            break;
+    }
+}
+
+// One member into its column of the row being added: a byte column takes the low eight
+// bits, an empty text stores null, a date without YYYYMMDD leaves the column unset.
+template <class Rec>
+void WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
+    if (c.link != ColumnLink::None || !c.field) return;
+    const FieldRef f = c.field(record);
+    switch (c.type) {
+        case ColumnType::Byte:
+            if (auto p = std::get_if<int32_t*>(&f)) db.SetColumnByte(rs, c.column, **p);
+            break;
+        case ColumnType::Short:
+        case ColumnType::Long:
+            if (auto p = std::get_if<int32_t*>(&f)) db.SetColumnLong(rs, c.column, **p);
+            break;
+        case ColumnType::Double:
+            if (auto p = std::get_if<double*>(&f)) db.SetColumnDouble(rs, c.column, **p);
+            break;
+        case ColumnType::Text:
+        case ColumnType::Text256:
+            if (auto p = std::get_if<std::string*>(&f)) db.SetColumnString(rs, c.column, **p);
+            break;
+        case ColumnType::Date:
+            if (auto p = std::get_if<YMDDATA*>(&f)) db.SetColumnDate(rs, c.column, **p);
+            break;
+    }
+}
+
+}  // namespace wq
