@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/CComObject.h"
+#include "core/YMDDATA.h"
 #include "data/KANYOSAKI.h"
 
 namespace wq {
@@ -32,6 +33,31 @@ public:
     // Current record := the defaults template.
     void SetDefault();
     KANYOSAKI* GetDefaultData(KANYOSAKI* out) const;
+
+    // ----- Reading the settings (CWQKanyosaki_Read.cpp, CWQKanyosaki_Info.cpp) -----
+    // Reads the data key's settings row and the thirteen info tables into the current
+    // record, the interim and month-count rules taking the business kind and fiscal year
+    // from the database object's business master. Needs the open session; a data set
+    // without a settings row is refused before anything is changed.
+    void Read();
+    // The interim date of a fiscal year: the end of its first six months when it has
+    // twelve, else unset; always unset for an individual.
+    YMDDATA _fnMakeCyuukannYMD(YMDDATA start, YMDDATA end) const;
+    void ReadKensakujouken();
+    void ReadShougakuInfo();
+    void ReadJyokyosaimuInfo();
+    void ReadGetujiLeaseInfo();
+    void ReadLeaseSaimuHensaiyoteiInfo();
+    void ReadLeaseBukkenDaichoInfo();
+    void ReadShiwakeData();
+    // Rows for the slots 0 to 3 by TaisyouSisan; a later row for a slot wins, a row of
+    // another number is skipped.
+    void ReadTepraPrint();
+    void ReadGetugakuInfo();
+    void ReadShoukyakuYoteiInfo();
+    void ReadKicyuSyutokuInfo();
+    void ReadKicyuJyokyakukuInfo();
+    void ReadGensonInfo();
 
 private:
     // The registry's monthly rounding treatment ("Environment", "GetujiHasuuSyori"); a

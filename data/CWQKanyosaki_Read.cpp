@@ -1,0 +1,109 @@
+// The business settings reader: the settings row of WqKanyosaki with the interim and
+// month-count rules applied where their columns are fetched, then the info tables.
+#include <string>
+
+#include "core/CWQDB.h"
+#include "core/CWQYMDCalc.h"
+#include "core/CommonEra.h"
+#include "core/text/WqFormat.h"
+#include "data/CWQData.h"
+#include "data/CWQKanyosaki.h"
+#include "data/ColumnIO.h"
+
+namespace wq {
+
+namespace {
+
+const char kTable[] = "WqKanyosaki";
+
+}  // namespace
+
+void CWQKanyosaki::Read() {
+    WQ_TRY {
+        if (m_pDB == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        CWQDB& db = *m_pDB;
+        // The rules follow the business master: the record's own head is copied in only
+        // after this read.
+        const DATAMANAGE& master = *db.GetDataManage();
+        {
+            DBRows rows;
+            OpenTableRows(db, rows, kTable, false);
+            // Without a row every setting would read as 0 and the load would go on with
+            // code lengths and rounding kinds no business has.
+            if (rows.AtEnd())
+                throw CreateException(Format("NO DATA ERROR [%s] VqDataKey=%ld", kTable, db.GetDataKey()));
+            KANYOSAKI& k = m_Kanyosaki;
+            for (const auto& c : KanyosakiColumns().columns) {
+                if (c.column == "IsConvertData") {
+                    const int32_t isConvertData = ColumnByte(db, rows.get(), c.column);
+                    // Converted corporation data may lack the interim date; it is derived
+                    // when the business was not founded within the fiscal year.
+                    const bool foundedOutside =
+                        k.SeturituYMD.ymd < master.JigyonendoFrom.ymd || k.SeturituYMD.ymd > master.JigyonendoTo.ymd;
+                    if (isConvertData == 1 && master.HojinKojinKubun == 1 && k.CyuukannYMD.ymd == 0 && foundedOutside) {
+                        k.CyuukannYMD = _fnMakeCyuukannYMD(master.JigyonendoFrom, master.JigyonendoTo);
+                    }
+                    continue;
+                }
+                ReadColumn(db, rows.get(), c, k);
+                if (c.column == "CyukanCalcKubun") {
+                    // An individual has no interim settlement of its own.
+                    if (master.HojinKojinKubun == 2) {
+                        k.CyukanCalcKubun = 2;
+                    } else if (k.CyukanCalcKubun != 1 && k.CyukanCalcKubun != 2) {
+                        k.CyukanCalcKubun = 1;
+                    }
+                } else if (c.column == "NendoTo12") {
+                    // The month-end rule in both places means the periods follow the
+                    // engine's month ends: they are rebuilt, and the rule becomes 1.
+                    if (k.TukisuuKeisanKubun == 2 && k.TukisuuKeisanKubun_Chouhyou == 2) {
+                        k.TukisuuKeisanKubun = 1;
+                        k.TukisuuKeisanKubun_Chouhyou = 1;
+                        if (m_pData == nullptr || m_pData->GetYMDCalc() == nullptr) {
+                            throw CreateException("LPWQYMDCALC NULL POINTER ERROR");
+                        }
+                        const CWQYMDCalc& calc = *m_pData->GetYMDCalc();
+                        calc.SetFromToData(k.NendoMonth, master.JigyonendoFrom, master.JigyonendoTo, k.SeturituYMD, 1,
+                                           1);
+                        calc.SetHyoudaiMonth(k.NendoMonth);
+                    }
+                }
+            }
+        }
+        ReadKensakujouken();
+        ReadShougakuInfo();
+        ReadJyokyosaimuInfo();
+        ReadGetujiLeaseInfo();
+        ReadLeaseSaimuHensaiyoteiInfo();
+        ReadLeaseBukkenDaichoInfo();
+        ReadShiwakeData();
+        ReadTepraPrint();
+        ReadGetugakuInfo();
+        ReadShoukyakuYoteiInfo();
+        ReadKicyuSyutokuInfo();
+        ReadKicyuJyokyakukuInfo();
+        ReadGensonInfo();
+    }
+    WQ_CATCH("Read()");
+}
+
+YMDDATA CWQKanyosaki::_fnMakeCyuukannYMD(YMDDATA start, YMDDATA end) const {
+    WQ_TRY {
+        YMDDATA result;
+        if (m_pDB == nullptr || m_pDB->GetDataManage()->HojinKojinKubun == 2) return result;
+        const CWQYMDCalc calc;
+        const CFmDate first = CWQYMDCalc::LibraryDate(start.ymd);
+        if (!first.HasDate() || calc.CalcKikanEnd(first, 12).GetYMD() != end.ymd) return result;
+        const CFmDate interim = calc.CalcKikanEnd(first, 6);
+        if (!interim.HasDate()) return result;
+        result.ymd = interim.GetYMD();
+        result.era = GetEraNo(interim.GetEraName());
+        result.year = interim.GetEraYear();
+        result.month = interim.GetMonth();
+        result.day = interim.GetDay();
+        return result;
+    }
+    WQ_CATCH("_fnMakeCyuukannYMD()");
+}
+
+}  // namespace wq
