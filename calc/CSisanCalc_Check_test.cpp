@@ -1,0 +1,283 @@
+// The record checks of fixed assets: the date checks with the markers they put into empty
+// dates, and the codes of ErrorCheck and TotalCheck that keep a record out of the export.
+// The fiscal year runs from 1 April 2023 to 31 March 2024.
+#include <functional>
+
+#include "calc/CSisanCalc_TestBase.h"
+
+namespace wq {
+namespace sisantest {
+namespace {
+
+class CheckTest : public SisanCalcTest {
+protected:
+    // A recalculated asset without errors: in service before the period, 700,000 on the
+    // books, a business use of 100% entered for an individual.
+    SISAN Clean() {
+        SISAN s = Asset(20200401, 1000000, 2, 10);
+        s.Kisyuchoubokakaku = 700000;
+        s.JigyouSenyouWariaiBunsi = "1";
+        s.JigyouSenyouWariaiBunbo = "1";
+        calc.CalcAll(&s);
+        return s;
+    }
+};
+
+TEST_F(CheckTest, EmptyDatesGetTheirMarkers) {
+    SISAN s = Asset(20200401, 100000, 2, 5);
+    s.SyutokuNengappi = YMDDATA{};
+    s.KyouyouNengappi = YMDDATA{};
+    EXPECT_EQ(calc.CheckYMDSyutoku(&s), 0);
+    EXPECT_EQ(s.SyutokuNengappi.ymd, CSisanCalc::kEmptyYMD);
+    EXPECT_EQ(calc.CheckYMDKyouyou(&s), 0);
+    EXPECT_EQ(s.KyouyouNengappi.ymd, CSisanCalc::kNotYetYMD);
+    // A service date without an acquisition date is refused.
+    s.KyouyouNengappi = Stored(20200501);
+    EXPECT_EQ(calc.CheckYMDKyouyou(&s), 34);
+
+    // A business founded inside the year lends its date to an empty acquisition date.
+    Year(20230401, 20240331, 0, 20230601);
+    EXPECT_EQ(calc.CheckYMDSyutoku(&s), 0);
+    EXPECT_EQ(s.SyutokuNengappi.ymd, 20230601);
+    // ... and an asset acquired before it needs an opening book value.
+    SISAN early = Asset(20230501, 100000, 2, 5);
+    EXPECT_EQ(calc.CheckYMDSyutoku(&early), 2);
+    early.KisyuchoubokakakuInputKubun = 1;
+    EXPECT_EQ(calc.CheckYMDSyutoku(&early), 0);
+}
+
+TEST_F(CheckTest, DatesAreComputedFromTheirEraFields) {
+    SISAN s = Asset(20200401, 100000, 2, 5);
+    s.SyutokuNengappi = Stored(20200401);
+    s.KyouyouNengappi = Stored(20200501);
+    s.KyouyouNengappi.day = 0;
+    EXPECT_EQ(calc.CheckYMD(&s), 0);
+    EXPECT_EQ(s.SyutokuNengappi.ymd, 20200401);
+    // A date without a day is the month's last day in a year ending on a month end.
+    EXPECT_EQ(s.KyouyouNengappi.ymd, 20200531);
+
+    // Year and month without era or day is no usable service date.
+    s.KyouyouNengappi.era = 0;
+    EXPECT_EQ(calc.CheckYMDKyouyou(&s), 33);
+    EXPECT_EQ(s.KyouyouNengappi.ymd, 0);
+}
+
+TEST_F(CheckTest, ACleanRecordPassesBothChecks) {
+    SISAN s = Clean();
+    EXPECT_EQ(calc.ErrorCheck(&s), 0);
+    EXPECT_EQ(calc.TotalCheck(&s), 0);
+    Business().HojinKojinKubun = 2;
+    EXPECT_EQ(calc.ErrorCheck(&s), 0);
+}
+
+TEST_F(CheckTest, ErrorCodesOfTheEnteredData) {
+    const struct {
+        const char* name;
+        std::function<void(SISAN&)> set;
+        int32_t code;
+    } cases[] = {
+        {"acquired in the period without monthly calculation",
+         [&](SISAN& s) {
+             s.SyutokuNengappi = s.KyouyouNengappi = Date(20230501);
+             s.CyutoKeisanKubun = 0;
+         },
+         810},
+        {"acquisition date that is no date", [](SISAN& s) { s.SyutokuNengappi.month = 13; }, 2},
+        {"acquired before the per-type acquisition date",
+         [&](SISAN& s) {
+             s.SyutokuNengappiInputKubun = 1;
+             s.SyuruibetuMeisaiSyutokuNengappi = Stored(20200501);
+         },
+         867},
+        {"disposal date that is no date",
+         [](SISAN& s) {
+             s.JyokyakuKubun = 1;
+             s.JyokyakuNengappi.month = 13;
+         },
+         807},
+        {"disposal a day before the period", [&](SISAN& s) { s.JyokyakuKubun = 1, s.JyokyakuNengappi = Date(20230331); }, 18},
+        {"disposal after the period", [&](SISAN& s) { s.JyokyakuKubun = 1, s.JyokyakuNengappi = Date(20240401); }, 18},
+        {"disposal before the service date",
+         [&](SISAN& s) {
+             s.SyutokuNengappi = Date(20230501);
+             s.KyouyouNengappi = Date(20230801);
+             s.JyokyakuKubun = 1;
+             s.JyokyakuNengappi = Date(20230601);
+         },
+         21},
+        {"disposal before the acquisition",
+         [&](SISAN& s) {
+             s.SyutokuNengappi = s.KyouyouNengappi = Date(20230801);
+             s.JyokyakuKubun = 1;
+             s.JyokyakuNengappi = Date(20230601);
+         },
+         20},
+        {"in place after the period", [&](SISAN& s) { s.YuushiUmn = 1, s.YuushiJyokyaku = Date(20240501); }, 812},
+        {"in place before the acquisition", [&](SISAN& s) { s.YuushiUmn = 1, s.YuushiJyokyaku = Date(20200101); }, 806},
+        {"final disposal before the period",
+         [&](SISAN& s) {
+             s.YuushiUmn = 1, s.YuushiJyokyaku = Date(20220101);
+             s.YuushiShobunUmn = 1, s.YuushiShobun = Date(20230101);
+         },
+         858},
+        {"impairment of an earlier period dated on the period start",
+         [&](SISAN& s) { s.GensonKanendoFlag = 1, s.GensonKNengappi = Date(20230401); }, 83},
+        {"service before the acquisition", [&](SISAN& s) { s.KyouyouNengappi = Date(20200301); }, 862},
+        {"obligation recognised before the acquisition",
+         [&](SISAN& s) { s.JyokyosaimuKeijyouFlag = 1, s.JyokyosaimuKeijyouNengappi = Date(20200301); }, 96},
+        {"transitional lease acquired in 2027", [&](SISAN& s) {
+             s.SyutokuNengappi = s.KyouyouNengappi = Date(20270401);
+             s.KeikaLeaseKubun = 1;
+             Year(20270401, 20280331);
+         }, 100},
+        {"life outside the tables", [](SISAN& s) { s.TaiyouNennsuu = 101; }, 3},
+        {"equal amortisation without months", [](SISAN& s) { s.ShoukyakuHouhou = 3, s.TaiyouNennsuu = 0; }, 4},
+        {"lease period without months", [](SISAN& s) { s.ShoukyakuHouhou = 5, s.TaiyouNennsuu = 0; }, 5},
+        {"no cost", [](SISAN& s) { s.KaiteiSyutokugaku = 0; }, 31},
+        {"compressed amount above the cost",
+         [](SISAN& s) { s.AssyukuKeiriKubun = 1, s.AssyukuKichougaku = 2000000, s.AssyukumaeSyutokukakaku = 1000000; },
+         805},
+        {"reserve method whose opening values go below zero",
+         [](SISAN& s) {
+             s.AssyukuKeiriKubun = 3, s.AssyukuKichougaku = 300000, s.AssyukumaeSyutokukakaku = 1300000;
+             s.AssyukuKisyuhikiatekiZandaka = 300000, s.Kisyuchoubokakaku = 200000;
+         },
+         860},
+        {"changed method without the compressed side's book value",
+         [](SISAN& s) {
+             s.AssyukuKeiriKubun = 2, s.AssyukuKichougaku = 300000, s.AssyukumaeSyutokukakaku = 1300000;
+             s.AssyukuKisyuhikiatekiZandaka = 300000, s.ShoukyakuHouhouHenkouKubun = 1;
+         },
+         89},
+        {"memorandum value above the cost", [](SISAN& s) { s.ZanzonBokaInputKubun = 1, s.ZanzonBoka = 1000001; }, 82},
+        {"residual value above the cost", [](SISAN& s) { s.ZanzonInputKubun = 1, s.ZanzonInputKingaku = 1000001; }, 6},
+        {"depreciable limit above the cost",
+         [](SISAN& s) { s.ShoukyakukanouInputKubun = 1, s.ShoukyakukanouInputKingaku = 1000001; }, 7},
+        {"depreciable limit above the residual value",
+         [](SISAN& s) { s.ShoukyakukanouInputKubun = 1, s.ShoukyakukanouKingaku = 60000, s.ZanzonKingaku = 50000; },
+         30},
+        {"residual ratio under the limit ratio", [](SISAN& s) { s.ZanzonInputRitu = 5, s.ShoukyakukanouInputRitu = 10; },
+         26},
+        {"more entered months than the year has",
+         [](SISAN& s) { s.ShoukyakuTukisuuInputKubun = 1, s.ShoukyakuTukisuuInput = 13; }, 35},
+        {"implementation rate above 200%", [](SISAN& s) { s.ShoukyakuJishiritu = 201; }, 801},
+        {"negative implementation rate", [](SISAN& s) { s.ShoukyakuJishiritu = -1; }, 801},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Year(20230401, 20240331);
+        SISAN s = Clean();
+        c.set(s);
+        EXPECT_EQ(calc.ErrorCheck(&s), c.code);
+    }
+}
+
+TEST_F(CheckTest, DateErrorsOfAnAssetNotDepreciatedHaveTheirOwnCodes) {
+    SISAN s = Clean();
+    s.Shoukyakukubun = 2;
+    s.JyokyakuKubun = 1;
+    s.JyokyakuNengappi = Date(20230331);
+    EXPECT_EQ(calc.ErrorCheck(&s), 118);
+    s.JyokyakuNengappi = Date(20230401);
+    EXPECT_EQ(calc.ErrorCheck(&s), 0);
+}
+
+TEST_F(CheckTest, RulesThatDependOnTheKindOfBusiness) {
+    // An individual's asset acquired in the period from 1998 without monthly calculation.
+    Business().HojinKojinKubun = 2;
+    SISAN s = Clean();
+    s.SyutokuNengappi = s.KyouyouNengappi = Date(20230501);
+    s.CyutoKeisanKubun = 0;
+    EXPECT_EQ(calc.ErrorCheck(&s), 811);
+
+    // The business-use ratio is an individual's only.
+    const struct {
+        const char *bunsi, *bunbo;
+        int32_t code;
+    } ratios[] = {{"3", "0", 802}, {"5", "3", 803}, {"", "", 802}, {"2", "3", 0}, {"3", "3", 0}};
+    for (const auto& r : ratios) {
+        SCOPED_TRACE(::testing::Message() << r.bunsi << "/" << r.bunbo);
+        SISAN t = Clean();
+        t.JigyouSenyouWariaiBunsi = r.bunsi;
+        t.JigyouSenyouWariaiBunbo = r.bunbo;
+        EXPECT_EQ(calc.ErrorCheck(&t), r.code);
+        Business().HojinKojinKubun = 1;
+        EXPECT_EQ(calc.ErrorCheck(&t), 0);
+        Business().HojinKojinKubun = 2;
+    }
+}
+
+TEST_F(CheckTest, CompressedEntryCodesBeforeTheMapping) {
+    SISAN s = Clean();
+    std::string side;
+    s.AssyukuKeiriKubun = 3;
+    s.AssyukumaeSyutokukakaku = 1300000;
+    EXPECT_EQ(calc.CheckAssyuku(&s, side), 8);
+    // A direct reduction is checked against the cost only.
+    s.AssyukuKeiriKubun = 1;
+    s.AssyukuKichougaku = 300000;
+    s.ZanzonInputRitu = 0;
+    s.ShoukyakukanouInputRitu = 50;
+    EXPECT_EQ(calc.CheckAssyuku(&s, side), 0);
+    // A limit above the residual value names its side.
+    s.AssyukuKeiriKubun = 2;
+    s.AssyukuKisyuhikiatekiZandaka = 300000;
+    s.ShoukyakukanouInputRitu = 0;
+    s.ShoukyakukanouKingaku_Asyuku = 70000;
+    s.ZanzonKingaku_Asyuku = 65000;
+    EXPECT_EQ(calc.CheckAssyuku(&s, side), 26);
+    EXPECT_EQ(side, "0");
+    s.ShoukyakukanouKingaku_Asyuku = 0;
+    s.ShoukyakukanouKingaku = 70000;
+    s.ZanzonKingaku = 65000;
+    EXPECT_EQ(calc.CheckAssyuku(&s, side), 26);
+    EXPECT_EQ(side, "1");
+    s.AssyukuKeiriKubun = 4;
+    EXPECT_EQ(Caught([&] { calc.CheckAssyuku(&s, side); }).GetMessage(), "圧縮記帳の区分が不正です。");
+}
+
+TEST_F(CheckTest, TotalCodesOfTheRecalculatedAmounts) {
+    const struct {
+        const char* name;
+        std::function<void(SISAN&)> set;
+        int32_t code;
+    } cases[] = {
+        {"earlier write-downs above the cost", [](SISAN& s) { s.HyoukasonZenkiRuikei = 1000001; }, 40},
+        {"opening value above the cost", [](SISAN& s) { s.Kisyuchoubokakaku = 1000001; }, 41},
+        {"opening value and write-downs above the cost", [](SISAN& s) { s.HyoukasonZenkiRuikei = 300001; }, 42},
+        {"opening excess above what was depreciated", [](SISAN& s) { s.KisyuShoukyakuKafusoku = 300001; }, 43},
+        {"write-down of the period above the opening value", [](SISAN& s) { s.HyoukasonTouki = 700001; }, 45},
+        {"arbitrary amount above the opening value", [](SISAN& s) { s.NinniShoukyakuInput = 700001; }, 47},
+        {"increase depreciation above what is left",
+         [](SISAN& s) { s.ZoukaJissiKubun = 1, s.ZoukaInputKubun = 1, s.ZoukaInput = 600001; }, 49},
+        {"special depreciation above what is left", [](SISAN& s) { s.TokubetuKubun = 1, s.TokubetuInput = 600001; }, 51},
+        {"extra depreciation above what is left", [](SISAN& s) { s.TokubetuKubun = 2, s.TokubetuInput = 600001; }, 53},
+        {"in-place value above the opening value", [](SISAN& s) { s.YuushiShobunkagaku = 700001; }, 61},
+        {"entered depreciation above the book value", [](SISAN& s) { s.ToukishoukyakugakuInput = 700001; }, 67},
+        {"obligation's book value below zero",
+         [](SISAN& s) { s.JyokyosaimuKeijyouFlag = 1, s.JyokyosaimuKimatuChouboKagaku = -1; }, 98},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SISAN s = Clean();
+        c.set(s);
+        EXPECT_EQ(calc.TotalCheck(&s), c.code);
+    }
+
+    // An asset new to the period is measured against its cost.
+    SISAN n = Asset(20230501, 1000000, 2, 10);
+    calc.CalcAll(&n);
+    EXPECT_EQ(calc.TotalCheck(&n), 0);
+    // May to March is 11 months: 1,000,000 x 0.100 x 11 / 12 = 91,666 depreciated.
+    n.ZoukaInput = 908334;
+    EXPECT_EQ(calc.TotalCheck(&n), 0);
+    n.ZoukaInput = 908335;
+    EXPECT_EQ(calc.TotalCheck(&n), 50);
+    n.ZoukaInput = 0;
+    n.ZenkiJyokyakuKubun = 1;
+    EXPECT_EQ(calc.TotalCheck(&n), 74);
+}
+
+}  // namespace
+}  // namespace sisantest
+}  // namespace wq
