@@ -1,0 +1,47 @@
+// One statement that a reader or writer of the statutory tables runs on the data set's
+// session: the command it creates and the recordset it opens, released in that order's
+// reverse on every path. Values that do not come from the program itself are bound to
+// "?" placeholders, never pasted into the SQL text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/VelkDBAccess/VelkDBAccess.h"
+
+namespace wq {
+
+class CWQDB;
+
+class CWqDBQuery {
+public:
+    // Creates the command from the data set's open session; the table names the
+    // statement's target in failure messages.
+    CWqDBQuery(CWQDB* db, std::string table);
+    CWqDBQuery(const CWqDBQuery&) = delete;
+    CWqDBQuery& operator=(const CWqDBQuery&) = delete;
+
+    // Binds the text to the statement's placeholder index (from 1).
+    void BindText(int32_t index, const std::string& value);
+    // A forward-only read; "SELECT ERROR [table] ..." when the statement fails.
+    CVelkDBARecordset* OpenRead(const std::string& sql);
+    // A recordset that accepts new rows for the one table the statement selects.
+    CVelkDBARecordset* OpenAdd(const std::string& sql);
+    // Runs a statement without rows; raises failureMessage when it fails.
+    void Execute(const std::string& sql, const std::string& failureMessage);
+    // New row of an add recordset, then its store ("INSERT ERROR [table] ...").
+    void AddRow();
+    void StoreRow();
+
+    CVelkDBARecordset* Recordset() const { return recordset_.get(); }
+
+private:
+    CVelkDBARecordset* Open(const std::string& sql, int32_t mode);
+    [[noreturn]] void Fail(const char* what) const;
+
+    std::string table_;
+    TarnPtr<CVelkDBACommand> command_;
+    TarnPtr<CVelkDBARecordset> recordset_;
+};
+
+}  // namespace wq
