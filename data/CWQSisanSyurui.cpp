@@ -1,0 +1,273 @@
+// The asset-type table: records, the lump-sum type, the database reader and writer and
+// the edits by code.
+#include "data/CWQSisanSyurui.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/CWQDB.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+#include "data/ColumnIO.h"
+#include "platform/VelkInstInf/CVelkOEMInfo.h"
+
+namespace wq {
+
+namespace {
+
+const char kTable[] = "WqSisanSyurui";
+const char kReadMessage[] = "資産種類情報を読込んでいます。";
+const char kWriteMessage[] = "資産種類情報を保存しています。";
+const char kIkkatuCode[] = "##";
+const char kIkkatuName[] = "一括償却";
+const char kGenkaShoukyakuhi[] = "減価償却費";
+const char kRuikeigaku[] = "減価償却累計額";
+const char kZeroRatio[] = "000000.00";
+// A row whose selling-expense account is this takes the standard account names.
+const char kStandardAccounts[] = "########";
+
+// Rooms of the record's texts in CP932 bytes with the terminator.
+constexpr int32_t kRatioRoom = 10;
+constexpr int32_t kAccountCodeRoom = 9;
+constexpr int32_t kAccountNameRoom = 25;
+
+constexpr int kFlags = 16;
+
+// The sixteen flags in column order, of a record or of a record only read.
+template <class Rec>
+std::array<decltype(&std::declval<Rec&>().PRFlag1), kFlags> Flags(Rec& r) {
+    return {&r.PRFlag1, &r.PRFlag2,  &r.PRFlag3,  &r.PRFlag4,  &r.PRFlag5,  &r.PRFlag6,  &r.PRFlag7,  &r.PRFlag8,
+            &r.PRFlag9, &r.PRFlag10, &r.PRFlag11, &r.PRFlag12, &r.PRFlag13, &r.PRFlag14, &r.PRFlag15, &r.PRFlag16};
+}
+
+std::string FlagColumn(int index) { return Format("PRFlag%d", index + 1); }
+
+bool IsIkkatuCode(const std::string& code) { return code.find(kIkkatuCode) != std::string::npos; }
+
+void StandardAccountNames(SISANSYURUI& r, bool depreciable) {
+    r.HanbaikanrihiName = r.SeizougenkaName = r.EigyougaihiyouName = depreciable ? kGenkaShoukyakuhi : "";
+    r.KasikataName = depreciable ? kRuikeigaku : "";
+}
+
+}  // namespace
+
+std::string CWQSisanSyurui::UpperCode(const std::string& code) {
+    std::string s = code;
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+CWQSisanSyurui::CWQSisanSyurui() { SetLimits(kTable, 20, 2, 4); }
+
+CWQSisanSyurui::~CWQSisanSyurui() {
+    try {
+        ClearData();
+    } catch (CWQException& e) {
+        AddTrace(e, "~CWQSisanSyurui()");
+        e.Show();
+    }
+}
+
+void CWQSisanSyurui::ClearData() {
+    WQ_TRY {
+        CWQCodeData::ClearData();
+        m_pIkkatuSisanSyurui.reset();
+    }
+    WQ_CATCH("ClearData()");
+}
+
+std::unique_ptr<SISANSYURUI> CWQSisanSyurui::MakeIkkatuSisanSyurui() {
+    auto r = std::make_unique<SISANSYURUI>();
+    r->NaibuCode = r->Code = kIkkatuCode;
+    r->Name = kIkkatuName;
+    r->BunriuKubun = 1;
+    r->Shoukyakukubun = 1;
+    r->HanbaikanrihiBunsi = r->HanbaikanrihiBunbo = r->SeizougenkaBunsi = r->SeizougenkaBunbo = kZeroRatio;
+    r->EigyougaihiyouBunsi = r->EigyougaihiyouBunbo = kZeroRatio;
+    StandardAccountNames(*r, true);
+    // The partner edition books depreciation to its chart of accounts.
+    if (CVelkOEMInfo::GetOEMMode() == 2) {
+        r->HanbaikanrihiCode = "528";
+        r->SeizougenkaCode = "440";
+        r->EigyougaihiyouCode = "611";
+        r->KasikataCode = "169";
+    }
+    return r;
+}
+
+void CWQSisanSyurui::ReadRow(CVelkDBARecordset* rs, SISANSYURUI& r) {
+    CWQDB& db = *GetDB();
+    r.NaibuCode = ColumnText(db, rs, "SisanSyuruiNaibuCode");
+    r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
+    r.Name = ColumnText(db, rs, "Name");
+    const auto flags = Flags(r);
+    for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = ColumnByte(db, rs, FlagColumn(i));
+    r.BunriuKubun = ColumnByte(db, rs, "BunriuKubun");
+    r.Shoukyakukubun = ColumnByte(db, rs, "Shoukyakukubun");
+    r.ShoukyakuHouhou = ColumnByte(db, rs, "ShoukyakuHouhou");
+    r.JhokyakuHouhou = ColumnByte(db, rs, "JhokyakuHouhou");
+    r.ZanzonWariai = ColumnLong(db, rs, "ZanzonWariai");
+    r.KanouGendogaku = ColumnLong(db, rs, "KanouGendogaku");
+    r.ShoukyakuSisanSyurui = ColumnByte(db, rs, "ShoukyakuSisanSyurui");
+    r.SeizougenkaBunsi = ColumnText(db, rs, "SeizougenkaBunsi", kRatioRoom);
+    r.SeizougenkaBunbo = ColumnText(db, rs, "SeizougenkaBunbo", kRatioRoom);
+    r.HanbaikanrihiBunsi = ColumnText(db, rs, "HanbaikanrihiBunsi", kRatioRoom);
+    r.HanbaikanrihiBunbo = ColumnText(db, rs, "HanbaikanrihiBunbo", kRatioRoom);
+    r.EigyougaihiyouBunsi = ColumnText(db, rs, "EigyougaihiyouBunsi", kRatioRoom);
+    r.EigyougaihiyouBunbo = ColumnText(db, rs, "EigyougaihiyouBunbo", kRatioRoom);
+    r.SeibutuKubun = ColumnByte(db, rs, "SeibutuKubun");
+    const std::string hanbaikanrihiCode = ColumnText(db, rs, "HanbaikanrihiCode", kAccountCodeRoom);
+    if (hanbaikanrihiCode == kStandardAccounts) {
+        r.HanbaikanrihiCode = r.SeizougenkaCode = r.EigyougaihiyouCode = r.KasikataCode = "";
+        StandardAccountNames(r, r.Shoukyakukubun != 2);
+        return;
+    }
+    r.HanbaikanrihiCode = hanbaikanrihiCode;
+    r.HanbaikanrihiName = ColumnText(db, rs, "HanbaikanrihiName", kAccountNameRoom);
+    r.SeizougenkaCode = ColumnText(db, rs, "SeizougenkaCode", kAccountCodeRoom);
+    r.SeizougenkaName = ColumnText(db, rs, "SeizougenkaName", kAccountNameRoom);
+    r.EigyougaihiyouCode = ColumnText(db, rs, "EigyougaihiyouCode", kAccountCodeRoom);
+    r.EigyougaihiyouName = ColumnText(db, rs, "EigyougaihiyouName", kAccountNameRoom);
+    r.KasikataCode = ColumnText(db, rs, "KasikataCode", kAccountCodeRoom);
+    r.KasikataName = ColumnText(db, rs, "KasikataName", kAccountNameRoom);
+}
+
+void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, kReadMessage);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        bool ikkatuRead = false;
+        int32_t lastLength = -1;
+        {
+            DBRows rows;
+            OpenTableRows(*GetDB(), rows, kTable, true);
+            for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+                auto r = std::make_unique<SISANSYURUI>();
+                InitStruct(r.get());
+                ReadRow(rows.get(), *r);
+                if (IsIkkatuCode(r->Code)) {
+                    // Never in the array or the maps: a later such row replaces an earlier one.
+                    m_pIkkatuSisanSyurui = std::move(r);
+                    ikkatuRead = true;
+                } else {
+                    lastLength = static_cast<int32_t>(Cp932Width(r->Code));
+                    AppendRecord(std::move(r));
+                }
+                StepProgress(bar);
+            }
+        }
+        if (!ikkatuRead) m_pIkkatuSisanSyurui = MakeIkkatuSisanSyurui();
+        if (lastLength >= 0) SetCodeLength(lastLength);
+        RemakeMapTable();
+        SortGaibuCode();
+    }
+    WQ_CATCH("Read()");
+}
+
+void CWQSisanSyurui::WriteRow(CVelkDBARecordset* rs, const SISANSYURUI& r, int32_t counter) {
+    CWQDB& db = *GetDB();
+    db.SetColumnLong(rs, "DataCounter", counter);
+    db.SetColumnString(rs, "SisanSyuruiNaibuCode", r.NaibuCode);
+    db.SetColumnString(rs, "Code", r.Code);
+    db.SetColumnString(rs, "Name", r.Name);
+    const auto flags = Flags(r);
+    for (int i = 0; i < kFlags; ++i) db.SetColumnByte(rs, FlagColumn(i), *flags[static_cast<size_t>(i)]);
+    db.SetColumnByte(rs, "BunriuKubun", r.BunriuKubun);
+    db.SetColumnByte(rs, "Shoukyakukubun", r.Shoukyakukubun);
+    db.SetColumnByte(rs, "ShoukyakuHouhou", r.ShoukyakuHouhou);
+    db.SetColumnByte(rs, "JhokyakuHouhou", r.JhokyakuHouhou);
+    db.SetColumnLong(rs, "ZanzonWariai", r.ZanzonWariai);
+    db.SetColumnLong(rs, "KanouGendogaku", r.KanouGendogaku);
+    db.SetColumnByte(rs, "ShoukyakuSisanSyurui", r.ShoukyakuSisanSyurui);
+    db.SetColumnString(rs, "SeizougenkaBunsi", r.SeizougenkaBunsi);
+    db.SetColumnString(rs, "SeizougenkaBunbo", r.SeizougenkaBunbo);
+    db.SetColumnString(rs, "HanbaikanrihiBunsi", r.HanbaikanrihiBunsi);
+    db.SetColumnString(rs, "HanbaikanrihiBunbo", r.HanbaikanrihiBunbo);
+    db.SetColumnString(rs, "EigyougaihiyouBunsi", r.EigyougaihiyouBunsi);
+    db.SetColumnString(rs, "EigyougaihiyouBunbo", r.EigyougaihiyouBunbo);
+    db.SetColumnByte(rs, "SeibutuKubun", r.SeibutuKubun);
+    db.SetColumnString(rs, "HanbaikanrihiCode", r.HanbaikanrihiCode);
+    db.SetColumnString(rs, "HanbaikanrihiName", r.HanbaikanrihiName);
+    db.SetColumnString(rs, "SeizougenkaCode", r.SeizougenkaCode);
+    db.SetColumnString(rs, "SeizougenkaName", r.SeizougenkaName);
+    db.SetColumnString(rs, "EigyougaihiyouCode", r.EigyougaihiyouCode);
+    db.SetColumnString(rs, "EigyougaihiyouName", r.EigyougaihiyouName);
+    db.SetColumnString(rs, "KasikataCode", r.KasikataCode);
+    db.SetColumnString(rs, "KasikataName", r.KasikataName);
+    db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+}
+
+void CWQSisanSyurui::Write(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, kWriteMessage);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        DBRows rows;
+        OpenTableForWrite(*GetDB(), rows, kTable);
+        std::vector<const SISANSYURUI*> all;
+        for (const auto& r : Records()) all.push_back(static_cast<const SISANSYURUI*>(r.get()));
+        if (m_pIkkatuSisanSyurui) all.push_back(m_pIkkatuSisanSyurui.get());
+        int32_t counter = 0;
+        for (const SISANSYURUI* r : all) {
+            rows.rows->AddNew();
+            WriteRow(rows.get(), *r, counter++);
+            StoreRow(rows, kTable);
+            StepProgress(bar);
+        }
+    }
+    WQ_CATCH("Write()");
+}
+
+void CWQSisanSyurui::CopyData(CVelkWndProcessingMsg* progress) {
+    WQ_TRY { Write(progress); }
+    WQ_CATCH("CopyData()");
+}
+
+int32_t CWQSisanSyurui::Insert(const std::string& code, const std::string& name) {
+    WQ_TRY {
+        const std::string upper = UpperCode(code);
+        if (IsExist(upper)) return 0;
+        auto r = std::make_unique<SISANSYURUI>();
+        InitStruct(r.get());
+        r->NaibuCode = AddNaibuCD();
+        r->Code = upper;
+        r->Name = name;
+        AppendRecord(std::move(r));
+        RemakeMapTable();
+        return 1;
+    }
+    WQ_CATCH("Insert()");
+}
+
+int32_t CWQSisanSyurui::Update(const std::string& oldCode, const std::string& newCode, const std::string& name) {
+    WQ_TRY {
+        const std::string from = UpperCode(oldCode);
+        const std::string to = UpperCode(newCode);
+        if (!IsExist(from)) return 0;
+        if (from != to && IsExist(to)) return 0;
+        CODEHEADER* r = GetDataPtr(from);
+        r->Code = to;
+        r->Name = name;
+        RemakeMapTable();
+        return 1;
+    }
+    WQ_CATCH("Update()");
+}
+
+int32_t CWQSisanSyurui::Delete(const std::string& code) {
+    WQ_TRY {
+        const std::string upper = UpperCode(code);
+        if (!IsExist(upper)) return 0;
+        auto& records = Records();
+        auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r->Code == upper; });
+        if (it == records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
+        records.erase(it);
+        RemakeMapTable();
+        return 1;
+    }
+    WQ_CATCH("Delete()");
+}
+
+}  // namespace wq
