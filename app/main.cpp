@@ -1,23 +1,26 @@
-// Entry point of WQ70toPV70. The conversion's steps join here as they are built; for now
-// the program reads the command line the income-tax product passes and says what it got.
-#include <cstdio>
+// Entry point of WQ70toPV70: sets up the run's windows or the unattended driver, runs the
+// application object once and exits with its result (0 when the export ran, 1 otherwise).
+#include <exception>
 #include <string>
 
-#include "core/CDLDivString.h"
+#include "app/CWQ70toPV70App.h"
+#include "core/CWQException.h"
+#include "platform/TarnView/ZVApplication.h"
 
 int main(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
-        line += argv[i];
+    int result = 1;
+    try {
+        wq::ZVEnsureApplication();
+        wq::ZVRunUi ui;
+        wq::CWQ70toPV70App app(wq::CWQ70toPV70App::JoinCommandLine(argc, argv));
+        app.InitInstance();
+        app.ExitInstance();
+        result = app.GetResult();
+    } catch (wq::CWQException& e) {
+        e.Show();
+    } catch (std::exception& e) {
+        wq::CWQException(e.what()).Show();
     }
-    wq::CDLDivString fields;
-    if (!line.empty() && fields.Divide(line, ",") && (fields.GetSize() == 4 || fields.GetSize() == 7)) {
-        std::printf("Launched run: caller window %s, message %s, mode %s, output %s\n", fields.GetAt(0).c_str(),
-                    fields.GetAt(1).c_str(), fields.GetAt(2).c_str(), fields.GetAt(3).c_str());
-    } else {
-        std::printf("Run started by the user.\n");
-    }
-    std::printf("The conversion steps are not part of this build yet: no export file was written.\n");
-    return 0;
+    wq::ZVDestroyApplication();
+    return result;
 }

@@ -1,0 +1,211 @@
+// Start-up, command line and end of the program.
+#include "app/CWQ70toPV70App.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "app/ComputerName.h"
+#include "app/CWqPropertyData.h"
+#include "core/CDLDivString.h"
+#include "core/CWQException.h"
+#include "core/CWQRegist.h"
+#include "core/CommonService.h"
+#include "core/ProgramTitle.h"
+#include "platform/CallerWindow/CallerWindow.h"
+#include "platform/TarnDBM/TarnDBM.h"
+#include "platform/TarnView/AfxMessageBox.h"
+#include "platform/TarnView/ZVUnattended.h"
+#include "platform/VelkCOSE/VelkCOSE.h"
+#include "platform/VelkCVirtualization/CVelkCVirtualization.h"
+#include "platform/VelkInstInf/CVelkOEMInfo.h"
+
+namespace wq {
+namespace {
+
+constexpr const char kProgram[] = "Wq70";
+constexpr const char kLoginFailed[] = "ログインに失敗しました。";
+constexpr const char kClassName[] = "CWQ70toPV70App";
+
+bool IsPartnerEdition() { return CVelkOEMInfo::GetOEMMode() == 2; }
+
+// A decimal field read as atoi reads it (leading blanks, a sign, digits up to the first
+// other character, 0 for none), held to the int range instead of overflowing.
+int32_t FieldNumber(const std::string& text) {
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+// The caller's window while a launched run holds it: disabled from the take-over until the
+// run ends, whichever way it ends, so the income-tax product never stays locked. Only a
+// window that names a live caller of this user is touched at all.
+class CWQ70toPV70App::CallerWindowHold {
+public:
+    CallerWindowHold() = default;
+    ~CallerWindowHold() { Release(); }
+    CallerWindowHold(const CallerWindowHold&) = delete;
+    CallerWindowHold& operator=(const CallerWindowHold&) = delete;
+
+    void TakeOver(HWND window) {
+        if (window == 0 || !IsWindow(window)) return;
+        window_ = window;
+        held_ = true;
+        EnableWindow(window_, false);
+    }
+    // The result message, then the caller comes to the front and is enabled again.
+    void Report(uint32_t message, int32_t result) {
+        if (!held_) return;
+        PostMessage(window_, message, kReportWParam, result);
+        SetForegroundWindow(window_);
+        Release();
+    }
+    void Release() {
+        if (!held_) return;
+        held_ = false;
+        EnableWindow(window_, true);
+    }
+
+private:
+    HWND window_ = 0;
+    bool held_ = false;
+};
+
+CWQ70toPV70App::CWQ70toPV70App(std::string commandLine, CWqRunParts parts)
+    : m_CommandLine(std::move(commandLine)), m_Parts(std::move(parts)) {}
+
+std::string CWQ70toPV70App::JoinCommandLine(int argc, const char* const* argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+int CWQ70toPV70App::AnalyzeCommandLine() {
+    CDLDivString fields;
+    if (!fields.Divide(m_CommandLine, ",") || (fields.GetSize() != 7 && fields.GetSize() != 4)) {
+        m_Mode = kUserMode;
+        return 0;
+    }
+    m_hCallerWnd = static_cast<HWND>(static_cast<uint32_t>(FieldNumber(fields.GetAt(0))));
+    m_Message = static_cast<uint32_t>(FieldNumber(fields.GetAt(1)));
+    m_Mode = FieldNumber(fields.GetAt(2));
+    m_OutputPath = fields.GetAt(3);
+    if (fields.GetSize() == 7) {
+        const std::string oem = fields.GetAt(4);
+        m_OEMMode = oem.empty() ? 1 : FieldNumber(oem);
+        m_LoginNo = FieldNumber(fields.GetAt(5));
+        m_KomonsakiCode = fields.GetAt(6);
+    }
+    return 1;
+}
+
+int CWQ70toPV70App::InitInstance() {
+    m_Result = 1;
+    std::string title;
+    if (GetProgramTitle(title) && !title.empty()) AfxSetAppTitle(title);
+
+    AnalyzeCommandLine();
+    // The installation info reads the edition from the installation itself; the OEM mode
+    // of the command line is kept here for the caller's sake.
+    if (CVelkOEMInfo::Initialize() == 0) return 0;
+    TarnDBMInitialize();
+    TarnPtr<CVelkCVirtualization> environment;
+    if (VelkCVICreateInstance(CIDVELKCVI_VIRTUALIZATION, environment.out()) && environment)
+        environment->Initialize();
+    GetLoginStatus();
+
+    CallerWindowHold caller;
+    try {
+        m_Result = RunWorkflow(caller);
+    } catch (CWQException& e) {
+        e.AddTrace(kClassName, "InitInstance()");
+        e.Show();
+        m_Result = 1;
+    } catch (ZVUnattendedError& e) {
+        ShowError(e.what());
+        m_Result = 1;
+    } catch (std::exception& e) {
+        ShowError(e.what());
+        m_Result = 1;
+    }
+    // An error that ended the run still reaches a caller that waits for the result.
+    if (m_Mode == kReportMode) caller.Report(m_Message, m_Result);
+    return 0;
+}
+
+int32_t CWQ70toPV70App::RunWorkflow(CallerWindowHold& caller) {
+    // Destroyed before any error is shown, so the data set and its lock are free by then.
+    auto controller = std::make_unique<CWqPropertyData>(m_Parts);
+    if (m_Mode == kUserMode) {
+        if (IsPartnerEdition() && !LoginPartner(caller)) return 1;
+        controller->Init(CWqPropertyData::kStandAlone, "", "");
+    } else {
+        controller->Init(CWqPropertyData::kLaunched, m_OutputPath, m_KomonsakiCode);
+        caller.TakeOver(m_hCallerWnd);
+        m_hMainWnd = m_hCallerWnd;
+        if (IsPartnerEdition() && !LoginPartner(caller)) return 1;
+    }
+    if (IsPartnerEdition()) UpdateDefaultServer();
+    controller->ReadEdition();
+    controller->InitDBConnectMode();
+    const int32_t result = controller->RunSteps() == 1 ? 0 : 1;
+    if (m_Mode == kReportMode) caller.Report(m_Message, result);
+    return result;
+}
+
+int32_t CWQ70toPV70App::LoginPartner(CallerWindowHold& caller) {
+    TarnPtr<CVelkCOSELogin> partner;
+    if (!VelkCOSECreateInstance(CIDVELKCOSE_LOGIN, partner.out()) || !partner) {
+        if (m_Mode != kUserMode) AfxMessageBox(kLoginFailed, MB_OK | MB_ICONEXCLAMATION);
+        caller.Release();
+        return 0;
+    }
+    m_LoginServer.clear();
+    if (m_Mode == kUserMode) {
+        COSELOGININFO info;
+        return partner->Login(kProgram, m_hMainWnd, m_LoginServer, info) ? 1 : 0;
+    }
+    if (partner->LoginByNumber(kProgram, m_LoginNo, m_LoginServer)) return 1;
+    // The caller is told nothing but gets its window back before the box waits.
+    caller.Release();
+    AfxMessageBox(kLoginFailed, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+}
+
+void CWQ70toPV70App::UpdateDefaultServer() {
+    CWQRegist regist("TOLVE", kProgram, 1);
+    std::string stored;
+    regist.GetValue("Data", &stored, "DefSelectServer");
+    const std::string server = m_LoginServer.empty() ? GetComputerNameA() : m_LoginServer;
+    // A new server makes the database chosen on the old one meaningless.
+    if (stored == server) return;
+    regist.SetValue("Data", server, "DefSelectServer");
+    regist.SetValue("Data", "", "DefSelectDatabase");
+}
+
+int CWQ70toPV70App::ExitInstance() {
+    TarnDBMUninitialize();
+    if (m_Mode == kUserMode && IsPartnerEdition()) {
+        TarnPtr<CVelkCOSELogin> partner;
+        if (VelkCOSECreateInstance(CIDVELKCOSE_LOGIN, partner.out()) && partner) partner->Logout(kProgram);
+    }
+    return 0;
+}
+
+void CWQ70toPV70App::ShowError(const std::string& message) {
+    CWQException error(message);
+    error.AddTrace(kClassName, "InitInstance()");
+    error.Show();
+}
+
+}  // namespace wq
