@@ -10,6 +10,7 @@
 #include "statutory/CWqZeiHou3321N.h"
 #include "statutory/CWqZeiHou3322N.h"
 #include "statutory/CWqZeimuShoushoN.h"
+#include "statutory/TiikiColumns.h"
 
 namespace wq {
 namespace {
@@ -74,6 +75,29 @@ TEST(StatutoryColumnsTest, EveryListMatchesItsTable) {
     ColumnTypes cert;
     certificate.VisitColumns(cert);
     EXPECT_EQ(cert.types.size(), 147u);
+}
+
+TEST(StatutoryColumnsTest, TheRegionReaderTakesEveryColumnOfItsTable) {
+    std::map<std::string, WqColumnType> read = {
+        {"TiikiNaibuCode", WqColumnType::Text}, {"Code", WqColumnType::Text}, {"Name", WqColumnType::Text},
+        {"PRFlag16Zenkai", WqColumnType::Byte}, {"JigyoukaisiYMD", WqColumnType::Date}};
+    for (int n = 1; n <= 16; ++n) read["PRFlag" + std::to_string(n)] = WqColumnType::Byte;
+    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) EXPECT_TRUE(read.emplace(c.column, WqColumnType::Byte).second);
+    for (const TiikiSinkokushoColumn& c : TiikiSinkokushoColumns()) {
+        const WqColumnType type = c.kind == TiikiEntryKind::Text ? WqColumnType::Text : WqColumnType::Byte;
+        EXPECT_TRUE(read.emplace(c.column, type).second) << c.column;
+    }
+    // The header: 81 listed entries and the four texts of the business start date.
+    EXPECT_EQ(TiikiSinkokushoColumns().size() + 4, 85u);
+
+    const WqTable* schema = WqFindTable("WqTiiki");
+    ASSERT_NE(schema, nullptr);
+    for (const auto& [column, type] : read) {
+        const WqColumn* c = schema->FindColumn(column);
+        ASSERT_NE(c, nullptr) << column;
+        EXPECT_EQ(c->type, type) << column;
+    }
+    EXPECT_EQ(read.size() + 2, schema->columns.size());  // all but VqDataKey and DataCounter
 }
 
 }  // namespace

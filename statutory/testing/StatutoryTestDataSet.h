@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/CWQDB.h"
 #include "core/CWQRegist.h"
@@ -36,10 +36,10 @@ public:
     int32_t Key() const { return key_; }
 
     // One row of a table of the data set, VqDataKey included when the caller gives it.
-    void Insert(const std::string& table, std::initializer_list<std::pair<const char*, Value>> columns) {
+    void Insert(const std::string& table, const std::vector<std::pair<std::string, Value>>& columns) {
         std::string names, marks;
         for (const auto& c : columns) {
-            names += (names.empty() ? "" : ", ") + std::string(c.first);
+            names += (names.empty() ? "" : ", ") + c.first;
             marks += marks.empty() ? "?" : ", ?";
         }
         XqSqliteDb file = File();

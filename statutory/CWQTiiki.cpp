@@ -1,0 +1,209 @@
+// The declaration regions: construction, loading with the statements, and the
+// maintenance operations this program refuses.
+#include "statutory/CWQTiiki.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/CWQDB.h"
+#include "core/CWQYMDCalc.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+#include "data/ColumnIO.h"
+#include "statutory/TiikiColumns.h"
+
+namespace wq {
+
+namespace {
+
+const char kTable[] = "WqTiiki";
+const char kReadMessage[] = "申告先地域情報を読込んでいます。";
+const char kReadZeimuShoushoMessage[] = "税務代理権限証書情報を読込んでいます。";
+const char kReadZeiHou3321Message[] = "税理士法第33条の2第1項情報を読込んでいます。";
+const char kReadZeiHou3322Message[] = "税理士法第33条の2第2項情報を読込んでいます。";
+
+constexpr int kHeadFlags = 16;
+
+std::array<int32_t*, kHeadFlags> HeadFlags(TIIKI& r) {
+    return {&r.PRFlag1, &r.PRFlag2,  &r.PRFlag3,  &r.PRFlag4,  &r.PRFlag5,  &r.PRFlag6,  &r.PRFlag7,  &r.PRFlag8,
+            &r.PRFlag9, &r.PRFlag10, &r.PRFlag11, &r.PRFlag12, &r.PRFlag13, &r.PRFlag14, &r.PRFlag15, &r.PRFlag16};
+}
+
+std::string EntryText(int32_t value, TiikiEntryKind kind) {
+    switch (kind) {
+        case TiikiEntryKind::Flag:
+            return Format("%d", value);
+        case TiikiEntryKind::SubmissionEra:
+            return value == 0 ? std::string() : Format("%d", value);
+        case TiikiEntryKind::SubmissionPart:
+            return value == 0 ? std::string() : Format("%02d", value);
+        case TiikiEntryKind::Text:
+            break;
+    }
+    return std::string();
+}
+
+// The statement objects of one form id, read row by row and attached to their regions.
+template <class Statement>
+struct StatementLoad {
+    const char* table;
+    const char* message;
+    std::unique_ptr<Statement> TIIKI::*link;
+};
+
+}  // namespace
+
+CWQTiiki::CWQTiiki() {
+    SetLimits(kTable, 20, 2, 5);
+    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) m_DefaultPrInfo.*c.member = c.defaultValue;
+}
+
+CWQTiiki::~CWQTiiki() {
+    try {
+        ClearData();
+    } catch (CWQException& e) {
+        AddTrace(e, "~CWQTiiki()");
+        e.Show();
+    }
+}
+
+void CWQTiiki::ReadRegion(CVelkDBARecordset* rs, TIIKI& r) {
+    CWQDB& db = *GetDB();
+    r.NaibuCode = ColumnText(db, rs, "TiikiNaibuCode");
+    r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
+    r.Name = ColumnText(db, rs, "Name");
+    const auto flags = HeadFlags(r);
+    for (int i = 0; i < kHeadFlags; ++i) *flags[static_cast<size_t>(i)] = ColumnByte(db, rs, Format("PRFlag%d", i + 1));
+    r.PRFlag16Zenkai = ColumnByte(db, rs, "PRFlag16Zenkai");
+    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) r.PrInfo.*c.member = ColumnByte(db, rs, c.column);
+    for (const TiikiSinkokushoColumn& c : TiikiSinkokushoColumns()) {
+        r.Sinkokusho.*c.member = c.kind == TiikiEntryKind::Text ? ColumnText(db, rs, c.column)
+                                                                : EntryText(ColumnByte(db, rs, c.column), c.kind);
+    }
+    YMDDATA start = ColumnDate(db, rs, "JigyoukaisiYMD");
+    // An unset date stays four empty texts rather than the latest era's name.
+    if (start.ymd != 0) {
+        WQDATETEXT& t = r.Sinkokusho.JigyoukaisiYMD;
+        CWQYMDCalc calc;
+        calc.SetWarekiString(&start, t.Gengou, t.YY, t.MM, t.DD);
+    }
+}
+
+void CWQTiiki::Read(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, kReadMessage);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        {
+            DBRows rows;
+            OpenTableRows(*GetDB(), rows, kTable, true);
+            std::string lastCode;
+            bool any = false;
+            while (!rows.AtEnd()) {
+                auto region = std::make_unique<TIIKI>();
+                InitStruct(region.get());
+                ReadRegion(rows.get(), *region);
+                lastCode = region->Code;
+                any = true;
+                AppendRecord(std::move(region));
+                StepProgress(bar);
+                rows.rows->MoveNext();
+            }
+            if (any) SetCodeLength(static_cast<int32_t>(Cp932Width(lastCode)));
+        }
+        RemakeMapTable();
+        _ReadZeimuShousho(progress);
+        _ReadZeiHou3321(progress);
+        _ReadZeiHou3322(progress);
+    }
+    WQ_CATCH("Read()");
+}
+
+void CWQTiiki::_ReadZeimuShousho(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        StartProgress(progress, kReadZeimuShoushoMessage);
+        DBRows rows;
+        OpenTableRows(*GetDB(), rows, CWqZeimuShoushoN::kTable, false);
+        for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+            const std::string naibuCode = ColumnText(*GetDB(), rows.get(), "TiikiNaibuCode");
+            if (!IsExistFromNaibuCode(naibuCode)) continue;
+            auto certificate = std::make_unique<CWqZeimuShoushoN>();
+            certificate->SetDB(GetDB());
+            certificate->Read(rows.get());
+            // A later row of the same region replaces the earlier one, which is freed.
+            static_cast<TIIKI*>(GetDataPtrFromNaibuCD(naibuCode))->ZeimuShoushoN = std::move(certificate);
+        }
+    }
+    WQ_CATCH("_ReadZeimuShousho()");
+}
+
+namespace {
+
+// Attaches a statement per sheet-1 row, then lets each attached statement read the
+// rest of its sheets once the scan is closed.
+template <class Statement, class Table>
+void LoadZeiHou(Table& table, const StatementLoad<Statement>& load, CVelkWndProcessingMsg* progress) {
+    StartProgress(progress, load.message);
+    std::vector<std::string> attached;
+    {
+        DBRows rows;
+        OpenTableRows(*table.GetDB(), rows, load.table, false);
+        for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+            const std::string naibuCode = ColumnText(*table.GetDB(), rows.get(), "TiikiNaibuCode");
+            if (!table.IsExistFromNaibuCode(naibuCode)) continue;
+            auto statement = std::make_unique<Statement>();
+            statement->SetDB(table.GetDB());
+            statement->GetSheet1().Read(rows.get());
+            static_cast<TIIKI*>(table.GetDataPtrFromNaibuCD(naibuCode))->*load.link = std::move(statement);
+            if (std::find(attached.begin(), attached.end(), naibuCode) == attached.end()) attached.push_back(naibuCode);
+        }
+    }
+    for (const std::string& naibuCode : attached) {
+        TIIKI* region = static_cast<TIIKI*>(table.GetDataPtrFromNaibuCD(naibuCode));
+        (region->*load.link)->Read(region->Code, region->NaibuCode, progress);
+    }
+}
+
+}  // namespace
+
+void CWQTiiki::_ReadZeiHou3321(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        LoadZeiHou(*this, StatementLoad<CWqZeiHou3321N>{"WqZeiHou33211N", kReadZeiHou3321Message, &TIIKI::ZeiHou3321N},
+                   progress);
+    }
+    WQ_CATCH("_ReadZeiHou3321()");
+}
+
+void CWQTiiki::_ReadZeiHou3322(CVelkWndProcessingMsg* progress) {
+    WQ_TRY {
+        LoadZeiHou(*this, StatementLoad<CWqZeiHou3322N>{"WqZeiHou33221N", kReadZeiHou3322Message, &TIIKI::ZeiHou3322N},
+                   progress);
+    }
+    WQ_CATCH("_ReadZeiHou3322()");
+}
+
+// ----- Maintenance of the depreciation product -----
+
+int32_t CWQTiiki::Insert(const std::string&, const std::string&) { NotAvailable("Insert()"); }
+
+int32_t CWQTiiki::Update(const std::string&, const std::string&, const std::string&) { NotAvailable("Update()"); }
+
+int32_t CWQTiiki::Delete(const std::string&) { NotAvailable("Delete()"); }
+
+void CWQTiiki::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
+
+void CWQTiiki::CopyData(CVelkWndProcessingMsg*, const YMDDATA&, const YMDDATA&) { NotAvailable("CopyData()"); }
+
+void CWQTiiki::AddFormEx(const std::string&, const std::string&) { NotAvailable("AddFormEx()"); }
+
+void CWQTiiki::DeleteFormEx(const std::string&, const std::string&) { NotAvailable("DeleteFormEx()"); }
+
+void CWQTiiki::AddPaper(const std::string&, const std::string&, const std::string&) { NotAvailable("AddPaper()"); }
+
+void CWQTiiki::DeletePaper(const std::string&, const std::string&, const std::string&) {
+    NotAvailable("DeletePaper()");
+}
+
+void CWQTiiki::CopyAllPrInfo(const std::string&) { NotAvailable("CopyAllPrInfo()"); }
+
+}  // namespace wq

@@ -1,0 +1,41 @@
+// The columns of WqTiiki that land in a region's declaration header and print options,
+// with the conversion each byte column takes on its way into text. Listed once for the
+// reader, the defaults of a new region and the tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "statutory/TIIKI.h"
+
+namespace wq {
+
+enum class TiikiEntryKind {
+    Text,            // a text column, copied
+    Flag,            // a byte column as "%d"
+    SubmissionEra,   // a byte column as "%d", 0 as the empty text
+    SubmissionPart,  // a byte column as "%02d", 0 as the empty text
+};
+
+struct TiikiSinkokushoColumn {
+    const char* column;
+    TiikiEntryKind kind;
+    std::string SINKOKUSHO::*member;
+};
+
+// Every entry of the header but the business start date (JigyoukaisiYMD, one date
+// column for four texts), in the header's order.
+const std::vector<TiikiSinkokushoColumn>& TiikiSinkokushoColumns();
+
+struct TiikiPrInfoColumn {
+    const char* column;
+    int32_t TIIKI_PRINFO::*member;
+    // What a new region prints.
+    int32_t defaultValue;
+};
+
+const std::array<TiikiPrInfoColumn, 19>& TiikiPrInfoColumns();
+
+}  // namespace wq
