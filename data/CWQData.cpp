@@ -7,13 +7,18 @@
 #include "core/CKivoMDB.h"
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
+#include "data/CWQBumon.h"
+#include "data/CWQGensonGroup.h"
+#include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CWQRireki.h"
+#include "data/CWQSisanSyurui.h"
+#include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
-#include "platform/VelkInstInf/CVelkOEMInfo.h"
 
 namespace wq {
 
@@ -81,6 +86,12 @@ void CWQData::CreateObjects() {
 
     Create(m_pYMDCalc)->SetWQData(this);
 
+    Create(m_pHonsiten)->SetDB(m_pDB);
+    Create(m_pBumon)->SetDB(m_pDB);
+    Create(m_pGensonGroup)->SetDB(m_pDB);
+
+    Create(m_pSisanSyurui)->SetDB(m_pDB);
+
     CWQIkkatuMeisai* meisai = Create(m_pIkkatuMeisai);
     meisai->SetKanyosaki(m_pKanyosaki);
     meisai->SetYMDCalc(m_pYMDCalc);
@@ -105,6 +116,13 @@ void CWQData::CreateObjects() {
     CWQLeaseSisan* lease = Create(m_pLeaseSisan);
     lease->SetData(this);
     lease->SetDB(m_pDB);
+
+    CWQRireki* rireki = Create(m_pRireki);
+    rireki->SetSisan(m_pSisan);
+    rireki->SetIkkatuMeisai(m_pIkkatuMeisai);
+    rireki->SetSisanSyurui(m_pSisanSyurui);
+    rireki->SetShougakuSisan(m_pShougakuSisan);
+    rireki->SetLeaseSisan(m_pLeaseSisan);
 }
 
 // Deleted in member order. The members whose classes are not part of the program yet
@@ -113,9 +131,14 @@ void CWQData::DeleteClass() {
     WQ_TRY {
         Delete(m_pDB);
         Delete(m_pKanyosaki);
+        Delete(m_pHonsiten);
+        Delete(m_pBumon);
+        Delete(m_pGensonGroup);
+        Delete(m_pSisanSyurui);
         Delete(m_pIkkatuMeisai);
         Delete(m_pIkkatuGoukei);
         Delete(m_pSisan);
+        Delete(m_pRireki);
         Delete(m_pYMDCalc);
         Delete(m_pShougakuSisan);
         Delete(m_pLeaseSisan);

@@ -3,16 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
+#include "data/CWQBumon.h"
+#include "data/CWQGensonGroup.h"
+#include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CWQRireki.h"
+#include "data/CWQSisanSyurui.h"
+#include "platform/WinRegistry/WinRegistry.h"
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
-#include "core/CWQDB.h"
-#include "platform/WinRegistry/WinRegistry.h"
-#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq {
 namespace {
@@ -52,6 +57,13 @@ TEST(CWQDataTest, CreateClassLinksEveryTableToTheDataSet) {
     EXPECT_EQ(d.GetKanyosaki()->GetDB(), d.GetDB());
     EXPECT_EQ(d.GetSisan()->GetDB(), d.GetDB());
     EXPECT_EQ(d.GetIkkatuGoukei()->GetDB(), d.GetDB());
+    EXPECT_EQ(d.GetHonsiten()->GetDB(), d.GetDB());
+    EXPECT_EQ(d.GetBumon()->GetDB(), d.GetDB());
+    EXPECT_EQ(d.GetGensonGroup()->GetDB(), d.GetDB());
+    EXPECT_EQ(d.GetSisanSyurui()->GetDB(), d.GetDB());
+    ASSERT_NE(d.GetRireki(), nullptr);
+    EXPECT_EQ(d.GetIkkatuMeisai()->GetHonsiten(), d.GetHonsiten());
+    EXPECT_EQ(d.GetIkkatuMeisai()->GetBumon(), d.GetBumon());
     ASSERT_NE(d.GetKanyosaki(), nullptr);
     EXPECT_EQ(d.GetKanyosaki()->GetWQData(), &d);
     ASSERT_NE(d.GetYMDCalc(), nullptr);
