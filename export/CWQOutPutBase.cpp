@@ -1,0 +1,257 @@
+// The line builder's frame: the build steps, collection by output kind, line access, item
+// registration and totals keys.
+#include "export/CWQOutPutBase.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/CommonEra.h"
+#include "core/text/WqFormat.h"
+#include "data/CWQData.h"
+#include "data/CWQKanyosaki.h"
+#include "records/CWQIkkatuGoukei.h"
+#include "records/CWQIkkatuMeisai.h"
+#include "records/CWQLeaseSisan.h"
+#include "records/CWQShougakuSisan.h"
+#include "records/CWQSisan.h"
+
+namespace wq {
+
+namespace {
+
+const char kBadIndex[] = "指定のインデックスが不正です。";
+const char kNullLine[] = "STRUCT PRLINE NULL POINTER ERROR";
+const char kIndexOver[] = "INDEX SIZE OVER";
+const char kNoData[] = "[SetData()]関数が実行されていません。";
+
+}  // namespace
+
+CWQOutPutBase::~CWQOutPutBase() {
+    try {
+        ClearData();
+    } catch (CWQException& e) {
+        AddTrace(e, "~CWQOutPutBase()");
+        e.Show();
+    }
+}
+
+KANYOSAKI& CWQOutPutBase::Kanyosaki() const {
+    if (_m_Data == nullptr || _m_Data->GetKanyosaki() == nullptr) throw CreateException(kNoData);
+    return *_m_Data->GetKanyosaki()->GetData();
+}
+
+std::unique_ptr<PRLINE> CWQOutPutBase::NewLine(int32_t type) {
+    auto line = std::make_unique<PRLINE>();
+    line->GyouKubun = type;
+    return line;
+}
+
+void CWQOutPutBase::MakeData() {
+    WQ_TRY {
+        ClearData();
+        SetCalcInfo();
+        CollectLines();
+        DataCut();
+        DataSort();
+        // Builders may add lines while filling others, so the count is read every turn.
+        for (int32_t i = 0; i < GetLineCount(); ++i) MakeLineData(_m_LineArray[static_cast<size_t>(i)].get());
+        AddGoukeiData();
+    }
+    WQ_CATCH("MakeData()");
+}
+
+// Kind 3 yields the asset lines first and the lump-sum rows behind them; the sort relies
+// on that order.
+void CWQOutPutBase::CollectLines() {
+    const int32_t kind = _m_OutPutKind;
+    if (kind == 1 || kind == 3 || kind == 6) _CollectSisan();
+    if (kind == 2) {
+        _CollectIkkatuMeisai();
+        _CollectIkkatuGoukei(Kanyosaki().ShoukyakuHousiki, true);
+    }
+    if (kind == 3) {
+        // The last row of each list holds the details tied to no year and is no
+        // statement line.
+        _CollectIkkatuGoukei(1, false);
+        _CollectIkkatuGoukei(2, false);
+    }
+    if (kind == 5 || kind == 6) _CollectShougakuSisan();
+    if (kind == 7) _CollectLeaseSisan();
+}
+
+// An asset-retirement obligation would get a second line of its own when the settings
+// asked for obligation lines; the settings have no such switch, so it never does.
+void CWQOutPutBase::_CollectSisan() {
+    CWQSisan* table = _m_Data->GetSisan();
+    if (table == nullptr) return;
+    const int32_t count = table->GetDataCount();
+    _m_LineArray.reserve(_m_LineArray.size() + static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        auto* block = static_cast<SISANBLOCK<SISAN>*>(table->GetDataPtrFromIndex(i));
+        auto line = NewLine(GYOU_SISAN);
+        line->SisanRecord = block;
+        line->OwnSisan = std::make_unique<SISAN>(block->DataRecord);
+        line->SisanData = line->OwnSisan.get();
+        _m_LineArray.push_back(std::move(line));
+    }
+}
+
+void CWQOutPutBase::_CollectIkkatuMeisai() {
+    CWQIkkatuMeisai* table = _m_Data->GetIkkatuMeisai();
+    if (table == nullptr) return;
+    for (int32_t i = 0; i < table->GetDataCount(); ++i) {
+        auto* block = static_cast<SISANBLOCK<IKKATUMEISAI>*>(table->GetDataPtrFromIndex(i));
+        auto line = NewLine(GYOU_IKKATUMEISAI);
+        line->IkkatuMeisaiRecord = block;
+        line->OwnIkkatuMeisai = std::make_unique<IKKATUMEISAI>(block->DataRecord);
+        line->IkkatuMeisaiData = line->OwnIkkatuMeisai.get();
+        _m_LineArray.push_back(std::move(line));
+    }
+}
+
+void CWQOutPutBase::_CollectIkkatuGoukei(int32_t method, bool withSonota) {
+    CWQIkkatuGoukei* table = _m_Data->GetIkkatuGoukei();
+    if (table == nullptr) return;
+    const int32_t last = table->GetDataMaxIndex(method);
+    const int32_t end = withSonota ? last + 1 : last;
+    for (int32_t i = 0; i < end; ++i) {
+        IKKATUGOUKEI* row = table->GetDataPtrFromIndex(method, i);
+        if (row == nullptr) continue;
+        auto line = NewLine(GYOU_IKKATUGOUKEI);
+        line->IkkatuGoukeiRecord = row;
+        line->OwnIkkatuGoukei = std::make_unique<IKKATUGOUKEI>(*row);
+        line->IkkatuGoukeiData = line->OwnIkkatuGoukei.get();
+        _m_LineArray.push_back(std::move(line));
+    }
+}
+
+void CWQOutPutBase::_CollectShougakuSisan() {
+    CWQShougakuSisan* table = _m_Data->GetShougakuSisan();
+    if (table == nullptr) return;
+    for (int32_t i = 0; i < table->GetDataCount(); ++i) {
+        auto* block = static_cast<SISANBLOCK<SHOUGAKUSISAN>*>(table->GetDataPtrFromIndex(i));
+        auto line = NewLine(GYOU_SHOUGAKU);
+        line->ShougakuSisanRecord = block;
+        line->OwnShougakuSisan = std::make_unique<SHOUGAKUSISAN>(block->DataRecord);
+        line->ShougakuSisanData = line->OwnShougakuSisan.get();
+        _m_LineArray.push_back(std::move(line));
+    }
+}
+
+void CWQOutPutBase::_CollectLeaseSisan() {
+    CWQLeaseSisan* table = _m_Data->GetLeaseSisan();
+    if (table == nullptr) return;
+    for (int32_t i = 0; i < table->GetDataCount(); ++i) {
+        auto* block = static_cast<SISANBLOCK<LEASESISAN>*>(table->GetDataPtrFromIndex(i));
+        auto line = NewLine(GYOU_LEASE);
+        line->LeaseSisanRecord = block;
+        line->OwnLeaseSisan = std::make_unique<LEASESISAN>(block->DataRecord);
+        line->LeaseSisanData = line->OwnLeaseSisan.get();
+        _m_LineArray.push_back(std::move(line));
+    }
+}
+
+PRLINE* CWQOutPutBase::GetLineDataPtr(int32_t index) const {
+    WQ_TRY {
+        if (index < 0) throw std::invalid_argument("CWQOutPutBase::GetLineDataPtr: negative index");
+        if (index >= GetLineCount()) throw CreateException(kBadIndex);
+        return _m_LineArray[static_cast<size_t>(index)].get();
+    }
+    WQ_CATCH("GetLineDataPtr()");
+}
+
+void CWQOutPutBase::ClearData() {
+    WQ_TRY {
+        for (auto& line : _m_LineArray) ClearData(line.get());
+        _m_LineArray.clear();
+        _m_GoukeiArray.clear();
+        _m_GoukeiMap.clear();
+    }
+    WQ_CATCH("ClearData()");
+}
+
+void CWQOutPutBase::ClearData(PRLINE* line) {
+    WQ_TRY {
+        if (line == nullptr) return;
+        *line = PRLINE{};
+    }
+    WQ_CATCH("ClearData()");
+}
+
+PRITEM& CWQOutPutBase::_NewItem(PRLINE* line, int32_t id, int32_t kind) {
+    if (line == nullptr) throw CreateException(kNullLine);
+    if (!line->ItemMap) line->ItemMap = std::make_unique<PRITEMMAP>();
+    PRITEM& entry = (*line->ItemMap)[id];
+    entry = PRITEM{kind, id, {}};
+    return entry;
+}
+
+void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, const std::string* text) {
+    WQ_TRY { _NewItem(line, id, KOUMOKU_TEXT).Value = text; }
+    WQ_CATCH("MakePRItem()");
+}
+
+void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, const double* amount) {
+    WQ_TRY { _NewItem(line, id, KOUMOKU_KINGAKU).Value = amount; }
+    WQ_CATCH("MakePRItem()");
+}
+
+void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, const int32_t* number) {
+    WQ_TRY { _NewItem(line, id, KOUMOKU_INT).Value = number; }
+    WQ_CATCH("MakePRItem()");
+}
+
+void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, int32_t kind) {
+    WQ_TRY { _NewItem(line, id, kind); }
+    WQ_CATCH("MakePRItem()");
+}
+
+void CWQOutPutBase::MakePRText(PRLINE* line, int32_t id, const std::string& text) {
+    WQ_TRY {
+        if (line == nullptr) throw CreateException(kNullLine);
+        if (!line->TextMap) line->TextMap = std::make_unique<PRTEXTMAP>();
+        (*line->TextMap)[id] = text;
+        _NewItem(line, id, KOUMOKU_TEXTMAP);
+    }
+    WQ_CATCH("MakePRItem()");
+}
+
+void CWQOutPutBase::SetGoukeiKey(PRLINE* line, int32_t index, const std::string& key) {
+    WQ_TRY {
+        if (line == nullptr) throw CreateException(kNullLine);
+        if (index < 0) throw std::invalid_argument("CWQOutPutBase::SetGoukeiKey: negative index");
+        if (index >= 4) throw CreateException(kIndexOver);
+        if (!line->GoukeiKey) line->GoukeiKey = std::make_unique<PRGOUKEIKEY>();
+        (*line->GoukeiKey)[static_cast<size_t>(index)] = key;
+    }
+    WQ_CATCH("SetGoukeiKey()");
+}
+
+// An asset written off in place and later finally disposed counts as disposed from the
+// earlier of the two dates.
+int32_t CWQOutPutBase::IsJyokyakuZumi(int32_t date, const SISAN* data) const {
+    if (data->JyokyakuKubun == 1 && date >= data->JyokyakuNengappi.ymd) return 1;
+    if (data->YuushiUmn != 1) return 0;
+    if (data->YuushiShobunUmn != 1) return date >= data->YuushiJyokyaku.ymd ? 1 : 0;
+    return date >= data->YuushiShobun.ymd || date >= data->YuushiJyokyaku.ymd ? 1 : 0;
+}
+
+GOUKEIBLOCK* CWQOutPutBase::FindGoukei(const std::string& key) const {
+    auto it = _m_GoukeiMap.find(key);
+    return it == _m_GoukeiMap.end() ? nullptr : it->second.get();
+}
+
+std::string CWQOutPutBase::GetWarekiText(const YMDDATA& date) const {
+    std::string text;
+    if (date.year == 0) {
+        text = "   ";
+    } else {
+        text = date.era < 1 ? std::string("  ") : GetEraString(date.era, kEraShortName);
+        text += Format("%2d", date.year);
+    }
+    text += date.month == 0 ? std::string("   ") : Format(".%2d", date.month);
+    text += date.day == 0 ? std::string("   ") : Format(".%2d", date.day);
+    return text;
+}
+
+}  // namespace wq

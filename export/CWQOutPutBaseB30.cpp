@@ -1,0 +1,251 @@
+// The statement builder's set-up and its selection: every collected line recalculated as
+// of the calculation date, the lines the conditions exclude dropped, the kept ones added
+// into the statement totals. Dates are YYYYMMDD numbers; amounts yen.
+#include "export/CWQOutPutBaseB30.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/text/Cp932.h"
+#include "data/CWQData.h"
+#include "data/KANYOSAKI.h"
+#include "records/CWQIkkatuGoukei.h"
+#include "records/CWQLeaseSisan.h"
+#include "records/CWQShougakuSisan.h"
+#include "records/CWQSisan.h"
+
+namespace wq {
+
+namespace {
+
+const char kBadSyuukei[] = "集計条件に不正です。";
+// Written into the grouping key before the type is known; a key that still starts with
+// it after the selection belongs to an asset without a type.
+const char kSonotaMark[] = "○XXXXXX";
+
+// The link targets meaning "every statement".
+constexpr int32_t kRendouAll = 98;
+
+}  // namespace
+
+CWQOutPutBaseB30::CWQOutPutBaseB30() { SetOutPutKind(3); }
+
+void CWQOutPutBaseB30::SetCalcInfo() {
+    WQ_TRY {
+        const KANYOSAKI& k = Kanyosaki();
+        _m_SisanCalc.SetData(_m_Data);
+        _m_SisanCalc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+        _m_SisanCalc.SetKeisanSiteibi(k.BepKeisanSiteibi.ymd, 2, 1);
+
+        SHOUGAKUCALCINFO info;
+        info.SeturituYMD = k.SeturituYMD;
+        info.JigyonendoFrom = k.JigyonendoFrom;
+        info.JigyonendoTo = k.JigyonendoTo;
+        info.KeisanSiteibi = k.BepKeisanSiteibi;
+        info.pData = _m_Data;
+        _m_ShougakuSisanCalc.SetJigyounendoData(&info);
+    }
+    WQ_CATCH("SetCalcInfo()");
+}
+
+void CWQOutPutBaseB30::_fnCalcSisan(SISAN* data) { _m_SisanCalc.CalcAll(data); }
+
+// The lump-sum totals table has no recalculation of a row as of a date: the row keeps the
+// amounts it was loaded with.
+void CWQOutPutBaseB30::_fnCalcIkkatuGoukei(IKKATUGOUKEI*) {}
+
+void CWQOutPutBaseB30::_fnCalcLeaseSisan(LEASESISAN* rec) { _m_LeaseSisanCalc.CalcAll(rec); }
+
+int32_t CWQOutPutBaseB30::_fnIsRendou(int32_t kessansyoRendousaki) const {
+    const KANYOSAKI& k = Kanyosaki();
+    if (k.SyotokuSyurui == 0 || k.SyotokuSyurui == kRendouAll) return 1;
+    const int32_t target = kessansyoRendousaki != 0 ? kessansyoRendousaki : k.KessansyoRendousaki;
+    return k.SyotokuSyurui == target ? 1 : 0;
+}
+
+void CWQOutPutBaseB30::GetGoukeiData(int32_t index, SISAN* out) const {
+    if (index < 0 || index > 2 || out == nullptr) return;
+    *out = _m_Goukei[static_cast<size_t>(index)];
+}
+
+void CWQOutPutBaseB30::DataCut() {
+    WQ_TRY {
+        for (SISAN& g : _m_Goukei) g = SISAN{};
+        _m_JyokyakuGoukeiFlag = 0;
+        _m_KimatuGoukeiFlag = 0;
+        if (_m_AutoRendou == 1) _fnSetRendouTaisyou();
+
+        KANYOSAKI& k = Kanyosaki();
+        const int32_t date = k.BepKeisanSiteibi.ymd;
+
+        // The lease records are brought to the calculation date in place even though no
+        // lease line is made: other statements read them from the data set.
+        _m_LeaseSisanCalc.SetData(_m_Data);
+        _m_LeaseSisanCalc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+        if (CWQLeaseSisan* lease = _m_Data->GetLeaseSisan()) {
+            for (int32_t i = 0; i < lease->GetDataCount(); ++i) _fnCalcLeaseSisan(lease->GetDataFromIndex(i));
+        }
+
+        std::vector<bool> drop(_m_LineArray.size(), false);
+        for (size_t n = _m_LineArray.size(); n-- > 0;) {
+            PRLINE* line = _m_LineArray[n].get();
+            if (line->GyouKubun == GYOU_SISAN) {
+                SISAN* copy = line->SisanData;
+                _fnCalcSisan(copy);
+                if (_fnGetStatusDataCut(copy) == 0) {
+                    drop[n] = true;
+                    continue;
+                }
+                const int32_t kubun = _m_SisanCalc.GetJyokyakuKubun(copy);
+                if (kubun == 0 || kubun == 1) {
+                    SisanGoukeiCalc(copy, &_m_Goukei[0]);
+                    SisanGoukeiCalc(copy, &_m_Goukei[2]);
+                    _m_KimatuGoukeiFlag = 1;
+                } else if (kubun >= 2 && kubun <= 5) {
+                    SisanGoukeiCalc(copy, &_m_Goukei[0]);
+                    if (IsJyokyakuZumi(date, copy) == 1) {
+                        SisanGoukeiCalc(copy, &_m_Goukei[1]);
+                        _m_JyokyakuGoukeiFlag = 1;
+                    } else {
+                        SisanGoukeiCalc(copy, &_m_Goukei[2]);
+                        _m_KimatuGoukeiFlag = 1;
+                    }
+                }
+            } else if (line->GyouKubun == GYOU_IKKATUGOUKEI) {
+                _fnCalcIkkatuGoukei(line->IkkatuGoukeiData);
+                if (_fnGetStatusDataCutIkkatu(line->IkkatuGoukeiData) == 1) {
+                    _fnGoukeiKasanIkkatu(line);
+                } else {
+                    drop[n] = true;
+                }
+            } else {
+                drop[n] = true;
+            }
+        }
+
+        // Dropped lines go in one pass, so a large statement is not shifted line by line.
+        size_t kept = 0;
+        for (size_t n = 0; n < _m_LineArray.size(); ++n) {
+            if (drop[n]) {
+                ClearData(_m_LineArray[n].get());
+                continue;
+            }
+            _m_LineArray[kept++] = std::move(_m_LineArray[n]);
+        }
+        _m_LineArray.resize(kept);
+    }
+    WQ_CATCH("DataCut()");
+}
+
+int32_t CWQOutPutBaseB30::_fnGetStatusDataCut(SISAN* data) {
+    WQ_TRY {
+        const KANYOSAKI& k = Kanyosaki();
+        if (k.BepKeisanSiteibi.ymd < data->SyutokuNengappi.ymd) return 0;
+        if (data->ZenkiJyokyakuKubun == 1) return 0;
+        if (data->SihontekiSisyutuKubun == 2) return 0;
+        if (_m_SisanCalc.ErrorCheck(data) != 0) return 0;
+        if (_m_SisanCalc.TotalCheck(data) != 0) return 0;
+        if (data->Shoukyakukubun == 2) return 0;
+        if (k.BepSyuukeiKubun1 != 0 && k.BepSyuukeiKubun1 != 1) throw CreateException(kBadSyuukei);
+        if (_fnDataCutSisanSyurui(data, 0) == 0) return 0;
+        return _fnIsRendou(data->KessansyoRendousaki);
+    }
+    WQ_CATCH("_fnGetStatusDataCut()");
+}
+
+// An asset whose type record is missing keeps the mark as its key: with every type chosen
+// it stays in the statement under the "other" heading, otherwise it counts as a type
+// nobody chose.
+int32_t CWQOutPutBaseB30::_fnDataCutSisanSyurui(SISAN* data, int32_t level) {
+    WQ_TRY {
+        if (level != 0) return 1;
+        const KANYOSAKI& k = Kanyosaki();
+        const int32_t length = k.SisanSyuruiLength < 0 ? 0 : k.SisanSyuruiLength;
+        data->SyuukeiKey1 = Cp932Cut(kSonotaMark, static_cast<size_t>(length));
+        const SISANSYURUI* type = data->SisanSyuruiRecord;
+        if (k.BepPRChoiceSisansyurui != 1 && (type == nullptr || type->PRFlag2 != 1)) return 0;
+        if (type != nullptr) data->SyuukeiKey1 = type->Code;
+        return 1;
+    }
+    WQ_CATCH("_fnDataCutSisanSyurui()");
+}
+
+// Only rows settled in the accounts become statement lines; the rows adjusted in the
+// return belong to the return's own schedule.
+int32_t CWQOutPutBaseB30::_fnGetStatusDataCutIkkatu(IKKATUGOUKEI* row) {
+    WQ_TRY {
+        const KANYOSAKI& k = Kanyosaki();
+        if (row->ShoukyakuHousiki != 1) return 0;
+        if (row->SyutokukakakuGoukei == 0) return 0;
+        if (k.BepPRIkkatuShoukyaku == 0) return 0;
+        if (row->NendoFrom.ymd == 0 || row->NendoTo.ymd == 0) return 0;
+        return _fnIsRendou(row->KessansyoRendousaki);
+    }
+    WQ_CATCH("_fnGetStatusDataCutIkkatu()");
+}
+
+void CWQOutPutBaseB30::_fnGoukeiKasanIkkatu(PRLINE* line) {
+    const IKKATUGOUKEI* row = line->IkkatuGoukeiData;
+    for (size_t part : {size_t{0}, size_t{2}}) {
+        SISAN& g = _m_Goukei[part];
+        g.ChouboSyutokukakaku += row->JigyouSenyouSyutokukakakuGoukei;
+        g.KeisanKisogaku += row->JigyouSenyouSyutokukakakuGoukei;
+        g.KeisanKisogakuBokaKasan += row->JigyouSenyouSyutokukakakuGoukei;
+        g.FutuuShoukyakuhi += row->ToukiGendogaku;
+        g.ToukiShoukyakugaku += row->ToukiGendogaku;
+        g.HituyouKeihiSannyuugaku += row->ToukiSannyuugaku;
+        g.Kimatuchoubokakaku += row->Misyoukyakuzandaka;
+    }
+    _m_KimatuGoukeiFlag = 1;
+}
+
+// Chooses the link target for the caller: the lowest target any kept line has, or the
+// business's own when some line takes the business's and it is lower still.
+void CWQOutPutBaseB30::_fnSetRendouTaisyou() {
+    WQ_TRY {
+        KANYOSAKI& k = Kanyosaki();
+        k.SyotokuSyurui = 0;
+        int32_t lowest = 99;
+        bool zero = false;
+        auto note = [&](int32_t v) {
+            if (v == 0) {
+                zero = true;
+            } else {
+                lowest = std::min(lowest, v);
+            }
+        };
+        if (CWQSisan* table = _m_Data->GetSisan()) {
+            for (int32_t i = 0; i < table->GetDataCount(); ++i) {
+                auto copy = std::make_unique<SISAN>(*table->GetDataFromIndex(i));
+                _fnCalcSisan(copy.get());
+                if (_fnGetStatusDataCut(copy.get()) != 0) note(copy->KessansyoRendousaki);
+            }
+        }
+        if (CWQShougakuSisan* table = _m_Data->GetShougakuSisan(); table != nullptr && k.BepPRShougakuKubun != 0) {
+            for (int32_t i = 0; i < table->GetDataCount(); ++i) {
+                SHOUGAKUSISAN copy = *table->GetDataFromIndex(i);
+                if (_m_ShougakuSisanCalc.GetDataKubunKyouyou(&copy) == 17 && copy.ToukiShoukyakugaku > 0) {
+                    note(copy.KessansyoRendousaki);
+                }
+            }
+        }
+        if (CWQIkkatuGoukei* table = _m_Data->GetIkkatuGoukei()) {
+            for (int32_t i = 0; i < table->GetDataMaxIndex(1); ++i) {
+                IKKATUGOUKEI copy = *table->GetDataPtrFromIndex(1, i);
+                _fnCalcIkkatuGoukei(&copy);
+                if (_fnGetStatusDataCutIkkatu(&copy) == 1) note(copy.KessansyoRendousaki);
+            }
+        }
+        int32_t chosen = lowest;
+        if (lowest == 99 && !zero) {
+            chosen = 1;
+        } else if (zero && k.KessansyoRendousaki < lowest) {
+            chosen = k.KessansyoRendousaki;
+        }
+        k.SyotokuSyurui = chosen;
+        _m_AutoRendou = 0;
+    }
+    WQ_CATCH("_fnSetRendouTaisyou()");
+}
+
+}  // namespace wq
