@@ -10,11 +10,13 @@
 
 #include "core/YMDDATA.h"
 #include "data/CWQCodeData.h"
+#include "data/RecordColumn.h"
 #include "data/SISANSYURUI.h"
 #include "records/SISANBLOCK.h"
 
 namespace wq {
 
+class CVelkDBARecordset;
 class CWQData;
 
 class CWQSisanCodeData : public CWQCodeData {
@@ -66,6 +68,11 @@ public:
     // 1 when the earlier record belongs after the later one under the sort kind.
     int32_t _fnSortCompara(const CODEHEADER* earlier, const CODEHEADER* later, int32_t kind) const;
 
+    // ----- Database frame (CWQSisanCodeData_DB.cpp) -----
+    // The code table a link column of that kind points into, through the data set; null
+    // when there is none (no data set, or a table the data set does not hold).
+    const CWQCodeData* LinkTable(ColumnLink link) const;
+
 protected:
     // The YYYYMMDD a date sort kind (2 or 5) compares.
     virtual int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const = 0;
@@ -112,6 +119,21 @@ public:
     }
 
 protected:
+    // ----- Database frame (CWQSisanCodeData_DB.cpp, made for SISAN, LEASESISAN and
+    // SHOUGAKUSISAN) -----
+    // Appends the data key's rows in the database's order through the column table: the
+    // internal code, the trimmed code and split code and the key made of them, every
+    // column (the conditional ones only under their flag), the links resolved to the code
+    // tables' codes and records (an unknown internal code gives an empty link), then the
+    // table's own rules; ends with _fnEndRead.
+    void ReadRows(CVelkWndProcessingMsg* progress, const std::string& message, const RecordTable<Data>& columns);
+    // The table's own rules for one row, after its columns and links and before it joins
+    // the array.
+    virtual void _fnReadRowRule(Block&, CVelkDBARecordset*) {}
+    // Replaces the data key's rows by the blocks in array order, DataCounter from 0, each
+    // link stored as the linked record's internal code (empty for none).
+    void WriteRows(CVelkWndProcessingMsg* progress, const std::string& message, const RecordTable<Data>& columns);
+
     static Block* AsBlock(CODEHEADER* r) { return static_cast<Block*>(r); }
     static const Data& DataOf(const CODEHEADER* r) { return static_cast<const Block*>(r)->DataRecord; }
     const SISANSYURUI* _fnSortSisanSyurui(const CODEHEADER* record) const override {
@@ -120,6 +142,8 @@ protected:
 
 private:
     static size_t CodeWidth(const std::string& code);
+    void ReadRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block);
+    void WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block, int32_t counter);
 };
 
 size_t SisanCodeWidth(const std::string& code);

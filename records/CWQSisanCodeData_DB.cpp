@@ -1,0 +1,211 @@
+// The database frame of the fixed, lease and small-amount asset tables: rows read through
+// a column table into asset blocks with their links resolved, and blocks written back.
+#include <type_traits>
+
+#include "core/CWQDB.h"
+#include "data/CWQBumon.h"
+#include "data/CWQData.h"
+#include "data/CWQGensonGroup.h"
+#include "data/CWQHonsiten.h"
+#include "data/CWQSisanSyurui.h"
+#include "data/ColumnIO.h"
+#include "records/CWQSisanCodeData.h"
+#include "records/LEASESISAN.h"
+#include "records/SHOUGAKUSISAN.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+// Calls f(code member, pointer member) for every link of the kind a record holds. A
+// region's record type belongs to the regions' table; its links keep their code texts.
+template <class Data, class F>
+void ForEachLink(Data& r, ColumnLink link, F f) {
+    switch (link) {
+        case ColumnLink::Honsiten:
+            f(r.HonsitenCode, r.HonsitenRecord);
+            f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
+            for (auto& i : r.Idou) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+            break;
+        case ColumnLink::Bumon:
+            f(r.BumonCode, r.BumonRecord);
+            f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
+            for (auto& i : r.Idou) f(i.IdouBumonCode, i.IdouBumonRecord);
+            break;
+        case ColumnLink::GensonGroup:
+            if constexpr (requires { r.GensonGroupRecord; }) f(r.GensonGroupCode, r.GensonGroupRecord);
+            break;
+        default:
+            break;
+    }
+}
+
+template <class Data>
+void SetLinkRecord(Data& r, ColumnLink link, const std::string* codeMember, CODEHEADER* record) {
+    ForEachLink(r, link, [&](std::string& code, auto*& pointer) {
+        using Target = std::remove_reference_t<decltype(*pointer)>;
+        if (&code == codeMember) pointer = static_cast<Target*>(record);
+    });
+}
+
+template <class Data>
+const CODEHEADER* GetLinkRecord(Data& r, ColumnLink link, const std::string* codeMember) {
+    const CODEHEADER* found = nullptr;
+    ForEachLink(r, link, [&](std::string& code, auto*& pointer) {
+        if (&code == codeMember) found = pointer;
+    });
+    return found;
+}
+
+template <class Data>
+bool ConditionHolds(const Data& r, ColumnCondition condition) {
+    switch (condition) {
+        case ColumnCondition::Always:
+            return true;
+        case ColumnCondition::IdouJissiFlag:
+            return r.IdouJissiFlag == 1;
+        case ColumnCondition::GensonToukiFlag:
+            if constexpr (requires { r.GensonToukiFlag; }) return r.GensonToukiFlag == 1;
+            return false;
+        case ColumnCondition::GensonKanendoFlag:
+            if constexpr (requires { r.GensonKanendoFlag; }) return r.GensonKanendoFlag == 1;
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+const CWQCodeData* CWQSisanCodeData::LinkTable(ColumnLink link) const {
+    if (m_pData == nullptr) return nullptr;
+    switch (link) {
+        case ColumnLink::Honsiten:
+            return m_pData->GetHonsiten();
+        case ColumnLink::Bumon:
+            return m_pData->GetBumon();
+        case ColumnLink::GensonGroup:
+            return m_pData->GetGensonGroup();
+        case ColumnLink::SisanSyurui:
+            return m_pData->GetSisanSyurui();
+        default:
+            // The regions' table joins the data set with its own class.
+            return nullptr;
+    }
+}
+
+template <class Data>
+void CWQSisanTable<Data>::ReadRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block) {
+    CWQDB& db = *GetDB();
+    Data& r = block.DataRecord;
+    for (const auto& c : columns.columns) {
+        if (!ConditionHolds(r, c.condition)) continue;
+        switch (c.link) {
+            case ColumnLink::None:
+                ReadColumn(db, rs, c, r);
+                if (c.column == "SisanCode" || c.column == "SisanBukatuCode") {
+                    const FieldRef f = c.field(r);
+                    if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
+                }
+                break;
+            case ColumnLink::BlockNaibuCode:
+                block.NaibuCode = ColumnText(db, rs, c.column);
+                break;
+            case ColumnLink::Unkept:
+                break;
+            case ColumnLink::SisanSyurui: {
+                std::string code;
+                r.SisanSyuruiRecord =
+                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), ColumnText(db, rs, c.column), code));
+                break;
+            }
+            default: {
+                const FieldRef f = c.field(r);
+                auto codeMember = std::get_if<std::string*>(&f);
+                if (codeMember == nullptr) break;
+                CODEHEADER* linked = ResolveLink(LinkTable(c.link), ColumnText(db, rs, c.column), **codeMember);
+                SetLinkRecord(r, c.link, *codeMember, linked);
+                break;
+            }
+        }
+    }
+    block.Code = MakeSisanKey(r.SisanCode, r.SisanBukatuCode);
+}
+
+template <class Data>
+void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::string& message,
+                                   const RecordTable<Data>& columns) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, message);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        {
+            DBRows rows;
+            OpenTableRows(*GetDB(), rows, columns.table, false);
+            for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+                std::unique_ptr<Block> block = NewBlock();
+                ReadRow(rows.get(), columns, *block);
+                _fnReadRowRule(*block, rows.get());
+                AddBlock(std::move(block));
+                StepProgress(bar);
+            }
+        }
+        _fnEndRead();
+    }
+    WQ_CATCH("Read()");
+}
+
+template <class Data>
+void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block,
+                                   int32_t counter) {
+    CWQDB& db = *GetDB();
+    Data& r = block.DataRecord;
+    db.SetColumnLong(rs, "DataCounter", counter);
+    for (const auto& c : columns.columns) {
+        switch (c.link) {
+            case ColumnLink::None:
+                WriteColumn(db, rs, c, r);
+                break;
+            case ColumnLink::BlockNaibuCode:
+                db.SetColumnString(rs, c.column, block.NaibuCode);
+                break;
+            case ColumnLink::Unkept:
+                break;
+            case ColumnLink::SisanSyurui:
+                db.SetColumnString(rs, c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
+                break;
+            default: {
+                const FieldRef f = c.field(r);
+                auto codeMember = std::get_if<std::string*>(&f);
+                const CODEHEADER* linked = codeMember ? GetLinkRecord(r, c.link, *codeMember) : nullptr;
+                db.SetColumnString(rs, c.column, linked ? linked->NaibuCode : std::string());
+                break;
+            }
+        }
+    }
+    db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+}
+
+template <class Data>
+void CWQSisanTable<Data>::WriteRows(CVelkWndProcessingMsg* progress, const std::string& message,
+                                    const RecordTable<Data>& columns) {
+    WQ_TRY {
+        CVelkWndProgressCtrl* bar = StartProgress(progress, message);
+        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        DBRows rows;
+        OpenTableForWrite(*GetDB(), rows, columns.table);
+        int32_t counter = 0;
+        for (const auto& header : Records()) {
+            rows.rows->AddNew();
+            WriteRow(rows.get(), columns, *AsBlock(header.get()), counter++);
+            StoreRow(rows, columns.table);
+            StepProgress(bar);
+        }
+    }
+    WQ_CATCH("Write()");
+}
+
+template class CWQSisanTable<SISAN>;
+template class CWQSisanTable<LEASESISAN>;
+template class CWQSisanTable<SHOUGAKUSISAN>;
+
+}  // namespace wq
