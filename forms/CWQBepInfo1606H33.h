@@ -1,0 +1,15 @@
+// The annex-16 settings of form 1606H33: the deferred-asset form, revision 33; two sections,
+// option table 4, totals derivation 5.
+#pragma once
+
+#include "forms/CWQBepInfo.h"
+
+namespace wq {
+
+class CWQBepInfo1606H33 : public CWQBepInfoTwoSection {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQBepInfo1606H33)
+    CWQBepInfo1606H33() : CWQBepInfoTwoSection(BK_1606H33, BepOptionTable4(), 5) {}
+};
+
+}  // namespace wq

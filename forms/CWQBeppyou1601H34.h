@@ -1,0 +1,17 @@
+// The builder of annex-16 form 1601H34: annex 16(1), assets depreciated by the straight-line
+// method, revision 34. It owns the depreciation calculator its build recalculates with.
+#pragma once
+
+#include "forms/CWQBeppyou.h"
+
+namespace wq {
+
+class CWQBeppyou1601H34 : public CWQBeppyou {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1601H34)
+    CWQBeppyou1601H34() : CWQBeppyou(BK_1601H34, 1) {}
+
+    CSisanCalc SisanCalc;
+};
+
+}  // namespace wq

@@ -1,0 +1,17 @@
+// The builder of annex-16 form 1604H34: annex 16(4), assets depreciated over the lease period,
+// revision 34. It owns the depreciation calculator its build recalculates with.
+#pragma once
+
+#include "forms/CWQBeppyou.h"
+
+namespace wq {
+
+class CWQBeppyou1604H34 : public CWQBeppyou {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1604H34)
+    CWQBeppyou1604H34() : CWQBeppyou(BK_1604H34, 1) {}
+
+    CSisanCalc SisanCalc;
+};
+
+}  // namespace wq
