@@ -177,6 +177,12 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 const CODEHEADER* linked = codeMember ? GetLinkRecord(r, c.link, *codeMember) : nullptr;
+                // A link the record keeps as its code only is found again by that code.
+                const CWQCodeData* table = LinkTable(c.link);
+                if (linked == nullptr && codeMember && !(*codeMember)->empty() && table &&
+                    table->IsExist(**codeMember)) {
+                    linked = table->GetDataPtr(**codeMember);
+                }
                 db.SetColumnString(rs, c.column, linked ? linked->NaibuCode : std::string());
                 break;
             }

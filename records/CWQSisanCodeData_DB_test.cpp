@@ -152,6 +152,8 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
                        {"TaiyouNennsuu", 15},
                        {"HonsitenNaibuCode", "99999999"}});
     table_.Read(nullptr);
+    // A link kept as its code only is stored by the record that code names.
+    table_.GetDataFromCode("000300")->HonsitenCode = "0002";
     CVelkWndProcessingMsg progress;
     table_.Write(&progress);
     EXPECT_EQ(progress.GetProgressControl()->GetState().pos, 2);
@@ -159,7 +161,7 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
     EXPECT_EQ(
         Rows("WqSisan", {"DataCounter", "SisanNaibuCode", "SisanCode", "HonsitenNaibuCode", "SisanSyuruiNaibuCode",
                          "IdouHonsitenNaibuCode2"}),
-        (std::vector<std::vector<std::string>>{{"0", "000000000001", "0003", "", "", ""},
+        (std::vector<std::vector<std::string>>{{"0", "000000000001", "0003", "00000002", "", ""},
                                                {"1", "000000000005", "0009", "00000001", "00000001", "00000002"}}));
 
     CFrameSisan back;
@@ -178,7 +180,8 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
         EXPECT_EQ(y.KaiteiSyutokugaku, x.KaiteiSyutokugaku);
         EXPECT_EQ(y.TaiyouNennsuu, x.TaiyouNennsuu);
         EXPECT_EQ(y.SyutokuNengappi, x.SyutokuNengappi);
-        EXPECT_EQ(y.HonsitenRecord, x.HonsitenRecord);
+        EXPECT_EQ(y.HonsitenCode, x.HonsitenCode);
+        EXPECT_EQ(y.HonsitenRecord, data_.GetHonsiten()->GetDataPtr(x.HonsitenCode));
         EXPECT_EQ(y.SisanSyuruiRecord, x.SisanSyuruiRecord);
         EXPECT_EQ(y.Idou[1].IdouHonsitenRecord, x.Idou[1].IdouHonsitenRecord);
     }
