@@ -3,6 +3,7 @@
 // date), the checks of the entered data (ErrorCheck) and of the recalculated amounts
 // (TotalCheck). They return numeric codes, 0 for none; amounts are yen.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "calc/CSisanCalc.h"
@@ -568,20 +569,20 @@ int32_t CSisanCalc::CheckKeihiAnbun(SISAN* s) {
     WQ_TRY {
         if (s == nullptr) throw CreateException(kNullSisan);
         // Each share in hundredths; the 0.001 keeps a value such as 0.29 (28.999...) at 29.
+        // Kept in doubles: a text such as "1e99" must not overflow an integer.
         auto hundredths = [](const std::string& text) {
-            return static_cast<int64_t>(std::atof(text.c_str()) * 100 + 0.001);
+            const double v = std::trunc(std::atof(text.c_str()) * 100 + 0.001);
+            return std::isfinite(v) ? v : 0.0;
         };
         auto bunbo = [&](const std::string& text) {
-            const int64_t d = hundredths(text);
-            return d == 0 ? int64_t{1} : d;
+            const double d = hundredths(text);
+            return d == 0 ? 1.0 : d;
         };
-        const int64_t n1 = hundredths(s->HanbaikanrihiBunsi), d1 = bunbo(s->HanbaikanrihiBunbo);
-        const int64_t n2 = hundredths(s->SeizougenkaBunsi), d2 = bunbo(s->SeizougenkaBunbo);
-        const int64_t n3 = hundredths(s->EigyougaihiyouBunsi), d3 = bunbo(s->EigyougaihiyouBunbo);
+        const double n1 = hundredths(s->HanbaikanrihiBunsi), d1 = bunbo(s->HanbaikanrihiBunbo);
+        const double n2 = hundredths(s->SeizougenkaBunsi), d2 = bunbo(s->SeizougenkaBunbo);
+        const double n3 = hundredths(s->EigyougaihiyouBunsi), d3 = bunbo(s->EigyougaihiyouBunbo);
         if (d1 == d2 && d2 == d3) return n1 + n2 + n3 == d1 ? 1 : 0;
-        const double sum = static_cast<double>(n1) * d2 * d3 + static_cast<double>(n2) * d1 * d3 +
-                           static_cast<double>(n3) * d1 * d2;
-        return sum == static_cast<double>(d1) * d2 * d3 ? 1 : 0;
+        return n1 * d2 * d3 + n2 * d1 * d3 + n3 * d1 * d2 == d1 * d2 * d3 ? 1 : 0;
     }
     WQ_CATCH("CheckKeihiAnbun()");
 }

@@ -278,6 +278,32 @@ TEST_F(CheckTest, TotalCodesOfTheRecalculatedAmounts) {
     EXPECT_EQ(calc.TotalCheck(&n), 74);
 }
 
+TEST_F(CheckTest, ExpenseSharesMustMakeTheWhole) {
+    const struct {
+        const char *n1, *d1, *n2, *d2, *n3, *d3;
+        int32_t whole;
+    } cases[] = {
+        {"1", "3", "1", "3", "1", "3", 1},
+        {"50", "100", "30", "100", "30", "100", 0},
+        {"1", "2", "1", "4", "1", "4", 1},
+        {"0.29", "1", "0.71", "1", "", "1", 1},
+        // A number too large for any share is none.
+        {"1e999", "1", "", "1", "", "1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.n1 << "/" << c.d1 << " " << c.n2 << "/" << c.d2);
+        SISAN s = Asset(20200401, 1000000, 2, 10);
+        s.HanbaikanrihiBunsi = c.n1;
+        s.HanbaikanrihiBunbo = c.d1;
+        s.SeizougenkaBunsi = c.n2;
+        s.SeizougenkaBunbo = c.d2;
+        s.EigyougaihiyouBunsi = c.n3;
+        s.EigyougaihiyouBunbo = c.d3;
+        EXPECT_EQ(calc.CheckKeihiAnbun(&s), c.whole);
+    }
+    EXPECT_EQ(Caught([&] { calc.CheckKeihiAnbun(nullptr); }).GetMessage(), "SISANDATA POINTER NULL");
+}
+
 }  // namespace
 }  // namespace sisantest
 }  // namespace wq

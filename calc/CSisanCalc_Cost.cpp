@@ -123,6 +123,49 @@ struct KeisanSiteibiSwap {
     ~KeisanSiteibiSwap() { date = saved; }
 };
 
+// Everything a month count may write into a record (its results, the entered months it
+// clears, the dates its classification computes and the disposal methods it completes),
+// put back when the scope ends: the count runs on the record as on a copy of it, without
+// copying the whole record.
+class TukisuuScratch {
+public:
+    explicit TukisuuScratch(SISAN& s)
+        : s_(s),
+          tukisuu_(s.ShoukyakuTukisuu),
+          tukisuuZeimu_(s.ShoukyakuTukisuuZeimu),
+          inputKubun_(s.ShoukyakuTukisuuInputKubun),
+          input_(s.ShoukyakuTukisuuInput),
+          jyokyakuHouhou_(s.JyokyakuKeisanhouhou),
+          yuushiHouhou_(s.YuushiKeisanhouhou),
+          syutoku_(s.SyutokuNengappi.ymd),
+          kyouyou_(s.KyouyouNengappi.ymd),
+          jyokyaku_(s.JyokyakuNengappi.ymd),
+          yuushi_(s.YuushiJyokyaku.ymd),
+          shobun_(s.YuushiShobun.ymd),
+          meisai_(s.SyuruibetuMeisaiSyutokuNengappi.ymd) {}
+    ~TukisuuScratch() {
+        s_.ShoukyakuTukisuu = tukisuu_;
+        s_.ShoukyakuTukisuuZeimu = tukisuuZeimu_;
+        s_.ShoukyakuTukisuuInputKubun = inputKubun_;
+        s_.ShoukyakuTukisuuInput = input_;
+        s_.JyokyakuKeisanhouhou = jyokyakuHouhou_;
+        s_.YuushiKeisanhouhou = yuushiHouhou_;
+        s_.SyutokuNengappi.ymd = syutoku_;
+        s_.KyouyouNengappi.ymd = kyouyou_;
+        s_.JyokyakuNengappi.ymd = jyokyaku_;
+        s_.YuushiJyokyaku.ymd = yuushi_;
+        s_.YuushiShobun.ymd = shobun_;
+        s_.SyuruibetuMeisaiSyutokuNengappi.ymd = meisai_;
+    }
+    TukisuuScratch(const TukisuuScratch&) = delete;
+    TukisuuScratch& operator=(const TukisuuScratch&) = delete;
+
+private:
+    SISAN& s_;
+    int32_t tukisuu_, tukisuuZeimu_, inputKubun_, input_, jyokyakuHouhou_, yuushiHouhou_;
+    int32_t syutoku_, kyouyou_, jyokyaku_, yuushi_, shobun_, meisai_;
+};
+
 }  // namespace
 
 // The book value at the start of the year in which the declining-balance amount first
@@ -172,14 +215,15 @@ double CSisanCalc::_CalcKaiteiSyutokuKagaku(SISAN* s, int32_t side) {
     if (asyuku) {
         months = newAsset ? CalcKikanTukisuu(s->KyouyouNengappi.ymd, PeriodEnd(), 99) : m_NendoData.ToukiTukisuu;
     } else {
-        SISAN copy = *s;
+        // The months of the whole year, as the record would count them at the period end.
+        TukisuuScratch scratch(*s);
         KeisanSiteibiSwap swap(m_KeisanSiteibi, PeriodEnd());
         if (side == kKaiteiZeimu) {
-            CalcShoukyakuTukisuuZeimu(&copy);
-            months = copy.ShoukyakuTukisuuZeimu;
+            CalcShoukyakuTukisuuZeimu(s);
+            months = s->ShoukyakuTukisuuZeimu;
         } else {
-            CalcShoukyakuTukisuu(&copy);
-            months = copy.ShoukyakuTukisuu;
+            CalcShoukyakuTukisuu(s);
+            months = s->ShoukyakuTukisuu;
         }
     }
     const int32_t divisor = !asyuku && !hojin ? 12 : m_NendoData.ToukiTukisuu;
