@@ -175,6 +175,24 @@ TEST_F(AppTest, ErrorsOfEveryKindEndTheRunAsFailedWithTheErrorBox) {
     }
 }
 
+TEST_F(AppTest, AnUnattendedRunWithARefusedDateEndsAsFailedInsteadOfWaiting) {
+    CWqRunParts parts = run.Parts();
+    parts.joukenDialog = WqBuiltRunParts().joukenDialog;  // the real conditions dialog
+    ZVAnswers answers;
+    answers.Set("CDPJouken", "Year", "07");  // 2025: after the fiscal year 2024
+    ZVUnattended driver{answers};
+    ::testing::internal::CaptureStderr();
+    CWQ70toPV70App app("123,1025,4,/tmp/o.xml", parts);
+    app.InitInstance();
+    app.ExitInstance();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(printed, HasSubstr("計算指定日に正しい日付を指定してください。"));
+    EXPECT_THAT(run.log, ::testing::Not(::testing::Contains("sisansyurui shown")));
+    EXPECT_THAT(CallerLines(), ElementsAre("ENABLE 0", "POST 1025 4 1", "FOREGROUND", "ENABLE 1"));
+    EXPECT_EQ(app.GetResult(), 1);
+}
+
 TEST_F(AppTest, TheStepsThatAreNotBuiltYetFailTheRunWithAMessage) {
     CWQ70toPV70App app("123,1025,4,/tmp/o.xml");  // this build's parts
     app.InitInstance();

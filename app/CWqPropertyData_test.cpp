@@ -11,6 +11,7 @@
 #include "core/CWQRegist.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
+#include "export/CWQDataExport.h"
 #include "platform/VelkCOSE/VelkCOSE.h"
 #include "platform/VelkXQManage/CVelkXQMLock.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
@@ -225,6 +226,20 @@ TEST_F(ControllerTest, AStepThatIsNotBuiltFailsTheRunNamingIt) {
             }
         },
         CWQException);
+}
+
+TEST_F(ControllerTest, TheExportObjectOfTheRunIsBoundToTheLoadedDataSet) {
+    CWqRunParts parts = run.Parts();
+    const CWqRunParts built = WqBuiltRunParts();
+    parts.newDataExport = built.newDataExport;
+    parts.deleteDataExport = built.deleteDataExport;
+    CWqPropertyData controller(parts);
+    controller.Init(CWqPropertyData::kLaunched, "", "");
+    ASSERT_EQ(controller.SelectKanyosaki(), 1);
+    ASSERT_NE(controller.GetDataExport(), nullptr);
+    EXPECT_EQ(controller.GetDataExport()->GetData(), controller.GetData());
+    controller.ResetData();
+    EXPECT_EQ(controller.GetDataExport(), nullptr);
 }
 
 TEST_F(ControllerTest, InitReadsTheExportFolderOnlyForARunStartedByTheUser) {

@@ -1,12 +1,13 @@
-// The parts of a run in this build. Step 2 is the program's own conditions dialog; the
-// data-set list, the loader, the asset-type dialog and the export object come from their
-// folders as they are finished, and until then a run stops at them with a message that
-// names what is missing.
+// The parts of a run in this build: the program's own conditions dialog and export
+// object. The data-set list, the loader and the asset-type dialog come from their folders
+// as they are finished, and until then a run stops at them with a message that names what
+// is missing.
 #include "app/WqRunParts.h"
 
 #include <string>
 
 #include "core/CWQException.h"
+#include "export/CWQDataExport.h"
 #include "export/qt/CDPJouken.h"
 
 namespace wq {
@@ -28,9 +29,12 @@ CWqRunParts WqBuiltRunParts() {
     parts.sisanSyuruiDialog = [](CWqPropertyData&) -> std::unique_ptr<IWqStepDialog> {
         Missing("資産種類の選択画面（CDPSisanSyurui）");
     };
-    // No export object yet: the asset-type step, its only user, is missing as well.
-    parts.newDataExport = [](CWQData*) -> CWQDataExport* { return nullptr; };
-    parts.deleteDataExport = [](CWQDataExport*) {};
+    parts.newDataExport = [](CWQData* data) {
+        auto* exporter = new CWQDataExport();
+        exporter->SetData(data);
+        return exporter;
+    };
+    parts.deleteDataExport = [](CWQDataExport* exporter) { delete exporter; };
     // The installation info has no edition number to give: every installation counts as
     // edition 1, which keeps the data-management platform in its normal connection mode.
     parts.readEdition = [] { return int32_t{1}; };
