@@ -116,6 +116,28 @@ TEST_F(CostTest, TheTaxSideTakesTheReserveAndExcessIntoAccount) {
     EXPECT_EQ(s.SinkokuSyutokukakaku, 900000);
 }
 
+TEST_F(CostTest, TheForwardRunLeavesTheRecordAsTheCalculationDateSeesIt) {
+    // The run counts the year's months as of the period end, when the disposal of
+    // 15 January has happened; as of 30 September it has not, and the record keeps its
+    // entered months and its unset disposal method.
+    calc.SetKeisanSiteibi(20230930, 2, 1);
+    SISAN s = Asset(20150401, 1000000, 1, 10);
+    s.Kisyuchoubokakaku = 600000;
+    s.JyokyakuKubun = 1;
+    s.JyokyakuNengappi = Stored(20240115);
+    s.JyokyakuKeisanhouhou = 1;
+    s.ShoukyakuTukisuuInputKubun = 1;
+    s.ShoukyakuTukisuuInput = 5;
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.ShoukyakuTukisuuInputKubun, 1);
+    EXPECT_EQ(s.ShoukyakuTukisuuInput, 5);
+    EXPECT_EQ(s.ShoukyakuTukisuu, 6);
+    EXPECT_EQ(s.JyokyakuNengappi.ymd, 20240115);
+    s.JyokyakuKeisanhouhou = 0;
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.JyokyakuKeisanhouhou, 0);
+}
+
 }  // namespace
 }  // namespace sisantest
 }  // namespace wq

@@ -125,6 +125,64 @@ TEST_F(QueriesTest, DepreciationToSpreadOverTheMonths) {
     EXPECT_EQ(calc.GetToukiShoukyakugaku(&s), 86667);
 }
 
+TEST_F(QueriesTest, AmountsOnTheBasisLeftByAnEarlierImpairment) {
+    // 200% declining balance, life 10 after the impairment: guarantee rate 0.06552 on the
+    // value after it, 500,000: 32,760; the rate 0.200 on the opening value 300,000: 60,000.
+    SISAN s = Asset(20150401, 1000000, 1, 10);
+    s.Kisyuchoubokakaku = 300000;
+    s.GensonKTaiyou = 10;
+    s.GensonKAtochoubo = 500000;
+    EXPECT_EQ(calc.CalcGensonHoshougaku(&s), 32760);
+    EXPECT_EQ(calc.CalcGensonChouseimaeShoukyakugaku(&s), 60000);
+    // The life recalculated at the impairment, 8 years (0.250, guarantee rate 0.07909),
+    // on its own basis 400,000: 31,636 and 75,000.
+    s.GensonTaiyouNennsuuHenkouKubun = 1;
+    s.GensonTaiyouNennsuuKeisan = 8;
+    s.GensonKisyubokaKeisan = 400000;
+    EXPECT_EQ(calc.CalcGensonHoshougaku(&s), 31636);
+    EXPECT_EQ(calc.CalcGensonChouseimaeShoukyakugaku(&s), 75000);
+    // Only declining balance from April 2007 has them.
+    s.ShoukyakuHouhou = 2;
+    EXPECT_EQ(calc.CalcGensonHoshougaku(&s), 0);
+
+    // The floor of an impaired old asset is the 5% amount of the side its compressed entry
+    // keeps; a living asset's is its residual value.
+    SISAN old = Asset(20050401, 1000000, 1, 5);
+    old.Kisyuchoubokakaku = 200000;
+    old.Sashihikikagaku5Per = 50000;
+    old.Sashihikikagaku5Per_Asyuku = 65000;
+    old.ZanzonKingaku = 100000;
+    EXPECT_EQ(calc._CalcSaiteiBokaGenson(&old), 50000);
+    old.AssyukuKeiriKubun = 2;
+    EXPECT_EQ(calc._CalcSaiteiBokaGenson(&old), 65000);
+    old.SisanSyuruiRecord = &seibutu;
+    old.AssyukuKeiriKubun = 0;
+    EXPECT_EQ(calc._CalcSaiteiBokaGenson(&old), 100000);
+}
+
+TEST_F(QueriesTest, FiveYearWriteOffOfTheObligationsCost) {
+    SISAN s = Asset(20050401, 1000000, 1, 5);
+    s.JyokyosaimuKeijyouFlag = 1;
+    s.JyokyosaimuKeijyouNengappi = Date(20050401);
+    s.JyokyosaimuSashihikikagaku5Per = 5000;
+    s.JyokyosaimuKisyuchoubokakaku = 5000;
+    s.JyokyosaimuSyutokukakakuKiso = 100000;
+    EXPECT_EQ(calc.IsJyosaiKintouShoukyaku5Nen(&s), 1);
+    // Recognised in the period: measured against the capitalised cost.
+    s.JyokyosaimuKeijyouNengappi = Date(20230601);
+    EXPECT_EQ(calc.IsJyosaiKintouShoukyaku5Nen(&s), 0);
+}
+
+TEST_F(QueriesTest, MonthsLeftOfATransitionalLease) {
+    // 60 months from April 2020: 36 had passed when the year began.
+    SISAN s = Asset(20200401, 600000, 5, 60);
+    EXPECT_EQ(calc.GetKeikaLeaseTukisuu(&s), 24);
+    s.TaiyouNennsuu = 30;
+    EXPECT_EQ(calc.GetKeikaLeaseTukisuu(&s), 0);
+    SISAN fresh = Asset(20230401, 600000, 5, 60);
+    EXPECT_EQ(calc.GetKeikaLeaseTukisuu(&fresh), 0);
+}
+
 }  // namespace
 }  // namespace sisantest
 }  // namespace wq
