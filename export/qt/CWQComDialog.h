@@ -12,6 +12,7 @@
 #include "core/CWQException.h"
 #include "core/CWQUty.h"
 #include "platform/TarnView/CZVDialog.h"
+#include "platform/Windows/MessageBox.h"
 
 namespace wq {
 
