@@ -15,6 +15,7 @@
 #include "data/CWQKanyosaki.h"
 #include "platform/VelkWnd/CVelkWndProcessingMsg.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
+#include "statutory/testing/ColumnProbe.h"
 #include "statutory/testing/StatutoryTestDataSet.h"
 
 namespace wq {
@@ -201,6 +202,52 @@ TEST_F(CWQTiikiTest, StatementsHangFromTheirRegionsAndOrphansAreDropped) {
     ASSERT_EQ(two.ZeiHou3321N->GetEntryCount(), 2);
     EXPECT_EQ(two.ZeiHou3321N->GetEntry(0)->Dran, "entry");
     EXPECT_EQ(two.ZeiHou3322N, nullptr);
+}
+
+// Every column of every statement of a region, written by the statements' own writers,
+// comes back through the region table's load.
+TEST_F(CWQTiikiTest, StatementsWrittenByTheirWritersLoadWholeWithTheirRegion) {
+    using testing::FillColumns;
+    using testing::ListColumns;
+    AddRegion(0, "0'1", "01");
+    CWqZeimuShoushoN certificate;
+    CWqZeiHou3321N one;
+    CWqZeiHou3322N two;
+    FillColumns(certificate, 1);
+    FillColumns(one.GetSheet1(), 10);
+    FillColumns(one.GetSheet2(), 11);
+    FillColumns(one.GetSheet3(), 12);
+    FillColumns(two.GetSheet1(), 20);
+    FillColumns(two.GetSheet2(), 21);
+    FillColumns(two.GetSheet3(), 22);
+    one.AddPaper("");
+    two.AddPaper("");
+    two.AddPaper("");
+    for (int32_t i = 0; i < one.GetEntryCount(); ++i) FillColumns(*one.GetEntry(i), 100 + i);
+    for (int32_t i = 0; i < two.GetEntryCount(); ++i) FillColumns(*two.GetEntry(i), 200 + i);
+    certificate.SetDB(&data_.DB());
+    one.SetDB(&data_.DB());
+    two.SetDB(&data_.DB());
+    ASSERT_EQ(certificate.Write("01", "0'1", nullptr), 1);
+    ASSERT_EQ(one.Write("01", "0'1", nullptr), 1);
+    ASSERT_EQ(two.Write("01", "0'1", nullptr), 1);
+
+    table_.Read(nullptr);
+    const TIIKI& region = *table_.GetTiikiData("01");
+    ASSERT_NE(region.ZeimuShoushoN, nullptr);
+    ASSERT_NE(region.ZeiHou3321N, nullptr);
+    ASSERT_NE(region.ZeiHou3322N, nullptr);
+    EXPECT_EQ(ListColumns(*region.ZeimuShoushoN), ListColumns(certificate));
+    EXPECT_EQ(ListColumns(region.ZeiHou3321N->GetSheet1()), ListColumns(one.GetSheet1()));
+    EXPECT_EQ(ListColumns(region.ZeiHou3321N->GetSheet2()), ListColumns(one.GetSheet2()));
+    EXPECT_EQ(ListColumns(region.ZeiHou3321N->GetSheet3()), ListColumns(one.GetSheet3()));
+    EXPECT_EQ(ListColumns(region.ZeiHou3322N->GetSheet1()), ListColumns(two.GetSheet1()));
+    EXPECT_EQ(ListColumns(region.ZeiHou3322N->GetSheet2()), ListColumns(two.GetSheet2()));
+    EXPECT_EQ(ListColumns(region.ZeiHou3322N->GetSheet3()), ListColumns(two.GetSheet3()));
+    ASSERT_EQ(region.ZeiHou3321N->GetEntryCount(), 4);
+    ASSERT_EQ(region.ZeiHou3322N->GetEntryCount(), 6);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(ListColumns(*region.ZeiHou3321N->GetEntry(i)), ListColumns(*one.GetEntry(i)));
+    for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(ListColumns(*region.ZeiHou3322N->GetEntry(i)), ListColumns(*two.GetEntry(i)));
 }
 
 TEST_F(CWQTiikiTest, OfTwoStatementRowsForOneRegionTheLaterIsKept) {

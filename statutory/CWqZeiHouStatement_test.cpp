@@ -24,13 +24,13 @@ template <class Statement>
 class ZeiHouStatementTest : public ::testing::Test {
 protected:
     // A statement with every column of its sheets and of six entries (three pages) set.
-    void FillStatement(Statement& s, int seed) {
-        FillColumns(s.GetSheet1(), seed);
-        FillColumns(s.GetSheet2(), seed + 1000);
-        FillColumns(s.GetSheet3(), seed + 2000);
+    void FillStatement(Statement& s, int start) {
+        FillColumns(s.GetSheet1(), start);
+        FillColumns(s.GetSheet2(), start + 1000);
+        FillColumns(s.GetSheet3(), start + 2000);
         s.AddPaper("");
         s.AddPaper("");
-        for (int32_t i = 0; i < s.GetEntryCount(); ++i) FillColumns(*s.GetEntry(i), seed + 3000 + 100 * i);
+        for (int32_t i = 0; i < s.GetEntryCount(); ++i) FillColumns(*s.GetEntry(i), start + 3000 + 100 * i);
     }
 
     // As the region table loads it: sheet 1 from the scan of its table, the rest by the

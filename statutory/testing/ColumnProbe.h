@@ -13,19 +13,19 @@ namespace wq::testing {
 
 class ColumnFiller : public IWqColumnVisitor {
 public:
-    explicit ColumnFiller(int seed) : seed_(seed) {}
+    explicit ColumnFiller(int start) : start_(start) {}
 
     void Text(const std::string& column, std::string& value) override {
-        value = Format("%s'日本%d", column, seed_ + next_++);
+        value = Format("%s'日本%d", column, start_ + next_++);
     }
     void PaddedText(const std::string&, std::string& value) override {
-        value = Format("%02d", (seed_ + next_++) % 90 + 10);
+        value = Format("%02d", (start_ + next_++) % 90 + 10);
     }
-    void Byte(const std::string&, int32_t& value) override { value = (seed_ + next_++) % 250 + 1; }
-    void Long(const std::string&, int32_t& value) override { value = seed_ * 1000 + next_++; }
+    void Byte(const std::string&, int32_t& value) override { value = (start_ + next_++) % 250 + 1; }
+    void Long(const std::string&, int32_t& value) override { value = start_ * 1000 + next_++; }
     void Date(const std::string&, WQDATETEXT& value) override {
         // Days of 平成 30 (2018) and 令和 2 (2020), a different one for each column.
-        const int n = seed_ + next_++;
+        const int n = start_ + next_++;
         value.Gengou = n % 2 == 0 ? "4" : "5";
         value.YY = n % 2 == 0 ? "30" : "02";
         value.MM = Format("%02d", n % 12 + 1);
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    int seed_;
+    int start_;
     int next_ = 0;
 };
 
@@ -55,8 +55,8 @@ private:
 };
 
 template <class Record>
-void FillColumns(Record& record, int seed) {
-    ColumnFiller filler(seed);
+void FillColumns(Record& record, int start) {
+    ColumnFiller filler(start);
     record.VisitColumns(filler);
 }
 
