@@ -61,11 +61,12 @@ public:
         EnableWindow(window_, false);
     }
     // The result message, then the caller comes to the front and is enabled again.
-    void Report(uint32_t message, int32_t result) {
-        if (!held_) return;
+    bool Report(uint32_t message, int32_t result) {
+        if (!held_) return false;
         PostMessage(window_, message, kReportWParam, result);
         SetForegroundWindow(window_);
         Release();
+        return true;
     }
     void Release() {
         if (!held_) return;
@@ -139,7 +140,7 @@ int CWQ70toPV70App::InitInstance() {
         m_Result = 1;
     }
     // An error that ended the run still reaches a caller that waits for the result.
-    if (m_Mode == kReportMode) caller.Report(m_Message, m_Result);
+    if (m_Mode == kReportMode && caller.Report(m_Message, m_Result)) m_Reported = true;
     return 0;
 }
 
@@ -159,7 +160,7 @@ int32_t CWQ70toPV70App::RunWorkflow(CallerWindowHold& caller) {
     controller->ReadEdition();
     controller->InitDBConnectMode();
     const int32_t result = controller->RunSteps() == 1 ? 0 : 1;
-    if (m_Mode == kReportMode) caller.Report(m_Message, result);
+    if (m_Mode == kReportMode && caller.Report(m_Message, result)) m_Reported = true;
     return result;
 }
 
@@ -200,6 +201,16 @@ int CWQ70toPV70App::ExitInstance() {
         if (VelkCOSECreateInstance(CIDVELKCOSE_LOGIN, partner.out()) && partner) partner->Logout(kProgram);
     }
     return 0;
+}
+
+void CWQ70toPV70App::ReportFailure() {
+    m_Result = 1;
+    if (m_Reported) return;
+    AnalyzeCommandLine();
+    if (m_Mode != kReportMode) return;
+    CallerWindowHold caller;
+    caller.TakeOver(m_hCallerWnd);
+    m_Reported = caller.Report(m_Message, m_Result);
 }
 
 void CWQ70toPV70App::ShowError(const std::string& message) {

@@ -26,6 +26,9 @@ public:
     // Runs the whole conversion; always 0, as there is no message loop to enter.
     int InitInstance();
     int ExitInstance();
+    // For a start-up that failed before InitInstance could run: a caller that waits for
+    // the result is told of the failure. Nothing when the result was reported already.
+    void ReportFailure();
 
     // The command line as Windows hands it over: the arguments after the program name,
     // joined with blanks.
@@ -65,6 +68,7 @@ private:
     HWND m_hMainWnd = 0;
     std::string m_LoginServer;
     int32_t m_Result = 1;
+    bool m_Reported = false;
 };
 
 }  // namespace wq

@@ -203,6 +203,25 @@ TEST_F(AppTest, TheStepsThatAreNotBuiltYetFailTheRunWithAMessage) {
     EXPECT_EQ(app.GetResult(), 1);
 }
 
+TEST_F(AppTest, AStartUpThatFailedEarlyStillTellsAWaitingCaller) {
+    CWQ70toPV70App early("123,1025,4,/tmp/o.xml", run.Parts());
+    early.ReportFailure();
+    EXPECT_THAT(CallerLines(), ElementsAre("ENABLE 0", "POST 1025 4 1", "FOREGROUND", "ENABLE 1"));
+    EXPECT_EQ(early.GetResult(), 1);
+
+    // Once a run has reported, nothing more is sent.
+    auto fresh = std::make_shared<RecordingCallerWindowPort>(std::set<HWND>{kCaller});
+    ScopedCallerWindowPort use(fresh);
+    CWQ70toPV70App app = Run("123,1025,4,/tmp/o.xml");
+    app.ReportFailure();
+    EXPECT_THAT(fresh->Lines(kCaller), ElementsAre("ENABLE 0", "POST 1025 4 0", "FOREGROUND", "ENABLE 1"));
+
+    // Only a caller that waits for the result hears of it.
+    CWQ70toPV70App other("123,1025,3,/tmp/o.xml", run.Parts());
+    other.ReportFailure();
+    EXPECT_EQ(fresh->Lines(kCaller).size(), 4u);
+}
+
 TEST_F(AppTest, AUserStartedRunLeavesEveryWindowAlone) {
     CWQ70toPV70App app = Run("");
     EXPECT_EQ(app.GetResult(), 0);

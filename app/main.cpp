@@ -8,19 +8,19 @@
 #include "platform/TarnView/ZVApplication.h"
 
 int main(int argc, char** argv) {
-    int result = 1;
+    wq::CWQ70toPV70App app(wq::CWQ70toPV70App::JoinCommandLine(argc, argv));
     try {
         wq::ZVEnsureApplication();
         wq::ZVRunUi ui;
-        wq::CWQ70toPV70App app(wq::CWQ70toPV70App::JoinCommandLine(argc, argv));
         app.InitInstance();
         app.ExitInstance();
-        result = app.GetResult();
     } catch (wq::CWQException& e) {
         e.Show();
+        app.ReportFailure();
     } catch (std::exception& e) {
         wq::CWQException(e.what()).Show();
+        app.ReportFailure();
     }
     wq::ZVDestroyApplication();
-    return result;
+    return app.GetResult();
 }
