@@ -71,6 +71,9 @@ TEST_F(CheckTest, ACleanRecordPassesBothChecks) {
 }
 
 TEST_F(CheckTest, ErrorCodesOfTheEnteredData) {
+    // The check asks only whether the asset has a region; the region is never read.
+    int regionStandIn = 0;
+    TIIKI* const region = reinterpret_cast<TIIKI*>(&regionStandIn);
     const struct {
         const char* name;
         std::function<void(SISAN&)> set;
@@ -130,7 +133,37 @@ TEST_F(CheckTest, ErrorCodesOfTheEnteredData) {
              s.KeikaLeaseKubun = 1;
              Year(20270401, 20280331);
          }, 100},
+        {"acquired before the business was founded", [&](SISAN&) { Year(20230401, 20240331, 0, 20230601); }, 804},
+        {"in place before the service date",
+         [&](SISAN& s) {
+             s.KyouyouNengappi = Date(20210401);
+             s.YuushiUmn = 1;
+             s.YuushiJyokyaku = Date(20200601);
+         },
+         865},
+        {"service date without an acquisition date", [](SISAN& s) { s.SyutokuNengappi = YMDDATA{}; }, 861},
+        {"service date that is no date", [](SISAN& s) { s.KyouyouNengappi.month = 13; }, 863},
+        {"obligation recognised after the disposal",
+         [&](SISAN& s) {
+             s.JyokyakuKubun = 1, s.JyokyakuNengappi = Date(20230901);
+             s.JyokyosaimuKeijyouFlag = 1, s.JyokyosaimuKeijyouNengappi = Date(20231001);
+         },
+         97},
+        {"impairment of the period without a book value before it",
+         [&](SISAN& s) {
+             s.GensonToukiFlag = 1, s.GensonTNengappi = Date(20231001);
+             s.GensonTMaechouboFlag = 1, s.GensonTMaechoubo = 0;
+         },
+         83},
         {"life outside the tables", [](SISAN& s) { s.TaiyouNennsuu = 101; }, 3},
+        {"arbitrary depreciation of a declared asset without a life",
+         [&](SISAN& s) {
+             s.ShoukyakuHouhou = 6, s.TaiyouNennsuu = 0;
+             s.TiikiRecord = region, s.ShoukyakuSisanSyurui = 1;
+         },
+         3},
+        {"arbitrary depreciation of an undeclared asset without a life",
+         [&](SISAN& s) { s.ShoukyakuHouhou = 6, s.TaiyouNennsuu = 0, s.TiikiRecord = region; }, 0},
         {"equal amortisation without months", [](SISAN& s) { s.ShoukyakuHouhou = 3, s.TaiyouNennsuu = 0; }, 4},
         {"lease period without months", [](SISAN& s) { s.ShoukyakuHouhou = 5, s.TaiyouNennsuu = 0; }, 5},
         {"no cost", [](SISAN& s) { s.KaiteiSyutokugaku = 0; }, 31},
@@ -143,6 +176,12 @@ TEST_F(CheckTest, ErrorCodesOfTheEnteredData) {
              s.AssyukuKisyuhikiatekiZandaka = 300000, s.Kisyuchoubokakaku = 200000;
          },
          860},
+        {"reserve method whose opening values go below zero, kind 2",
+         [](SISAN& s) {
+             s.AssyukuKeiriKubun = 2, s.AssyukuKichougaku = 300000, s.AssyukumaeSyutokukakaku = 1300000;
+             s.AssyukuKisyuhikiatekiZandaka = 300000, s.Kisyuchoubokakaku = 200000;
+         },
+         859},
         {"changed method without the compressed side's book value",
          [](SISAN& s) {
              s.AssyukuKeiriKubun = 2, s.AssyukuKichougaku = 300000, s.AssyukumaeSyutokukakaku = 1300000;
@@ -160,6 +199,18 @@ TEST_F(CheckTest, ErrorCodesOfTheEnteredData) {
          26},
         {"more entered months than the year has",
          [](SISAN& s) { s.ShoukyakuTukisuuInputKubun = 1, s.ShoukyakuTukisuuInput = 13; }, 35},
+        {"more entered months than the lease has",
+         [](SISAN& s) {
+             s.ShoukyakuHouhou = 5, s.TaiyouNennsuu = 24;
+             s.ShoukyakuTukisuuInputKubun = 1, s.ShoukyakuTukisuuInput = 25;
+         },
+         10},
+        {"more entered months than the amortisation has",
+         [](SISAN& s) {
+             s.ShoukyakuHouhou = 3, s.TaiyouNennsuu = 24;
+             s.ShoukyakuTukisuuInputKubun = 1, s.ShoukyakuTukisuuInput = 25;
+         },
+         9},
         {"implementation rate above 200%", [](SISAN& s) { s.ShoukyakuJishiritu = 201; }, 801},
         {"negative implementation rate", [](SISAN& s) { s.ShoukyakuJishiritu = -1; }, 801},
     };
@@ -180,6 +231,15 @@ TEST_F(CheckTest, DateErrorsOfAnAssetNotDepreciatedHaveTheirOwnCodes) {
     EXPECT_EQ(calc.ErrorCheck(&s), 118);
     s.JyokyakuNengappi = Date(20230401);
     EXPECT_EQ(calc.ErrorCheck(&s), 0);
+    s.JyokyakuNengappi.month = 13;
+    EXPECT_EQ(calc.ErrorCheck(&s), 857);
+    // Acquired on 1 August, in service on 1 September, disposed of on 1 June.
+    s.SyutokuNengappi = Date(20230801);
+    s.KyouyouNengappi = Date(20230901);
+    s.JyokyakuNengappi = Date(20230601);
+    EXPECT_EQ(calc.ErrorCheck(&s), 120);
+    s.SyutokuNengappi = Date(20230501);
+    EXPECT_EQ(calc.ErrorCheck(&s), 121);
 }
 
 TEST_F(CheckTest, RulesThatDependOnTheKindOfBusiness) {
@@ -264,6 +324,16 @@ TEST_F(CheckTest, TotalCodesOfTheRecalculatedAmounts) {
         EXPECT_EQ(calc.TotalCheck(&s), c.code);
     }
 
+    // A negative excess carried in cannot exceed the cost itself.
+    SISAN k = Clean();
+    k.KisyuShoukyakuKafusoku = -1;
+    k.KaiteiSyutokugaku = -1000001;
+    EXPECT_EQ(calc.TotalCheck(&k), 44);
+    // Disposed of in place before the period at more than the cost.
+    SISAN p = Clean();
+    p.YuushiUmn = 1, p.YuushiJyokyaku = Date(20220101), p.YuushiShobunkagaku = 1000001;
+    EXPECT_EQ(calc.TotalCheck(&p), 62);
+
     // An asset new to the period is measured against its cost.
     SISAN n = Asset(20230501, 1000000, 2, 10);
     calc.CalcAll(&n);
@@ -274,8 +344,57 @@ TEST_F(CheckTest, TotalCodesOfTheRecalculatedAmounts) {
     n.ZoukaInput = 908335;
     EXPECT_EQ(calc.TotalCheck(&n), 50);
     n.ZoukaInput = 0;
-    n.ZenkiJyokyakuKubun = 1;
-    EXPECT_EQ(calc.TotalCheck(&n), 74);
+    const struct {
+        const char* name;
+        std::function<void(SISAN&)> set;
+        int32_t code;
+    } fresh[] = {
+        {"write-down above the cost", [](SISAN& s) { s.HyoukasonTouki = 1000001; }, 46},
+        {"arbitrary amount above the cost", [](SISAN& s) { s.NinniShoukyakuInput = 1000001; }, 48},
+        {"in-place value above the cost", [](SISAN& s) { s.YuushiShobunkagaku = 1000001; }, 62},
+        {"entered depreciation above the cost", [](SISAN& s) { s.ToukishoukyakugakuInput = 1000001; }, 67},
+        {"special depreciation above what is left", [](SISAN& s) { s.TokubetuKubun = 1, s.TokubetuInput = 908335; }, 52},
+        {"extra depreciation above what is left", [](SISAN& s) { s.TokubetuKubun = 2, s.TokubetuInput = 908335; }, 54},
+        {"marked as disposed in an earlier period", [](SISAN& s) { s.ZenkiJyokyakuKubun = 1; }, 74},
+    };
+    for (const auto& c : fresh) {
+        SCOPED_TRACE(c.name);
+        SISAN t = n;
+        c.set(t);
+        EXPECT_EQ(calc.TotalCheck(&t), c.code);
+    }
+}
+
+TEST_F(CheckTest, TotalCodesOfAnAssetBroughtInWithItsBookValue) {
+    // In service from 1 July at an entered 600,000: 0.2 x 600,000 x 9 / 12 = 90,000, so
+    // 510,000 is what increase, special and extra depreciation may take.
+    const struct {
+        int32_t hojinKojin;
+        int32_t zouka, tokubetu, warimasi;
+    } cases[] = {{1, 90, 91, 92}, {2, 93, 94, 95}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hojinKojin);
+        Business().HojinKojinKubun = c.hojinKojin;
+        SISAN s = Asset(20180701, 1000000, 1, 10);
+        s.KyouyouNengappi = Date(20230701);
+        s.KisyuchoubokakakuInputKubun = 1;
+        s.Kisyuchoubokakaku = 600000;
+        s.JigyouSenyouWariaiBunsi = s.JigyouSenyouWariaiBunbo = "1";
+        calc.CalcAll(&s);
+        ASSERT_EQ(s.SansyutuShoukyakugaku, 90000);
+        s.ZoukaJissiKubun = 1;
+        s.ZoukaInputKubun = 1;
+        s.ZoukaInput = 510000;
+        EXPECT_EQ(calc.TotalCheck(&s), 0);
+        s.ZoukaInput = 510001;
+        EXPECT_EQ(calc.TotalCheck(&s), c.zouka);
+        s.ZoukaInput = 0;
+        s.TokubetuKubun = 1;
+        s.TokubetuInput = 510001;
+        EXPECT_EQ(calc.TotalCheck(&s), c.tokubetu);
+        s.TokubetuKubun = 2;
+        EXPECT_EQ(calc.TotalCheck(&s), c.warimasi);
+    }
 }
 
 TEST_F(CheckTest, ExpenseSharesMustMakeTheWhole) {
