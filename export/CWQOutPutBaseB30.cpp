@@ -19,6 +19,7 @@ namespace wq {
 namespace {
 
 const char kBadSyuukei[] = "集計条件に不正です。";
+const char kSisanCodeLabel[] = "資産コード: ";
 // Written into the grouping key before the type is known; a key that still starts with
 // it after the selection belongs to an asset without a type.
 const char kSonotaMark[] = "○XXXXXX";
@@ -91,12 +92,22 @@ void CWQOutPutBaseB30::DataCut() {
             PRLINE* line = _m_LineArray[n].get();
             if (line->GyouKubun == GYOU_SISAN) {
                 SISAN* copy = line->SisanData;
-                _fnCalcSisan(copy);
-                if (_fnGetStatusDataCut(copy) == 0) {
-                    drop[n] = true;
-                    continue;
+                int32_t kubun = 0;
+                try {
+                    _fnCalcSisan(copy);
+                    if (_fnGetStatusDataCut(copy) == 0) {
+                        drop[n] = true;
+                        continue;
+                    }
+                    kubun = _m_SisanCalc.GetJyokyakuKubun(copy);
+                } catch (CWQException& e) {
+                    // Among thousands of assets the person must learn which one stopped
+                    // the export.
+                    std::string code = copy->SisanCode;
+                    if (!copy->SisanBukatuCode.empty()) code += "-" + copy->SisanBukatuCode;
+                    e.SetMessage(e.GetMessage() + "\n" + kSisanCodeLabel + code);
+                    throw;
                 }
-                const int32_t kubun = _m_SisanCalc.GetJyokyakuKubun(copy);
                 if (kubun == 0 || kubun == 1) {
                     SisanGoukeiCalc(copy, &_m_Goukei[0]);
                     SisanGoukeiCalc(copy, &_m_Goukei[2]);

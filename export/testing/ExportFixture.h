@@ -129,6 +129,37 @@ protected:
         return s;
     }
 
+    // A straight-line asset of cost 100,000 that passes the engine's record checks, with
+    // the amounts of a year in use; the caller changes what it tests.
+    SISAN& PlainAsset(const std::string& code, SISANSYURUI* type, int32_t syutoku = 20150401) {
+        SISAN& s = Asset(code, "資産" + code, type, syutoku);
+        s.ShoukyakuHouhou = 2;
+        s.TaiyouNennsuu = 10;
+        s.Shoukyakuritu = 100;
+        s.JigyouSenyouWariaiBunsi = "1";
+        s.JigyouSenyouWariaiBunbo = "1";
+        s.KaiteiSyutokugaku = 100000;
+        s.ChouboSyutokukakaku = 100000;
+        s.KeisanKisogaku = 100000;
+        s.KeisanKisogakuBokaKasan = 100000;
+        s.ShoukyakuTukisuu = 12;
+        s.FutuuShoukyakuhi = 10000;
+        s.ToukiShoukyakugaku = 10000;
+        s.HituyouKeihiSannyuugaku = 10000;
+        return s;
+    }
+
+    // A row of lump-sum assets that is kept: method 1, with its year and a cost.
+    IKKATUGOUKEI& PlainIkkatu(int32_t from = 20190101, int32_t to = 20191231) {
+        IKKATUGOUKEI& row = Ikkatu(1, from, to);
+        row.SyutokukakakuGoukei = 30000;
+        row.JigyouSenyouSyutokukakakuGoukei = 30000;
+        row.ToukiGendogaku = 10000;
+        row.ToukiSannyuugaku = 10000;
+        row.Misyoukyakuzandaka = 20000;
+        return row;
+    }
+
     IKKATUGOUKEI& Ikkatu(int32_t method, int32_t from, int32_t to) {
         auto row = std::make_unique<IKKATUGOUKEI>();
         row->ShoukyakuHousiki = method;
