@@ -13,12 +13,15 @@
 #include "data/CWQKanyosaki.h"
 #include "data/CWQRireki.h"
 #include "data/CWQSisanSyurui.h"
+#include "forms/CWQBeppyouForms.h"
+#include "forms/CWQHoujinzei.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
+#include "statutory/CWQTiiki.h"
 
 namespace wq {
 
@@ -74,9 +77,8 @@ void CWQData::CreateClass() {
     }
 }
 
-// The code tables, the regions, the asset types, the candidate lists, the annex-16
-// settings and the form builders join here as their classes come in, each at its place
-// in this order.
+// Each object is linked as soon as it exists, in the order the tables depend on each
+// other: settings and calculator first, code tables before the tables linking to them.
 void CWQData::CreateObjects() {
     Create(m_pDB, "TOLVE", "Wq70");
 
@@ -89,6 +91,11 @@ void CWQData::CreateObjects() {
     Create(m_pHonsiten)->SetDB(m_pDB);
     Create(m_pBumon)->SetDB(m_pDB);
     Create(m_pGensonGroup)->SetDB(m_pDB);
+
+    CWQTiiki* tiiki = Create(m_pTiiki);
+    tiiki->SetDB(m_pDB);
+    tiiki->SetKanyosaki(m_pKanyosaki);
+    tiiki->SetYMDCalc(m_pYMDCalc);
 
     Create(m_pSisanSyurui)->SetDB(m_pDB);
 
@@ -123,10 +130,19 @@ void CWQData::CreateObjects() {
     rireki->SetSisanSyurui(m_pSisanSyurui);
     rireki->SetShougakuSisan(m_pShougakuSisan);
     rireki->SetLeaseSisan(m_pLeaseSisan);
+
+    CWQHoujinzei* houjinzei = Create(m_pHoujinzei);
+    houjinzei->SetKanyosaki(m_pKanyosaki);
+    houjinzei->SetIkkatuGoukei(m_pIkkatuGoukei);
+    houjinzei->SetDB(m_pDB);
+
+#define WQ_CREATE_BEPPYOU(form) Create(m_pBeppyou##form)->SetData(this);
+    WQ_BEPPYOU_FORMS(WQ_CREATE_BEPPYOU)
+#undef WQ_CREATE_BEPPYOU
 }
 
-// Deleted in member order. The members whose classes are not part of the program yet
-// are never set, so there is nothing of theirs to delete.
+// Deleted in member order. No destructor follows a link into another table, so the
+// order does not depend on the links.
 void CWQData::DeleteClass() {
     WQ_TRY {
         Delete(m_pDB);
@@ -134,12 +150,17 @@ void CWQData::DeleteClass() {
         Delete(m_pHonsiten);
         Delete(m_pBumon);
         Delete(m_pGensonGroup);
+        Delete(m_pTiiki);
         Delete(m_pSisanSyurui);
         Delete(m_pIkkatuMeisai);
         Delete(m_pIkkatuGoukei);
         Delete(m_pSisan);
         Delete(m_pRireki);
         Delete(m_pYMDCalc);
+        Delete(m_pHoujinzei);
+#define WQ_DELETE_BEPPYOU(form) Delete(m_pBeppyou##form);
+        WQ_BEPPYOU_FORMS(WQ_DELETE_BEPPYOU)
+#undef WQ_DELETE_BEPPYOU
         Delete(m_pShougakuSisan);
         Delete(m_pLeaseSisan);
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class CWQYMDCalc;
 class CWQHoujinzei;
 class CWQShougakuSisan;
 class CWQLeaseSisan;
+class CSisanCalc;
+class CLeaseSisanCalc;
+class CVelkWndProcessingMsg;
 
 // The 22 annex-16 form builders, in the order the data set keeps them.
 #define WQ_BEPPYOU_FORMS(X)                                                                              \
@@ -62,6 +66,15 @@ public:
     void CreateClass();
     // Deletes every owned object that is set, in member order; safe to repeat.
     void DeleteClass();
+
+    // Loads the business's whole data set into the tables CreateClass made and
+    // recalculates every fixed, small-amount and lease asset for the fiscal year, under
+    // the progress window when it is shown. lockRequest 1 takes the data lock when the
+    // database object holds none. Any failure ends the window, releases session, data
+    // source and lock, and passes on as a CWQException.
+    void ReadData(int32_t lockRequest);
+    // The rows the load reads from the nine counted tables, the progress bar's range.
+    int32_t _fnTotalDataCount();
 
     // 1 when the installation's edition (OEM mode 1 or 2) makes the engine's accounting
     // side start from the entered cost with the tax adjustments; else 0.
@@ -102,6 +115,17 @@ public:
 
 private:
     void CreateObjects();
+    // The load's steps; the window is the progress window or null.
+    void _fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessingMsg>& window);
+    void _fnSetCodeLength();
+    void _fnLinkIkkatuMeisai();
+    void _fnCalcSisan(CSisanCalc& calc);
+    void _fnCalcShougakuSisan();
+    void _fnCalcLeaseSisan(CLeaseSisanCalc& calc);
+    void _fnSettleLeaseSyutokugaku(CSisanCalc& sisanCalc, CLeaseSisanCalc& leaseCalc);
+    void _fnGetCodeLength();
+    // What a failed load leaves behind: the window ended, the connection and the lock let go.
+    void _fnAbortRead(std::unique_ptr<CVelkWndProcessingMsg>& window) noexcept;
 
     CWQDB* m_pDB = nullptr;
     CWQKanyosaki* m_pKanyosaki = nullptr;

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "core/text/WqFormat.h"
 
 namespace wq {
 
@@ -31,12 +30,6 @@ const CWQIkkatuGoukei::List* CWQIkkatuGoukei::ListOf(int32_t method) const {
 
 CWQIkkatuGoukei::List* CWQIkkatuGoukei::ListOf(int32_t method) {
     return const_cast<List*>(static_cast<const CWQIkkatuGoukei*>(this)->ListOf(method));
-}
-
-void CWQIkkatuGoukei::Read() {
-    CWQException e(Format("%s %s is not available in this program", GetRuntimeClassName(), "Read()"));
-    AddTrace(e, "Read()");
-    throw e;
 }
 
 void CWQIkkatuGoukei::ClearData() {

@@ -21,6 +21,7 @@ class CWQKanyosaki;
 class CWQIkkatuMeisai;
 class CWQYMDCalc;
 class CWQData;
+struct KANYOSAKI;
 
 class CWQIkkatuGoukei : public CComObject {
 public:
@@ -48,8 +49,28 @@ public:
     void SetShoukyakuZumiSakujyo(int32_t option) { m_ShoukyakuZumiSakujyo = option; }
     int32_t GetShoukyakuZumiSakujyo() const { return m_ShoukyakuZumiSakujyo; }
 
+    // Appends the data set's rows to the lists of their methods, sets the business's
+    // highest DataCounter of each method, adds each list's catch-all row, gives the first
+    // row of each list the current fiscal year and sorts both lists.
     void Read();
     void ClearData();
+
+    // Works out a row in place for the accounting method: its totals from the detail lines
+    // (totals 1), its months (months 1), the year's limit, the amount included, the
+    // excess carried and the balances. from and to give another fiscal year than the
+    // business's current one; both null for the current year. A row whose year fails
+    // NendoCheck is left as it is.
+    void CalcData(int32_t method, IKKATUGOUKEI* row, int32_t totals, int32_t months, const YMDDATA* from,
+                  const YMDDATA* to);
+    // The cost (kind 0) or business-use cost (kind 1) of the method's detail lines that
+    // belong to a row: by service date within from..to for a row by date, by counter for
+    // a row carried in (rowKisyu 1). Without from, the lines that belong to no stored row
+    // of the method (the catch-all row).
+    double GetSyutokukakakuGoukei(int32_t method, const YMDDATA* from, const YMDDATA* to, int32_t kind,
+                                  int32_t rowKisyu, int32_t rowDataCounter);
+    // 0 a usable year; 14 no year or one that ends before it starts; 15 longer than twelve
+    // months; 9 a year after the current one.
+    int32_t NendoCheck(const IKKATUGOUKEI* row);
 
     // The last position of a method's list (its row count - 1); -1 for a method other
     // than 1 and 2, which has no list.
@@ -65,6 +86,8 @@ public:
 
 private:
     using List = std::vector<std::unique_ptr<IKKATUGOUKEI>>;
+    const KANYOSAKI& Kanyosaki() const;
+    int32_t CalcTukisuu(const IKKATUGOUKEI& row, bool current, const YMDDATA* from, const YMDDATA* to);
     const List* ListOf(int32_t method) const;
     List* ListOf(int32_t method);
 

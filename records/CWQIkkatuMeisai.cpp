@@ -22,7 +22,7 @@ void CWQIkkatuMeisai::_fnEndRead() {
         }
         RemakeMapTable();
     }
-    WQ_CATCH("Read()");
+    WQ_CATCH("_fnEndRead()");
 }
 
 void CWQIkkatuMeisai::DataSort(int32_t kind) {
@@ -53,8 +53,6 @@ int32_t CWQIkkatuMeisai::Update(const std::string&, const std::string&, const st
 int32_t CWQIkkatuMeisai::Delete(const std::string&) { NotAvailable("Delete()"); }
 
 int32_t CWQIkkatuMeisai::ChangeCDLength(int32_t, int32_t, int32_t, int32_t) { NotAvailable("ChangeCDLength()"); }
-
-void CWQIkkatuMeisai::Read(CVelkWndProcessingMsg*) { NotAvailable("Read()"); }
 
 void CWQIkkatuMeisai::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
 

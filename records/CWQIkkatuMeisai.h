@@ -12,7 +12,9 @@
 
 namespace wq {
 
+class CVelkDBARecordset;
 class CWQKanyosaki;
+struct KANYOSAKI;
 class CWQYMDCalc;
 class CWQHonsiten;
 class CWQBumon;
@@ -38,6 +40,10 @@ public:
     int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
     int32_t Delete(const std::string& code) override;
     int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) override;
+    // Appends the data set's lines in the database's order, each with its business-use
+    // ratio and cost worked out. An office or department internal code that no record
+    // has stops the read with "LOOKUP ERROR"; the lines' code length becomes that of the
+    // last line, within the table's limits.
     void Read(CVelkWndProcessingMsg* progress) override;
     void Write(CVelkWndProcessingMsg* progress) override;
     void ChangeKojinData() override {}
@@ -50,6 +56,19 @@ public:
     // ascending within a date; any other kind leaves the order.
     void DataSort(int32_t kind);
 
+    // The business-use percentage of an individual's line, truncated to a whole number and
+    // kept only within 0..100; a corporation's line has none. Without a positive
+    // denominator the line has no percentage (0 and no text).
+    void CalcJigyouSenyouWariai(IKKATUMEISAI* line);
+    // The business-use part of the cost: an individual's cost times the ratio, rounded by
+    // the business's depreciation rounding; the whole cost for any other business. An
+    // empty or zero denominator gives 0.
+    void CalcSyutokukakaku(IKKATUMEISAI* line);
+    // 1 when the line counts into the totals of the current fiscal year: put into service
+    // no later than the fiscal end and not before the establishment date. Fills the
+    // YYYYMMDD of both dates.
+    int32_t KasanJyouken(IKKATUMEISAI* line);
+
     IKKATUMEISAI* GetDataFromIndex(int32_t index) const {
         return &static_cast<Block*>(GetDataPtrFromIndex(index))->DataRecord;
     }
@@ -60,6 +79,9 @@ public:
     void _fnEndRead();
 
 private:
+    void ReadRow(CVelkDBARecordset* rs, Block& block);
+    const KANYOSAKI& Kanyosaki() const;
+
     CWQKanyosaki* m_pKanyosaki = nullptr;
     CWQYMDCalc* m_pYMDCalc = nullptr;
     CWQHonsiten* m_pHonsiten = nullptr;

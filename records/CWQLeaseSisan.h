@@ -15,6 +15,11 @@ public:
 
     CWQLeaseSisan();
 
+    // Appends the data set's leases in key order; kinds 1 and 2 are linked to the fixed
+    // asset of the same key, so the fixed assets are read first. A row whose asset type
+    // does not exist is left out and named in a warning.
+    void Read(CVelkWndProcessingMsg* progress) override;
+
     // Orders: 1 key, 5 contract start, 6 first payment date; grouping 1 groups by asset
     // type first.
     void DataSort(int32_t kind, int32_t grouping) override;
@@ -22,6 +27,8 @@ public:
 protected:
     int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
     const char* _fnSortKindError() const override;
+    bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;
+    const char* _fnAssetKindName() const override { return "リース資産"; }
 };
 
 }  // namespace wq

@@ -14,6 +14,11 @@ public:
 
     CWQSisan();
 
+    // Appends the data set's fixed assets in key order, links resolved and stored values
+    // made consistent for the engine. A row whose asset type does not exist is left out
+    // and named in a warning.
+    void Read(CVelkWndProcessingMsg* progress) override;
+
     // Orders: 1 key, 2 acquisition date, 3 service date; grouping 1 groups by asset type
     // first. Another order is refused; another grouping leaves the order as it is.
     void DataSort(int32_t kind, int32_t grouping) override;
@@ -26,6 +31,8 @@ public:
 
 protected:
     int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
+    bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;
+    const char* _fnAssetKindName() const override { return "固定資産"; }
 
 private:
     int32_t m_CihouzeiTaiyouNennsuuFlag = 0;

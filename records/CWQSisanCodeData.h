@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/YMDDATA.h"
 #include "data/CWQCodeData.h"
@@ -73,7 +74,24 @@ public:
     // when there is none (no data set, or a table the data set does not hold).
     const CWQCodeData* LinkTable(ColumnLink link) const;
 
+    // A row the last read left out because the asset type it names does not exist.
+    struct SkippedRow {
+        std::string sisanCode;
+        std::string bunkatuCode;
+        std::string sisanSyuruiNaibuCode;
+    };
+    const std::vector<SkippedRow>& GetSkippedRows() const { return m_SkippedRows; }
+
 protected:
+    // Notes a row left out for its unknown asset type; the read names every such row in
+    // one warning when it ends, so no asset leaves the statements unnoticed.
+    void _fnSkipRow(const std::string& sisanCode, const std::string& bunkatuCode,
+                    const std::string& sisanSyuruiNaibuCode);
+    // The warning box of the rows skipped by the read, when there are any.
+    void _fnReportSkippedRows() const;
+    // What the warning calls the table's assets.
+    virtual const char* _fnAssetKindName() const { return "資産"; }
+
     // The YYYYMMDD a date sort kind (2 or 5) compares.
     virtual int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const = 0;
     virtual const SISANSYURUI* _fnSortSisanSyurui(const CODEHEADER* record) const = 0;
@@ -81,6 +99,7 @@ protected:
     virtual const char* _fnSortKindError() const;
 
     CWQData* m_pData = nullptr;
+    std::vector<SkippedRow> m_SkippedRows;
 
 private:
     int32_t _fnSortComparaChecked(const CODEHEADER* earlier, const CODEHEADER* later, int32_t kind) const;
@@ -128,8 +147,8 @@ protected:
     // table's own rules; ends with _fnEndRead.
     void ReadRows(CVelkWndProcessingMsg* progress, const std::string& message, const RecordTable<Data>& columns);
     // The table's own rules for one row, after its columns and links and before it joins
-    // the array.
-    virtual void _fnReadRowRule(Block&, CVelkDBARecordset*) {}
+    // the array; false leaves the row out of the table.
+    virtual bool _fnReadRowRule(Block&, CVelkDBARecordset*) { return true; }
     // Replaces the data key's rows by the blocks in array order, DataCounter from 0, each
     // link stored as the linked record's internal code (empty for none).
     void WriteRows(CVelkWndProcessingMsg* progress, const std::string& message, const RecordTable<Data>& columns);

@@ -2,6 +2,9 @@
 // a column table into asset blocks with their links resolved, and blocks written back.
 #include <type_traits>
 
+#include "core/ProgramTitle.h"
+#include "core/text/WqFormat.h"
+
 #include "core/CWQDB.h"
 #include "data/CWQBumon.h"
 #include "data/CWQData.h"
@@ -9,17 +12,18 @@
 #include "data/CWQHonsiten.h"
 #include "data/CWQSisanSyurui.h"
 #include "data/ColumnIO.h"
+#include "platform/Windows/MessageBox.h"
 #include "records/CWQSisanCodeData.h"
 #include "records/LEASESISAN.h"
 #include "records/SHOUGAKUSISAN.h"
 #include "records/SISAN.h"
+#include "statutory/CWQTiiki.h"
 
 namespace wq {
 
 namespace {
 
-// Calls f(code member, pointer member) for every link of the kind a record holds. A
-// region's record type belongs to the regions' table; its links keep their code texts.
+// Calls f(code member, pointer member) for every link of the kind a record holds.
 template <class Data, class F>
 void ForEachLink(Data& r, ColumnLink link, F f) {
     switch (link) {
@@ -35,6 +39,15 @@ void ForEachLink(Data& r, ColumnLink link, F f) {
             break;
         case ColumnLink::GensonGroup:
             if constexpr (requires { r.GensonGroupRecord; }) f(r.GensonGroupCode, r.GensonGroupRecord);
+            break;
+        case ColumnLink::Tiiki:
+            // Leases name a region only in their transfers.
+            if constexpr (requires { r.TiikiRecord; }) {
+                f(r.TiikiCode, r.TiikiRecord);
+                f(r.TiikiZenkaiCode, r.TiikiZenkaiRecord);
+            }
+            f(r.IdouMaeTiikiCode, r.IdouMaeTiikiRecord);
+            for (auto& i : r.Idou) f(i.IdouTiikiCode, i.IdouTiikiRecord);
             break;
         default:
             break;
@@ -88,10 +101,37 @@ const CWQCodeData* CWQSisanCodeData::LinkTable(ColumnLink link) const {
             return m_pData->GetGensonGroup();
         case ColumnLink::SisanSyurui:
             return m_pData->GetSisanSyurui();
+        case ColumnLink::Tiiki:
+            return m_pData->GetTiiki();
         default:
-            // The regions' table joins the data set with its own class.
             return nullptr;
     }
+}
+
+void CWQSisanCodeData::_fnSkipRow(const std::string& sisanCode, const std::string& bunkatuCode,
+                                  const std::string& sisanSyuruiNaibuCode) {
+    m_SkippedRows.push_back(SkippedRow{sisanCode, bunkatuCode, sisanSyuruiNaibuCode});
+}
+
+void CWQSisanCodeData::_fnReportSkippedRows() const {
+    if (m_SkippedRows.empty()) return;
+    // A long list would outgrow the box; the count still says how many are missing.
+    constexpr size_t kListed = 20;
+    std::string text = Format("資産種類が登録されていないため、次の%s %d件を読み込みませんでした。\n"
+                              "これらの資産は出力されません。資産種類を確認してください。\n",
+                              _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size()));
+    for (size_t i = 0; i < m_SkippedRows.size() && i < kListed; ++i) {
+        const SkippedRow& row = m_SkippedRows[i];
+        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
+        const std::string type = row.sisanSyuruiNaibuCode.empty() ? std::string("（未設定）") : row.sisanSyuruiNaibuCode;
+        text += Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
+    }
+    if (m_SkippedRows.size() > kListed) {
+        text += Format("\nほか%d件", static_cast<int32_t>(m_SkippedRows.size() - kListed));
+    }
+    std::string title;
+    GetProgramTitle(title);
+    ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
 }
 
 template <class Data>
@@ -138,18 +178,19 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
     WQ_TRY {
         CVelkWndProgressCtrl* bar = StartProgress(progress, message);
         if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        m_SkippedRows.clear();
         {
             DBRows rows;
             OpenTableRows(*GetDB(), rows, columns.table, false);
             for (; !rows.AtEnd(); rows.rows->MoveNext()) {
                 std::unique_ptr<Block> block = NewBlock();
                 ReadRow(rows.get(), columns, *block);
-                _fnReadRowRule(*block, rows.get());
-                AddBlock(std::move(block));
+                if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }
         }
         _fnEndRead();
+        _fnReportSkippedRows();
     }
     WQ_CATCH("Read()");
 }

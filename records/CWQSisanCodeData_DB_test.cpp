@@ -30,9 +30,10 @@ public:
     int32_t rulesApplied = 0;
 
 protected:
-    void _fnReadRowRule(Block& block, CVelkDBARecordset*) override {
+    bool _fnReadRowRule(Block& block, CVelkDBARecordset*) override {
         ++rulesApplied;
         block.DataRecord.SyutokugakuInputKubunMark = 7;
+        return true;
     }
 };
 

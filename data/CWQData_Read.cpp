@@ -1,0 +1,309 @@
+// The data set's loader: the business master, the settings, the code tables, the regions
+// with their forms, the asset types, the lump-sum tables and the three asset tables in
+// their fixed order under the progress window, each asset recalculated for the fiscal
+// year with the fiscal end as calculation date. Dates are compared as YYYYMMDD.
+#include <memory>
+
+#include "calc/CLeaseSisanCalc.h"
+#include "calc/CShougakuSisanCalc.h"
+#include "calc/CSisanCalc.h"
+#include "core/CWQDB.h"
+#include "core/CWQYMDCalc.h"
+#include "data/CWQBumon.h"
+#include "data/CWQData.h"
+#include "data/CWQGensonGroup.h"
+#include "data/CWQHonsiten.h"
+#include "data/CWQKanyosaki.h"
+#include "data/CWQRireki.h"
+#include "data/CWQSisanSyurui.h"
+#include "forms/CWQHoujinzei.h"
+#include "platform/VelkWnd/VelkWnd.h"
+#include "records/CWQIkkatuGoukei.h"
+#include "records/CWQIkkatuMeisai.h"
+#include "records/CWQLeaseSisan.h"
+#include "records/CWQShougakuSisan.h"
+#include "records/CWQSisan.h"
+#include "statutory/CWQTiiki.h"
+
+namespace wq {
+
+namespace {
+
+const char kCaptionOpen[] = "開く";
+const char kMessageKanyosaki[] = "関与先情報を読込んでいます。";
+const char kMessageIkkatuGoukei[] = "一括償却合計情報を読込んでいます。";
+const char kMessageHoujinzei[] = "法人税別表情報を読込んでいます。";
+const char kMasterNotRead[] = "関与先情報を読み込めなかったため、データを開けませんでした。";
+const char kDataInUse[] = "データが使用中のため、データを開けませんでした。";
+
+// The look of the progress window the load shows.
+constexpr int32_t kProcessingKind = 2;
+constexpr int32_t kProcessingStyle = 17;
+
+// From this fiscal start the depreciable limit is no longer entered: the 2007 reform
+// lets assets depreciate down to 1 yen.
+constexpr int32_t kShoukyakukanouHaishi = 20070401;
+
+// The fixed-asset calculator works out the year as of the fiscal end, months by the
+// interim rule 2 (a whole year), as an annual settlement.
+constexpr int32_t kCyukanTukisuuMode = 2;
+constexpr int32_t kKessanKubun = 1;
+
+// A stored input kind of 9: the acquisition cost is the lease's recorded amount.
+constexpr int32_t kLeaseSyutokugakuMark = 9;
+
+}  // namespace
+
+int32_t CWQData::_fnTotalDataCount() {
+    WQ_TRY {
+        return m_pHonsiten->GetDataCountDB() + m_pBumon->GetDataCountDB() + m_pGensonGroup->GetDataCountDB() +
+               m_pTiiki->GetDataCountDB() + m_pSisanSyurui->GetDataCountDB() + m_pIkkatuMeisai->GetDataCountDB() +
+               m_pSisan->GetDataCountDB() + m_pShougakuSisan->GetDataCountDB() + m_pLeaseSisan->GetDataCountDB();
+    }
+    WQ_CATCH("_fnTotalDataCount()");
+}
+
+void CWQData::ReadData(int32_t lockRequest) {
+    std::unique_ptr<CVelkWndProcessingMsg> window;
+    try {
+        if (m_pDB == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        _fnReadData(lockRequest, window);
+    } catch (CWQException& e) {
+        _fnAbortRead(window);
+        AddTrace(e, "ReadData()");
+        throw CWQException(e);
+    } catch (...) {
+        _fnAbortRead(window);
+        throw;
+    }
+}
+
+void CWQData::_fnAbortRead(std::unique_ptr<CVelkWndProcessingMsg>& window) noexcept {
+    // The error on its way is what the caller must see; a second one while cleaning up
+    // would hide it.
+    try {
+        if (window) window->EndProcessingMsg();
+    } catch (...) {
+    }
+    window.reset();
+    // Nothing of the half-read data set stays usable, so neither does its connection nor
+    // its lock: a later run must be able to open it.
+    if (m_pDB != nullptr) {
+        try {
+            m_pDB->ReleaseDataSource();
+        } catch (...) {
+        }
+        m_pDB->ReleaseLock();
+    }
+}
+
+void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessingMsg>& window) {
+    CWQDB& db = *m_pDB;
+    // The conversion run hands over the lock of the business selection; only a caller
+    // without one takes it here, and a data set in use elsewhere is not read.
+    if (lockRequest == 1 && db.GetDataLock() == nullptr) {
+        if (db.LockCheck(db.GetDataKey()) != 1) throw CreateException(kDataInUse);
+    }
+
+    CVelkWndProgressCtrl* bar = nullptr;
+    if (m_ShowProgress == 1) {
+        window = std::make_unique<CVelkWndProcessingMsg>();
+        bar = window->GetProgressControl();
+        window->StartProcessingMsg(kProcessingKind, kProcessingStyle, 0);
+    }
+    CVelkWndProcessingMsg* progress = window.get();
+
+    // The master read shows its own error; without a master there is no fiscal year to
+    // load, so the load stops here.
+    if (db.ReadData() != 1) throw CreateException(kMasterNotRead);
+    if (window) {
+        window->SetWindowCaption(kCaptionOpen);
+        window->SetMessageString(kMessageKanyosaki);
+    }
+
+    db.CreateDataSource();
+    db.CreateSession();
+
+    if (bar != nullptr) {
+        const int32_t total = _fnTotalDataCount();
+        // The bar's 16-bit range would wrap above 65535 rows; a larger data set takes the
+        // 32-bit range instead.
+        if (total <= 0xFFFF) {
+            bar->SendMessage(PBM_SETRANGE, 0, static_cast<intptr_t>(total) << 16);
+        } else {
+            bar->SendMessage(PBM_SETRANGE32, 0, total);
+        }
+        bar->SendMessage(PBM_SETPOS, 0, 0);
+    }
+
+    m_pKanyosaki->Read();
+    KANYOSAKI& k = *m_pKanyosaki->GetData();
+    db.CopyDataManage(&k);
+    m_pYMDCalc->SetNendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    _fnSetCodeLength();
+
+    m_pHonsiten->Read(progress);
+    m_pBumon->Read(progress);
+    m_pGensonGroup->Read(progress);
+    m_pTiiki->Read(progress);
+    for (int32_t i = 0; i < m_pTiiki->GetDataCount(); ++i) {
+        const std::string code = m_pTiiki->GetDataPtrFromIndex(i)->Code;
+        m_pTiiki->RefreshFormEx(code, CWQTiiki::kSOZ070);
+        m_pTiiki->RefreshFormEx(code, CWQTiiki::kSOZ050);
+        m_pTiiki->RefreshFormEx(code, CWQTiiki::kSOZ040);
+    }
+
+    m_pSisanSyurui->Read(progress);
+    m_pIkkatuMeisai->Read(progress);
+    _fnLinkIkkatuMeisai();
+    if (window) window->SetMessageString(kMessageIkkatuGoukei);
+    m_pIkkatuGoukei->Read();
+
+    m_pSisan->Read(progress);
+    CSisanCalc sisanCalc;
+    _fnCalcSisan(sisanCalc);
+    m_pShougakuSisan->Read(progress);
+    _fnCalcShougakuSisan();
+    m_pLeaseSisan->Read(progress);
+    CLeaseSisanCalc leaseCalc;
+    _fnCalcLeaseSisan(leaseCalc);
+    _fnSettleLeaseSyutokugaku(sisanCalc, leaseCalc);
+
+    m_pRireki->MakeInitData();
+    if (window) window->SetMessageString(kMessageHoujinzei);
+    m_pHoujinzei->Read();
+
+    db.ReleaseSession();
+    db.ReleaseDataSource();
+    if (window) {
+        window->EndProcessingMsg();
+        window.reset();
+    }
+    _fnGetCodeLength();
+}
+
+// A stored length outside a table's limits ends the load with that table's error.
+void CWQData::_fnSetCodeLength() {
+    const KANYOSAKI& k = *m_pKanyosaki->GetData();
+    m_pHonsiten->SetCodeLength(k.HonsitenLength);
+    m_pBumon->SetCodeLength(k.BumonLength);
+    m_pGensonGroup->SetCodeLength(k.GensonGroupLength);
+    m_pTiiki->SetCodeLength(k.TiikiLength);
+    m_pSisanSyurui->SetCodeLength(k.SisanSyuruiLength);
+    m_pIkkatuMeisai->SetCodeLength(k.IkkatuSisanLength);
+    m_pSisan->SetCodeLength(k.SisanLength);
+    m_pSisan->SetBunkatuCodeLength(k.BukatsuLength);
+    m_pLeaseSisan->SetBunkatuCodeLength(k.BukatsuLength);
+    m_pShougakuSisan->SetBunkatuCodeLength(k.BukatsuLength);
+    m_pShougakuSisan->SetCodeLength(k.SisanLength);
+    m_pLeaseSisan->SetCodeLength(k.SisanLength);
+}
+
+// The lines' offices and departments once more by the codes the reader stored; a code
+// without a record keeps the link the reader set.
+void CWQData::_fnLinkIkkatuMeisai() {
+    for (int32_t i = 0; i < m_pIkkatuMeisai->GetDataCount(); ++i) {
+        IKKATUMEISAI& line = *m_pIkkatuMeisai->GetDataFromIndex(i);
+        if (!line.HonsitenCode.empty() && m_pHonsiten->IsExist(line.HonsitenCode) == 1) {
+            line.HonsitenRecord = static_cast<HONSITEN*>(m_pHonsiten->GetDataPtr(line.HonsitenCode));
+        }
+        if (!line.BumonCode.empty() && m_pBumon->IsExist(line.BumonCode) == 1) {
+            line.BumonRecord = static_cast<BUMON*>(m_pBumon->GetDataPtr(line.BumonCode));
+        }
+    }
+}
+
+void CWQData::_fnCalcSisan(CSisanCalc& calc) {
+    const KANYOSAKI& k = *m_pKanyosaki->GetData();
+    calc.SetData(this);
+    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    calc.SetKeisanSiteibi(k.JigyonendoTo.ymd, kCyukanTukisuuMode, kKessanKubun);
+    const int32_t from = k.JigyonendoFrom.ymd;
+    const int32_t to = k.JigyonendoTo.ymd;
+    // A business founded within the year holds nothing from before its founding date.
+    const int32_t start = k.SeturituYMD.ymd >= from && k.SeturituYMD.ymd <= to ? k.SeturituYMD.ymd : from;
+    for (int32_t i = 0; i < m_pSisan->GetDataCount(); ++i) {
+        SISAN& s = *m_pSisan->GetDataFromIndex(i);
+        calc.CalcAll(&s);
+        // Retired in place before this year, the asset stands at its expected disposal
+        // value; the figures of this calculation stay as they are.
+        if (s.YuushiUmn == 1 && from > s.YuushiJyokyaku.ymd) s.Kisyuchoubokakaku = s.YuushiShobunkagaku;
+        // Acquired within the year, the asset has no opening book value unless one was
+        // entered on purpose.
+        const int32_t syutoku = s.SyutokuNengappi.ymd;
+        if (start <= syutoku && syutoku <= to && s.KisyuchoubokakakuInputKubun != 1 && s.Kisyuchoubokakaku != 0) {
+            s.Kisyuchoubokakaku = 0;
+            calc.CalcAll(&s);
+        }
+        if (from >= kShoukyakukanouHaishi) {
+            s.ShoukyakukanouInputKubun = 0;
+            s.ShoukyakukanouInputKingaku = 0.0;
+            s.ShoukyakukanouInputRitu = 0;
+        }
+    }
+}
+
+void CWQData::_fnCalcShougakuSisan() {
+    const KANYOSAKI& k = *m_pKanyosaki->GetData();
+    SHOUGAKUCALCINFO info;
+    info.SeturituYMD = k.SeturituYMD;
+    info.JigyonendoFrom = k.JigyonendoFrom;
+    info.JigyonendoTo = k.JigyonendoTo;
+    info.KeisanSiteibi = k.JigyonendoTo;
+    info.pData = this;
+    CShougakuSisanCalc calc;
+    calc.SetJigyounendoData(&info);
+    for (int32_t i = 0; i < m_pShougakuSisan->GetDataCount(); ++i) calc.CalcAll(m_pShougakuSisan->GetDataFromIndex(i));
+}
+
+void CWQData::_fnCalcLeaseSisan(CLeaseSisanCalc& calc) {
+    const KANYOSAKI& k = *m_pKanyosaki->GetData();
+    calc.SetData(this);
+    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    for (int32_t i = 0; i < m_pLeaseSisan->GetDataCount(); ++i) calc.CalcAll(m_pLeaseSisan->GetDataFromIndex(i));
+}
+
+// A fixed asset whose cost was taken over from its lease keeps that kind only while the
+// lease's recorded amount differs from the cost; otherwise the cost counts as entered.
+void CWQData::_fnSettleLeaseSyutokugaku(CSisanCalc& sisanCalc, CLeaseSisanCalc& leaseCalc) {
+    for (int32_t i = 0; i < m_pSisan->GetDataCount(); ++i) {
+        SISAN& s = *m_pSisan->GetDataFromIndex(i);
+        if (s.SyutokugakuInputKubunMark != kLeaseSyutokugakuMark) continue;
+        s.SyutokugakuInputKubunMark = 0;
+        const std::string& key = m_pSisan->GetDataPtrFromIndex(i)->Code;
+        if (m_pLeaseSisan->IsExist(key) != 1) {
+            s.SyutokugakuInputKubun = 0;
+            sisanCalc.CalcAll(&s);
+            continue;
+        }
+        LEASESISAN& lease = *m_pLeaseSisan->GetDataFromCode(key);
+        // Compared exactly: the cost was copied from this very amount.
+        if (lease.KeijyoukagakuKeisan == s.KaiteiSyutokugaku) {
+            s.SyutokugakuInputKubun = 0;
+            sisanCalc.CalcAll(&s);
+            leaseCalc.CalcAll(&lease);
+        }
+    }
+}
+
+// The lengths found in the data go back into the settings, which the export works with.
+void CWQData::_fnGetCodeLength() {
+    KANYOSAKI& k = *m_pKanyosaki->GetData();
+    k.HonsitenLength = m_pHonsiten->GetCodeLength();
+    k.BumonLength = m_pBumon->GetCodeLength();
+    k.TiikiLength = m_pTiiki->GetCodeLength();
+    k.SisanSyuruiLength = m_pSisanSyurui->GetCodeLength();
+    k.IkkatuSisanLength = m_pIkkatuMeisai->GetCodeLength();
+    // The three asset tables share one code length; the first that holds assets tells it.
+    if (m_pSisan->GetDataCount() > 0) {
+        k.SisanLength = m_pSisan->GetCodeLength();
+    } else if (m_pShougakuSisan->GetDataCount() > 0) {
+        k.SisanLength = m_pShougakuSisan->GetCodeLength();
+    } else if (m_pLeaseSisan->GetDataCount() > 0) {
+        k.SisanLength = m_pLeaseSisan->GetCodeLength();
+    } else {
+        k.SisanLength = m_pSisan->GetCodeLength();
+    }
+}
+
+}  // namespace wq
