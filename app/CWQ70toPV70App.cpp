@@ -115,10 +115,8 @@ int CWQ70toPV70App::InitInstance() {
     std::string title;
     if (GetProgramTitle(title) && !title.empty()) AfxSetAppTitle(title);
 
-    AnalyzeCommandLine();
-    // The installation info reads the edition from the installation itself; the OEM mode
-    // of the command line is kept here for the caller's sake.
-    if (CVelkOEMInfo::Initialize() == 0) return 0;
+    const int initialized = AnalyzeCommandLine() ? CVelkOEMInfo::Initialize(m_OEMMode) : CVelkOEMInfo::Initialize();
+    if (initialized == 0) return 0;
     TarnDBMInitialize();
     TarnPtr<CVelkCVirtualization> environment;
     if (VelkCVICreateInstance(CIDVELKCVI_VIRTUALIZATION, environment.out()) && environment)

@@ -4,6 +4,10 @@
 // HKEY_LOCAL_MACHINE\<root>\InstInf in the registry store; without it the installation is
 // the standard edition, mode 1.
 //
+// A launched run may name its edition on the command line: Initialize(mode) makes that the
+// process's mode (2 the partner edition, anything else the standard one) until
+// Initialize() without a mode hands the choice back to the installation.
+//
 // Offered: CVelkOEMInfo with Initialize, GetOEMMode, GetRegRootKey (callable on an object
 // or on the class).
 #pragma once
@@ -17,6 +21,7 @@ class CVelkOEMInfo {
 public:
     // Always 1: nothing needs preparing.
     static int32_t Initialize();
+    static int32_t Initialize(int32_t oemMode);
     static int32_t GetOEMMode();
     // "SOFTWARE\Velk": a fixed path, without separators at either end.
     static std::string GetRegRootKey();

@@ -35,5 +35,18 @@ TEST(CVelkOEMInfo, TheStandardEditionUnlessTheStoreSaysOtherwise) {
     EXPECT_EQ(CVelkOEMInfo::GetOEMMode(), 1);
 }
 
+TEST(CVelkOEMInfo, ALaunchedRunNamesItsEditionUntilTheInstallationDecidesAgain) {
+    testing::ScopedRegistryHome home;
+    SetMode(REG_DWORD, std::string("\x02\0\0\0", 4));
+    struct Case { int32_t named; int32_t mode; } cases[] = {{1, 1}, {2, 2}, {0, 1}, {7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(CVelkOEMInfo::Initialize(c.named), 1);
+        EXPECT_EQ(CVelkOEMInfo::GetOEMMode(), c.mode);
+    }
+    EXPECT_EQ(CVelkOEMInfo::Initialize(), 1);
+    EXPECT_EQ(CVelkOEMInfo::GetOEMMode(), 2);  // the store's mode again
+}
+
 }  // namespace
 }  // namespace wq
