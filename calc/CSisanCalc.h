@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/DeclarationRules.h"
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
 #include "core/CWQYMDCalc.h"
@@ -219,11 +220,7 @@ public:
     void CalcToukiGenshouGaku(SISAN* sisan);
     void CalcShoukyakuRuikeiGaku(SISAN* sisan);
 
-private:
-    // ----- Steps of CalcAll whose calculation is not part of this calculator yet; each
-    // leaves its own fields as they are -----
-    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
-    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
+    // ===== Special, extra and increase depreciation; business use and expense split =====
     void CalcZouka(SISAN* sisan);
     void CalcZoukaZeimu(SISAN* sisan);
     void CalcTokubetuShoukyakugaku(SISAN* sisan);
@@ -232,13 +229,38 @@ private:
     void CalcJigyouSenyouWariai(SISAN* sisan);
     void CalcKeihiSannyuugaku(SISAN* sisan);
     void CalcKeihiAnbun(SISAN* sisan);
+
+    // ===== Fixed-asset-tax declaration: items, valuation and book values =====
+    // The region is a region code text: the record's own one, or its former one.
     void CalcSyutokuNengetu(SISAN* sisan, std::string tiiki);
     void CalcZoukaGenshouJiyuu(SISAN* sisan, std::string tiiki);
+    void CalcKazeiHyoujyungaku(SISAN* sisan, std::string tiiki);
+    // 0 not declared, 1 continuing, 2 decrease, 3 increase; the previous one 0, 1 or 3.
+    int32_t GetSikokubunrui(SISAN* sisan, std::string tiiki);
+    int32_t GetSikokubunruiZenki(SISAN* sisan, std::string tiiki);
+    // 1 when the asset belongs on the declaration.
+    int32_t GetSinkokushoStatus(SISAN* sisan);
     void CalcHyoukagaku(SISAN* sisan, std::string tiiki);
     void CalcHyoukagakuZenki(SISAN* sisan, std::string tiiki);
     void CalcChouboKagaku(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagakuH19(SISAN* sisan, std::string tiiki);
     void CalcChouboKagakuZenki(SISAN* sisan, std::string tiiki);
-    void CalcKazeiHyoujyungaku(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagakuZenkiH19(SISAN* sisan, std::string tiiki);
+    // Declaration years elapsed since the date (-1 none, 0 new to this declaration).
+    int32_t GetSisanKeikaNensuu(const YMDDATA& date, int32_t kisyuchoubokakakuInputKubun);
+    // 5% of the declared cost truncated (0 when not positive); 1 under the 2007 rules.
+    double ChouboHyoukaLimit(SISAN* sisan);
+    double ChouboHyoukaLimitH19(SISAN* sisan);
+    double CalcChouboSashihikikagaku5PerH19(SISAN* sisan);
+    double CalcChouboHoshougakuH19(SISAN* sisan);
+    double CalcChouboKaiteiSyutokuKagakuH19(SISAN* sisan);
+    // ===== end of the declaration block =====
+
+private:
+    // ----- Steps of CalcAll whose calculation is not part of this calculator yet; each
+    // leaves its own fields as they are -----
+    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
+    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
     void _CalcToukiShoukyakuGaku(SISAN* sisan);
     void CalcGetugaku(SISAN* sisan);
     void CalcJyosaiGetugaku(SISAN* sisan);
@@ -319,6 +341,19 @@ private:
     YMDDATA m_GetugakuFrom;
     YMDDATA m_GetugakuKeisanSiteibi;
     double m_GetugakuRuikei = 0;
+
+    // ----- Helpers of the declaration and additional-depreciation steps -----
+    // This (zenki false) or the previous declaration's window.
+    declaration::Window SinkokuWindow(bool zenki) const;
+    // This declaration's class as valued: an asset moved in from another region counts
+    // as the continuing asset it is.
+    int32_t ToukiBunrui(SISAN* sisan, const std::string& tiiki);
+    double _CalcChouboKagaku(SISAN* sisan, const std::string& tiiki, bool zenki);
+    double _CalcChouboKagakuH19(SISAN* sisan, const std::string& tiiki, bool zenki);
+    // The useful life the declaration values by.
+    static int32_t SinkokuTaiyouNennsuu(const SISAN* sisan);
+    // The book value the special, extra and increase steps cap by.
+    double TokubetuBoka(SISAN* sisan);
 
     CWQUty m_Uty;
     int32_t m_Ready = 0;

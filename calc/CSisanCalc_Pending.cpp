@@ -1,8 +1,6 @@
 // Steps of the fixed-asset recalculation that this calculator does not compute yet: the
-// idle-month flags, special, extra and increase depreciation, the business-use ratio and
-// expense split, the fixed-asset-tax declaration, book values and valuation, impairment,
-// the retirement obligation and the monthly blocks. Each is called in its place in the
-// order and leaves the record's fields as they are.
+// idle-month flags, impairment, the retirement obligation and the monthly blocks. Each is
+// called in its place in the order and leaves the record's fields as they are.
 #include "calc/CSisanCalc.h"
 #include "records/SISAN.h"
 
@@ -10,21 +8,6 @@ namespace wq {
 
 void CSisanCalc::CalcYuukyuuKadou(SISAN*, int32_t) {}
 void CSisanCalc::CalcYuukyuuKadouYokukisyu(SISAN*) {}
-void CSisanCalc::CalcZouka(SISAN*) {}
-void CSisanCalc::CalcZoukaZeimu(SISAN*) {}
-void CSisanCalc::CalcTokubetuShoukyakugaku(SISAN*) {}
-void CSisanCalc::CalcTokubetuShoukyakugakuZeimu(SISAN*) {}
-void CSisanCalc::CalcWarimasiShoukyakugaku(SISAN*) {}
-void CSisanCalc::CalcJigyouSenyouWariai(SISAN*) {}
-void CSisanCalc::CalcKeihiSannyuugaku(SISAN*) {}
-void CSisanCalc::CalcKeihiAnbun(SISAN*) {}
-void CSisanCalc::CalcSyutokuNengetu(SISAN*, std::string) {}
-void CSisanCalc::CalcZoukaGenshouJiyuu(SISAN*, std::string) {}
-void CSisanCalc::CalcHyoukagaku(SISAN*, std::string) {}
-void CSisanCalc::CalcHyoukagakuZenki(SISAN*, std::string) {}
-void CSisanCalc::CalcChouboKagaku(SISAN*, std::string) {}
-void CSisanCalc::CalcChouboKagakuZenki(SISAN*, std::string) {}
-void CSisanCalc::CalcKazeiHyoujyungaku(SISAN*, std::string) {}
 void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN*) {}
 void CSisanCalc::CalcGetugaku(SISAN*) {}
 void CSisanCalc::CalcJyosaiGetugaku(SISAN*) {}

@@ -1,0 +1,321 @@
+// Additional depreciation of a fixed asset on top of the ordinary one: special
+// depreciation (a percentage of the cost), extra depreciation (a percentage of the
+// ordinary depreciation) and increase depreciation (a percentage of the computed
+// depreciation of an asset used more intensively), each capped by the book value left.
+// Yen as double; percentages whole.
+#include <algorithm>
+
+#include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "data/CWQKanyosaki.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+const char kBadTokubetuKubun[] = "特別償却の区分が不正です。";
+
+// One-time write-offs and equal amortisation qualify only when put in service from this
+// day, when the rules began to allow additional depreciation for them.
+constexpr int32_t kTokubetuIkkatu = 20210616;
+
+bool IsHeld(int32_t kubun) { return kubun == 0 || kubun == 10000 || kubun == 20000; }
+
+bool InGroups(int32_t kubun) {
+    return IsHeld(kubun) || sisan::IsDisposedMethod1(kubun) || sisan::IsLeavingMethod2(kubun);
+}
+
+// The amount with the ordinary amount beside it never takes the book value below b.
+double CapBy(double amount, double ordinary, double b) {
+    const double room = std::max(0.0, b);
+    if (amount + ordinary > room) return std::max(0.0, room - ordinary);
+    return amount;
+}
+
+void ClearTokubetu(SISAN* s) {
+    s->TokubetuJissiKubun = 0;
+    s->TokubetuKubun = 0;
+    s->TokubetuTekiyouJyou.clear();
+    s->TokubetuTekiyouKou.clear();
+    s->TokubetuWariai = 0;
+    s->TokubetuInputKubun = 0;
+    s->TokubetuShoukyakugaku = 0;
+    s->TokubetuInput = 0;
+    s->TokubetuKeiriKubun = 0;
+    s->TokubetuShoukyakugakuZeimu = 0;
+}
+
+void ClearZouka(SISAN* s) {
+    s->ZoukaJissiKubun = 0;
+    s->ZoukaWriai = 0;
+    s->ZoukaInputKubun = 0;
+    s->ZoukaShoukyakugaku = 0;
+    s->ZoukaInput = 0;
+    s->ZoukaShoukyakugakuZeimu = 0;
+}
+
+// An immediate write-off is booked as special depreciation of the entered amount.
+void SetSokuji(SISAN* s) {
+    s->TokubetuTekiyouJyou.clear();
+    s->TokubetuTekiyouKou.clear();
+    s->TokubetuJissiKubun = 1;
+    s->TokubetuKubun = 1;
+    s->TokubetuInputKubun = 1;
+    s->TokubetuKeiriKubun = 1;
+    s->TokubetuWariai = 0;
+}
+
+// Whether a calculation case qualifies; false when the block has been cleared.
+bool TokubetuCase(SISAN* s, int32_t c, bool sokujiQualifies) {
+    switch (c) {
+        case 1: case 2: case 3: case 5:
+            return true;
+        case 6: case 7: {
+            const int32_t service = s->KyouyouNengappi.ymd;
+            if (service >= kTokubetuIkkatu && service != CSisanCalc::kNotYetYMD) return true;
+            break;
+        }
+        case 8:
+            if (sokujiQualifies) {
+                SetSokuji(s);
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    ClearTokubetu(s);
+    return false;
+}
+
+}  // namespace
+
+double CSisanCalc::TokubetuBoka(SISAN* s) {
+    if (GetDataKubunKyouyou(s) == 17) {
+        return s->KisyuchoubokakakuInputKubun == 1 ? s->KisyuchoubokakakuTouki : s->KaiteiSyutokugaku;
+    }
+    return s->Kisyuchoubokakaku;
+}
+
+// ----- Special depreciation -----
+
+void CSisanCalc::CalcTokubetuShoukyakugaku(SISAN* s) {
+    WQ_TRY {
+        if (s->TokubetuJissiKubun == 0) {
+            ClearTokubetu(s);
+            return;
+        }
+        if (s->TokubetuKubun == 2) return;
+        if (s->TokubetuKubun != 1) throw CreateException(kBadTokubetuKubun);
+        if (!TokubetuCase(s, DataCase(s), true)) return;
+
+        const int32_t kubun = DataKubun(s, 0);
+        if (sisan::IsDisposedMethod1(kubun)) {
+            s->TokubetuShoukyakugaku = 0;
+            return;
+        }
+        if (!InGroups(kubun) || kubun == 20020 || kubun == 22000 || kubun == 22100) {
+            ClearTokubetu(s);
+            return;
+        }
+        if (IsHeld(kubun)) {
+            if (kubun == 0) s->TokubetuShoukyakugaku = 0;
+            // Booked at the settlement, or every month when the business says so and the
+            // asset was in use at all.
+            const bool monthly = Kanyosaki().TokubetuShoukyakuKeijyouMonth != 0 && IsAllYuukyuu(s) == 0;
+            if (m_KeisanSiteibi != SettlementDate() && !monthly) {
+                s->TokubetuShoukyakugaku = 0;
+                return;
+            }
+        }
+        const double boka = TokubetuBoka(s);
+        if (s->TokubetuInputKubun == 1) {
+            s->TokubetuShoukyakugaku = CapBy(s->TokubetuInput, s->FutuuShoukyakuhi, boka - s->HyoukasonTouki);
+            return;
+        }
+        const double amount = RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
+        s->TokubetuInput = 0;
+        s->TokubetuShoukyakugaku =
+            CapBy(amount, s->FutuuShoukyakuhi, boka - _CalcSaiteiBoka(s) - s->HyoukasonTouki);
+    }
+    WQ_CATCH("CalcTokubetuShoukyakugaku()");
+}
+
+void CSisanCalc::CalcTokubetuShoukyakugakuZeimu(SISAN* s) {
+    WQ_TRY {
+        if (s->TokubetuJissiKubun == 0) {
+            ClearTokubetu(s);
+            return;
+        }
+        if (s->TokubetuKubun == 2) return;
+        if (s->TokubetuKubun != 1) throw CreateException(kBadTokubetuKubun);
+        if (!TokubetuCase(s, DataCase(s), true)) return;
+
+        const int32_t kubun = DataKubun(s, 0);
+        if (sisan::IsDisposedMethod1(kubun)) {
+            s->TokubetuShoukyakugakuZeimu = 0;
+            return;
+        }
+        if (!InGroups(kubun) || kubun == 20020 || kubun == 22000 || kubun == 22100) {
+            ClearTokubetu(s);
+            return;
+        }
+        // The tax side books special depreciation at the settlement only.
+        if (IsHeld(kubun) && m_KeisanSiteibi != SettlementDate()) {
+            s->TokubetuShoukyakugakuZeimu = 0;
+            return;
+        }
+        const double boka = TokubetuBoka(s);
+        if (s->TokubetuInputKubun == 1) {
+            s->TokubetuShoukyakugakuZeimu = CapBy(s->TokubetuInput, s->FutuuShoukyakuhiZeimu, boka);
+            return;
+        }
+        const double amount = RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
+        s->TokubetuInput = 0;
+        s->TokubetuShoukyakugakuZeimu = CapBy(amount, s->FutuuShoukyakuhiZeimu, boka - _CalcSaiteiBoka(s));
+    }
+    WQ_CATCH("CalcTokubetuShoukyakugakuZeimu()");
+}
+
+// ----- Extra depreciation -----
+
+void CSisanCalc::CalcWarimasiShoukyakugaku(SISAN* s) {
+    WQ_TRY {
+        if (s->TokubetuJissiKubun == 0) {
+            ClearTokubetu(s);
+            return;
+        }
+        if (s->TokubetuKubun == 1) return;
+        if (s->TokubetuKubun != 2) throw CreateException(kBadTokubetuKubun);
+        if (!TokubetuCase(s, DataCase(s), false)) return;
+
+        const int32_t kubun = DataKubun(s, 0);
+        if (sisan::IsDisposedMethod1(kubun)) {
+            s->TokubetuShoukyakugaku = 0;
+            s->TokubetuShoukyakugakuZeimu = 0;
+            return;
+        }
+        if (!InGroups(kubun) || kubun == 20020 || kubun == 22000 || kubun == 22100) {
+            ClearTokubetu(s);
+            return;
+        }
+        if (kubun == 0) {
+            s->TokubetuShoukyakugaku = 0;
+            s->TokubetuShoukyakugakuZeimu = 0;
+        }
+        if (IsHeld(kubun) && s->TokubetuInputKubun == 1 && m_KeisanSiteibi != SettlementDate()) {
+            s->TokubetuShoukyakugaku = 0;
+            s->TokubetuShoukyakugakuZeimu = 0;
+            return;
+        }
+        const double boka = TokubetuBoka(s);
+        if (s->TokubetuInputKubun == 1) {
+            s->TokubetuShoukyakugaku = CapBy(s->TokubetuInput, s->FutuuShoukyakuhi, boka - s->HyoukasonTouki);
+        } else {
+            const double amount = RoundSyoukyaku(s->TokubetuWariai * s->FutuuShoukyakuhi / 100);
+            s->TokubetuInput = 0;
+            s->TokubetuShoukyakugaku =
+                CapBy(amount, s->FutuuShoukyakuhi, boka - _CalcSaiteiBoka(s) - s->HyoukasonTouki);
+        }
+        s->TokubetuShoukyakugakuZeimu = s->TokubetuShoukyakugaku;
+    }
+    WQ_CATCH("CalcWarimasiShoukyakugaku()");
+}
+
+// ----- Increase depreciation -----
+
+namespace {
+
+struct ZoukaBasis {
+    double entered = 0;   // what an entered amount is capped by
+    double computed = 0;  // what a computed amount is capped by
+};
+
+}  // namespace
+
+void CSisanCalc::CalcZouka(SISAN* s) {
+    WQ_TRY {
+        const int32_t c = DataCase(s);
+        const int32_t kubun = DataKubun(s, 0);
+        if (s->ZoukaJissiKubun == 0 || (c != 1 && c != 2 && c != 3 && c != 5) || !InGroups(kubun)) {
+            ClearZouka(s);
+            return;
+        }
+        if (sisan::IsDisposedMethod1(kubun)) {
+            s->ZoukaShoukyakugaku = 0;
+            return;
+        }
+        if (kubun == 0) s->ZoukaShoukyakugaku = 0;
+        if (IsKintouShoukyaku5Nen(s) == 1 ||
+            (IsHeld(kubun) && s->ZoukaInputKubun == 1 && m_KeisanSiteibi != SettlementDate())) {
+            s->ZoukaShoukyakugaku = 0;
+            return;
+        }
+        const bool fresh = GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
+        const double boka = TokubetuBoka(s);
+        const double floor = _CalcSaiteiBoka(s);
+        const double adjust = std::max(0.0, s->KisyuShoukyakuKafusoku) - s->AssyukuKisyuhikiatekiZandaka;
+        ZoukaBasis b;
+        if (fresh) {
+            b.entered = boka - s->HyoukasonTouki;
+            b.computed = s->KaiteiSyutokugaku - floor - s->HyoukasonTouki;
+        } else if (KeisanSyoriHouhou() == 1) {
+            // The opening value with the tax adjustment carried into the period.
+            b.entered = boka + adjust;
+            b.computed = boka - floor + adjust;
+        } else {
+            b.entered = boka - s->HyoukasonTouki;
+            b.computed = boka;
+        }
+        const double a = s->SansyutuShoukyakugaku;
+        if (s->ZoukaInputKubun == 1) {
+            s->ZoukaShoukyakugaku = CapBy(s->ZoukaInput, a, b.entered);
+            return;
+        }
+        const double amount = RoundSyoukyaku(s->ZoukaWriai * a / 100);
+        s->ZoukaInput = 0;
+        s->ZoukaShoukyakugaku = CapBy(amount, a, b.computed);
+    }
+    WQ_CATCH("CalcZouka()");
+}
+
+void CSisanCalc::CalcZoukaZeimu(SISAN* s) {
+    WQ_TRY {
+        const int32_t c = DataCase(s);
+        const int32_t kubun = DataKubun(s, 0);
+        if (s->ZoukaJissiKubun == 0 || (c != 1 && c != 2 && c != 3 && c != 5) || !InGroups(kubun)) {
+            ClearZouka(s);
+            return;
+        }
+        if (sisan::IsDisposedMethod1(kubun)) {
+            s->ZoukaShoukyakugakuZeimu = 0;
+            return;
+        }
+        if (kubun == 0) s->ZoukaShoukyakugakuZeimu = 0;
+        if (IsKintouShoukyaku5Nen(s) == 1 ||
+            (IsHeld(kubun) && s->ZoukaInputKubun == 1 && m_KeisanSiteibi != SettlementDate())) {
+            s->ZoukaShoukyakugakuZeimu = 0;
+            return;
+        }
+        const bool fresh = GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
+        const double boka = TokubetuBoka(s);
+        const double floor = _CalcSaiteiBoka(s);
+        const double adjust = std::max(0.0, s->KisyuShoukyakuKafusoku) - s->AssyukuKisyuhikiatekiZandaka;
+        // The tax side always carries the opening value with its tax adjustment.
+        ZoukaBasis b;
+        b.entered = fresh ? s->KaiteiSyutokugaku : boka + adjust;
+        b.computed = fresh ? s->KaiteiSyutokugaku - floor : boka - floor + adjust;
+        const double a = s->SansyutuShoukyakugakuZeimu;
+        if (s->ZoukaInputKubun == 1) {
+            s->ZoukaShoukyakugakuZeimu = CapBy(s->ZoukaInput, a, b.entered);
+            return;
+        }
+        const double amount = RoundSyoukyaku(s->ZoukaWriai * a / 100);
+        s->ZoukaInput = 0;
+        s->ZoukaShoukyakugakuZeimu = CapBy(amount, a, b.computed);
+    }
+    WQ_CATCH("CalcZoukaZeimu()");
+}
+
+}  // namespace wq
