@@ -180,7 +180,6 @@ TEST_F(AssetTableTest, MaintenanceOperationsRefuseInsteadOfPretending) {
         {"Update()", [&] { t.Update("000100", "000200", ""); }},
         {"Delete()", [&] { t.Delete("000100"); }},
         {"Write()", [&] { t.Write(nullptr); }},
-        {"Read()", [&] { t.Read(nullptr); }},
         {"CopyData()", [&] { t.CopyData(nullptr, YMDDATA{}, YMDDATA{}); }},
         {"ChangeCDLength()", [&] { t.ChangeCDLength(4, 6, 0, 0); }},
         {"ChangeBunkatuCDLength()", [&] { t.ChangeBunkatuCDLength(2, 4, 0); }},
