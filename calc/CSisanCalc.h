@@ -363,6 +363,45 @@ private:
     int32_t m_CyukanTukisuuMode = 0;
     int32_t m_KessanKubun = 0;
     NENDODATA m_NendoData;
+
+    // ===== Impairment, retirement obligation and monthly blocks =====
+public:
+    // Sets the calculation date for a scope and puts the previous one back on every exit.
+    class KeisanSiteibiScope {
+    public:
+        KeisanSiteibiScope(CSisanCalc& calc, int32_t ymd) : m_Calc(calc), m_Saved(calc.m_KeisanSiteibi) {
+            calc.m_KeisanSiteibi = ymd;
+        }
+        ~KeisanSiteibiScope() { m_Calc.m_KeisanSiteibi = m_Saved; }
+        KeisanSiteibiScope(const KeisanSiteibiScope&) = delete;
+        KeisanSiteibiScope& operator=(const KeisanSiteibiScope&) = delete;
+
+    private:
+        CSisanCalc& m_Calc;
+        int32_t m_Saved;
+    };
+
+    // Obligation status: recognition part 10000 (this period) or 20000 (earlier) plus the
+    // disposal part 0, 11, 12 or 20; 0 when nothing is to be calculated.
+    int32_t DataKubunJyosai(SISAN* sisan);
+    // One discounting step of an amount at the record's rate (monthly: over months / 12).
+    double CalcJyosaiGenzaikati(SISAN* sisan, double amount, int32_t months, int32_t monthly);
+    int32_t CalcJyosaiSiyouTukisuu(SISAN* sisan);
+    // 0, or the first code of the obligation's inconsistencies.
+    int32_t JyosaiErrorCheck(SISAN* sisan);
+    // The book value the capitalised cost is not depreciated below.
+    double _CalcJyosaiGendoZangaku(SISAN* sisan);
+    // Monthly rate in thousandths of a life in years, raised when the next digit is not 0.
+    static int32_t CalcTukiwariRitu(int32_t months, int32_t life);
+
+private:
+    // Opening value of the capitalised cost: the cost when recognised in this period.
+    double JyosaiKisyuBase(SISAN* sisan);
+    // A twelve-month year settled annually, or an interim settlement counting the year.
+    bool IsFullYear() const;
+    // Months of the period, or to the interim date in an interim settlement.
+    int32_t SettlementMonthsM1() const;
+    // ===== end of the impairment, obligation and monthly block =====
 };
 
 }  // namespace wq
