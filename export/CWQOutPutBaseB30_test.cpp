@@ -91,21 +91,12 @@ TEST_F(SelectionTest, AnAssetWithoutItsTypeStopsTheExportNamingTheAsset) {
 // What the builders do with such an asset when it gets past the engine: with every type
 // chosen it stays, under the heading of the "other" group; otherwise it counts as a type
 // nobody chose. Nothing reads the missing type record.
-class UncheckedBuilder : public KeptFiguresBuilder {
-public:
-    void DataCut() override {
-        std::erase_if(_m_LineArray, [this](const std::unique_ptr<PRLINE>& line) {
-            return line->GyouKubun != GYOU_SISAN || _fnDataCutSisanSyurui(line->SisanData, 0) == 0;
-        });
-    }
-};
-
 TEST_F(SelectionTest, AnAssetWithoutItsTypeGroupsUnderTheOtherHeading) {
     PlainAsset("B", nullptr);
     PlainAsset("A", chosen);
     PlainAsset("C", nullptr);
     {
-        UncheckedBuilder builder;
+        testing::KeepAllBuilder builder;
         builder.SetData(&data);
         builder.MakeData();
         std::vector<std::string> shown;
@@ -119,7 +110,7 @@ TEST_F(SelectionTest, AnAssetWithoutItsTypeGroupsUnderTheOtherHeading) {
                                                    "C", "【その他（資産種類）】"}));
     }
     Business().BepPRChoiceSisansyurui = 0;
-    UncheckedBuilder builder;
+    testing::KeepAllBuilder builder;
     builder.SetData(&data);
     builder.MakeData();
     ASSERT_EQ(builder.GetLineCount(), 3);

@@ -34,6 +34,17 @@ protected:
     void _fnCalcSisan(SISAN*) override {}
 };
 
+// Keeps every asset line of a chosen type, checked or not, so that records the engine's
+// checks would refuse can show how their texts are written.
+class KeepAllBuilder : public KeptFiguresBuilder {
+public:
+    void DataCut() override {
+        std::erase_if(_m_LineArray, [this](const std::unique_ptr<PRLINE>& line) {
+            return line->GyouKubun != GYOU_SISAN || _fnDataCutSisanSyurui(line->SisanData, 0) == 0;
+        });
+    }
+};
+
 class ExportFixture : public ::testing::Test {
 protected:
     ScopedRegistryHome home;
