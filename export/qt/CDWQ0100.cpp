@@ -311,10 +311,12 @@ void CDWQ0100::_SetFilterToControl() {
 void CDWQ0100::_ShowPage(int index, int onlyIfChanged) {
     if (onlyIfChanged == 1 && index == m_Tab.GetCurSel()) return;
     if (index == 1 && m_OemMode != 1) return;
+    // Asked before the pages change: hiding the page that has the focus hands it on.
+    const bool onTab = QApplication::focusWidget() == &m_Tab;
     m_pPage1->setVisible(index == 0);
     m_pPage2->setVisible(index == 1);
     m_Tab.SetCurSel(index);
-    if (QApplication::focusWidget() == &m_Tab) return;
+    if (onTab) return;
     if (index == 0) {
         CDWQ0101& p1 = *m_pPage1;
         QWidget* target = p1.m_KAll.isChecked() ? static_cast<QWidget*>(&p1.m_KAll)

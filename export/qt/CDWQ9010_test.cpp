@@ -265,5 +265,202 @@ TEST_F(CDWQ9010Test, OnlyOpenModeZeroAsksAboutANotableState) {
     }
 }
 
+// A search by business name and a range of fiscal year ends, entered through the modal
+// driver as an answers file would, narrows the list to one data set.
+TEST_F(CDWQ9010Test, ASearchByNameAndFiscalYearEndNarrowsTheList) {
+    const std::pair<const char*, const char*> answers[] = {
+        {"KomonsakiContain", "1"}, {"KomonsakiTarget", "事業者名"}, {"KomonsakiName", "工務"},
+        {"KessanPeriod", "1"},     {"FromEra", "令和"},              {"FromYear", "05"},
+        {"FromMonth", "12"},       {"FromDay", "01"},                {"ToEra", "令和"},
+        {"ToYear", "05"},          {"ToMonth", "12"},                {"ToDay", "31"}};
+    for (const auto& [name, value] : answers) driver.Answers().Set("CDWQ0100", name, value);
+    driver.Answers().Set("CDWQ9010", "keys", "F5,Esc");
+    CDWQ9010 list;
+    SetUpAsTheRun(list);
+    EXPECT_EQ(list.DoModal(), IDCANCEL);
+    EXPECT_THAT(Codes(list), ElementsAre("0002"));
+    int row = -1;
+    EXPECT_TRUE(list.GetItemByDataKey(static_cast<int32_t>(k2), row));
+    EXPECT_EQ(list.GetFilter().GetFilterString(),
+              "( CmEN16_KomonsakiName LIKE '%U5DE5U52D9%' ) AND ( JigyonendoTo >= '2023-12-01' ) AND ( JigyonendoTo "
+              "<= '2023-12-31' ) AND ( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 )");
+    const FILTERDATA& kept = list.GetFilterRecord();
+    EXPECT_EQ(kept.KomonsakiMode, 2);
+    EXPECT_EQ(kept.KomonsakiTarget, 1);
+    EXPECT_EQ(kept.KessanTo.day, 31);
+    EXPECT_EQ(kept.Server, testing::kServer);
+    EXPECT_THAT(boxes.boxes, IsEmpty());
+}
+
+TEST_F(CDWQ9010Test, CancellingTheSearchChangesNothing) {
+    CDWQ9010 list;
+    SetUpAsTheRun(list);
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        auto& dialog = static_cast<CDWQ0100&>(d);
+        dialog.GetPage1().m_KStart.click();
+        dialog.GetPage1().m_KCode.setText("0003");
+        dialog.PressKey(VK_ESCAPE);
+    });
+    driver.Answers().Set("CDWQ9010", "keys", "F5,Esc");
+    EXPECT_EQ(list.DoModal(), IDCANCEL);
+    EXPECT_THAT(Codes(list), ElementsAre("0001", "0002", "0002", "0003"));
+    EXPECT_EQ(list.GetFilter().GetFilterString(), "HojinKojinKubun = 2");
+    EXPECT_EQ(list.GetFilterRecord().KomonsakiMode, 0);
+}
+
+// The business codes the online service finds are bound into the list's query; a search
+// without them drops them again, and a search that finds none shows no rows.
+TEST_F(CDWQ9010Test, BusinessCodesFromTheServiceNarrowTheListUntilTheNextSearch) {
+    service->databases = {BopDatabase("bop-1", "DATABASE(既定)")};
+    service->records["bop-1"] = {BopRecord("0003"), BopRecord("0001")};
+    service->matches = {BopRecord("0003"), BopRecord("0100' OR '1'='1")};
+    struct Step {
+        bool registeredOnly;
+        std::vector<CVelkCMDBopDataHeader> matches;
+        std::vector<std::string> codes;
+    } steps[] = {
+        {true, {BopRecord("0003"), BopRecord("0100' OR '1'='1")}, {"0003"}},
+        {false, {}, {"0001", "0002", "0002", "0003"}},
+        {true, {}, {}},
+    };
+    CDWQ9010 list;
+    SetUpAsTheRun(list);
+    std::vector<std::vector<std::string>> seen;
+    driver.OnNextDialog("CDWQ9010", [&](CZVDialog&) {
+        for (const Step& step : steps) {
+            service->matches = step.matches;
+            driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+                auto& dialog = static_cast<CDWQ0100&>(d);
+                if (dialog.GetPage2().m_Registered.isChecked() != step.registeredOnly)
+                    dialog.GetPage2().m_Registered.click();
+            });
+            list.PressKey(116);
+            seen.push_back(Codes(list));
+        }
+        list.PressKey(VK_ESCAPE);
+    });
+    list.DoModal();
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(seen[i], steps[i].codes) << "search " << i;
+    ASSERT_EQ(service->searches.size(), 2u);
+    EXPECT_EQ(service->searches[0].first, "bop-1");
+    EXPECT_THAT(boxes.boxes, IsEmpty());
+    EXPECT_EQ(CWQRegist("TOLVE", "Wq70", 1).GetProgramTitle(), testing::kTitle);
+    std::string stored;
+    CWQRegist("TOLVE", "Wq70", 1).GetValue("Data", &stored, "DefSelectBopDatabase");
+    EXPECT_EQ(stored, "#default");
+}
+
+// Typed texts with quotes, pattern characters, a backslash or SQL of their own match only
+// the rows that hold them literally, and never change what the query does.
+TEST_F(CDWQ9010Test, TypedTextsMatchOnlyLiteralRowsInTheCatalogue) {
+    const int64_t percent = AddDataSet("A%1", "一", "2023-01-01", "2023-12-31");
+    const int64_t underscore = AddDataSet("A_1", "二", "2023-01-01", "2023-12-31");
+    AddDataSet("AB1", "三", "2023-01-01", "2023-12-31");
+    AddDataSet("O'K", "山田'商店", "2023-01-01", "2023-12-31");
+    const int64_t backslash = AddDataSet("C\\1", "四", "2023-01-01", "2023-12-31");
+    const int64_t attack = AddDataSet("Z1", "x' OR 1=1 --", "2023-01-01", "2023-12-31");
+    SetState(percent, "50%引き", 0, 0, 0);
+    SetState(underscore, "500円", 0, 0, 0);
+    SetState(attack, "x' OR 1=1 --", 0, 0, 0);
+    SetState(backslash, "C:\\temp", 0, 0, 0);
+
+    auto filter = [](int mode, int target, const char* text, int commentMode = 0) {
+        FILTERDATA f;
+        f.KomonsakiMode = mode, f.KomonsakiTarget = target, f.KomonsakiText = commentMode ? "" : text;
+        f.CommentMode = commentMode, f.CommentText = commentMode ? text : "";
+        return f;
+    };
+    struct Case {
+        const char* name;
+        FILTERDATA f;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"code with %", filter(2, 0, "%"), {"A%1"}},
+        {"code starting A_", filter(1, 0, "A_"), {"A_1"}},
+        {"code with a quote", filter(2, 0, "'"), {"O'K"}},
+        {"code with a backslash", filter(2, 0, "\\"), {"C\\1"}},
+        {"code with SQL", filter(2, 0, "x' OR 1=1 --"), {}},
+        {"code with a second statement", filter(2, 0, "x'; DELETE FROM CmDataManage; --"), {}},
+        {"comment with %", filter(0, 0, "50%", 2), {"A%1"}},
+        {"comment with _", filter(0, 0, "_", 2), {}},
+        {"comment with a backslash", filter(0, 0, ":\\", 2), {"C\\1"}},
+        {"comment with SQL", filter(0, 0, "x' OR 1=1 --", 1), {"Z1"}},
+        {"comment not holding SQL", filter(0, 0, "' OR ", 4),
+         {"0001", "0002", "0002", "0003", "0100", "A%1", "AB1", "A_1", "C\\1", "O'K"}},
+        {"name with a quote", filter(2, 1, "'"), {"O'K", "Z1"}},
+        {"name with SQL", filter(1, 1, "x' OR 1=1 --"), {"Z1"}},
+        {"name with %", filter(2, 1, "%"), {}},
+    };
+    TarnPtr<CVelkXQMServer> srv;
+    TarnPtr<CVelkXQMAccess> access;
+    ASSERT_TRUE(VelkXQMCreateInstance(VELKXQM_SERVER, srv.out()));
+    srv->Initialize("TOLVE", "Wq70");
+    srv->Connect(testing::kServer, 1);
+    ASSERT_TRUE(srv->GetXQAccessByName(testing::kDatabase, access.out(), 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string where = MakeFilterWhereString(c.f);
+        std::vector<XqDataListRow> rows;
+        ASSERT_EQ(access->GetDataList(CVelkXQMDataListFilter(where), "KomonsakiCode,JigyonendoTo DESC", rows), 1)
+            << where << ": " << TarnCreateErrorInfo().message;
+        std::vector<std::string> codes;
+        for (const XqDataListRow& r : rows) codes.push_back(r.KomonsakiCode);
+        EXPECT_EQ(codes, c.codes) << where;
+    }
+    std::vector<XqDataListRow> all;
+    ASSERT_EQ(access->GetDataList(CVelkXQMDataListFilter(""), "", all), 1);
+    EXPECT_EQ(all.size(), 11u);
+    srv->Disconnect();
+}
+
+TEST_F(CDWQ9010Test, FiltersAreKeptByTheListsKeyForTheProcess) {
+    WqFilterStore().clear();
+    CDWQ9010 list;
+    list.SetOpenMode(0);
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        auto& dialog = static_cast<CDWQ0100&>(d);
+        dialog.GetPage1().m_KStart.click();
+        dialog.GetPage1().m_KCode.setText("000");
+    });
+    driver.Answers().Set("CDWQ9010", "keys", "F5,Esc");
+    list.DoModal();
+    ASSERT_EQ(WqFilterStore().count("OpenDialog"), 1u);
+    EXPECT_EQ(WqFilterStore()["OpenDialog"].Filter.KomonsakiText, "000");
+    EXPECT_EQ(WqFilterStore()["OpenDialog"].Filter.WhereString, "( KomonsakiCode LIKE '000%' )");
+
+    CDWQ9010 next;
+    EXPECT_EQ(next.GetFilterRecord().KomonsakiMode, 0);
+    next.LoadFilterData("OpenDialog");
+    EXPECT_EQ(next.GetFilterRecord().KomonsakiMode, 1);
+    next.LoadFilterData("other");  // an unknown key changes nothing
+    EXPECT_EQ(next.GetFilterRecord().KomonsakiText, "000");
+    EXPECT_EQ(next.DeleteFilterData("OpenDialog"), 1);
+    EXPECT_EQ(next.DeleteFilterData("OpenDialog"), 0);
+    WqFilterStore().clear();
+}
+
+TEST_F(CDWQ9010Test, ScreenshotsOfTheListAndTheSearch) {
+    service->databases = {BopDatabase("bop-1", "DATABASE(既定)"), BopDatabase("bop-2", "東京事務所")};
+    const std::string dir = WQ_SCREENSHOT_DIR;
+    bool saved[3] = {false, false, false};
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        auto& dialog = static_cast<CDWQ0100&>(d);
+        saved[1] = ZVSaveScreenshot(dialog, dir + "/CDWQ0100-page1.png");
+        dialog.GetTab().setCurrentIndex(1);
+        saved[2] = ZVSaveScreenshot(dialog, dir + "/CDWQ0100-page2.png");
+        dialog.PressKey(VK_ESCAPE);
+    });
+    driver.OnNextDialog("CDWQ9010", [&](CZVDialog& d) {
+        saved[0] = ZVSaveScreenshot(d, dir + "/CDWQ9010.png");
+        d.PressKey(116);
+        d.PressKey(VK_ESCAPE);
+    });
+    CDWQ9010 list;
+    SetUpAsTheRun(list);
+    list.DoModal();
+    for (bool s : saved) EXPECT_TRUE(s);
+}
+
 }  // namespace
 }  // namespace wq
