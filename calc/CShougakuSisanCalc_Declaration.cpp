@@ -9,7 +9,7 @@
 #include "calc/CShougakuSisanCalc.h"
 #include "calc/StatutoryRates.h"
 #include "calc/CSisanCalc.h"
-#include "core/text/WqFormat.h"
+#include "calc/DeclarationRules.h"
 #include "data/KANYOSAKI.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "records/SHOUGAKUSISAN.h"
@@ -23,8 +23,6 @@ const char kBadTaiyouNennsuu[] = "[TAIYOU_NENNSUU]の値が不正です。";
 // The statutory tables hold lives 0 to 100 only. A life the tables cannot hold gives no
 // valuation and no book value, as a life above 100 always did.
 bool IsOutOfTable(int32_t life) { return life < 0 || life > StatutoryRates::kMaxLife; }
-
-bool IsFirstOfJanuary(const std::string& ymd8) { return ymd8.compare(4, 4, "0101") == 0; }
 
 }  // namespace
 
@@ -104,12 +102,8 @@ int32_t CShougakuSisanCalc::GetSinkokushoStatus(SHOUGAKUSISAN* rec) {
         const int32_t a = rec->SyuruibetuMeisaiSyutokuNengappi.ymd;
         if (a == 0 || a == CSisanCalc::kEmptyYMD) return 0;
         if (BaseYMD(rec, a) > m_NendoData.SinkokuNendoTo) return 0;
-        if (rec->GenshouSisanKubun == 1) {
-            // An item that came and went within one calendar year never stood on an
-            // assessment date, unless it came on the assessment date itself.
-            const std::string syutoku = Format("%08d", a);
-            const std::string genshou = Format("%08d", rec->GenshouNengappi.ymd);
-            if (syutoku.compare(0, 4, genshou, 0, 4) == 0 && !IsFirstOfJanuary(syutoku)) return 0;
+        if (rec->GenshouSisanKubun == 1 && declaration::GoneInYearOfAcquisition(a, rec->GenshouNengappi.ymd)) {
+            return 0;
         }
         return 1;
     }
@@ -118,20 +112,9 @@ int32_t CShougakuSisanCalc::GetSinkokushoStatus(SHOUGAKUSISAN* rec) {
 
 int32_t CShougakuSisanCalc::GetZennenSyutokuKuKubun(const YMDDATA& date, int32_t kisyuchoubokakakuInputKubun) {
     WQ_TRY {
-        const int32_t d = date.ymd;
-        const int32_t from = m_NendoData.SinkokuNendoFrom;
-        if (Kanyosaki().HojinKojinKubun == 2 && kisyuchoubokakakuInputKubun == 1) {
-            // An individual's item carried in with its book value counts as at least in
-            // its second declaration year.
-            if (d >= from) return 2;
-        } else {
-            if (d == CSisanCalc::kEmptyYMD || d > m_NendoData.SinkokuNendoTo || d == 0) return -1;
-            if (d >= from) return 0;
-        }
-        // An acquisition on 1 January stood on that assessment date already.
-        int32_t years = from / 10000 - d / 10000 + 1;
-        if (d % 10000 == 101) ++years;
-        return years;
+        const bool kojinOpening = Kanyosaki().HojinKojinKubun == 2 && kisyuchoubokakakuInputKubun == 1;
+        const declaration::Window w{m_NendoData.SinkokuNendoFrom, m_NendoData.SinkokuNendoTo};
+        return declaration::ElapsedYears(date.ymd, w, kojinOpening);
     }
     WQ_CATCH("GetZennenSyutokuKuKubun()");
 }
@@ -151,60 +134,25 @@ int32_t CShougakuSisanCalc::ToukiBunrui(SHOUGAKUSISAN* rec, const std::string& r
 // ----- Reasons -----
 
 void CShougakuSisanCalc::CalcZoukaGenshouJiyuu(SHOUGAKUSISAN* rec, std::string region) {
-    const int32_t idou = rec->IdouUmu == 1 ? 1 : 0;
+    const bool idou = rec->IdouUmu == 1;
+    declaration::Reasons r = declaration::ReasonsOf(*rec);
     // A record whose reasons were never set gets its flags once, so that from then on the
     // reasons kept in the record are the ones used.
     if (rec->ZoukajiyuuJidouFlag == 1) {
         const int32_t c = GetSikokubunrui(rec, region);
         const bool newInService =
             c == 1 && InCurrentWindow(rec->KyouyouNengappi.ymd) && rec->KisyuchoubokakakuInputKubun == 1;
-        if (c == 3 || newInService) {
-            rec->ZoukajiyuuInputKubun = 1;
-            rec->GenshoujiyuuInputKubun = idou;
-            rec->GenshoukubunInputKubun = idou;
-        } else {
-            rec->ZoukajiyuuInputKubun = idou;
-            rec->GenshoujiyuuInputKubun = c == 2 ? 1 : idou;
-            rec->GenshoukubunInputKubun = c == 2 ? 1 : idou;
-        }
+        declaration::DeriveReasonFlags(r, c, newInService, idou);
         rec->ZoukajiyuuJidouFlag = 0;
     }
-
     if (GetSinkokushoStatus(rec) != 1) {
-        rec->ZoukajiyuuInputKubun = 0;
-        rec->GenshoujiyuuInputKubun = 0;
-        rec->GenshoukubunInputKubun = 0;
-        rec->Zoukajiyuu = 0;
-        rec->Genshoujiyuu = 0;
-        rec->Genshoukubun = 0;
-        rec->ZoukajiyuuKeisan = 0;
-        rec->GenshoujiyuuKeisan = 0;
-        rec->GenshoukubunKeisan = 0;
-        return;
-    }
-
-    const int32_t c = GetSikokubunrui(rec, rec->TiikiCode);
-    // Reasons: increase 1 new, 3 moved in, 4 not declared before; decrease 1 gone, 3
-    // moved out; kind 1 whole. A move decides only the reasons that were not entered.
-    if (rec->ZoukajiyuuInputKubun != 0) {
-        rec->ZoukajiyuuKeisan = rec->Zoukajiyuu;
-    } else if (idou == 1) {
-        rec->ZoukajiyuuKeisan = 3;
-    } else if (c == 3) {
-        rec->ZoukajiyuuKeisan = rec->KisyuchoubokakakuInputKubun == 1 ? 4 : 1;
+        r = declaration::Reasons{};
     } else {
-        rec->ZoukajiyuuKeisan = rec->ZenShinkokuMijissiInputKubun == 1 ? 4 : 0;
+        const int32_t c = GetSikokubunrui(rec, rec->TiikiCode);
+        declaration::ComputeReasons(r, c, idou, rec->KisyuchoubokakakuInputKubun == 1,
+                                    rec->ZenShinkokuMijissiInputKubun == 1);
     }
-    if (rec->GenshoujiyuuInputKubun != 0) {
-        rec->GenshoujiyuuKeisan = rec->Genshoujiyuu;
-    } else {
-        rec->GenshoujiyuuKeisan = idou == 1 ? 3 : (c == 2 ? 1 : 0);
-    }
-    if (rec->GenshoukubunInputKubun != 0) {
-        rec->GenshoukubunKeisan = rec->Genshoukubun;
-    } else {
-        rec->GenshoukubunKeisan = idou == 1 ? 1 : (c == 2 ? 1 : 0);
-    }
+    declaration::StoreReasons(*rec, r);
 }
 
 // ----- Valuations -----
@@ -234,13 +182,7 @@ int32_t CShougakuSisanCalc::GetZanzonritu(int32_t life) {
 }
 
 double CShougakuSisanCalc::Zankaritu(double value, int32_t rate, int32_t years) {
-    for (int32_t i = 0; i < years; ++i) {
-        const double next = Cut(rate * value / 1000);
-        // Once the value stops changing (it reached 0) further years change nothing.
-        if (next == value) break;
-        value = next;
-    }
-    return value;
+    return declaration::LaterYears(value, rate, years);
 }
 
 void CShougakuSisanCalc::CalcHyoukagaku(SHOUGAKUSISAN* rec, std::string region) {
@@ -348,8 +290,7 @@ double CShougakuSisanCalc::ChouboKagaku(SHOUGAKUSISAN* rec, const std::string& r
     const YMDDATA& a = rec->SyuruibetuMeisaiSyutokuNengappi;
     const int32_t years = GetZennenSyutokuKuKubun(a, rec->KisyuchoubokakakuInputKubun);
     const int32_t steps = current ? years - 1 : years - 2;
-    const int32_t day = a.day != 0 ? a.day : a.ymd % 100;
-    const int32_t months = a.month == 1 && day == 1 ? 1 : 13 - a.month;
+    const int32_t months = declaration::FirstYearMonths(a);
     const double rate = StatutoryRates::At(RateTable::OldDecliningBalance, life) / 1000.0;
     const double cost = rec->ShoukyakuSyutokugakuKeisan;
     const double firstYear = 1 - rate * months / 12;
@@ -362,9 +303,7 @@ double CShougakuSisanCalc::ChouboKagaku(SHOUGAKUSISAN* rec, const std::string& r
         if (current && rec->ZenChouboInputKubun == 1) {
             value = Cut(GetZanzonritu(life) * rec->ZenChouboInputKingaku / 1000);
         } else {
-            double factor = 1;
-            for (int32_t i = 0; i < steps && factor != 0; ++i) factor *= 1 - rate;
-            value = Cut(firstYear * factor * cost);
+            value = declaration::OldRulesBookValue(cost, rate, months, steps);
         }
     } else if (c == 3) {
         if (current && rec->ToukiChouboInputKubun == 1) return rec->ToukiChouboInputKingaku;
