@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calc/DeclarationRules.h"
+#include "calc/GETUGAKUCALCDATA.h"
+#include "calc/GETUGAKUDATA.h"
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
 #include "core/CWQYMDCalc.h"
@@ -394,7 +396,21 @@ public:
     // Monthly rate in thousandths of a life in years, raised when the next digit is not 0.
     static int32_t CalcTukiwariRitu(int32_t months, int32_t life);
 
+    // Standard monthly amount of the final year of depreciation (0 in any other year).
+    double CalcHyoujyunnGetugaku(SISAN* work, SISAN* sisan, int32_t pass);
+    double CalcJyosaiHyoujyunnGetugaku(SISAN* work, SISAN* sisan, int32_t pass);
+    // 1 when the record has a depreciation to spread.
+    int32_t _GetStatusDataCut(SISAN* sisan);
+
 private:
+    GETUGAKUDATA _CalcGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass);
+    GETUGAKUDATA _CalcJyosaiGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass);
+    int32_t _GetGetugakuCase(GETUGAKUCALCDATA* ctx);
+    int32_t _GetJyosaiGetugakuCase(GETUGAKUCALCDATA* ctx);
+    static void _ClearGetugakuInput(SISAN* sisan);
+    // Special depreciation booked apart of the block being built.
+    double m_GetugakuTokubetu = 0;
+
     // Opening value of the capitalised cost: the cost when recognised in this period.
     double JyosaiKisyuBase(SISAN* sisan);
     // A twelve-month year settled annually, or an interim settlement counting the year.

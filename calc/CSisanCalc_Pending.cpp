@@ -9,7 +9,5 @@ namespace wq {
 void CSisanCalc::CalcYuukyuuKadou(SISAN*, int32_t) {}
 void CSisanCalc::CalcYuukyuuKadouYokukisyu(SISAN*) {}
 void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN*) {}
-void CSisanCalc::CalcGetugaku(SISAN*) {}
-void CSisanCalc::CalcJyosaiGetugaku(SISAN*) {}
 
 }  // namespace wq

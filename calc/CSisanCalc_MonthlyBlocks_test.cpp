@@ -1,0 +1,117 @@
+// The monthly depreciation block of a record through CalcAll: a whole year, quarterly
+// reporting with an idle month, and disposals in the seventh month by either method.
+#include <gtest/gtest.h>
+
+#include "calc/CSisanCalc_TestBase.h"
+
+namespace wq {
+namespace {
+
+class MonthlyBlockTest : public sisantest::SisanCalcTest {
+protected:
+    void SetUp() override {
+        SisanCalcTest::SetUp();
+        Business().GetugakuInfo.KeisanSiteibiFrom = Date(20230401);
+        Business().TukisuuKeisanKubun_Chouhyou = 1;
+    }
+    // Straight line 0.100 over 10 years, in service since April 2020.
+    SISAN Held(double cost) {
+        SISAN s = Asset(20200401, cost, 2, 10);
+        s.Kisyuchoubokakaku = cost * 0.7;
+        return s;
+    }
+    static double Months(const GETUGAKUDATA& b) {
+        double total = 0;
+        for (double m : b.Getugaku) total += m;
+        return total;
+    }
+    static void ExpectMonths(const GETUGAKUDATA& b, const double (&expected)[12]) {
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(b.Getugaku[i], expected[i]) << "month " << i;
+        for (double h : b.Hasuu) EXPECT_EQ(h, 0);
+    }
+};
+
+// 1,200,000 x 0.100 = 120,000 a year: 10,000 in each month, nothing left over.
+TEST_F(MonthlyBlockTest, AYearOverTwelveMonths) {
+    SISAN s = Held(1200000);
+    calc.CalcAll(&s);
+    const double expected[12] = {10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000};
+    ExpectMonths(s.Getugaku, expected);
+    EXPECT_EQ(s.Getugaku.Nengaku, 120000);
+    EXPECT_EQ(s.Getugaku.HasuuZan, 0);
+    EXPECT_EQ(s.GetugakuKeisanchuu, 0);
+    // The block changes nothing else: the record keeps the year's amount.
+    EXPECT_EQ(s.ToukiShoukyakugaku, 120000);
+}
+
+// 1,000,000 x 0.100 with June idle: 11 months of depreciation, 100,000 x 11 / 12 = 91,666.
+// 91,666 / 11 = 8,333 a month; the rounded shares k x 91,666 / 11 run a yen ahead at the
+// 4th, 8th and 11th month in use (August, December, March). Quarterly reporting moves each
+// yen to the quarter's last month: September, December and March take 8,334.
+TEST_F(MonthlyBlockTest, QuarterlyReportingWithAnIdleMonth) {
+    Business().HasuuGetujiSyori = 2;
+    SISAN s = Held(1000000);
+    s.YuukyuuKadou3 = 1;
+    calc.CalcAll(&s);
+    ASSERT_EQ(s.ToukiShoukyakugaku, 91666);
+    const double expected[12] = {8333, 8333, 0, 8333, 8333, 8334, 8333, 8333, 8334, 8333, 8333, 8334};
+    ExpectMonths(s.Getugaku, expected);
+    EXPECT_EQ(s.Getugaku.Nengaku, 91666);
+    EXPECT_EQ(Months(s.Getugaku) + s.Getugaku.HasuuZan, s.Getugaku.Nengaku);
+    EXPECT_EQ(s.Getugaku.HasuuZan, 0);
+}
+
+// Disposed on 15 October, the seventh fiscal month. Depreciating up to the disposal
+// (method 2): 7 months of 10,000 and nothing after. Without depreciation in the disposal
+// year (method 1): the months before hold 10,000 each and October takes them back.
+TEST_F(MonthlyBlockTest, DisposalInTheSeventhMonth) {
+    struct Case {
+        int32_t method;
+        double months[12];
+        double nengaku;
+    };
+    const Case cases[] = {
+        {2, {10000, 10000, 10000, 10000, 10000, 10000, 10000, 0, 0, 0, 0, 0}, 70000},
+        {1, {10000, 10000, 10000, 10000, 10000, 10000, -60000, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SISAN s = Held(1200000);
+        s.JyokyakuKubun = 1;
+        s.JyokyakuNengappi = Date(20231015);
+        s.JyokyakuKeisanhouhou = c.method;
+        calc.CalcAll(&s);
+        SCOPED_TRACE(c.method);
+        ExpectMonths(s.Getugaku, c.months);
+        EXPECT_EQ(s.Getugaku.Nengaku, c.nengaku);
+        EXPECT_EQ(s.Getugaku.HasuuZan, 0);
+        EXPECT_EQ(Months(s.Getugaku) + s.Getugaku.HasuuZan, s.Getugaku.Nengaku);
+    }
+}
+
+TEST_F(MonthlyBlockTest, NoBlockWithoutMonthsToFill) {
+    // A range start outside the year.
+    Business().GetugakuInfo.KeisanSiteibiFrom = Date(20220401);
+    SISAN s = Held(1200000);
+    s.Getugaku.Getugaku[3] = 99;
+    calc.CalcAll(&s);
+    EXPECT_EQ(Months(s.Getugaku), 0);
+    EXPECT_EQ(s.Getugaku.Nengaku, 0);
+    // An asset put in service after the calculation date.
+    Business().GetugakuInfo.KeisanSiteibiFrom = Date(20230401);
+    calc.SetKeisanSiteibi(20230930, 2, 1);
+    SISAN later = Asset(20231101, 1200000, 2, 10);
+    calc.CalcAll(&later);
+    EXPECT_EQ(Months(later.Getugaku), 0);
+    EXPECT_EQ(later.GetugakuKeisanchuu, 0);
+}
+
+TEST_F(MonthlyBlockTest, MonthlyRate) {
+    // 7 months of a 5-year life: 7000 / 60 = 116.6, raised to 117.
+    EXPECT_EQ(CSisanCalc::CalcTukiwariRitu(7, 5), 117);
+    EXPECT_EQ(CSisanCalc::CalcTukiwariRitu(12, 10), 100);
+    EXPECT_EQ(CSisanCalc::CalcTukiwariRitu(0, 5), 0);
+    EXPECT_EQ(CSisanCalc::CalcTukiwariRitu(7, 101), 0);
+}
+
+}  // namespace
+}  // namespace wq
