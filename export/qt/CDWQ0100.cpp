@@ -114,6 +114,8 @@ int CDWQ0100::OnInitDialog() {
         _ApplyModes();
         m_Tab.InsertItem(0, "検索");
         if (m_OemMode == 1) m_Tab.InsertItem(1, "高度な検索");
+        // Tabs added before the window shows do not tell the layout their height.
+        m_Tab.setMinimumHeight(m_Tab.sizeHint().height());
         SetEditStyle();
         SetInitData();
         m_Tab.SetCurSel(0);

@@ -181,7 +181,13 @@ int CVelkXQMSLVDialog::SetListColumnInfo(int count, const std::vector<stColumnIn
     filter_ = filter;
     listId_ = listId;
     list_->setColumnCount(0);
-    for (int c = 0; c < columns_.Count(); ++c) list_->InsertColumn(c, columns_.Caption(c), columns_.Align(c), columns_.Width(c));
+    int width = 0;
+    for (int c = 0; c < columns_.Count(); ++c) {
+        list_->InsertColumn(c, columns_.Caption(c), columns_.Align(c), columns_.Width(c));
+        width += columns_.Width(c);
+    }
+    // Room for every column and the scroll bar, so no column starts cut off.
+    list_->setMinimumWidth(width + 24);
     const int read = Load();
     SelectItem(GetItemCount() > 0 ? 0 : -1);
     return read;
