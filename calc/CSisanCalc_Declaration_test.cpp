@@ -76,6 +76,27 @@ TEST_F(DeclarationTest, BookValuesUnderThe2007Rules) {
     EXPECT_EQ(calc.CalcChouboHoshougakuH19(&s), 108000);
 }
 
+// The 2007 rules for an asset bought on 15 May 2000: it declines at the old rate 0.369
+// to its 5% amount F = 50,000 (the sixth year, cut(0.754 x 0.631^6 x 1,000,000) is below
+// it), then loses cut((F - 1) x 12 / 60) = 9,999 a year from the 2009 declaration on,
+// never below 1 yen: 2009 50,000 - 9,999; 2011 50,000 - 3 x 9,999; 2024 1.
+TEST_F(DeclarationTest, OldAssetWrittenOffOverFiveYearsUnderThe2007Rules) {
+    Business().ShokyakuSisanCalcH19 = 1;
+    struct Case {
+        int32_t fiscal;
+        double boka;
+    };
+    const Case cases[] = {{2008, 40001}, {2010, 20003}, {2023, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fiscal);
+        SISAN s = Declared(20000515, 1000000);
+        s.Kisyuchoubokakaku = 50000;
+        FiscalYear(c.fiscal);
+        calc.CalcAll(&s);
+        EXPECT_EQ(s.ToukiChouboKingaku, c.boka);
+    }
+}
+
 // Old rules, long held: after twelve years the valuation has reached the 5% floor of
 // 50,000, and so has the book value. Entered values are taken as they are, below it.
 TEST_F(DeclarationTest, FivePercentFloorAndEnteredValues) {
