@@ -1,7 +1,5 @@
-// The monthly blocks of a fixed-asset record: the year's depreciation and the retirement
-// obligation's depreciation spread over the twelve fiscal months, each computed on copies
-// of the record with a temporary calculator dated at the end of the reporting period, and
-// the month flags of idle and not-held months. Amounts are yen; months are indexes 0..11.
+// The monthly rate of a life in years (thousandths), used where a period shorter than a
+// year depreciates by months of a revised or converted life.
 #include "calc/CSisanCalc.h"
 
 namespace wq {
