@@ -66,7 +66,11 @@ TEST_F(CheckTest, ACleanRecordPassesBothChecks) {
     SISAN s = Clean();
     EXPECT_EQ(calc.ErrorCheck(&s), 0);
     EXPECT_EQ(calc.TotalCheck(&s), 0);
+    // A corporation keeps no business-use ratio (the recalculation clears it); an
+    // individual's record carries one.
     Business().HojinKojinKubun = 2;
+    s.JigyouSenyouWariaiBunsi = "1";
+    s.JigyouSenyouWariaiBunbo = "1";
     EXPECT_EQ(calc.ErrorCheck(&s), 0);
 }
 
