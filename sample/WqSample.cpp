@@ -18,6 +18,7 @@
 #include "core/text/WqFormat.h"
 #include "data/KANYOSAKI.h"
 #include "platform/Schema/WqSchema.h"
+#include "sample/WqSampleAssets.h"
 
 namespace wq {
 namespace {
@@ -359,6 +360,8 @@ WqSampleDataSet MakeDataSet(const Business& b, const std::string& location) {
                       b.kubun == 1 ? std::vector<CodeRow>{{"01", "大阪工場資産グループ"}} : std::vector<CodeRow>{});
         WriteCodeRows(db, "WqTiiki", "TiikiNaibuCode", {{"01", b.address}});
         WriteAssetTypes(db, b.kubun);
+        // The income-tax product takes individuals only: they get the assets.
+        if (b.kubun == 2) WqWriteSampleAssets(db, WqSampleYear{b.from, b.to, b.seturitu});
         db.Commit();
     } catch (...) {
         db.Rollback();

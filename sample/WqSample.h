@@ -1,8 +1,8 @@
 // The sample environment: a catalogue with one server and database, the program's
 // settings pointing at it, and a handful of businesses (individuals of different fiscal
 // years and a corporation), each a data set with its settings row, info-table rows and
-// code tables, written through the program's own database access object. Assets come
-// later; the data sets hold none yet.
+// code tables, written through the program's own database access object. Each
+// individual's data set holds assets of every kind the export writes (WqSampleAssets.h).
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,33 @@
+// The assets of a sample individual's data set: fixed assets of every depreciation method
+// (old and new methods, 200% and 250% declining balance, the transitional choice, bought
+// before and during the year, one sold during the year, parts used privately), lump-sum
+// items of three years with their totals rows, small-amount items and a finance lease
+// with its fixed asset. Amounts are yen; dates YYYYMMDD.
+#pragma once
+
+#include <cstdint>
+
+namespace wq {
+
+class CWQDB;
+
+// The fiscal year and founding date the assets are dated against.
+struct WqSampleYear {
+    int32_t from = 0;
+    int32_t to = 0;
+    int32_t seturitu = 0;
+};
+
+// Writes the assets through the database object's open session, inside the caller's
+// transaction. The code tables' first records (office, department, region) and the asset
+// types 01 to 08 must be written already; they are linked by internal code.
+void WqWriteSampleAssets(CWQDB& db, const WqSampleYear& year);
+
+// The opening book value at the start of the year of an asset bought on acquired for
+// cost: the year's rate in thousandths by months held, straight line (on 90% of the
+// cost under the old rules) or declining balance; not below 1 yen, or 5% of the cost
+// under the old rules. Used for the values carried into the sample's year.
+double WqSampleOpeningBookValue(double cost, int32_t acquired, int32_t yearStart, int32_t rate, bool declining,
+                                bool oldRules);
+
+}  // namespace wq
