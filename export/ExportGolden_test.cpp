@@ -1,5 +1,5 @@
-// The export file of one business compared byte for byte with the expected file written
-// by hand from tests/e2e/export-statement/figures.md.
+// Export files compared byte for byte with expected files written by hand from the tables
+// of figures beside them (tests/e2e/export-statement and tests/e2e/export-methods).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -178,6 +178,75 @@ TEST_F(ExportGoldenTest, WritesTheExpectedFileByteForByte) {
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(exporter.GetOutPut(), nullptr);
     EXPECT_TRUE(Entries(tmp).empty()) << Entries(tmp).front();
+}
+
+// Every method code and a range of business-use ratios, from tests/e2e/export-methods.
+class ExportMethodsGoldenTest : public testing::ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        KANYOSAKI& k = Business();
+        k.CmEN16_KomonsakiName = "株式会社テスト";
+        k.HojinKojinKubun = 1;
+        k.HasuuSyoukyaku = 3;
+        k.HasuuZanzon = 2;
+        k.SyotokuSyurui = 2;
+        k.KessansyoRendousaki = 2;
+        k.BepSyuukeiKubun1 = 0;
+        SISANSYURUI* kigu = Type("01", "器具備品");
+        struct Row {
+            const char* code;
+            const char* name;
+            int32_t houhou;
+            int32_t kubun;
+            int32_t keikasoti;
+            const char* bunsi;
+            const char* bunbo;
+            int32_t life;
+            int32_t ritu;
+        };
+        const Row rows[] = {
+            {"M1", "定率200", 1, 1, 2, "1", "3", 10, 200},   {"M2", "定率250", 1, 1, 1, "1", "2", 10, 250},
+            {"M3", "定率", 1, 0, 0, "", "", 10, 200},        {"M4", "定額", 2, 0, 0, "2", "3", 10, 100},
+            {"M5", "均等", 3, 0, 0, "1", "8", 60, 0},        {"M6", "一時", 4, 0, 0, "3", "1000", 10, 0},
+            {"M7", "リース", 5, 0, 0, "100", "100", 10, 0},  {"M8", "任意", 6, 0, 0, "0.5", "1", 10, 0},
+            {"M9", "方法なし", 0, 0, 0, "7", "7", 10, 0},
+        };
+        for (const Row& r : rows) {
+            SISAN& s = Asset(r.code, r.name, kigu, 20150401);
+            s.ShoukyakuHouhou = r.houhou;
+            s.KeikasotiKubun = r.kubun;
+            s.Keikasoti = r.keikasoti;
+            s.JigyouSenyouWariaiBunsi = r.bunsi;
+            s.JigyouSenyouWariaiBunbo = r.bunbo;
+            s.TaiyouNennsuu = r.life;
+            s.Shoukyakuritu = r.ritu;
+            s.KaiteiSyutokugaku = 100000;
+            s.ChouboSyutokukakaku = 100000;
+            s.Kisyuchoubokakaku = 50000;
+            s.KeisanKisogaku = 50000;
+            s.KeisanKisogakuBokaKasan = 50000;
+            s.ShoukyakuTukisuu = 12;
+            s.FutuuShoukyakuhi = 10000;
+            s.ToukiShoukyakugaku = 10000;
+            s.HituyouKeihiSannyuugaku = 10000;
+            s.Kimatuchoubokakaku = 40000;
+        }
+        data.GetSisan()->GetDataFromIndex(0)->HouhouhenkouKisyuboka = 80000;
+    }
+};
+
+TEST_F(ExportMethodsGoldenTest, WritesTheExpectedFileByteForByte) {
+    ScopedProgramVersion version("9.9");
+    CWQDataExport exporter(std::make_unique<testing::KeepAllBuilder>());
+    exporter.SetData(&data);
+    const fs::path out = home.Dir() / "methods.xml";
+    exporter.SetTarget(out.string(), "2");
+    ASSERT_EQ(exporter.MakeOutPutData(), 9);
+    ASSERT_EQ(exporter.MakeTagData(), 1) << (messages.empty() ? "" : messages.back());
+    const std::string expected = ReadFile(fs::path(WQ_SOURCE_DIR) / "tests/e2e/export-methods/expected.xml");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(ReadFile(out), expected);
 }
 
 }  // namespace
