@@ -11,6 +11,8 @@
 #include "data/CWQKanyosaki.h"
 #include "data/CWQRireki.h"
 #include "data/CWQSisanSyurui.h"
+#include "forms/CWQBeppyouForms.h"
+#include "forms/CWQHoujinzei.h"
 #include "platform/WinRegistry/WinRegistry.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -18,6 +20,7 @@
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
+#include "statutory/CWQTiiki.h"
 
 namespace wq {
 namespace {
@@ -81,6 +84,15 @@ TEST(CWQDataTest, CreateClassLinksEveryTableToTheDataSet) {
     EXPECT_EQ(d.GetShougakuSisan()->GetWQData(), &d);
     ASSERT_NE(d.GetLeaseSisan(), nullptr);
     EXPECT_EQ(d.GetLeaseSisan()->GetWQData(), &d);
+    ASSERT_NE(d.GetTiiki(), nullptr);
+    EXPECT_EQ(d.GetTiiki()->GetDB(), d.GetDB());
+    ASSERT_NE(d.GetHoujinzei(), nullptr);
+    EXPECT_EQ(d.GetHoujinzei()->GetIkkatuGoukei(), d.GetIkkatuGoukei());
+    // Every form builder knows the data set, the first and the last of the 22 alike.
+    ASSERT_NE(d.GetBeppyou1601(), nullptr);
+    EXPECT_EQ(d.GetBeppyou1601()->GetData(), &d);
+    EXPECT_EQ(d.GetBeppyou1608H35()->GetData(), &d);
+    EXPECT_EQ(d.GetBeppyou1606H37()->GetData(), &d);
     // The settings start all zero: a business is read into them.
     EXPECT_EQ(d.GetKanyosaki()->GetData()->SisanLength, 0);
 
