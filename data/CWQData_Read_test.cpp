@@ -203,6 +203,28 @@ TEST_F(CWQDataReadTest, WithoutItsBusinessMasterNothingIsLoaded) {
     EXPECT_EQ(data->GetKanyosaki()->GetData()->JigyonendoTo.ymd, 0);
 }
 
+TEST_F(CWQDataReadTest, ADataSetInUseElsewhereIsNotRead) {
+    const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+    CWQDB holder("TOLVE", "Wq70");
+    holder.SetDBInfo("SERVER1", "Data1", database_.location);
+    ASSERT_EQ(holder.LockCheck(key), 1);
+    std::unique_ptr<CWQData> data = Open(key);
+    data->SetShowProgress(0);
+    CWQException e = CaughtWQ([&] { data->ReadData(1); });
+    EXPECT_EQ(e.GetMessage(), "データが使用中のため、データを開けませんでした。");
+    EXPECT_EQ(boxes_, std::vector<std::string>{"選択したデータは現在使用中です。"});
+    EXPECT_EQ(data->GetKanyosaki()->GetData()->JigyonendoTo.ymd, 0);
+    // A lock handed over by the caller is used as it is.
+    holder.ReleaseLock();
+    std::unique_ptr<CWQData> again = Open(key);
+    again->SetShowProgress(0);
+    ASSERT_EQ(again->GetDB()->LockCheck(key), 1);
+    CVelkXQMLock* handedOver = again->GetDB()->GetDataLock();
+    again->ReadData(1);
+    EXPECT_EQ(again->GetDB()->GetDataLock(), handedOver);
+    EXPECT_EQ(again->GetKanyosaki()->GetData()->JigyonendoTo.ymd, 20231231);
+}
+
 TEST_F(CWQDataReadTest, OpeningBookValuesAroundTheRecalculation) {
     const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
     // Bought in the year: a carried value is cleared unless it was entered on purpose.
