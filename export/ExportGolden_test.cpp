@@ -110,6 +110,7 @@ protected:
         a3.JigyouSenyouWariaiBunsi = "100";
         a3.JigyouSenyouWariaiBunbo = "100";
         a3.KaiteiSyutokugaku = 1200000;
+        a3.ZanzonInputRitu = 10;
         a3.ChouboSyutokukakaku = 1200000;
         a3.Kisyuchoubokakaku = 525000;
         a3.KeisanKisogaku = 1080000;
@@ -156,28 +157,46 @@ protected:
         Shougaku("S003", 20180601, 90000);
     }
 
+public:
+    CWQData& Data() { return data; }
+
+protected:
     fs::path folder;
 };
 
-TEST_F(ExportGoldenTest, WritesTheExpectedFileByteForByte) {
+// The bytes written with the given builder; every message shown fails the test.
+std::string ExportWith(ExportGoldenTest& t, std::unique_ptr<CWQOutPutBaseB30> builder, const fs::path& out) {
     ScopedProgramVersion version("1.2.3.4");
-    CWQDataExport exporter(std::make_unique<testing::KeptFiguresBuilder>());
-    exporter.SetData(&data);
-    const fs::path out = home.Dir() / "out.xml";
+    CWQDataExport exporter(std::move(builder));
+    exporter.SetData(&t.Data());
     exporter.SetTarget(out.string(), "4");
-
     // Three asset lines, two lump-sum rows and the summary, with three group titles and
-    // one or three total lines per group (the sold warehouse's group has disposals).
-    ASSERT_GT(exporter.MakeOutPutData(), 6);
-    ASSERT_EQ(exporter.MakeTagData(), 1) << (messages.empty() ? "" : messages.back());
-    EXPECT_TRUE(messages.empty()) << messages.front();
-
-    const std::string expected = ReadFile(fs::path(WQ_SOURCE_DIR) / "tests/e2e/export-statement/expected.xml");
-    ASSERT_FALSE(expected.empty());
-    const std::string actual = ReadFile(out);
-    EXPECT_EQ(actual, expected);
+    // one or two total lines per group (the sold warehouse's group has disposals).
+    EXPECT_GT(exporter.MakeOutPutData(), 6);
+    EXPECT_EQ(exporter.MakeTagData(), 1);
     EXPECT_EQ(exporter.GetOutPut(), nullptr);
+    return ReadFile(out);
+}
+
+const std::string& Expected() {
+    static const std::string bytes = ReadFile(fs::path(WQ_SOURCE_DIR) / "tests/e2e/export-statement/expected.xml");
+    return bytes;
+}
+
+// The records recalculated by the engine as of the calculation date give the figures
+// worked out by hand.
+TEST_F(ExportGoldenTest, TheRecalculatedRecordsGiveTheExpectedFile) {
+    ASSERT_FALSE(Expected().empty());
+    EXPECT_EQ(ExportWith(*this, std::make_unique<CWQOutPutBaseB30>(), home.Dir() / "out.xml"), Expected());
+    EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_TRUE(Entries(tmp).empty()) << Entries(tmp).front();
+}
+
+// The same figures set on the records and written as they are: the writer alone.
+TEST_F(ExportGoldenTest, TheFiguresAsSetGiveTheExpectedFile) {
+    ASSERT_FALSE(Expected().empty());
+    EXPECT_EQ(ExportWith(*this, std::make_unique<testing::KeptFiguresBuilder>(), home.Dir() / "out.xml"), Expected());
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // Every method code and a range of business-use ratios, from tests/e2e/export-methods.
