@@ -51,9 +51,13 @@ void CWQOutPutBaseB30::SetCalcInfo() {
 
 void CWQOutPutBaseB30::_fnCalcSisan(SISAN* data) { _m_SisanCalc.CalcAll(data); }
 
-// The lump-sum totals table has no recalculation of a row as of a date: the row keeps the
-// amounts it was loaded with.
-void CWQOutPutBaseB30::_fnCalcIkkatuGoukei(IKKATUGOUKEI*) {}
+// The row's totals come from its detail lines up to the calculation date, which the
+// export object gave the totals table.
+void CWQOutPutBaseB30::_fnCalcIkkatuGoukei(IKKATUGOUKEI* row) {
+    if (CWQIkkatuGoukei* table = _m_Data->GetIkkatuGoukei()) {
+        table->CalcData(row->ShoukyakuHousiki, row, 1, 1, nullptr, nullptr);
+    }
+}
 
 void CWQOutPutBaseB30::_fnCalcLeaseSisan(LEASESISAN* rec) { _m_LeaseSisanCalc.CalcAll(rec); }
 

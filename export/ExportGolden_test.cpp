@@ -147,6 +147,11 @@ protected:
         l1.ToukiSannyuugaku = 100000;
         l1.Misyoukyakuzandaka = 100000;
         IkkatuSonota(1).SyutokukakakuGoukei = 60000;
+        // The items behind the rows, and one put into service after the calculation date.
+        IkkatuMeisai("I001", 1, 20190315, 100000);
+        IkkatuMeisai("I002", 1, 20190820, 50000);
+        IkkatuMeisai("I003", 1, 20180610, 300000);
+        IkkatuMeisai("I004", 2, 20190701, 90000);
         IKKATUGOUKEI& m2 = Ikkatu(2, 20190101, 20191231);
         m2.SyutokukakakuGoukei = 90000;
         m2.JigyouSenyouSyutokukakakuGoukei = 90000;

@@ -20,6 +20,7 @@
 #include "export/CWQOutPutBaseB30.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQIkkatuGoukei.h"
+#include "records/CWQIkkatuMeisai.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
 
@@ -27,11 +28,13 @@
 
 namespace wq::testing {
 
-// The statement builder with the fixed-asset recalculation left out: the records carry
-// the amounts the test worked out. The engine's record checks and queries still run.
+// The statement builder with the recalculation of fixed assets and lump-sum rows left
+// out: the records carry the amounts the test worked out. The engine's record checks and
+// queries still run.
 class KeptFiguresBuilder : public CWQOutPutBaseB30 {
 protected:
     void _fnCalcSisan(SISAN*) override {}
+    void _fnCalcIkkatuGoukei(IKKATUGOUKEI*) override {}
 };
 
 // Keeps every asset line of a chosen type, checked or not, so that records the engine's
@@ -177,6 +180,23 @@ protected:
         row->NendoFrom = Date(from);
         row->NendoTo = Date(to);
         return *data.GetIkkatuGoukei()->AppendRow(std::move(row));
+    }
+
+    // A lump-sum item wholly used in the business.
+    IKKATUMEISAI& IkkatuMeisai(const std::string& code, int32_t method, int32_t kyouyou, double cost) {
+        CWQIkkatuMeisai* table = data.GetIkkatuMeisai();
+        auto block = table->NewBlock();
+        block->Code = code;
+        IKKATUMEISAI& m = block->DataRecord;
+        m.SisanCode = code;
+        m.ShoukyakuHousiki = method;
+        m.SyutokuNengappi = Date(kyouyou);
+        m.KyouyouNengappi = Date(kyouyou);
+        m.Syutokukakaku = cost;
+        m.JigyouSenyouSyutokukakaku = cost;
+        m.IkkatuGoukeiDataCounter = -1;
+        table->AddBlock(std::move(block));
+        return m;
     }
 
     // The catch-all row that ends a lump-sum list.
