@@ -1,8 +1,8 @@
 // Benchmark of the export: builds a synthetic business of N fixed assets (by default
-// 10,000 and then 100,000; arguments give other counts) spread over twenty asset types,
-// with lump-sum rows and small-amount items, then builds the statement lines and writes
-// the export file, and prints the seconds of each stage and the file's size in bytes. It
-// runs on a private, empty settings store and a temporary output folder of its own.
+// 10,000 and then 100,000; arguments give other counts) over twenty asset types, with
+// three years of lump-sum items and small-amount items, then builds the statement lines
+// and writes the export file, and prints the seconds of each stage and the file's size in
+// bytes. It runs on a private, empty settings store and a temporary output folder.
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@
 #include "export/CWQOutPutBaseB30.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "records/CWQIkkatuGoukei.h"
+#include "records/CWQIkkatuMeisai.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
 
@@ -169,17 +170,28 @@ private:
         return block;
     }
 
+    // A year of lump-sum items: twenty of 30,000 yen, and the row that totals them.
     void Ikkatu(int32_t year) {
         auto row = std::make_unique<wq::IKKATUGOUKEI>();
         row->ShoukyakuHousiki = 1;
         row->NendoFrom = Date(year * 10000 + 101);
         row->NendoTo = Date(year * 10000 + 1231);
-        row->SyutokukakakuGoukei = 600000;
-        row->JigyouSenyouSyutokukakakuGoukei = 600000;
-        row->ToukiGendogaku = 200000;
-        row->ToukiSannyuugaku = 200000;
-        row->Misyoukyakuzandaka = 200000.0 * (2023 - year);
+        row->KisyuMisannyugaku = 600000.0 - 200000.0 * (2023 - year);
         data_.GetIkkatuGoukei()->AppendRow(std::move(row));
+        wq::CWQIkkatuMeisai* meisai = data_.GetIkkatuMeisai();
+        for (int32_t i = 0; i < 20; ++i) {
+            auto block = meisai->NewBlock();
+            block->Code = wq::Format("I%04d%02d", year, i);
+            wq::IKKATUMEISAI& m = block->DataRecord;
+            m.SisanCode = block->Code;
+            m.ShoukyakuHousiki = 1;
+            m.SyutokuNengappi = Date(year * 10000 + (i % 12 + 1) * 100 + 1);
+            m.KyouyouNengappi = m.SyutokuNengappi;
+            m.Syutokukakaku = 30000;
+            m.JigyouSenyouSyutokukakaku = 30000;
+            m.IkkatuGoukeiDataCounter = -1;
+            meisai->AddBlock(std::move(block));
+        }
     }
 
     wq::CWQData& data_;
