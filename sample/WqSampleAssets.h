@@ -23,10 +23,10 @@ struct WqSampleYear {
 // types 01 to 08 must be written already; they are linked by internal code.
 void WqWriteSampleAssets(CWQDB& db, const WqSampleYear& year);
 
-// The opening book value at the start of the year of an asset bought on acquired for
-// cost: the year's rate in thousandths by months held, straight line (on 90% of the
-// cost under the old rules) or declining balance; not below 1 yen, or 5% of the cost
-// under the old rules. Used for the values carried into the sample's year.
+// The book value at yearStart of an asset that cost cost and was bought on acquired,
+// depreciated each year before by the rate in thousandths for the months held: straight
+// line (on 90% of the cost under the old rules) or declining balance, never below 1 yen
+// (5% of the cost under the old rules). The sample carries these values into its year.
 double WqSampleOpeningBookValue(double cost, int32_t acquired, int32_t yearStart, int32_t rate, bool declining,
                                 bool oldRules);
 
