@@ -193,8 +193,12 @@ TEST_F(AppTest, AnUnattendedRunWithARefusedDateEndsAsFailedInsteadOfWaiting) {
     EXPECT_EQ(app.GetResult(), 1);
 }
 
-TEST_F(AppTest, TheStepsThatAreNotBuiltYetFailTheRunWithAMessage) {
-    CWQ70toPV70App app("123,1025,4,/tmp/o.xml");  // this build's parts
+TEST_F(AppTest, AnErrorInAStepIsShownAndReportedAsFailure) {
+    CWqRunParts parts = run.Parts();
+    parts.dataSetList = []() -> std::unique_ptr<IWqDataSetList> {
+        throw CWQException("CDWQ9010 could not be shown");
+    };
+    CWQ70toPV70App app("123,1025,4,/tmp/o.xml", parts);
     app.InitInstance();
     app.ExitInstance();
     ASSERT_EQ(boxes.size(), 1u);

@@ -190,12 +190,16 @@ TEST_F(ControllerTest, ACancelledConditionStepKeepsTheDataSetUntilTheControllerG
     EXPECT_NE(controller->GetData(), nullptr);
 }
 
-TEST_F(ControllerTest, AStepThatIsNotBuiltFailsTheRunNamingIt) {
-    CWqPropertyData controller;  // the parts of this build
-    controller.Init(CWqPropertyData::kLaunched, "", "");
+TEST_F(ControllerTest, AFailingStepFailsTheRunWithItsTraceAndReleasesTheLock) {
+    CWqRunParts parts = run.Parts();
+    parts.dataSetList = []() -> std::unique_ptr<IWqDataSetList> {
+        throw CWQException("CDWQ9010 could not be shown");
+    };
+    CWqPropertyData noList(parts);
+    noList.Init(CWqPropertyData::kLaunched, "", "");
     try {
-        controller.RunSteps();
-        ADD_FAILURE() << "a missing step passed";
+        noList.RunSteps();
+        ADD_FAILURE() << "a failing step passed";
     } catch (CWQException& e) {
         EXPECT_THAT(e.GetMessage(), HasSubstr("CDWQ9010"));
         ASSERT_EQ(e.GetTraceCount(), 2);
@@ -203,29 +207,18 @@ TEST_F(ControllerTest, AStepThatIsNotBuiltFailsTheRunNamingIt) {
         EXPECT_EQ(e.GetTrace(1).function, "RunSteps()");
     }
 
-    CWqRunParts parts = WqBuiltRunParts();
-    parts.dataSetList = run.Parts().dataSetList;
-    CWqPropertyData withList(parts);
-    withList.Init(CWqPropertyData::kLaunched, "", "");
+    // A load that fails after the list took the lock gives the lock back.
+    parts = run.Parts();
+    parts.readData = [](CWQData&) { throw CWQException("the load failed"); };
+    CWqPropertyData failedLoad(parts);
+    failedLoad.Init(CWqPropertyData::kLaunched, "", "");
     try {
-        withList.RunSteps();
-        ADD_FAILURE() << "a missing loader passed";
+        failedLoad.RunSteps();
+        ADD_FAILURE() << "a failed load passed";
     } catch (CWQException& e) {
-        EXPECT_THAT(e.GetMessage(), HasSubstr("CWQData::ReadData"));
+        EXPECT_THAT(e.GetMessage(), HasSubstr("the load failed"));
     }
     EXPECT_FALSE(CVelkXQMLock::IsHeldHere(kFakeDatabaseId, run.dataKey));
-
-    CWqPropertyData withoutStepThree(parts);
-    EXPECT_THROW(
-        {
-            try {
-                withoutStepThree.ShowSisanSyuruiDialog();
-            } catch (CWQException& e) {
-                EXPECT_THAT(e.GetMessage(), HasSubstr("CDPSisanSyurui"));
-                throw;
-            }
-        },
-        CWQException);
 }
 
 TEST_F(ControllerTest, TheExportObjectOfTheRunIsBoundToTheLoadedDataSet) {

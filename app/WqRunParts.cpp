@@ -1,33 +1,25 @@
-// The parts of a run in this build: the program's own conditions dialog and export
-// object. The data-set list, the loader and the asset-type dialog come from their folders
-// as they are finished, and until then a run stops at them with a message that names what
-// is missing.
+// The parts of a run in this build: the data-set list, the loader, the conditions and
+// asset-type dialogs and the export object.
 #include "app/WqRunParts.h"
 
-#include <string>
-
-#include "core/CWQException.h"
 #include "export/CWQDataExport.h"
+#include "data/CWQData.h"
 #include "export/qt/CDPJouken.h"
+#include "export/qt/CDPSisanSyurui.h"
+#include "export/qt/CDWQ9010.h"
 
 namespace wq {
-namespace {
-
-[[noreturn]] void Missing(const std::string& part) {
-    throw CWQException(part + "がこのプログラムにまだ組み込まれていないため、処理を継続できません。");
-}
-
-}  // namespace
 
 CWqRunParts WqBuiltRunParts() {
     CWqRunParts parts;
-    parts.dataSetList = []() -> std::unique_ptr<IWqDataSetList> { Missing("データの選択画面（CDWQ9010）"); };
-    parts.readData = [](CWQData&) { Missing("データの読み込み（CWQData::ReadData）"); };
+    parts.dataSetList = []() -> std::unique_ptr<IWqDataSetList> { return std::make_unique<CDWQ9010>(); };
+    // The list hands over the lock it took, so the loader takes none of its own.
+    parts.readData = [](CWQData& data) { data.ReadData(1); };
     parts.joukenDialog = [](CWqPropertyData& controller) -> std::unique_ptr<IWqStepDialog> {
         return std::make_unique<WqDialogStep<CDPJouken>>(controller);
     };
-    parts.sisanSyuruiDialog = [](CWqPropertyData&) -> std::unique_ptr<IWqStepDialog> {
-        Missing("資産種類の選択画面（CDPSisanSyurui）");
+    parts.sisanSyuruiDialog = [](CWqPropertyData& controller) -> std::unique_ptr<IWqStepDialog> {
+        return std::make_unique<WqDialogStep<CDPSisanSyurui>>(controller);
     };
     parts.newDataExport = [](CWQData* data) {
         auto* exporter = new CWQDataExport();
