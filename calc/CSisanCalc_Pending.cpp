@@ -1,6 +1,6 @@
 // Steps of the fixed-asset recalculation that this calculator does not compute yet: the
-// idle-month flags, impairment, the retirement obligation and the monthly blocks. Each is
-// called in its place in the order and leaves the record's fields as they are.
+// idle-month flags and the depreciation of an impaired asset. Each is called in its place
+// in the order and leaves the record's fields as they are.
 #include "calc/CSisanCalc.h"
 #include "records/SISAN.h"
 
