@@ -61,6 +61,9 @@ private:
     // error recorded (at the caller's line) when there is no such base.
     BOOL PathBelow(CTarnRegKey1* parent, const char* subKey, int32_t line, std::string& path);
     BOOL PathBelow(HKEY root, const char* subKey, int32_t line, std::string& path);
+    // The key a value is written to (the redirected one, made when first needed); FALSE
+    // with the error recorded when the key is not open for writing.
+    BOOL KeyToWrite(HKEY& key);
 
     static LONG _OpenKey(const char* path, BOOL writable, HKEY& key);
     static LONG _CreateKey(const char* path, HKEY& key);

@@ -321,27 +321,33 @@ BOOL CTarnRegKey1::GetValue(const char* name, std::string& value) {
     }
 }
 
+BOOL CTarnRegKey1::KeyToWrite(HKEY& key) {
+    if (!IsOpened()) {
+        ReportError(__LINE__, "ETR030");
+        return FALSE;
+    }
+    if (!writable_) {
+        ReportError(__LINE__, "ETR050");
+        return FALSE;
+    }
+    key = requestedKey_;
+    if (!RedirectionApplies()) return TRUE;
+    // The redirected key is made on the first write, so reading never creates it.
+    if (!redirectedKey_) {
+        LONG rc = _CreateKey(redirectedPath_.c_str(), redirectedKey_);
+        if (!Succeeded(rc)) {
+            SetTarnErrorInfoByRegError(kFile, __LINE__, rc);
+            return FALSE;
+        }
+    }
+    key = redirectedKey_;
+    return TRUE;
+}
+
 BOOL CTarnRegKey1::SetValue(const char* name, DWORD value) {
     try {
-        if (!IsOpened()) {
-            ReportError(__LINE__, "ETR030");
-            return FALSE;
-        }
-        if (!writable_) {
-            ReportError(__LINE__, "ETR050");
-            return FALSE;
-        }
-        HKEY key = requestedKey_;
-        if (RedirectionApplies()) {
-            if (!redirectedKey_) {
-                LONG rc = _CreateKey(redirectedPath_.c_str(), redirectedKey_);
-                if (!Succeeded(rc)) {
-                    SetTarnErrorInfoByRegError(kFile, __LINE__, rc);
-                    return FALSE;
-                }
-            }
-            key = redirectedKey_;
-        }
+        HKEY key = nullptr;
+        if (!KeyToWrite(key)) return FALSE;
         LONG rc = _SetValue(key, name, value);
         if (Succeeded(rc)) return TRUE;
         SetTarnErrorInfoByRegError(kFile, __LINE__, rc);
@@ -353,25 +359,8 @@ BOOL CTarnRegKey1::SetValue(const char* name, DWORD value) {
 
 BOOL CTarnRegKey1::SetValue(const char* name, const char* value) {
     try {
-        if (!IsOpened()) {
-            ReportError(__LINE__, "ETR030");
-            return FALSE;
-        }
-        if (!writable_) {
-            ReportError(__LINE__, "ETR050");
-            return FALSE;
-        }
-        HKEY key = requestedKey_;
-        if (RedirectionApplies()) {
-            if (!redirectedKey_) {
-                LONG rc = _CreateKey(redirectedPath_.c_str(), redirectedKey_);
-                if (!Succeeded(rc)) {
-                    SetTarnErrorInfoByRegError(kFile, __LINE__, rc);
-                    return FALSE;
-                }
-            }
-            key = redirectedKey_;
-        }
+        HKEY key = nullptr;
+        if (!KeyToWrite(key)) return FALSE;
         LONG rc = _SetValue(key, name, value);
         if (Succeeded(rc)) return TRUE;
         SetTarnErrorInfoByRegError(kFile, __LINE__, rc);
