@@ -64,6 +64,7 @@ private:
     // The key a value is written to (the redirected one, made when first needed); FALSE
     // with the error recorded when the key is not open for writing.
     BOOL KeyToWrite(HKEY& key);
+    BOOL ListNames(LONG (*lister)(HKEY, std::vector<std::string>&), std::vector<std::string>& names);
 
     static LONG _OpenKey(const char* path, BOOL writable, HKEY& key);
     static LONG _CreateKey(const char* path, HKEY& key);

@@ -431,30 +431,13 @@ BOOL CTarnRegKey1::ExistsValue(const char* name) {
     }
 }
 
-BOOL CTarnRegKey1::GetSubKeyNames(std::vector<std::string>& names) {
-    try {
-        names.clear();
-        if (!IsOpened()) {
-            ReportError(__LINE__, "ETR030");
-            return FALSE;
-        }
-        std::vector<std::string> list;
-        LONG requestedResult = _GetSubKeyNames(requestedKey_, list);
-        LONG redirectedResult = ERROR_FILE_NOT_FOUND;
-        if (RedirectionApplies() && redirectedKey_) redirectedResult = _GetSubKeyNames(redirectedKey_, list);
-        if (!Succeeded(requestedResult) && !Succeeded(redirectedResult)) {
-            SetTarnErrorInfoByRegError(kFile, __LINE__, requestedResult);
-            return FALSE;
-        }
-        names = MergeUniqueNames(list);
-        return TRUE;
-    } catch (...) {
-        names.clear();
-        return ReportUnexpected(__LINE__);
-    }
-}
+BOOL CTarnRegKey1::GetSubKeyNames(std::vector<std::string>& names) { return ListNames(&_GetSubKeyNames, names); }
 
-BOOL CTarnRegKey1::GetValueNames(std::vector<std::string>& names) {
+BOOL CTarnRegKey1::GetValueNames(std::vector<std::string>& names) { return ListNames(&_GetValueNames, names); }
+
+// The names of the requested key and of its redirection, each once: a caller sees the
+// union, as it would see values written on either side.
+BOOL CTarnRegKey1::ListNames(LONG (*lister)(HKEY, std::vector<std::string>&), std::vector<std::string>& names) {
     try {
         names.clear();
         if (!IsOpened()) {
@@ -462,9 +445,9 @@ BOOL CTarnRegKey1::GetValueNames(std::vector<std::string>& names) {
             return FALSE;
         }
         std::vector<std::string> list;
-        LONG requestedResult = _GetValueNames(requestedKey_, list);
+        LONG requestedResult = lister(requestedKey_, list);
         LONG redirectedResult = ERROR_FILE_NOT_FOUND;
-        if (RedirectionApplies() && redirectedKey_) redirectedResult = _GetValueNames(redirectedKey_, list);
+        if (RedirectionApplies() && redirectedKey_) redirectedResult = lister(redirectedKey_, list);
         if (!Succeeded(requestedResult) && !Succeeded(redirectedResult)) {
             SetTarnErrorInfoByRegError(kFile, __LINE__, requestedResult);
             return FALSE;
