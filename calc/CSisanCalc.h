@@ -225,6 +225,11 @@ public:
     // ===== Special, extra and increase depreciation; business use and expense split =====
     void CalcZouka(SISAN* sisan);
     void CalcZoukaZeimu(SISAN* sisan);
+    // The gates the book and the tax side share; false when `amount` is settled by them.
+    bool ZoukaApplies(SISAN* sisan, double SISAN::*amount);
+    // The entered increase capped by `entered`, or the rate's share of `ordinary` capped
+    // by `computed`.
+    void SetZouka(SISAN* sisan, double SISAN::*amount, double ordinary, double entered, double computed);
     void CalcTokubetuShoukyakugaku(SISAN* sisan);
     void CalcTokubetuShoukyakugakuZeimu(SISAN* sisan);
     void CalcWarimasiShoukyakugaku(SISAN* sisan);

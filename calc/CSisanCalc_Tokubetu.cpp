@@ -234,24 +234,39 @@ struct ZoukaBasis {
 
 }  // namespace
 
+bool CSisanCalc::ZoukaApplies(SISAN* s, double SISAN::*amount) {
+    const int32_t c = DataCase(s);
+    const int32_t kubun = DataKubun(s, 0);
+    if (s->ZoukaJissiKubun == 0 || (c != 1 && c != 2 && c != 3 && c != 5) || !InGroups(kubun)) {
+        ClearZouka(s);
+        return false;
+    }
+    if (sisan::IsDisposedMethod1(kubun)) {
+        s->*amount = 0;
+        return false;
+    }
+    if (kubun == 0) s->*amount = 0;
+    if (IsKintouShoukyaku5Nen(s) == 1 ||
+        (IsHeld(kubun) && s->ZoukaInputKubun == 1 && m_KeisanSiteibi != SettlementDate())) {
+        s->*amount = 0;
+        return false;
+    }
+    return true;
+}
+
+void CSisanCalc::SetZouka(SISAN* s, double SISAN::*amount, double ordinary, double entered, double computed) {
+    if (s->ZoukaInputKubun == 1) {
+        s->*amount = CapBy(s->ZoukaInput, ordinary, entered);
+        return;
+    }
+    const double value = RoundSyoukyaku(s->ZoukaWriai * ordinary / 100);
+    s->ZoukaInput = 0;
+    s->*amount = CapBy(value, ordinary, computed);
+}
+
 void CSisanCalc::CalcZouka(SISAN* s) {
     WQ_TRY {
-        const int32_t c = DataCase(s);
-        const int32_t kubun = DataKubun(s, 0);
-        if (s->ZoukaJissiKubun == 0 || (c != 1 && c != 2 && c != 3 && c != 5) || !InGroups(kubun)) {
-            ClearZouka(s);
-            return;
-        }
-        if (sisan::IsDisposedMethod1(kubun)) {
-            s->ZoukaShoukyakugaku = 0;
-            return;
-        }
-        if (kubun == 0) s->ZoukaShoukyakugaku = 0;
-        if (IsKintouShoukyaku5Nen(s) == 1 ||
-            (IsHeld(kubun) && s->ZoukaInputKubun == 1 && m_KeisanSiteibi != SettlementDate())) {
-            s->ZoukaShoukyakugaku = 0;
-            return;
-        }
+        if (!ZoukaApplies(s, &SISAN::ZoukaShoukyakugaku)) return;
         const bool fresh = GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
         const double boka = TokubetuBoka(s);
         const double floor = _CalcSaiteiBoka(s);
@@ -268,36 +283,14 @@ void CSisanCalc::CalcZouka(SISAN* s) {
             b.entered = boka - s->HyoukasonTouki;
             b.computed = boka;
         }
-        const double a = s->SansyutuShoukyakugaku;
-        if (s->ZoukaInputKubun == 1) {
-            s->ZoukaShoukyakugaku = CapBy(s->ZoukaInput, a, b.entered);
-            return;
-        }
-        const double amount = RoundSyoukyaku(s->ZoukaWriai * a / 100);
-        s->ZoukaInput = 0;
-        s->ZoukaShoukyakugaku = CapBy(amount, a, b.computed);
+        SetZouka(s, &SISAN::ZoukaShoukyakugaku, s->SansyutuShoukyakugaku, b.entered, b.computed);
     }
     WQ_CATCH("CalcZouka()");
 }
 
 void CSisanCalc::CalcZoukaZeimu(SISAN* s) {
     WQ_TRY {
-        const int32_t c = DataCase(s);
-        const int32_t kubun = DataKubun(s, 0);
-        if (s->ZoukaJissiKubun == 0 || (c != 1 && c != 2 && c != 3 && c != 5) || !InGroups(kubun)) {
-            ClearZouka(s);
-            return;
-        }
-        if (sisan::IsDisposedMethod1(kubun)) {
-            s->ZoukaShoukyakugakuZeimu = 0;
-            return;
-        }
-        if (kubun == 0) s->ZoukaShoukyakugakuZeimu = 0;
-        if (IsKintouShoukyaku5Nen(s) == 1 ||
-            (IsHeld(kubun) && s->ZoukaInputKubun == 1 && m_KeisanSiteibi != SettlementDate())) {
-            s->ZoukaShoukyakugakuZeimu = 0;
-            return;
-        }
+        if (!ZoukaApplies(s, &SISAN::ZoukaShoukyakugakuZeimu)) return;
         const bool fresh = GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
         const double boka = TokubetuBoka(s);
         const double floor = _CalcSaiteiBoka(s);
@@ -306,14 +299,7 @@ void CSisanCalc::CalcZoukaZeimu(SISAN* s) {
         ZoukaBasis b;
         b.entered = fresh ? s->KaiteiSyutokugaku : boka + adjust;
         b.computed = fresh ? s->KaiteiSyutokugaku - floor : boka - floor + adjust;
-        const double a = s->SansyutuShoukyakugakuZeimu;
-        if (s->ZoukaInputKubun == 1) {
-            s->ZoukaShoukyakugakuZeimu = CapBy(s->ZoukaInput, a, b.entered);
-            return;
-        }
-        const double amount = RoundSyoukyaku(s->ZoukaWriai * a / 100);
-        s->ZoukaInput = 0;
-        s->ZoukaShoukyakugakuZeimu = CapBy(amount, a, b.computed);
+        SetZouka(s, &SISAN::ZoukaShoukyakugakuZeimu, s->SansyutuShoukyakugakuZeimu, b.entered, b.computed);
     }
     WQ_CATCH("CalcZoukaZeimu()");
 }
