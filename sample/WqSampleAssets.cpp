@@ -198,6 +198,9 @@ void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
         rows.Byte("Keikasoti", a.keikasoti);
         rows.Byte("SyutokugakuInputKubun", a.fromLease ? 9 : 0);
         rows.Double("KaiteiSyutokugaku", a.cost);
+        // Assets bought under the old rules keep a residual value of 10% of the cost, which
+        // the straight-line base leaves out.
+        rows.Long("ZanzonInputRitu", a.oldRules ? 10 : 0);
         double opening = before ? a.cost : 0;
         if (before && a.rate > 0) {
             opening = WqSampleOpeningBookValue(a.cost, acquired, y.from, a.rate, a.declining, a.oldRules);

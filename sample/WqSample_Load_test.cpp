@@ -151,6 +151,8 @@ TEST_F(WqSampleLoadTest, AnIndividualsDataSetLoadsTableByTable) {
         double keihi;    // the business-use part booked as expense
     } assets[] = {
         {"000100", "01", 552000, 7722000, 441600},   // 12,000,000 x 0.046; 80% business use
+        {"000200", "01", 178200, 2747850, 178200},   // old straight line: (6,000,000 - 10%) x 0.033
+        {"000300", "02", 17068, 103135, 17068},      // old declining balance: 120,203 x 0.142
         {"000400", "03", 90686, 1001921, 90686},     // 250%: 1,092,607 x 0.083
         {"000500", "03", 25743, 358492, 25743},      // transitional 200%: 384,235 x 0.067
         {"000600", "05", 399600, 2000400, 279720},   // 200%: 2,400,000 x 0.333 x 6/12; 70%
