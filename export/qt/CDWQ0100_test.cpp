@@ -125,6 +125,117 @@ TEST_F(CDWQ0100Test, ChoicesEnableTheirFields) {
     }
 }
 
+// The base filter decides which kinds of business may be chosen at all.
+TEST_F(CDWQ0100Test, TheBaseFilterLocksTheOtherKindOfBusiness) {
+    struct Case {
+        const char* base;
+        int32_t kind;
+        bool all, hojin, kojin;  // enabled
+    } cases[] = {
+        {"", 0, true, true, true},
+        {"HojinKojinKubun = 1", 1, false, true, false},
+        {"HojinKojinKubun = 2", 2, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        filter.BaseFilter = filter.WhereString = c.base;
+        filter.HojinKojinKubun = c.kind;
+        bool all = false, hojin = false, kojin = false;
+        int chosen = -1;
+        Run([&](CDWQ0100& d) {
+            CDWQ0101& p = d.GetPage1();
+            all = p.m_HAll.isEnabled(), hojin = p.m_HHojin.isEnabled(), kojin = p.m_HKojin.isEnabled();
+            chosen = p.GetHojinKojin();
+            d.PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(all, c.all);
+        EXPECT_EQ(hojin, c.hojin);
+        EXPECT_EQ(kojin, c.kojin);
+        EXPECT_EQ(chosen, c.kind);
+    }
+}
+
+// On the second page a date is open only for a day to compare with, a text only for a
+// text to look for.
+TEST_F(CDWQ0100Test, SecondPageChoicesOpenTheirDatesAndTexts) {
+    std::vector<std::string> seen;
+    Run([&](CDWQ0100& d) {
+        d.GetTab().setCurrentIndex(1);
+        CDWQ0102& p = d.GetPage2();
+        for (CDWQ0102::DateBlock* block : {&p.m_Start, &p.m_End}) {
+            std::string row;
+            for (auto& radio : block->radios) {
+                radio.click();
+                const bool all = block->era.isEnabled() && block->year.isEnabled() && block->month.isEnabled() &&
+                                 block->day.isEnabled();
+                const bool none = !block->era.isEnabled() && !block->year.isEnabled() && !block->month.isEnabled() &&
+                                  !block->day.isEnabled();
+                row += all ? "D" : none ? "-" : "?";
+            }
+            seen.push_back(row);
+        }
+        for (CDWQ0102::TextBlock* block : p.TextBlocks()) {
+            std::string row;
+            for (auto& radio : block->radios) {
+                radio.click();
+                row += block->edit.isEnabled() ? "T" : "-";
+            }
+            seen.push_back(row);
+        }
+        d.PressKey(VK_ESCAPE);
+    });
+    // すべて, 未入力, then the three that compare.
+    EXPECT_THAT(seen, ElementsAre("--DDD", "--DDD", "--TTT", "--TTT", "--TTT", "--TTT"));
+}
+
+// Without the help flag there is no help key and no help to show.
+TEST_F(CDWQ0100Test, HelpOnlyWithTheHelpFlag) {
+    CDWQ0100 withoutHelp;
+    withoutHelp.SetFilter(filter);
+    withoutHelp.SetHelpFlag(0);
+    bool hasF1 = true;
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        hasF1 = d.GetFuncBar()->HasKey(112);
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(withoutHelp.DoModal(), IDCANCEL);
+    EXPECT_FALSE(hasF1);
+    EXPECT_EQ(withoutHelp.NotifyHelpPreEvent(1), 0);
+    EXPECT_EQ(withoutHelp.NotifyHelpPreEvent(0), 0);
+}
+
+// A date edit completes its number when the focus leaves it, from the keyboard in the
+// window as from the modal driver, and the completed date is what the search uses.
+TEST_F(CDWQ0100Test, DateEditsCompleteWhenTheFocusLeaves) {
+    std::string month, focused;
+    Run([&](CDWQ0100& d) {
+        CDWQ0101& p = d.GetPage1();
+        p.m_EPeriod.click();
+        p.m_FromMonth.setFocus();
+        testing::TypeText(&p.m_FromMonth, "3");
+        testing::SendKey(&p.m_FromMonth, Qt::Key_Tab);
+        month = p.m_FromMonth.GetWindowTextA();
+        focused = QApplication::focusWidget() == &p.m_FromDay ? "day" : "elsewhere";
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(month, "03");
+    EXPECT_EQ(focused, "day");
+
+    const std::pair<const char*, const char*> answers[] = {
+        {"KessanDate", "1"}, {"FromEra", "令和"}, {"FromYear", "6"}, {"FromMonth", "2"}, {"FromDay", "9"}};
+    for (const auto& [name, value] : answers) driver.Answers().Set("CDWQ0100", name, value);
+    std::string year, monthByDriver;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  year = d.GetPage1().m_FromYear.GetWindowTextA();
+                  monthByDriver = d.GetPage1().m_FromMonth.GetWindowTextA();
+              }),
+              IDOK);
+    EXPECT_EQ(year, "06");
+    EXPECT_EQ(monthByDriver, "02");
+    EXPECT_EQ(filter.WhereString, "( JigyonendoTo = '2024-02-09' ) AND ( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 )");
+    EXPECT_THAT(boxes.boxes, IsEmpty());
+}
+
 TEST_F(CDWQ0100Test, RegisteredOnlyClearsAndLocksTheSecondPage) {
     bool dateOn = false, textOn = false, lockedRadios = false, cleared = false, unlocked = false;
     Run([&](CDWQ0100& d) {
@@ -353,6 +464,36 @@ TEST_F(CDWQ0100Test, OkKeepsTheChoicesBuildsTheWhereTextAndRemembersTheDatabase)
         d.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(mode, 1);
+}
+
+// The business database chosen last is kept for the program only: a value of the same
+// name under another program's key is not taken.
+TEST_F(CDWQ0100Test, TheLastBusinessDatabaseIsKeptUnderTheProgramsKey) {
+    CWQRegist("TOLVE", "", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    CWQRegist("TOLVE", "Wq48", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    std::string shown;
+    Run([&](CDWQ0100& d) {
+        shown = d.GetPage2().m_DBName.GetWindowTextA();
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(shown, "DATABASE(既定)");
+
+    CWQRegist("TOLVE", "Wq70", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    filter.BopDBInfo = CVelkCMDBopDBInfo();  // the database of the filter would come first
+    Run([&](CDWQ0100& d) {
+        shown = d.GetPage2().m_DBName.GetWindowTextA();
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(shown, "東京事務所");
+
+    // Choosing the default database stores it by its marker, under the program's key only.
+    filter.BopDBInfo = BopDatabase("bop-1", "DATABASE(既定)");
+    ASSERT_EQ(Run(nullptr), IDOK);
+    std::string stored, other;
+    CWQRegist("TOLVE", "Wq70", 1).GetValue("Data", &stored, "DefSelectBopDatabase");
+    CWQRegist("TOLVE", "", 1).GetValue("Data", &other, "DefSelectBopDatabase");
+    EXPECT_EQ(stored, "#default");
+    EXPECT_EQ(other, "東京事務所");
 }
 
 TEST_F(CDWQ0100Test, ResetAsksFirstAndThenClearsBothPages) {
