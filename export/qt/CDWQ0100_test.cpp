@@ -317,6 +317,9 @@ TEST_F(CDWQ0100Test, TheReferenceTellsWhyTheServiceCannotBeUsed) {
             d.PressKey(VK_ESCAPE);
         });
         EXPECT_THAT(boxes.Texts(), ElementsAre(c.message));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, testing::kTitle);
+        EXPECT_EQ(boxes.boxes[0].style, MB_ICONEXCLAMATION);
     }
 }
 
@@ -399,6 +402,10 @@ TEST_F(CDWQ0100Test, InputChecksStopOkWithTheirMessage) {
         EXPECT_TRUE(open);
         EXPECT_EQ(tab, c.tabAfter);
         EXPECT_THAT(boxes.Texts(), ElementsAre(c.message));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, testing::kTitle);
+        // Only the involvement date is told as information; the others warn.
+        EXPECT_EQ(boxes.boxes[0].style, c.tabAfter == 1 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
         EXPECT_EQ(filter.KessanMode, before.KessanMode);
         service->failHeader = service->failSearch = false;
     }
@@ -494,6 +501,79 @@ TEST_F(CDWQ0100Test, TheLastBusinessDatabaseIsKeptUnderTheProgramsKey) {
     CWQRegist("TOLVE", "", 1).GetValue("Data", &other, "DefSelectBopDatabase");
     EXPECT_EQ(stored, "#default");
     EXPECT_EQ(other, "東京事務所");
+}
+
+// Enter, Esc and F9 typed on the keyboard in the window do what the bar's keys do; the
+// reset keeps the page shown and the business database chosen.
+TEST_F(CDWQ0100Test, KeysTypedInTheWindowConfirmCancelAndReset) {
+    bool closed = false;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  CDWQ0101& p = d.GetPage1();
+                  p.m_CContain.click();
+                  p.m_Comment.setText("確認");
+                  p.m_Comment.setFocus();
+                  testing::SendKey(&p.m_Comment, Qt::Key_Return);
+                  closed = !d.isVisible();
+              }),
+              IDOK);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(filter.CommentMode, 2);
+    EXPECT_EQ(filter.WhereString, "( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 ) AND ( Comment LIKE '%確認%' )");
+
+    const FILTERDATA kept = filter;
+    closed = false;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  d.GetPage1().m_CAll.click();
+                  testing::SendKey(&d.GetPage1().m_CAll, Qt::Key_Escape);
+                  closed = !d.isVisible();
+              }),
+              IDCANCEL);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(filter.CommentMode, kept.CommentMode);
+    EXPECT_EQ(filter.CommentText, "確認");
+
+    CWQRegist("TOLVE", "Wq70", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    filter.BopDBInfo = CVelkCMDBopDBInfo();
+    boxes.answers = {IDOK};
+    int tab = -1, yobi = -1, comment = -1;
+    std::string database;
+    bool focusOnName = false;
+    Run([&](CDWQ0100& d) {
+        d.GetTab().setCurrentIndex(1);
+        CDWQ0102& q = d.GetPage2();
+        q.m_Yobi2.radios[2].click();
+        q.m_Yobi2.radios[2].setFocus();
+        testing::SendKey(&q.m_Yobi2.radios[2], Qt::Key_F9);
+        tab = d.GetTab().GetCurSel();
+        yobi = q.m_Yobi2.Mode();
+        comment = d.GetPage1().GetCommentMode();
+        database = q.m_DBName.GetWindowTextA();
+        focusOnName = QApplication::focusWidget() == &q.m_DBName;
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(boxes.Texts(), ElementsAre("フィルタ情報を初期状態に変更します。よろしいですか？"));
+    EXPECT_EQ(tab, 1);
+    EXPECT_EQ(yobi, 0);
+    EXPECT_EQ(comment, 0);
+    EXPECT_EQ(database, "東京事務所");
+    EXPECT_TRUE(focusOnName);
+}
+
+// An answers file chooses the business database with the page's 参照 button and the
+// list's row, as a person would with the mouse.
+TEST_F(CDWQ0100Test, TheModalDriverChoosesTheBusinessDatabase) {
+    driver.Answers().Set("CDWQ0100", "tab", "高度な検索");
+    driver.Answers().Set("CDWQ0100", std::to_string(CDWQ0102::IDC_DBREF), "1");
+    driver.Answers().Set("CDWQ0104", "list", "東京事務所");
+    std::string shown;
+    ASSERT_EQ(Run([&](CDWQ0100& d) { shown = d.GetPage2().m_DBName.GetWindowTextA(); }), IDOK);
+    EXPECT_EQ(shown, "東京事務所");
+    EXPECT_EQ(filter.BopDBInfo.DatabaseKey, "bop-2");
+    std::string stored;
+    CWQRegist("TOLVE", "Wq70", 1).GetValue("Data", &stored, "DefSelectBopDatabase");
+    EXPECT_EQ(stored, "東京事務所");
+    EXPECT_TRUE(service->searches.empty());
+    EXPECT_THAT(boxes.boxes, IsEmpty());
 }
 
 TEST_F(CDWQ0100Test, ResetAsksFirstAndThenClearsBothPages) {
