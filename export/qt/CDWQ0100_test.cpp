@@ -236,6 +236,30 @@ TEST_F(CDWQ0100Test, DateEditsCompleteWhenTheFocusLeaves) {
     EXPECT_THAT(boxes.boxes, IsEmpty());
 }
 
+// The state choice offers the platform's states after すべて; the flags offer オン and オフ.
+TEST_F(CDWQ0100Test, TheDataPropertyChoicesOfferThePlatformsStates) {
+    auto entries = [](const CZVComboBox& combo) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < combo.count(); ++i) texts.push_back(combo.itemText(i).toStdString());
+        return texts;
+    };
+    std::vector<std::string> status, readOnly, carryingOut;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  CDWQ0101& p = d.GetPage1();
+                  status = entries(p.m_Status), readOnly = entries(p.m_ReadOnly), carryingOut = entries(p.m_CarryingOut);
+                  p.m_Status.SelectAsUser(4);
+                  p.m_CarryingOut.SelectAsUser(1);
+              }),
+              IDOK);
+    EXPECT_THAT(status, ElementsAre("すべて", "未設定", "作成完了", "作成完了（電子変換済）", "作成完了（印刷済）"));
+    EXPECT_THAT(readOnly, ElementsAre("すべて", "オン", "オフ"));
+    EXPECT_THAT(carryingOut, ElementsAre("すべて", "オン", "オフ"));
+    EXPECT_EQ(filter.Status, 3);
+    EXPECT_EQ(filter.CarryingOut, 1);
+    EXPECT_EQ(filter.WhereString,
+              "( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 ) AND CarryingOutFlag = 1 AND ( CompletionFlag = 3 )");
+}
+
 TEST_F(CDWQ0100Test, RegisteredOnlyClearsAndLocksTheSecondPage) {
     bool dateOn = false, textOn = false, lockedRadios = false, cleared = false, unlocked = false;
     Run([&](CDWQ0100& d) {
