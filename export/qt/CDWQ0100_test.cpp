@@ -313,6 +313,28 @@ TEST_F(CDWQ0100Test, TheReferenceKeyWorksOnlyInTheDatabaseName) {
     EXPECT_THAT(boxes.boxes, IsEmpty());
 }
 
+// Moving through the page with Tab and Shift+Tab turns F3 off and on again, and F3 typed
+// in the database name opens the list of business databases.
+TEST_F(CDWQ0100Test, TabbingInAndOutOfTheDatabaseNameSwitchesTheReferenceKey) {
+    driver.Answers().Set("CDWQ0104", "list", "東京事務所");
+    std::vector<bool> enabled;
+    std::string chosen;
+    Run([&](CDWQ0100& d) {
+        d.GetTab().setCurrentIndex(1);
+        CDWQ0102& p = d.GetPage2();
+        enabled.push_back(d.GetFuncBar()->IsKeyEnabled(114));
+        testing::SendKey(&p.m_DBName, Qt::Key_Tab);
+        enabled.push_back(QApplication::focusWidget() != &p.m_DBName && d.GetFuncBar()->IsKeyEnabled(114));
+        testing::SendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        enabled.push_back(QApplication::focusWidget() == &p.m_DBName && d.GetFuncBar()->IsKeyEnabled(114));
+        testing::SendKey(QApplication::focusWidget(), Qt::Key_F3);
+        chosen = p.m_DBName.GetWindowTextA();
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(enabled, ElementsAre(true, false, true));
+    EXPECT_EQ(chosen, "東京事務所");
+}
+
 TEST_F(CDWQ0100Test, TheReferenceTellsWhyTheServiceCannotBeUsed) {
     struct Case {
         const char* name;
