@@ -4,8 +4,9 @@
 // backslashes or SQL they carry, without an error and without touching the catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <optional>
+#include <iterator>
 #include <string>
 #include <vector>
 
