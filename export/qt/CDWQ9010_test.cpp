@@ -19,6 +19,8 @@
 #include "export/qt/CDWQ0102.h"
 #include "export/qt/testing/WqSelectTesting.h"
 #include "platform/TarnView/ZVScreenshot.h"
+#include "platform/TarnView/CZVListCtrl.h"
+#include "platform/TarnView/testing/ZVKeys.h"
 #include "platform/VelkXQManage/VelkXQMErrors.h"
 #include "platform/VelkXQManage/XqAccessRights.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
@@ -392,6 +394,31 @@ TEST_F(CDWQ9010Test, ASearchByNameAndFiscalYearEndNarrowsTheList) {
     EXPECT_EQ(kept.KessanTo.day, 31);
     EXPECT_EQ(kept.Server, testing::kServer);
     EXPECT_THAT(boxes.boxes, IsEmpty());
+}
+
+// F5 and Esc typed in the list window search and close it as the bar's keys do.
+TEST_F(CDWQ9010Test, KeysTypedInTheListSearchAndClose) {
+    CDWQ9010 list;
+    SetUpAsTheRun(list);
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        auto& dialog = static_cast<CDWQ0100&>(d);
+        dialog.GetPage1().m_KStart.click();
+        dialog.GetPage1().m_KCode.setText("0003");
+        testing::SendKey(&dialog.GetPage1().m_KCode, Qt::Key_Return);
+    });
+    std::vector<std::string> found;
+    bool closed = false;
+    driver.OnNextDialog("CDWQ9010", [&](CZVDialog&) {
+        QWidget* rows = list.GetListCtrl();
+        rows->setFocus();
+        testing::SendKey(rows, Qt::Key_F5);
+        found = Codes(list);
+        testing::SendKey(rows, Qt::Key_Escape);
+        closed = !list.isVisible();
+    });
+    EXPECT_EQ(list.DoModal(), IDCANCEL);
+    EXPECT_THAT(found, ElementsAre("0003"));
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(CDWQ9010Test, CancellingTheSearchChangesNothing) {
