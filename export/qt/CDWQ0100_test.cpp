@@ -125,6 +125,141 @@ TEST_F(CDWQ0100Test, ChoicesEnableTheirFields) {
     }
 }
 
+// The base filter decides which kinds of business may be chosen at all.
+TEST_F(CDWQ0100Test, TheBaseFilterLocksTheOtherKindOfBusiness) {
+    struct Case {
+        const char* base;
+        int32_t kind;
+        bool all, hojin, kojin;  // enabled
+    } cases[] = {
+        {"", 0, true, true, true},
+        {"HojinKojinKubun = 1", 1, false, true, false},
+        {"HojinKojinKubun = 2", 2, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        filter.BaseFilter = filter.WhereString = c.base;
+        filter.HojinKojinKubun = c.kind;
+        bool all = false, hojin = false, kojin = false;
+        int chosen = -1;
+        Run([&](CDWQ0100& d) {
+            CDWQ0101& p = d.GetPage1();
+            all = p.m_HAll.isEnabled(), hojin = p.m_HHojin.isEnabled(), kojin = p.m_HKojin.isEnabled();
+            chosen = p.GetHojinKojin();
+            d.PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(all, c.all);
+        EXPECT_EQ(hojin, c.hojin);
+        EXPECT_EQ(kojin, c.kojin);
+        EXPECT_EQ(chosen, c.kind);
+    }
+}
+
+// On the second page a date is open only for a day to compare with, a text only for a
+// text to look for.
+TEST_F(CDWQ0100Test, SecondPageChoicesOpenTheirDatesAndTexts) {
+    std::vector<std::string> seen;
+    Run([&](CDWQ0100& d) {
+        d.GetTab().setCurrentIndex(1);
+        CDWQ0102& p = d.GetPage2();
+        for (CDWQ0102::DateBlock* block : {&p.m_Start, &p.m_End}) {
+            std::string row;
+            for (auto& radio : block->radios) {
+                radio.click();
+                const bool all = block->era.isEnabled() && block->year.isEnabled() && block->month.isEnabled() &&
+                                 block->day.isEnabled();
+                const bool none = !block->era.isEnabled() && !block->year.isEnabled() && !block->month.isEnabled() &&
+                                  !block->day.isEnabled();
+                row += all ? "D" : none ? "-" : "?";
+            }
+            seen.push_back(row);
+        }
+        for (CDWQ0102::TextBlock* block : p.TextBlocks()) {
+            std::string row;
+            for (auto& radio : block->radios) {
+                radio.click();
+                row += block->edit.isEnabled() ? "T" : "-";
+            }
+            seen.push_back(row);
+        }
+        d.PressKey(VK_ESCAPE);
+    });
+    // すべて, 未入力, then the three that compare.
+    EXPECT_THAT(seen, ElementsAre("--DDD", "--DDD", "--TTT", "--TTT", "--TTT", "--TTT"));
+}
+
+// Without the help flag there is no help key and no help to show.
+TEST_F(CDWQ0100Test, HelpOnlyWithTheHelpFlag) {
+    CDWQ0100 withoutHelp;
+    withoutHelp.SetFilter(filter);
+    withoutHelp.SetHelpFlag(0);
+    bool hasF1 = true;
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        hasF1 = d.GetFuncBar()->HasKey(112);
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(withoutHelp.DoModal(), IDCANCEL);
+    EXPECT_FALSE(hasF1);
+    EXPECT_EQ(withoutHelp.NotifyHelpPreEvent(1), 0);
+    EXPECT_EQ(withoutHelp.NotifyHelpPreEvent(0), 0);
+}
+
+// A date edit completes its number when the focus leaves it, from the keyboard in the
+// window as from the modal driver, and the completed date is what the search uses.
+TEST_F(CDWQ0100Test, DateEditsCompleteWhenTheFocusLeaves) {
+    std::string month, focused;
+    Run([&](CDWQ0100& d) {
+        CDWQ0101& p = d.GetPage1();
+        p.m_EPeriod.click();
+        p.m_FromMonth.setFocus();
+        testing::TypeText(&p.m_FromMonth, "3");
+        testing::SendKey(&p.m_FromMonth, Qt::Key_Tab);
+        month = p.m_FromMonth.GetWindowTextA();
+        focused = QApplication::focusWidget() == &p.m_FromDay ? "day" : "elsewhere";
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(month, "03");
+    EXPECT_EQ(focused, "day");
+
+    const std::pair<const char*, const char*> answers[] = {
+        {"KessanDate", "1"}, {"FromEra", "令和"}, {"FromYear", "6"}, {"FromMonth", "2"}, {"FromDay", "9"}};
+    for (const auto& [name, value] : answers) driver.Answers().Set("CDWQ0100", name, value);
+    std::string year, monthByDriver;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  year = d.GetPage1().m_FromYear.GetWindowTextA();
+                  monthByDriver = d.GetPage1().m_FromMonth.GetWindowTextA();
+              }),
+              IDOK);
+    EXPECT_EQ(year, "06");
+    EXPECT_EQ(monthByDriver, "02");
+    EXPECT_EQ(filter.WhereString, "( JigyonendoTo = '2024-02-09' ) AND ( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 )");
+    EXPECT_THAT(boxes.boxes, IsEmpty());
+}
+
+// The state choice offers the platform's states after すべて; the flags offer オン and オフ.
+TEST_F(CDWQ0100Test, TheDataPropertyChoicesOfferThePlatformsStates) {
+    auto entries = [](const CZVComboBox& combo) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < combo.count(); ++i) texts.push_back(combo.itemText(i).toStdString());
+        return texts;
+    };
+    std::vector<std::string> status, readOnly, carryingOut;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  CDWQ0101& p = d.GetPage1();
+                  status = entries(p.m_Status), readOnly = entries(p.m_ReadOnly), carryingOut = entries(p.m_CarryingOut);
+                  p.m_Status.SelectAsUser(4);
+                  p.m_CarryingOut.SelectAsUser(1);
+              }),
+              IDOK);
+    EXPECT_THAT(status, ElementsAre("すべて", "未設定", "作成完了", "作成完了（電子変換済）", "作成完了（印刷済）"));
+    EXPECT_THAT(readOnly, ElementsAre("すべて", "オン", "オフ"));
+    EXPECT_THAT(carryingOut, ElementsAre("すべて", "オン", "オフ"));
+    EXPECT_EQ(filter.Status, 3);
+    EXPECT_EQ(filter.CarryingOut, 1);
+    EXPECT_EQ(filter.WhereString,
+              "( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 ) AND CarryingOutFlag = 1 AND ( CompletionFlag = 3 )");
+}
+
 TEST_F(CDWQ0100Test, RegisteredOnlyClearsAndLocksTheSecondPage) {
     bool dateOn = false, textOn = false, lockedRadios = false, cleared = false, unlocked = false;
     Run([&](CDWQ0100& d) {
@@ -178,6 +313,28 @@ TEST_F(CDWQ0100Test, TheReferenceKeyWorksOnlyInTheDatabaseName) {
     EXPECT_THAT(boxes.boxes, IsEmpty());
 }
 
+// Moving through the page with Tab and Shift+Tab turns F3 off and on again, and F3 typed
+// in the database name opens the list of business databases.
+TEST_F(CDWQ0100Test, TabbingInAndOutOfTheDatabaseNameSwitchesTheReferenceKey) {
+    driver.Answers().Set("CDWQ0104", "list", "東京事務所");
+    std::vector<bool> enabled;
+    std::string chosen;
+    Run([&](CDWQ0100& d) {
+        d.GetTab().setCurrentIndex(1);
+        CDWQ0102& p = d.GetPage2();
+        enabled.push_back(d.GetFuncBar()->IsKeyEnabled(114));
+        testing::SendKey(&p.m_DBName, Qt::Key_Tab);
+        enabled.push_back(QApplication::focusWidget() != &p.m_DBName && d.GetFuncBar()->IsKeyEnabled(114));
+        testing::SendKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        enabled.push_back(QApplication::focusWidget() == &p.m_DBName && d.GetFuncBar()->IsKeyEnabled(114));
+        testing::SendKey(QApplication::focusWidget(), Qt::Key_F3);
+        chosen = p.m_DBName.GetWindowTextA();
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(enabled, ElementsAre(true, false, true));
+    EXPECT_EQ(chosen, "東京事務所");
+}
+
 TEST_F(CDWQ0100Test, TheReferenceTellsWhyTheServiceCannotBeUsed) {
     struct Case {
         const char* name;
@@ -206,6 +363,9 @@ TEST_F(CDWQ0100Test, TheReferenceTellsWhyTheServiceCannotBeUsed) {
             d.PressKey(VK_ESCAPE);
         });
         EXPECT_THAT(boxes.Texts(), ElementsAre(c.message));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, testing::kTitle);
+        EXPECT_EQ(boxes.boxes[0].style, MB_ICONEXCLAMATION);
     }
 }
 
@@ -288,6 +448,10 @@ TEST_F(CDWQ0100Test, InputChecksStopOkWithTheirMessage) {
         EXPECT_TRUE(open);
         EXPECT_EQ(tab, c.tabAfter);
         EXPECT_THAT(boxes.Texts(), ElementsAre(c.message));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, testing::kTitle);
+        // Only the involvement date is told as information; the others warn.
+        EXPECT_EQ(boxes.boxes[0].style, c.tabAfter == 1 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
         EXPECT_EQ(filter.KessanMode, before.KessanMode);
         service->failHeader = service->failSearch = false;
     }
@@ -353,6 +517,109 @@ TEST_F(CDWQ0100Test, OkKeepsTheChoicesBuildsTheWhereTextAndRemembersTheDatabase)
         d.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(mode, 1);
+}
+
+// The business database chosen last is kept for the program only: a value of the same
+// name under another program's key is not taken.
+TEST_F(CDWQ0100Test, TheLastBusinessDatabaseIsKeptUnderTheProgramsKey) {
+    CWQRegist("TOLVE", "", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    CWQRegist("TOLVE", "Wq48", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    std::string shown;
+    Run([&](CDWQ0100& d) {
+        shown = d.GetPage2().m_DBName.GetWindowTextA();
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(shown, "DATABASE(既定)");
+
+    CWQRegist("TOLVE", "Wq70", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    filter.BopDBInfo = CVelkCMDBopDBInfo();  // the database of the filter would come first
+    Run([&](CDWQ0100& d) {
+        shown = d.GetPage2().m_DBName.GetWindowTextA();
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(shown, "東京事務所");
+
+    // Choosing the default database stores it by its marker, under the program's key only.
+    filter.BopDBInfo = BopDatabase("bop-1", "DATABASE(既定)");
+    ASSERT_EQ(Run(nullptr), IDOK);
+    std::string stored, other;
+    CWQRegist("TOLVE", "Wq70", 1).GetValue("Data", &stored, "DefSelectBopDatabase");
+    CWQRegist("TOLVE", "", 1).GetValue("Data", &other, "DefSelectBopDatabase");
+    EXPECT_EQ(stored, "#default");
+    EXPECT_EQ(other, "東京事務所");
+}
+
+// Enter, Esc and F9 typed on the keyboard in the window do what the bar's keys do; the
+// reset keeps the page shown and the business database chosen.
+TEST_F(CDWQ0100Test, KeysTypedInTheWindowConfirmCancelAndReset) {
+    bool closed = false;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  CDWQ0101& p = d.GetPage1();
+                  p.m_CContain.click();
+                  p.m_Comment.setText("確認");
+                  p.m_Comment.setFocus();
+                  testing::SendKey(&p.m_Comment, Qt::Key_Return);
+                  closed = !d.isVisible();
+              }),
+              IDOK);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(filter.CommentMode, 2);
+    EXPECT_EQ(filter.WhereString, "( HojinKojinKubun = 2 ) AND ( HojinKojinKubun = 2 ) AND ( Comment LIKE '%確認%' )");
+
+    const FILTERDATA kept = filter;
+    closed = false;
+    ASSERT_EQ(Run([&](CDWQ0100& d) {
+                  d.GetPage1().m_CAll.click();
+                  testing::SendKey(&d.GetPage1().m_CAll, Qt::Key_Escape);
+                  closed = !d.isVisible();
+              }),
+              IDCANCEL);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(filter.CommentMode, kept.CommentMode);
+    EXPECT_EQ(filter.CommentText, "確認");
+
+    CWQRegist("TOLVE", "Wq70", 1).SetValue("Data", "東京事務所", "DefSelectBopDatabase");
+    filter.BopDBInfo = CVelkCMDBopDBInfo();
+    boxes.answers = {IDOK};
+    int tab = -1, yobi = -1, comment = -1;
+    std::string database;
+    bool focusOnName = false;
+    Run([&](CDWQ0100& d) {
+        d.GetTab().setCurrentIndex(1);
+        CDWQ0102& q = d.GetPage2();
+        q.m_Yobi2.radios[2].click();
+        q.m_Yobi2.radios[2].setFocus();
+        testing::SendKey(&q.m_Yobi2.radios[2], Qt::Key_F9);
+        tab = d.GetTab().GetCurSel();
+        yobi = q.m_Yobi2.Mode();
+        comment = d.GetPage1().GetCommentMode();
+        database = q.m_DBName.GetWindowTextA();
+        focusOnName = QApplication::focusWidget() == &q.m_DBName;
+        d.PressKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(boxes.Texts(), ElementsAre("フィルタ情報を初期状態に変更します。よろしいですか？"));
+    EXPECT_EQ(tab, 1);
+    EXPECT_EQ(yobi, 0);
+    EXPECT_EQ(comment, 0);
+    EXPECT_EQ(database, "東京事務所");
+    EXPECT_TRUE(focusOnName);
+}
+
+// An answers file chooses the business database with the page's 参照 button and the
+// list's row, as a person would with the mouse.
+TEST_F(CDWQ0100Test, TheModalDriverChoosesTheBusinessDatabase) {
+    driver.Answers().Set("CDWQ0100", "tab", "高度な検索");
+    driver.Answers().Set("CDWQ0100", std::to_string(CDWQ0102::IDC_DBREF), "1");
+    driver.Answers().Set("CDWQ0104", "list", "東京事務所");
+    std::string shown;
+    ASSERT_EQ(Run([&](CDWQ0100& d) { shown = d.GetPage2().m_DBName.GetWindowTextA(); }), IDOK);
+    EXPECT_EQ(shown, "東京事務所");
+    EXPECT_EQ(filter.BopDBInfo.DatabaseKey, "bop-2");
+    std::string stored;
+    CWQRegist("TOLVE", "Wq70", 1).GetValue("Data", &stored, "DefSelectBopDatabase");
+    EXPECT_EQ(stored, "東京事務所");
+    EXPECT_TRUE(service->searches.empty());
+    EXPECT_THAT(boxes.boxes, IsEmpty());
 }
 
 TEST_F(CDWQ0100Test, ResetAsksFirstAndThenClearsBothPages) {

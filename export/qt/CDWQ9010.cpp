@@ -255,8 +255,12 @@ int CDWQ9010::EnterEvent() {
     WQ_CATCH("EnterEvent()")
 }
 
+int32_t CDWQ9010::CheckDataAccess(CVelkXQMAccess& access, int32_t dataKey) {
+    return access.CheckAccess(dataKey, 0);
+}
+
 int32_t CDWQ9010::_CheckAccess(CVelkXQMAccess& access, int32_t dataKey) {
-    if (access.CheckAccess(dataKey, 0) != 0) return 1;
+    if (CheckDataAccess(access, dataKey) != 0) return 1;
     const TarnErrorInfo error = TarnCreateErrorInfo();
     if (error.code == kEVX310) {
         ShowBox(CVelkOEMInfo::GetOEMMode() == 2 ? kNoRightPartner : kNoRight, MB_ICONEXCLAMATION);

@@ -60,6 +60,12 @@ public:
     CWQException CreateException(const std::string& message) const;
     void AddTrace(CWQException& e, const char* label) const;
 
+protected:
+    // The platform's access check of the data set (1 allowed); a refusal leaves its reason
+    // in the platform's error info. Tests stand in for refusals the local platform never
+    // gives, such as those of the online service's login.
+    virtual int32_t CheckDataAccess(CVelkXQMAccess& access, int32_t dataKey);
+
 private:
     int OnListDblClick();
     int32_t _CheckAccess(CVelkXQMAccess& access, int32_t dataKey);

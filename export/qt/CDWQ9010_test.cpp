@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <QApplication>
 
@@ -14,6 +19,10 @@
 #include "export/qt/CDWQ0102.h"
 #include "export/qt/testing/WqSelectTesting.h"
 #include "platform/TarnView/ZVScreenshot.h"
+#include "platform/TarnView/CZVListCtrl.h"
+#include "platform/TarnView/testing/ZVKeys.h"
+#include "platform/VelkXQManage/VelkXQMErrors.h"
+#include "platform/VelkXQManage/XqAccessRights.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
 
 namespace wq {
@@ -191,6 +200,101 @@ TEST_F(CDWQ9010Test, RefusalsShowThePlatformsReasonAndKeepTheListOpen) {
     }
 }
 
+// The access check refused with a code that only the online service's login gives; the
+// local platform never does.
+class ServiceRefusedList : public CDWQ9010 {
+public:
+    explicit ServiceRefusedList(std::string code) : code_(std::move(code)) {}
+
+protected:
+    int32_t CheckDataAccess(CVelkXQMAccess&, int32_t) override {
+        return VelkXQMFail(code_.c_str(), "refused by the online service");
+    }
+
+private:
+    std::string code_;
+};
+
+// Every reason the platform gives for refusing a data set has its own text; after a refusal
+// of access or lock the list is read again, so that it shows the data sets as they are now.
+TEST_F(CDWQ9010Test, EachRefusalOfThePlatformHasItsTextAndReloadsTheList) {
+    int lockFd = -1;
+    struct Case {
+        const char* name;
+        uint32_t oemMode;
+        const char* serviceCode;  // nullptr: the local platform refuses by itself
+        int64_t* key;
+        std::function<void()> before;
+        const char* message;  // nullptr: the platform's own message, as information
+        uint32_t style;
+    } cases[] = {
+        {"no access right", 1, nullptr, &k1, [&] { XqSetAccessDenied(database.id, k1, XqCurrentUserName(), true); },
+         "データにアクセスできません。\n(ミルテKivoのログイン状況、アクセス権限を確認してください。)", MB_ICONEXCLAMATION},
+        {"no access right, partner edition", 2, nullptr, &k1,
+         [&] { XqSetAccessDenied(database.id, k1, XqCurrentUserName(), true); },
+         "データにアクセスできません。\n(利用権限を確認してください。)", MB_ICONEXCLAMATION},
+        {"not logged in to the service", 1, "EVX350", &k3, [] {},
+         "データにアクセスできません。\n(ミルテKivoのログイン状況を確認してください。)", MB_ICONEXCLAMATION},
+        {"logged in with another product code", 1, "EVX360", &k3, [] {},
+         "データにアクセスできません。\n(異なるプロダクトコードでミルテKivoにログインしています。データを作成した時のプロダクト"
+         "コードで、ミルテKivoにログインしているか確認してください。)",
+         MB_ICONEXCLAMATION},
+        {"removed, as the service says", 1, "EVX040", &k3, [] {},
+         "データにアクセスできません。(削除された可能性があります。)", MB_ICONEXCLAMATION},
+        {"in use by another process", 1, nullptr, &k2,
+         [&] {
+             lockFd = ::open(XqCatalogue::LockPath(database.id, k2).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+             ASSERT_GE(lockFd, 0);
+             ASSERT_EQ(::flock(lockFd, LOCK_EX | LOCK_NB), 0);
+         },
+         "選択したデータは現在使用中です。", MB_ICONEXCLAMATION},
+        {"lock refused for another reason", 1, nullptr, &k3,
+         [&] { std::filesystem::create_directories(XqCatalogue::LockPath(database.id, k3)); },
+         "データにアクセスできません。（削除された可能性があります。）", MB_ICONEXCLAMATION},
+        // Last: the broken master refuses every later check too.
+        {"access check failing otherwise", 1, nullptr, &k3,
+         [&] { XqCatalogue::OpenMaster(database.id).Exec("DROP TABLE XqAccessDenied"); }, nullptr,
+         MB_ICONINFORMATION},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::SetOemMode(c.oemMode);
+        boxes.boxes.clear();
+        std::unique_ptr<CDWQ9010> list = c.serviceCode != nullptr ? std::make_unique<ServiceRefusedList>(c.serviceCode)
+                                                                  : std::make_unique<CDWQ9010>();
+        SetUpAsTheRun(*list);
+        int rowsBefore = -1, rowsAfter = -1;
+        bool stayedOpen = false;
+        std::string platformMessage;
+        driver.OnNextDialog("CDWQ9010", [&](CZVDialog&) {
+            c.before();
+            Select(*list, *c.key);
+            rowsBefore = list->GetItemCount();
+            AddDataSet("05" + std::to_string(added++), "新規", "2023-01-01", "2023-12-31");
+            list->PressKey(VK_RETURN);
+            platformMessage = TarnCreateErrorInfo().message;
+            stayedOpen = list->isVisible();
+            rowsAfter = list->GetItemCount();
+            list->PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(list->DoModal(), IDCANCEL);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(rowsAfter, rowsBefore + 1);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, c.message != nullptr ? std::string(c.message) : platformMessage);
+        EXPECT_EQ(boxes.boxes[0].caption, testing::kTitle);
+        EXPECT_EQ(boxes.boxes[0].style, c.style);
+        EXPECT_EQ(list->GetOpenData(), nullptr);
+        if (c.message == nullptr) {
+            EXPECT_NE(platformMessage.find("XqAccessDenied"), std::string::npos);
+        }
+        if (lockFd >= 0) ::close(lockFd);
+        lockFd = -1;
+    }
+    for (int64_t key : {k1, k2, k3}) EXPECT_FALSE(CVelkXQMLock::IsHeldHere(database.id, key));
+}
+
 TEST_F(CDWQ9010Test, AnUnreachableDatabaseIsNoConnection) {
     CWQRegist("TOLVE", "Wq70", 1).SetValue("Data", "NOPE", "DefSelectDatabase");
     CDWQ9010 list;
@@ -292,6 +396,31 @@ TEST_F(CDWQ9010Test, ASearchByNameAndFiscalYearEndNarrowsTheList) {
     EXPECT_THAT(boxes.boxes, IsEmpty());
 }
 
+// F5 and Esc typed in the list window search and close it as the bar's keys do.
+TEST_F(CDWQ9010Test, KeysTypedInTheListSearchAndClose) {
+    CDWQ9010 list;
+    SetUpAsTheRun(list);
+    driver.OnNextDialog("CDWQ0100", [&](CZVDialog& d) {
+        auto& dialog = static_cast<CDWQ0100&>(d);
+        dialog.GetPage1().m_KStart.click();
+        dialog.GetPage1().m_KCode.setText("0003");
+        testing::SendKey(&dialog.GetPage1().m_KCode, Qt::Key_Return);
+    });
+    std::vector<std::string> found;
+    bool closed = false;
+    driver.OnNextDialog("CDWQ9010", [&](CZVDialog&) {
+        QWidget* rows = list.GetListCtrl();
+        rows->setFocus();
+        testing::SendKey(rows, Qt::Key_F5);
+        found = Codes(list);
+        testing::SendKey(rows, Qt::Key_Escape);
+        closed = !list.isVisible();
+    });
+    EXPECT_EQ(list.DoModal(), IDCANCEL);
+    EXPECT_THAT(found, ElementsAre("0003"));
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(CDWQ9010Test, CancellingTheSearchChangesNothing) {
     CDWQ9010 list;
     SetUpAsTheRun(list);
@@ -326,6 +455,7 @@ TEST_F(CDWQ9010Test, BusinessCodesFromTheServiceNarrowTheListUntilTheNextSearch)
     CDWQ9010 list;
     SetUpAsTheRun(list);
     std::vector<std::vector<std::string>> seen;
+    std::vector<std::string> codeLists;
     driver.OnNextDialog("CDWQ9010", [&](CZVDialog&) {
         for (const Step& step : steps) {
             service->matches = step.matches;
@@ -336,12 +466,18 @@ TEST_F(CDWQ9010Test, BusinessCodesFromTheServiceNarrowTheListUntilTheNextSearch)
             });
             list.PressKey(116);
             seen.push_back(Codes(list));
+            const CVelkXQMDataListFilter& applied = list.GetFilter();
+            codeLists.push_back(applied.HasCodeFilterList() ? std::to_string(applied.GetCodeFilterList().size())
+                                                            : "none");
         }
         list.PressKey(VK_ESCAPE);
     });
     list.DoModal();
     ASSERT_EQ(seen.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(seen[i], steps[i].codes) << "search " << i;
+    // The codes as the service gave them, bound; none after a search without them; a list
+    // that is set but empty.
+    EXPECT_THAT(codeLists, ElementsAre("2", "none", "0"));
     ASSERT_EQ(service->searches.size(), 2u);
     EXPECT_EQ(service->searches[0].first, "bop-1");
     EXPECT_THAT(boxes.boxes, IsEmpty());

@@ -1,8 +1,6 @@
 // The common dialog base.
 #include "export/qt/CWQComDialog.h"
 
-#include <cups/cups.h>
-
 #include <QLineEdit>
 #include <QWidget>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "core/CWQRegist.h"
 #include "core/ProgramTitle.h"
 #include "core/text/WqFormat.h"
+#include "export/qt/CWQPrinterAccess.h"
 #include "platform/Windows/MessageBox.h"
 
 namespace wq {
@@ -238,8 +237,7 @@ double CWQComDialog::GetDlgItemValue(int id) {
 
 int CWQComDialog::PrinterCheck(int show) {
     WQ_TRY {
-        const char* printer = cupsGetDefault();
-        if (printer != nullptr && *printer != '\0') return 1;
+        if (!CWQPrinterAccess::GetPrinterDefault("TOLVE", "Wq70").empty()) return 1;
         if (show == 1) ShowMessageBox(kNoPrinter, Title(), MB_ICONINFORMATION);
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "export/qt/CWQPrinterAccess.h"
 #include "export/qt/testing/WqSelectTesting.h"
 #include "platform/TarnView/CZVEdit.h"
 #include "platform/TarnView/testing/ZVTestFiles.h"
@@ -160,6 +161,34 @@ TEST_F(CWQComDialogTest, PrinterCheckAsksTheSystemForItsDefaultPrinter) {
                 ElementsAre("OSにプリンタが組み込まれていません。\nOSのメニューよりプリンタの追加を行って下さい。"));
     EXPECT_EQ(boxes.boxes[0].style, MB_ICONINFORMATION);
     if (printer != nullptr) ::setenv("PRINTER", keep.c_str(), 1);
+}
+
+// The check asks the printer access for the program's default printer and tells the
+// person only when asked to.
+TEST_F(CWQComDialogTest, PrinterCheckGoesThroughThePrinterAccess) {
+    ComTestDialog dialog;
+    std::vector<std::string> asked;
+    std::string answer;
+    ScopedPrinterQuery query([&](const std::string& product, const std::string& program) {
+        asked.push_back(product + "/" + program);
+        return answer;
+    });
+    EXPECT_EQ(dialog.PrinterCheck(1), 0);
+    EXPECT_EQ(dialog.PrinterCheck(0), 0);
+    answer = "経理部プリンタ";
+    EXPECT_EQ(dialog.PrinterCheck(1), 1);
+    EXPECT_THAT(asked, ElementsAre("TOLVE/Wq70", "TOLVE/Wq70", "TOLVE/Wq70"));
+    EXPECT_THAT(boxes.Texts(),
+                ElementsAre("OSにプリンタが組み込まれていません。\nOSのメニューよりプリンタの追加を行って下さい。"));
+    EXPECT_EQ(boxes.boxes[0].caption, kTitle);
+    EXPECT_EQ(boxes.boxes[0].style, MB_ICONINFORMATION);
+}
+
+// Without a query of its own the access asks CUPS, which names the user's chosen printer.
+TEST_F(CWQComDialogTest, ThePrinterAccessAsksCups) {
+    ScopedPrinterQuery none(nullptr);
+    ZVScopedEnv printer("PRINTER", "経理部プリンタ");
+    EXPECT_EQ(CWQPrinterAccess::GetPrinterDefault("TOLVE", "Wq70"), "経理部プリンタ");
 }
 
 }  // namespace
