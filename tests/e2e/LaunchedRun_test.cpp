@@ -4,6 +4,7 @@
 // What comes back is checked: the caller's lines, the exit code, the file and the log.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -91,14 +92,19 @@ protected:
             ::setenv("TOLVE_HOME", previousHome_->c_str(), 1);
         else
             ::unsetenv("TOLVE_HOME");
-        if (!HasFailure()) fs::remove_all(dir_);
+        // A failed run keeps its home, file and log for a look.
+        if (HasFailure())
+            std::fprintf(stderr, "kept %s\n", dir_.c_str());
+        else
+            fs::remove_all(dir_);
     }
 
-    // Launches the program for business with the answers file of this folder, and waits.
-    LaunchedRun Launch(const std::string& answers, const std::string& business = "000001") {
+    // Launches the program for business 000001 with an answers file of this folder, and
+    // waits for it.
+    LaunchedRun Launch(const std::string& answers) {
         CallerWindowListener caller(kWindow);
         const std::string commandLine =
-            std::to_string(kWindow) + "," + kMessage + ",4," + output_.string() + ",1,0," + business;
+            std::to_string(kWindow) + "," + kMessage + ",4," + output_.string() + ",1,0,000001";
         const fs::path log = dir_ / (answers + ".log");
         LaunchedRun run;
         {
