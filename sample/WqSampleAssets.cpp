@@ -196,6 +196,9 @@ void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
         rows.Long("TaiyouNennsuuCihouzei", a.life);
         rows.Byte("KeikasotiKubun", a.keikasotiKubun);
         rows.Byte("Keikasoti", a.keikasoti);
+        // The 200% rates chosen under the transitional rule take the book value at the change
+        // as their acquisition value; bought within the year of the change, that is the cost.
+        if (a.keikasotiKubun == 1 && a.keikasoti == 2) rows.Double("HouhouhenkouKisyuboka", a.cost);
         rows.Byte("SyutokugakuInputKubun", a.fromLease ? 9 : 0);
         rows.Double("KaiteiSyutokugaku", a.cost);
         // Assets bought under the old rules keep a residual value of 10% of the cost, which
