@@ -254,7 +254,10 @@ GETUGAKUDATA InputRun::Run() {
             }
         }
         if (s->YuukyuuToukiShoukyakuGakuKeijyou != 0 && q != 0 && n > 0) {
-            for (int32_t i = std::max(b, 0); i <= std::min(r, kLastMonth); ++i) block.Getugaku[i] = Cut(q / n);
+            // The cut leaves a remainder; it goes where the reporting period puts rounding
+            // differences, as in every other block, rather than staying unbooked.
+            const GETUGAKUDATA even = m.CalcGetujiHaifu(q, b, r, 0, false, n, s, 0, 1);
+            for (int32_t i = std::max(b, 0); i <= std::min(r, kLastMonth); ++i) block.Getugaku[i] = even.Getugaku[i];
         }
     }
 

@@ -116,6 +116,35 @@ TEST_F(MonthlyInputTest, ADisposalInTheSeventhMonthByEachMethod) {
     }
 }
 
+// Idle June still depreciated, calendar months: 70,001 entered up to a sale on 15 October
+// by method 2 gives every month April to October the same cut amount, 70,001 / 7 = 10,000.
+// The yen the cut leaves stays over without a reporting period; with one it goes, as in
+// every other block, to the month that closes it, here October, the last of the range.
+TEST_F(MonthlyInputTest, IdleMonthsStillDepreciatedTakeTheSameAmount) {
+    struct Case {
+        int32_t period;
+        double october;
+        double hasuuZan;
+    };
+    for (const Case& c : {Case{0, 10000, 1}, Case{2, 10001, 0}, Case{4, 10001, 0}}) {
+        Business().HasuuGetujiSyori = c.period;
+        SISAN s = Entered(70001);
+        s.YuukyuuKadou3 = 1;
+        s.YuukyuuToukiShoukyakuGakuKeijyou = 1;
+        s.JyokyakuKubun = 1;
+        s.JyokyakuNengappi = Date(20231015);
+        s.JyokyakuKeisanhouhou = 2;
+        calc.CalcAll(&s);
+        SCOPED_TRACE(c.period);
+        ASSERT_EQ(s.ToukiShoukyakugaku, 70001);
+        const double expected[12] = {10000, 10000, 10000, 10000, 10000, 10000, c.october, 0, 0, 0, 0, 0};
+        ExpectMonths(s.Getugaku, expected);
+        EXPECT_EQ(s.Getugaku.Nengaku, 70001);
+        EXPECT_EQ(s.Getugaku.HasuuZan, c.hasuuZan);
+        ExpectWhole(s.Getugaku);
+    }
+}
+
 // The same by a disposal in place on 15 October.
 TEST_F(MonthlyInputTest, ADisposalInPlaceInTheSeventhMonth) {
     SISAN s = Entered(70000);
