@@ -266,8 +266,6 @@ public:
 private:
     // ----- Steps of CalcAll whose calculation is not part of this calculator yet; each
     // leaves its own fields as they are -----
-    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
-    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
     void _CalcToukiShoukyakuGaku(SISAN* sisan);
     void CalcGetugaku(SISAN* sisan);
     void CalcJyosaiGetugaku(SISAN* sisan);
@@ -423,6 +421,26 @@ private:
     // Months of the period, or to the interim date in an interim settlement.
     int32_t SettlementMonthsM1() const;
     // ===== end of the impairment, obligation and monthly block =====
+
+    // ===== Month flags, and the monthly block of entered amounts and disposals =====
+    // Rewrites YuukyuuKadou1..12: pass 0 before the amounts (months not held become 2),
+    // pass 1 after the monthly block (months in use that got nothing become 2 as well).
+    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
+    // The month flag carried into the next fiscal year.
+    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
+    // The year's amount of an entered depreciation, a one-time or arbitrary method or a
+    // disposal, spread evenly over the months held up to the disposal, the period end or
+    // the calculation date as the month case asks.
+    GETUGAKUDATA _CalcGetugakuInput(GETUGAKUCALCDATA* ctx);
+    GETUGAKUDATA _CalcJyosaiGetugakuInput(GETUGAKUCALCDATA* ctx);
+    // The ordinary block at the full implementation rate; the temporary calculator then
+    // recalculates the snapshot and the working copy.
+    GETUGAKUDATA _CalcGetugakuNormalRecalc(GETUGAKUCALCDATA* ctx);
+    // An entered amount on the compressed-entry side under the declining balance whose
+    // guarantee amount binds, or under the straight line with a changed life or method.
+    static bool _IsAsyukuTeirituInput(const SISAN* sisan);
+    static bool _IsAsyukuTeigakuInput(const SISAN* sisan);
+    // ===== end of the month flags and the entered-amount block =====
 };
 
 }  // namespace wq

@@ -545,8 +545,7 @@ void CSisanCalc::CalcGetugaku(SISAN* rec) {
                 block = _CalcGetugakuNormal(&ctx, 1);
                 break;
             case 2:
-                // Entered amounts are spread by the ordinary builder at the full rate.
-                block = _CalcGetugakuNormal(&ctx, 0);
+                block = _CalcGetugakuInput(&ctx);
                 break;
             case 3: {
                 m_GetugakuTokubetu = AllTokubetu(&w) ? CalcWariaiShoukyakugaku(&w, w.TokubetuShoukyakugaku, 1, BCDMODE_FLOOR) : 0;
@@ -623,7 +622,7 @@ void CSisanCalc::CalcJyosaiGetugaku(SISAN* rec) {
                 block = _CalcJyosaiGetugakuNormal(&ctx, 1);
                 break;
             case 2:
-                block = _CalcJyosaiGetugakuNormal(&ctx, 0);
+                block = _CalcJyosaiGetugakuInput(&ctx);
                 break;
             case 3: {
                 const double saved = w.JyokyosaimuToukiShoukyakugaku;

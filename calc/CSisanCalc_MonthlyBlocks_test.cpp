@@ -105,6 +105,136 @@ TEST_F(MonthlyBlockTest, NoBlockWithoutMonthsToFill) {
     EXPECT_EQ(later.GetugakuKeisanchuu, 0);
 }
 
+// Every block, whichever builder makes it: the months and what is left over add up to
+// the year's amount, and with a reporting period set nothing is left over once a month
+// of the range holds an amount. Records of each kind, calculated at the period end.
+TEST_F(MonthlyBlockTest, EveryBlockAddsUpToItsYear) {
+    struct Case {
+        const char* name;
+        void (*set)(SISAN&);
+        // Months entered: the months take the year without them, and what the entered
+        // months change is kept apart in HasuuZan.
+        bool keptApart = false;
+    };
+    auto dispose = [](SISAN& s, int32_t method) {
+        s.JyokyakuKubun = 1;
+        s.JyokyakuKeisanhouhou = method;
+    };
+    static auto disposeIt = dispose;
+    const Case cases[] = {
+        {"ordinary", [](SISAN&) {}},
+        {"idle June", [](SISAN& s) { s.YuukyuuKadou3 = 1; }},
+        {"idle June still depreciated", [](SISAN& s) {
+             s.YuukyuuKadou3 = 1;
+             s.YuukyuuToukiShoukyakuGakuKeijyou = 1;
+         }},
+        {"sold by method 1", [](SISAN& s) { disposeIt(s, 1); }},
+        {"sold by method 2", [](SISAN& s) { disposeIt(s, 2); }},
+        {"disposed of in place by method 2", [](SISAN& s) {
+             s.YuushiUmn = 1;
+             s.YuushiKeisanhouhou = 2;
+         }},
+        {"entered", [](SISAN& s) {
+             s.ToukishoukyakugakuInputKubun = 1;
+             s.ToukishoukyakugakuInput = 100001;
+         }},
+        {"entered, sold by method 1", [](SISAN& s) {
+             s.ToukishoukyakugakuInputKubun = 1;
+             s.ToukishoukyakugakuInput = 100001;
+             disposeIt(s, 1);
+         }},
+        {"entered, sold by method 2", [](SISAN& s) {
+             s.ToukishoukyakugakuInputKubun = 1;
+             s.ToukishoukyakugakuInput = 70001;
+             disposeIt(s, 2);
+         }},
+        {"entered, sold by method 2, idle June still depreciated", [](SISAN& s) {
+             s.ToukishoukyakugakuInputKubun = 1;
+             s.ToukishoukyakugakuInput = 70001;
+             s.YuukyuuKadou3 = 1;
+             s.YuukyuuToukiShoukyakuGakuKeijyou = 1;
+             disposeIt(s, 2);
+         }},
+        {"immediate write-off", [](SISAN& s) { s.SokujishoukyakuKubun = 1; }},
+        {"one-time write-off", [](SISAN& s) { s.ShoukyakuHouhou = 4; }},
+        {"one-time write-off sold by method 2", [](SISAN& s) {
+             s.ShoukyakuHouhou = 4;
+             disposeIt(s, 2);
+         }},
+        {"months entered", [](SISAN& s) {
+             s.ShoukyakuTukisuuInputKubun = 1;
+             s.ShoukyakuTukisuuInput = 7;
+         },
+         true},
+    };
+    for (int32_t period : {0, 1, 2, 3, 4}) {
+        Business().HasuuGetujiSyori = period;
+        for (const Case& c : cases) {
+            SISAN s = Held(1000000);
+            c.set(s);
+            if (s.JyokyakuKubun == 1) s.JyokyakuNengappi = Date(20231015);
+            if (s.YuushiUmn == 1) s.YuushiJyokyaku = Date(20231015);
+            calc.CalcAll(&s);
+            SCOPED_TRACE(::testing::Message() << c.name << ", period " << period);
+            const GETUGAKUDATA& b = s.Getugaku;
+            EXPECT_EQ(Months(b) + b.HasuuZan, b.Nengaku);
+            for (double h : b.Hasuu) EXPECT_EQ(h, 0);
+            bool anyAmount = false;
+            for (double m : b.Getugaku) anyAmount = anyAmount || m != 0;
+            if (period != 0 && anyAmount && !c.keptApart) {
+                EXPECT_EQ(b.HasuuZan, 0);
+            }
+        }
+    }
+}
+
+// The same for the block of a retirement obligation, recognised on 1 April with an asset
+// bought that day.
+TEST_F(MonthlyBlockTest, EveryObligationBlockAddsUpToItsYear) {
+    struct Case {
+        const char* name;
+        int32_t entered;
+        int32_t method;
+    };
+    const Case cases[] = {
+        {"ordinary", 0, 0},
+        {"sold by method 1", 0, 1},
+        {"sold by method 2", 0, 2},
+        {"entered", 1, 0},
+        {"entered, sold by method 1", 1, 1},
+        {"entered, sold by method 2", 1, 2},
+    };
+    for (int32_t period : {0, 2, 4}) {
+        Business().HasuuGetujiSyori = period;
+        for (const Case& c : cases) {
+            SISAN s = Asset(20230401, 1000000, 2, 3);
+            s.JyokyosaimuKeijyouFlag = 1;
+            s.JyokyosaimuKeijyouNengappi = Date(20230401);
+            s.JyokyosaimuMitumorigaku = 1000000;
+            s.JyokyosaimuWaribikiritu = 20000;
+            s.JyokyosaimuHasuu2Genzaikati = 1;
+            s.JyokyosaimuHasuuRisoku = 1;
+            s.JyokyosaimuToukishoukyakugakuInputKubun = c.entered;
+            s.JyokyosaimuToukishoukyakugakuInput = c.entered == 1 ? 100001 : 0;
+            if (c.method != 0) {
+                s.JyokyakuKubun = 1;
+                s.JyokyakuNengappi = Date(20231015);
+                s.JyokyakuKeisanhouhou = c.method;
+            }
+            calc.CalcAll(&s);
+            SCOPED_TRACE(::testing::Message() << c.name << ", period " << period);
+            const GETUGAKUDATA& b = s.JyosaiGetugaku;
+            EXPECT_EQ(Months(b) + b.HasuuZan, b.Nengaku);
+            for (double h : b.Hasuu) EXPECT_EQ(h, 0);
+            bool anyAmount = false;
+            for (double m : b.Getugaku) anyAmount = anyAmount || m != 0;
+            if (period != 0 && anyAmount) {
+                EXPECT_EQ(b.HasuuZan, 0);
+            }
+        }
+    }
+}
+
 TEST_F(MonthlyBlockTest, MonthlyRate) {
     // 7 months of a 5-year life: 7000 / 60 = 116.6, raised to 117.
     EXPECT_EQ(CSisanCalc::CalcTukiwariRitu(7, 5), 117);
