@@ -5,26 +5,15 @@
 
 #include <array>
 
-#include "calc/CSisanCalc_TestBase.h"
+#include "calc/CSisanCalc_MonthlyTestBase.h"
 
 namespace wq {
 namespace {
 
 using Flags = std::array<int32_t, 12>;
 
-class IdleMonthsTest : public sisantest::SisanCalcTest {
+class IdleMonthsTest : public sisantest::MonthlyTestBase {
 protected:
-    void SetUp() override {
-        SisanCalcTest::SetUp();
-        Business().GetugakuInfo.KeisanSiteibiFrom = Date(20230401);
-        Business().TukisuuKeisanKubun_Chouhyou = 1;
-    }
-    // Straight line 0.100 over 10 years, in service since April 2020.
-    SISAN Held(double cost) {
-        SISAN s = Asset(20200401, cost, 2, 10);
-        s.Kisyuchoubokakaku = cost * 0.7;
-        return s;
-    }
     static Flags FlagsOf(SISAN& s) {
         Flags f{};
         for (int32_t i = 0; i < 12; ++i) f[static_cast<size_t>(i)] = *SisanYuukyuuKadou(s, i + 1);

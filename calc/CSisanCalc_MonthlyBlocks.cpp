@@ -7,6 +7,7 @@
 
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
+#include "calc/MonthlyBlockParts.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
@@ -16,53 +17,7 @@ namespace wq {
 
 namespace {
 
-constexpr int32_t kLastMonth = 11;
-
-bool InYear(int32_t i) { return i >= 0 && i <= kLastMonth; }
-
-double Sum(const GETUGAKUDATA& b, int32_t from, int32_t to) {
-    double total = 0;
-    for (int32_t i = std::max(from, 0); i <= std::min(to, kLastMonth); ++i) total += b.Getugaku[i];
-    return total;
-}
-
-void ZeroMonths(GETUGAKUDATA& b, int32_t from, int32_t to) {
-    for (int32_t i = std::max(from, 0); i <= std::min(to, kLastMonth); ++i) b.Getugaku[i] = 0;
-}
-
-void ClearTokubetu(SISAN* s) {
-    s->TokubetuJissiKubun = 0;
-    s->TokubetuKubun = 0;
-    s->TokubetuTekiyouJyou.clear();
-    s->TokubetuTekiyouKou.clear();
-    s->TokubetuWariai = 0;
-    s->TokubetuInputKubun = 0;
-    s->TokubetuShoukyakugaku = 0;
-    s->TokubetuInput = 0;
-    s->TokubetuKeiriKubun = 0;
-}
-
-void ClearJyokyaku(SISAN* s) {
-    s->JyokyakuKubun = 0;
-    s->ZenkiJyokyakuKubun = 0;
-    s->JyokyakuNengappi = YMDDATA{};
-    s->JyokyakuKeisanhouhou = 0;
-    s->JyokyakuSyurui = 0;
-    s->JyobaikyakuKakaku = 0;
-}
-
-void ClearYuushi(SISAN* s) {
-    s->YuushiUmn = 0;
-    s->YuushiJyokyaku = YMDDATA{};
-    s->YuushiShobunkagaku = 0;
-    s->YuushiShobunUmn = 0;
-    s->YuushiShobun = YMDDATA{};
-    s->YuushiKeisanhouhou = 0;
-}
-
-bool AllTokubetu(const SISAN* s) {
-    return s->TokubetuJissiKubun == 1 && s->TokubetuInputKubun == 1 && s->TokubetuKeiriKubun == 1;
-}
+using namespace monthly;
 
 // Marks the record as the one whose block is being computed, and clears the mark on every
 // exit, so an exception cannot leave a record that never computes its blocks again.

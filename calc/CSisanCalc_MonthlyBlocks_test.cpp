@@ -2,31 +2,15 @@
 // reporting with an idle month, and disposals in the seventh month by either method.
 #include <gtest/gtest.h>
 
-#include "calc/CSisanCalc_TestBase.h"
+#include "calc/CSisanCalc_MonthlyTestBase.h"
 
 namespace wq {
 namespace {
 
-class MonthlyBlockTest : public sisantest::SisanCalcTest {
+class MonthlyBlockTest : public sisantest::MonthlyTestBase {
 protected:
-    void SetUp() override {
-        SisanCalcTest::SetUp();
-        Business().GetugakuInfo.KeisanSiteibiFrom = Date(20230401);
-        Business().TukisuuKeisanKubun_Chouhyou = 1;
-    }
-    // Straight line 0.100 over 10 years, in service since April 2020.
-    SISAN Held(double cost) {
-        SISAN s = Asset(20200401, cost, 2, 10);
-        s.Kisyuchoubokakaku = cost * 0.7;
-        return s;
-    }
-    static double Months(const GETUGAKUDATA& b) {
-        double total = 0;
-        for (double m : b.Getugaku) total += m;
-        return total;
-    }
     static void ExpectMonths(const GETUGAKUDATA& b, const double (&expected)[12]) {
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(b.Getugaku[i], expected[i]) << "month " << i;
+        MonthlyTestBase::ExpectMonths(b, expected);
         for (double h : b.Hasuu) EXPECT_EQ(h, 0);
     }
 };
@@ -207,13 +191,7 @@ TEST_F(MonthlyBlockTest, EveryObligationBlockAddsUpToItsYear) {
     for (int32_t period : {0, 2, 4}) {
         Business().HasuuGetujiSyori = period;
         for (const Case& c : cases) {
-            SISAN s = Asset(20230401, 1000000, 2, 3);
-            s.JyokyosaimuKeijyouFlag = 1;
-            s.JyokyosaimuKeijyouNengappi = Date(20230401);
-            s.JyokyosaimuMitumorigaku = 1000000;
-            s.JyokyosaimuWaribikiritu = 20000;
-            s.JyokyosaimuHasuu2Genzaikati = 1;
-            s.JyokyosaimuHasuuRisoku = 1;
+            SISAN s = WithObligation();
             s.JyokyosaimuToukishoukyakugakuInputKubun = c.entered;
             s.JyokyosaimuToukishoukyakugakuInput = c.entered == 1 ? 100001 : 0;
             if (c.method != 0) {

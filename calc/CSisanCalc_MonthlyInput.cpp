@@ -8,6 +8,8 @@
 
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
+#include "calc/MonthlyBlockParts.h"
+#include "calc/SisanRules.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
@@ -18,38 +20,10 @@ namespace wq {
 
 namespace {
 
-constexpr int32_t kLastMonth = CCalcMonthlySum::kMonths - 1;
-// The rules of the declining balance from 1 April 2007.
-constexpr int32_t kRules2007 = 20070401;
-
-bool InYear(int32_t i) { return i >= 0 && i <= kLastMonth; }
+using namespace monthly;
 
 double Cut(double amount) {
     return std::atof(CTarnNumber(amount).GetString(BCDMODE_FLOOR, -1, -1, 0, 0).c_str());
-}
-
-double Sum(const GETUGAKUDATA& b, int32_t from, int32_t to) {
-    double total = 0;
-    for (int32_t i = std::max(from, 0); i <= std::min(to, kLastMonth); ++i) total += b.Getugaku[i];
-    return total;
-}
-
-void ClearJyokyaku(SISAN* s) {
-    s->JyokyakuKubun = 0;
-    s->ZenkiJyokyakuKubun = 0;
-    s->JyokyakuNengappi = YMDDATA{};
-    s->JyokyakuKeisanhouhou = 0;
-    s->JyokyakuSyurui = 0;
-    s->JyobaikyakuKakaku = 0;
-}
-
-void ClearYuushi(SISAN* s) {
-    s->YuushiUmn = 0;
-    s->YuushiJyokyaku = YMDDATA{};
-    s->YuushiShobunkagaku = 0;
-    s->YuushiShobunUmn = 0;
-    s->YuushiShobun = YMDDATA{};
-    s->YuushiKeisanhouhou = 0;
 }
 
 // One run of the builder. The depreciation block and the obligation block share the
@@ -302,7 +276,7 @@ GETUGAKUDATA InputRun::Run() {
 }  // namespace
 
 bool CSisanCalc::_IsAsyukuTeirituInput(const SISAN* s) {
-    return s->ShoukyakuHouhou == 1 && s->SyutokuNengappi.ymd >= kRules2007 &&
+    return s->ShoukyakuHouhou == 1 && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
            (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) && s->ToukishoukyakugakuInputKubun == 1 &&
            (s->ShoukyakuHosyougaku_Asyuku > s->ChouseimaeShoukyakugaku_Asyuku ||
             (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1));

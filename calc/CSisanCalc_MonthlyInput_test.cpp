@@ -3,37 +3,20 @@
 // a disposal after the calculation date, an interim settlement and the obligation's block.
 #include <gtest/gtest.h>
 
-#include "calc/CSisanCalc_TestBase.h"
+#include "calc/CSisanCalc_MonthlyTestBase.h"
 
 namespace wq {
 namespace {
 
-class MonthlyInputTest : public sisantest::SisanCalcTest {
+class MonthlyInputTest : public sisantest::MonthlyTestBase {
 protected:
-    void SetUp() override {
-        SisanCalcTest::SetUp();
-        Business().GetugakuInfo.KeisanSiteibiFrom = Date(20230401);
-        Business().TukisuuKeisanKubun_Chouhyou = 1;
-    }
     // Straight line 0.100 over 10 years, in service since April 2020, with the current
     // depreciation entered.
     SISAN Entered(double amount) {
-        SISAN s = Asset(20200401, 1200000, 2, 10);
-        s.Kisyuchoubokakaku = 840000;
+        SISAN s = Held(1200000);
         s.ToukishoukyakugakuInputKubun = 1;
         s.ToukishoukyakugakuInput = amount;
         return s;
-    }
-    static void ExpectMonths(const GETUGAKUDATA& b, const double (&expected)[12]) {
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(b.Getugaku[i], expected[i]) << "month " << i;
-    }
-    // The months and what is left over make up the year's amount, and the working area
-    // of the rounding is empty.
-    static void ExpectWhole(const GETUGAKUDATA& b) {
-        double total = b.HasuuZan;
-        for (double m : b.Getugaku) total += m;
-        EXPECT_EQ(total, b.Nengaku);
-        for (double h : b.Hasuu) EXPECT_EQ(h, 0);
     }
 };
 
@@ -199,13 +182,7 @@ TEST_F(MonthlyInputTest, AnInterimSettlement) {
 // obligation recognised on 1 April, 70,000 entered up to a sale on 15 October by
 // method 2, 10,000 in each of the seven months.
 TEST_F(MonthlyInputTest, TheObligationsEnteredDepreciation) {
-    SISAN s = Asset(20230401, 1000000, 2, 3);
-    s.JyokyosaimuKeijyouFlag = 1;
-    s.JyokyosaimuKeijyouNengappi = Date(20230401);
-    s.JyokyosaimuMitumorigaku = 1000000;
-    s.JyokyosaimuWaribikiritu = 20000;
-    s.JyokyosaimuHasuu2Genzaikati = 1;
-    s.JyokyosaimuHasuuRisoku = 1;
+    SISAN s = WithObligation();
     s.JyokyosaimuToukishoukyakugakuInputKubun = 1;
     s.JyokyosaimuToukishoukyakugakuInput = 70000;
     s.JyokyakuKubun = 1;

@@ -72,6 +72,20 @@ protected:
         return s;
     }
 
+    // Straight line (or another method) over 3 years from 1 April 2023; an obligation
+    // recognised that day to pay 1,000,000 at the end, discounted at 2%, every amount
+    // truncated.
+    SISAN WithObligation(int32_t houhou = 2) {
+        SISAN s = Asset(20230401, 1000000, houhou, 3);
+        s.JyokyosaimuKeijyouFlag = 1;
+        s.JyokyosaimuKeijyouNengappi = Date(20230401);
+        s.JyokyosaimuMitumorigaku = 1000000;
+        s.JyokyosaimuWaribikiritu = 20000;
+        s.JyokyosaimuHasuu2Genzaikati = 1;
+        s.JyokyosaimuHasuuRisoku = 1;
+        return s;
+    }
+
     // Into the next year: the closing values become the opening ones.
     static void Carry(SISAN& s) {
         s.Kisyuchoubokakaku = s.Kimatuchoubokakaku;
