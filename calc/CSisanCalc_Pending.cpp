@@ -1,6 +1,6 @@
 // Steps of the fixed-asset recalculation that this calculator does not compute yet: the
-// idle-month flags and the depreciation of an impaired asset. Each is called in its place
-// in the order and leaves the record's fields as they are.
+// idle-month flags. Each is called in its place in the order and leaves the record's
+// fields as they are.
 #include "calc/CSisanCalc.h"
 #include "records/SISAN.h"
 
@@ -8,6 +8,5 @@ namespace wq {
 
 void CSisanCalc::CalcYuukyuuKadou(SISAN*, int32_t) {}
 void CSisanCalc::CalcYuukyuuKadouYokukisyu(SISAN*) {}
-void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN*) {}
 
 }  // namespace wq
