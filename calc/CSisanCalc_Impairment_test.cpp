@@ -35,6 +35,7 @@ struct ImpairedNow {
     int32_t zoukaWriai = 0;    // increase depreciation in percent
     double ninni = 0;          // arbitrary depreciation of the year entered
     double kaiteiInput = 0;    // revised acquisition value entered
+    double tokubetu = 0;       // special depreciation entered, booked and spread by months
     // The impairment.
     int32_t thouhou = 1;  // 1 splits the year at its date, 2 counts from the period start
     double sonsitu = 0;
@@ -298,6 +299,69 @@ const ImpairedNow kImpairedNow[] = {
      .maechouboKeisan = 750000, .atochoubo = 300000, .tTaiyou = 7, .tRitu = 143,
      .goNengaku = kAny, .goTukigaku = kAny, .go = 70000,
      .touki = 120000, .kimatu = 230000},
+    // The first row with 36,000 of special depreciation booked and spread by months: five
+    // twelfths, 15,000, belong before the impairment and 21,000 after it.
+    // Before: the cap is 640,000 - 1 - 15,000, far above the 53,333 of the months.
+    // Book value before 640,000 - 53,333 - 15,000 = 571,667; loss 271,667 leaves 300,000.
+    // After: 50,050 as in the first row (cap 300,000 - 1 - 21,000).
+    // Current 53,333 + 50,050 + 36,000 = 139,383; closing 640,000 - 139,383 - 271,667
+    //   = 228,950.
+    {.name = "200% declining balance with special depreciation spread by months",
+     .kisyu = 640000, .tokubetu = 36000, .sonsitu = 271667,
+     .maeTukisuu = 5, .goTukisuu = 7, .maeRitu = 200,
+     .maeNengaku = 128000, .maeTukigaku = 53333, .mae = 53333,
+     .maechouboKeisan = 571667, .atochoubo = 300000, .tTaiyou = 7, .tRitu = 286,
+     .tChouseimae = 85800, .tHoshou = 26040,
+     .goNengaku = 50050, .goTukigaku = 50050, .go = 50050,
+     .touki = 139383, .kimatu = 228950},
+
+    // The same with the book value before the impairment entered as 571,667: the part
+    // before is 640,000 - 571,667 = 68,333 with the special share in it, and only the
+    // 36,000 - 15,000 = 21,000 of the months after is added: 68,333 + 50,050 + 21,000
+    // = 139,383, the same current depreciation.
+    {.name = "special depreciation with the book value before the impairment entered",
+     .kisyu = 640000, .tokubetu = 36000, .sonsitu = 271667, .maechouboFlag = 1,
+     .maechoubo = 571667,
+     .maeTukisuu = 5, .goTukisuu = 7, .maeRitu = 200,
+     .maeNengaku = kAny, .maeTukigaku = kAny, .mae = 68333,
+     .maechouboKeisan = 571667, .atochoubo = 300000, .tTaiyou = 7, .tRitu = 286,
+     .tChouseimae = 85800, .tHoshou = 26040,
+     .goNengaku = 50050, .goTukigaku = 50050, .go = 50050,
+     .touki = 139383, .kimatu = 228950},
+
+    // A seven-month year, April to October 2023, after a change of year end. Straight line,
+    // life 13 from April 2022, opening 1,000,000 - 77,000 = 923,000.
+    // Before: 0.077 for seven months, 7 x 77 / 12 = 44.92, up to 45; year 45,000, months
+    //   1,000,000 x 45 x 5 / 7 / 1000 = 32,142.86 -> 32,142. Book value before 890,858;
+    //   loss 590,858 leaves 300,000.
+    // After: life 13 - 1 - 1 = 11, 0.091 for seven months, 7 x 91 / 12 = 53.08: the first
+    //   decimal is 0, so 53 (not raised for the remainder alone). Two months of seven:
+    //   2 x (53 x 300,000) / 7 / 1000 = 4,542.86 -> 4,542.
+    // Current 32,142 + 4,542 = 36,684; closing 923,000 - 36,684 - 590,858 = 295,458.
+    {.name = "straight line in a seven-month year",
+     .to = 20231031, .syutoku = 20220401, .houhou = 2, .life = 13, .kisyu = 923000,
+     .sonsitu = 590858,
+     .maeTukisuu = 5, .goTukisuu = 2, .maeRitu = 45,
+     .maeNengaku = 45000, .maeTukigaku = 32142, .mae = 32142,
+     .maechouboKeisan = 890858, .atochoubo = 300000, .tTaiyou = 11, .tRitu = 53,
+     .goNengaku = 4542, .goTukigaku = 4542, .go = 4542,
+     .touki = 36684, .kimatu = 295458},
+
+    // Old declining balance in the same seven-month year: the life is stretched instead of
+    // the rate cut. Before: life 30 x 12 / 7 = 51, rate 0.044; year 11,000, months
+    //   44 x 250,000 x 5 / 7 / 1000 = 7,857.14 -> 7,857. Book value before 242,143; loss
+    //   92,143 leaves 150,000.
+    // After, residual entered as 0: life 11 x 12 / 7 = 18, rate 0.120, grossed up by 10/9:
+    //   2 x 120 x 150,000 x 10/9 / 7 / 1000 = 5,714.29 -> 5,714.
+    // Current 7,857 + 5,714 = 13,571; closing 250,000 - 13,571 - 92,143 = 144,286.
+    {.name = "old declining balance in a seven-month year",
+     .to = 20231031, .syutoku = 20050401, .life = 30, .zanzonRitu = 10, .kisyu = 250000,
+     .sonsitu = 92143, .tZanzonFlag = 1, .tZanzon = 0,
+     .maeTukisuu = 5, .goTukisuu = 2, .maeRitu = 44,
+     .maeNengaku = 11000, .maeTukigaku = 7857, .mae = 7857,
+     .maechouboKeisan = 242143, .atochoubo = 150000, .tTaiyou = 11, .tRitu = 120,
+     .goNengaku = 5714, .goTukigaku = 5714, .go = 5714,
+     .touki = 13571, .kimatu = 144286},
 };
 
 // One asset of 1,000,000 impaired in an earlier year, split at the impairment date, and
@@ -368,6 +432,14 @@ protected:
         if (c.ninni != 0) {
             s.NinniShoukyakuInputKubun = 1;
             s.NinniShoukyakuInput = c.ninni;
+        }
+        Business().TokubetuShoukyakuKeijyouMonth = c.tokubetu != 0 ? 1 : 0;
+        if (c.tokubetu != 0) {
+            s.TokubetuJissiKubun = 1;
+            s.TokubetuKubun = 1;
+            s.TokubetuInputKubun = 1;
+            s.TokubetuInput = c.tokubetu;
+            s.TokubetuKeiriKubun = 1;
         }
         if (c.kaiteiInput != 0) {
             s.TeirituKintougakuKubun = 1;
