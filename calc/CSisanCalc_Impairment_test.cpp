@@ -375,6 +375,10 @@ struct ImpairedBefore {
     double atochoubo = 0, sonsituRui = 0;
     int32_t taiyou = 0, kZanzonFlag = 0;
     double kZanzon = 0;
+    double kaitei = 0;  // revised acquisition value left by the impairment
+    // A life changed after the impairment, with its basis.
+    int32_t henkouTaiyou = 0;
+    double henkouKiso = 0;
     // What the calculation must give.
     double kZanzonKeisan = 0, chouseimae = 0, hoshou = 0;
     int32_t kRitu = 0;
@@ -411,6 +415,23 @@ const ImpairedBefore kImpairedBefore[] = {
      .kisyu = 227643, .impaired = 20210815, .atochoubo = 300000, .sonsituRui = 500000,
      .taiyou = 13, .kZanzonFlag = 1, .kZanzon = 0,
      .kRitu = 162, .kKiso = 227643, .touki = 40975},
+    // 200% declining balance left at 400,000 with 8 years, now at 120,000: before
+    // adjustment 250 x 120,000 / 1000 = 30,000 is under the guarantee 7909 x 400,000 /
+    // 100,000 = 31,636, so the revised rate of life 8, 334, runs on the revised value
+    // 120,000: 334 x 120,000 x 12 / 12 / 1000 = 40,080.
+    {.name = "200% declining balance at its revised rate",
+     .kisyu = 120000, .atochoubo = 400000, .sonsituRui = 300000, .taiyou = 8,
+     .kaitei = 120000,
+     .chouseimae = 30000, .hoshou = 31636, .kRitu = 334, .touki = 40080},
+
+    // 200% declining balance whose life was changed to 5 years after it fell under the
+    // guarantee: no before-adjustment amount; guarantee of life 5 on the changed basis
+    // 10800 x 260,000 / 100,000 = 28,080; rate of the remaining months 12 x 1000 / 60 = 200.
+    // The year: 12 / (5 x 12) x 255,556 = 51,111.2 -> 51,111.
+    {.name = "200% declining balance with its life changed",
+     .kisyu = 200000, .atochoubo = 400000, .sonsituRui = 300000, .taiyou = 8,
+     .kaitei = 255556, .henkouTaiyou = 5, .henkouKiso = 260000,
+     .chouseimae = 0, .hoshou = 28080, .kRitu = 200, .touki = 51111},
 };
 
 class ImpairmentTest : public SisanCalcTest {
@@ -519,6 +540,13 @@ TEST_F(ImpairmentTest, ImpairedInAnEarlierYear) {
         s.GensonKTaiyou = c.taiyou;
         s.GensonKZanzonFlag = c.kZanzonFlag;
         s.GensonKZanzon = c.kZanzon;
+        s.GensonKKaitei = c.kaitei;
+        if (c.henkouTaiyou != 0) {
+            s.GensonTaiyouNennsuuHenkouKubun = 1;
+            s.GensonHoshougakuUnderKubun = 1;
+            s.GensonTaiyouNennsuuKeisan = c.henkouTaiyou;
+            s.GensonKisyubokaKeisan = c.henkouKiso;
+        }
         calc.CalcAll(&s);
         ASSERT_EQ(calc.IsToukiGenson(&s), 0);
         ASSERT_EQ(calc.IsKanendoGenson(&s), 1);
