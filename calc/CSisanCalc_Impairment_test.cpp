@@ -1,7 +1,7 @@
 // The current depreciation of a corporation's impaired fixed assets: the split of the year
 // at an impairment of this period, the book values around it, the remaining life, residual
 // value and rate after it, an impairment of an earlier period, and an individual, for whom
-// impairments do not exist. Amounts in yen, rates in thousandths, months of a twelve-month
+// impairments do not exist. Amounts in yen, rates in thousandths, counts in months of the
 // fiscal year; every expected figure is worked out in the comment beside it.
 #include <vector>
 
@@ -415,6 +415,7 @@ const ImpairedBefore kImpairedBefore[] = {
      .kisyu = 227643, .impaired = 20210815, .atochoubo = 300000, .sonsituRui = 500000,
      .taiyou = 13, .kZanzonFlag = 1, .kZanzon = 0,
      .kRitu = 162, .kKiso = 227643, .touki = 40975},
+
     // 200% declining balance left at 400,000 with 8 years, now at 120,000: before
     // adjustment 250 x 120,000 / 1000 = 30,000 is under the guarantee 7909 x 400,000 /
     // 100,000 = 31,636, so the revised rate of life 8, 334, runs on the revised value
