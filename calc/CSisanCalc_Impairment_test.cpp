@@ -260,6 +260,19 @@ const ImpairedNow kImpairedNow[] = {
      .goNengaku = 58333, .goTukigaku = 58333, .go = 58333,
      .touki = 85639, .kimatu = 41667},
 
+    // The first row with 90,000 entered as the year's depreciation, on the period end: the
+    // entry is the current depreciation (a whole year held, so nothing to prorate), and the
+    // part after the impairment is what is left of it, 90,000 - 53,333 = 36,667.
+    // Closing 640,000 - 90,000 - 286,667 = 263,333.
+    {.name = "200% declining balance with the year's depreciation entered",
+     .kisyu = 640000, .toukiInputKubun = 1, .toukiInput = 90000, .sonsitu = 286667,
+     .maeTukisuu = 5, .goTukisuu = 7, .maeRitu = 200,
+     .maeNengaku = 128000, .maeTukigaku = 53333, .mae = 53333,
+     .maechouboKeisan = 586667, .atochoubo = 300000, .tTaiyou = 7, .tRitu = 286,
+     .tChouseimae = 85800, .tHoshou = 26040,
+     .goNengaku = kAny, .goTukigaku = kAny, .go = 36667,
+     .touki = 90000, .kimatu = 263333},
+
     // Old declining balance in its five-year write-off: life 10 from April 2005, opening
     // 50,000 = its 5% amount, base 50,000 - 1 = 49,999, no rate before or after.
     // Before: year 12 x 49,999 / 60 = 9,999.8 -> 9,999, months 5 x 49,999 / 60 = 4,166.58
