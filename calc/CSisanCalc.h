@@ -264,8 +264,8 @@ public:
     // ===== end of the declaration block =====
 
 private:
-    // ----- Steps of CalcAll whose calculation is not part of this calculator yet; each
-    // leaves its own fields as they are -----
+    // ----- Steps of CalcAll: impairment, monthly blocks and the retirement obligation -----
+    // Current depreciation of an impaired asset of a corporation.
     void _CalcToukiShoukyakuGaku(SISAN* sisan);
     void CalcGetugaku(SISAN* sisan);
     void CalcJyosaiGetugaku(SISAN* sisan);
@@ -441,6 +441,80 @@ private:
     static bool _IsAsyukuTeirituInput(const SISAN* sisan);
     static bool _IsAsyukuTeigakuInput(const SISAN* sisan);
     // ===== end of the month flags and the entered-amount block =====
+
+    // ===== Depreciation of impaired assets (corporations only) =====
+    // The entry is _CalcToukiShoukyakuGaku, declared with the steps of CalcAll above. Amounts yen,
+    // rates thousandths, lives years (months for the lease-period method).
+public:
+    // Current depreciation with this period's impairment only, an earlier one only, both.
+    void _CalcToukiShoukyakuGakuTouki(SISAN* sisan);
+    void _CalcToukiShoukyakuGakuKanendo(SISAN* sisan);
+    void _CalcToukiShoukyakuGakuRyouhou(SISAN* sisan);
+    // Months of depreciation before and after this period's impairment.
+    void _CalcGensonMaeTukisuu(SISAN* sisan);
+    void _CalcGensonGoTukisuu(SISAN* sisan);
+    // Book values just before and after this period's impairment, and the loss in total.
+    void _CalcGensonTMaechoubo(SISAN* sisan);
+    void _CalcGensonTAtochoubo(SISAN* sisan);
+    void _CalcGensonSonsituGoukei(SISAN* sisan);
+    // Remaining life and residual value after this period's impairment.
+    void _CalcGensonTTaiyou(SISAN* sisan);
+    void _CalcGensonTZanzon(SISAN* sisan);
+    // Declining balance from 2007 on the value after the impairment: before adjustment
+    // and the guarantee amount.
+    void _CalcGensonTChouseimaeShoukyakugaku(SISAN* sisan);
+    void _CalcGensonTHoshougaku(SISAN* sisan);
+    // Residual value and basis at the period start after an earlier impairment.
+    void _CalcGensonKZanzon(SISAN* sisan);
+    void _CalcGensonKKiso(SISAN* sisan);
+    void _SetGensonChouseimaeShoukyakugaku(SISAN* sisan);
+    void _SetGensonHoshougaku(SISAN* sisan);
+    // The opening book value, the opening shortfall and the special depreciation booked.
+    double _GetGensonKisyuBoka(SISAN* sisan);
+    double _GetKisyuShoukyakuFusoku(SISAN* sisan);
+    double _GetTokubetuShoukyakuKeiri(SISAN* sisan);
+    // 1 when an entered current depreciation counts as of the calculation date.
+    int32_t _IsToukiInputTekiyou(SISAN* sisan);
+
+    // Ordinary depreciation around an impairment: before this period's one (no earlier
+    // impairment / with one), after it, and of an asset impaired only earlier.
+    int32_t _CalcFutuuuShoukyakugaku_2172(SISAN* sisan);
+    int32_t _CalcFutuuuShoukyakugaku_2176(SISAN* sisan);
+    int32_t _CalcFutuuuShoukyakugaku_2174(SISAN* sisan);
+    int32_t _CalcFutuuuShoukyakugaku_2173(SISAN* sisan);
+
+    // Rates around an impairment: before this period's one, after an earlier one, after
+    // this period's one.
+    void _CalcShoukyakuritu_2298(SISAN* sisan);
+    void _CalcGensonKShoukyakuritu(SISAN* sisan);
+    void _CalcGensonTShoukyakuritu(SISAN* sisan);
+
+    // A year's amount and the amount of some of its months.
+    struct GensonGaku {
+        double nengaku = 0;
+        double tukigaku = 0;
+    };
+
+private:
+    void _CalcGensonTCase(SISAN* sisan, bool kanendo);
+    // The method amounts of the four parts by ShoukyakuHouhou.
+    GensonGaku _GensonMaeHouhouGaku(SISAN* sisan);
+    GensonGaku _GensonMaeKanendoHouhouGaku(SISAN* sisan);
+    GensonGaku _GensonGoHouhouGaku(SISAN* sisan);
+    double _GensonKanendoHouhouGaku(SISAN* sisan);
+    // The entered current depreciation cut to the months of use of its span.
+    double _GensonToukiInput(SISAN* sisan);
+    // Fiscal years back from this period (0) to the one holding the date, searched no
+    // further back than the useful life less 2; -1 when none holds it.
+    int32_t _GensonNendoKazu(SISAN* sisan, int32_t ymd);
+    // Months the year's amounts run over: the period's, or the interim months.
+    int32_t GensonKessanTukisuu() const;
+    // The rate rules of the two after-impairment rates.
+    int32_t _GensonKBasicRate(SISAN* sisan);
+    int32_t _GensonKRevisedRate(SISAN* sisan);
+    int32_t _GensonTBasicRate(SISAN* sisan);
+    int32_t _GensonAfterRate(SISAN* sisan, bool touki);
+    // ===== end of the depreciation of impaired assets =====
 };
 
 }  // namespace wq

@@ -131,8 +131,13 @@ void CSisanCalc::_CalcTotals(SISAN* s) {
         s->ShoukyakuGensonRuikeiGaku += s->GensonTSonsitu;
         s->GensonZanzonKingaku = s->GensonTZanzonKeisan;
     }
-    s->ShoukyakuGensonRuikeiGaku += s->GensonKSonsituRui;
-    s->GensonSonsituGaku += s->GensonKSonsituRui;
+    // The earlier losses count where the accumulated depreciation left them out, so that
+    // the totals still add up to the cost less the closing value: never on an individual's
+    // record, where impairments do not exist.
+    if (IsKanendoGenson(s) == 1) {
+        s->ShoukyakuGensonRuikeiGaku += s->GensonKSonsituRui;
+        s->GensonSonsituGaku += s->GensonKSonsituRui;
+    }
 }
 
 void CSisanCalc::_CalcJyokyosaimu(SISAN* s, int32_t c) {

@@ -1,0 +1,208 @@
+// The current depreciation of an impaired fixed asset (corporations only): which of the
+// three combinations of this period's and an earlier impairment applies, and how the
+// ordinary depreciation before and after the impairment, the loss, the floor and an entered
+// amount make the period's depreciation. Amounts are yen.
+#include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "data/CWQKanyosaki.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+double Max0(double v) { return v > 0 ? v : 0; }
+
+// Lease-period straight line keeps no residual after an impairment when it is a
+// transitional lease or was acquired after the residual value was abolished for it.
+bool LeaseWithoutResidual(const SISAN* s) {
+    return s->KeikaLeaseKubun == 1 || s->SyutokuNengappi.ymd >= sisan::kLease2027;
+}
+
+}  // namespace
+
+void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) {
+    WQ_TRY {
+        const int32_t c = DataCase(s);
+        if (c == 4) {
+            // Not depreciated: only the book values and the loss.
+            if (IsToukiGenson(s) == 1) {
+                _CalcGensonTMaechoubo(s);
+                _CalcGensonTAtochoubo(s);
+                _CalcGensonSonsituGoukei(s);
+            }
+            return;
+        }
+        if (c != 1 && c != 2 && c != 3 && c != 5) return;
+        const int32_t kubun = DataKubun(s, 0);
+        if (kubun == 0) return;
+        if (!sisan::IsDepreciated(kubun) && !sisan::IsDisposedMethod1(kubun)) {
+            s->ToukiShoukyakugaku = 0;
+            return;
+        }
+        const bool touki = IsToukiGenson(s) == 1;
+        const bool kanendo = IsKanendoGenson(s) == 1;
+        if (touki && !kanendo) {
+            _CalcGensonKZanzon(s);
+            _CalcGensonMaeTukisuu(s);
+            _CalcGensonGoTukisuu(s);
+            _CalcToukiShoukyakuGakuTouki(s);
+            _CalcGensonSonsituGoukei(s);
+        } else if (touki || kanendo) {
+            _CalcGensonKZanzon(s);
+            _SetGensonChouseimaeShoukyakugaku(s);
+            _SetGensonHoshougaku(s);
+            _CalcGensonKShoukyakuritu(s);
+            _CalcGensonKKiso(s);
+            if (touki) {
+                _CalcGensonMaeTukisuu(s);
+                _CalcGensonGoTukisuu(s);
+                _CalcToukiShoukyakuGakuRyouhou(s);
+                _CalcGensonSonsituGoukei(s);
+            } else {
+                _CalcToukiShoukyakuGakuKanendo(s);
+            }
+        }
+        if (touki || kanendo) s->ToukiShoukyakugaku = s->GensonToukiShoukyakugaku;
+        // Disposed in the period by the method that takes no depreciation in that period.
+        if (sisan::IsDisposedMethod1(kubun)) s->ToukiShoukyakugaku = 0;
+    }
+    WQ_CATCH("_CalcToukiShoukyakuGaku()");
+}
+
+// ----- Values every case reads -----
+
+double CSisanCalc::_GetGensonKisyuBoka(SISAN* s) {
+    const int32_t service = s->KyouyouNengappi.ymd;
+    if (service < PeriodStart() || service > m_KeisanSiteibi) return s->Kisyuchoubokakaku;
+    if (s->KisyuchoubokakakuInputKubun == 1) return s->KisyuchoubokakakuTouki;
+    switch (s->AssyukuKeiriKubun) {
+        case 0: case 1: return s->KaiteiSyutokugaku;
+        case 2: case 3: return s->ChouboSyutokukakaku;
+        default: return 0;
+    }
+}
+
+double CSisanCalc::_GetKisyuShoukyakuFusoku(SISAN* s) {
+    return s->KisyuShoukyakuKafusoku < 0 ? -s->KisyuShoukyakuKafusoku : 0;
+}
+
+double CSisanCalc::_GetTokubetuShoukyakuKeiri(SISAN* s) {
+    return s->TokubetuKeiriKubun == 1 ? s->TokubetuShoukyakugaku : 0;
+}
+
+int32_t CSisanCalc::_IsToukiInputTekiyou(SISAN* s) {
+    WQ_TRY {
+        const int32_t k = _GetGetujiKubun(s, m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_KessanKubun, 0);
+        // An entered amount is the year's: with nothing disposed it counts on the
+        // settlement date only.
+        switch (m_KessanKubun) {
+            case 1: return k == 9 && m_KeisanSiteibi != PeriodEnd() ? 0 : 1;
+            case 2: return k == 10 && m_KeisanSiteibi != m_NendoData.CyuukannYMD.ymd ? 0 : 1;
+            default: return 0;
+        }
+    }
+    WQ_CATCH("_IsToukiInputTekiyou()");
+}
+
+double CSisanCalc::_GensonToukiInput(SISAN* s) {
+    double x = s->ToukishoukyakugakuInput;
+    const int32_t k = _GetGetujiKubun(s, m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_KessanKubun, 0);
+    const int32_t span = _GetGetujiTukisuu(k, s, PeriodStart(), PeriodEnd(), m_NendoData.CyuukannYMD.ymd, 0);
+    const int32_t use = CalcSiyouTukisuu(s);
+    // The entered amount covers the whole span; as of an earlier date only the months of
+    // use count, as for an asset without impairment. A span of no months keeps it whole.
+    if (span != use && span > 0) x = RoundSyoukyaku(use * x / span);
+    return x;
+}
+
+// ----- The three cases -----
+
+void CSisanCalc::_CalcToukiShoukyakuGakuTouki(SISAN* s) {
+    WQ_TRY { _CalcGensonTCase(s, false); }
+    WQ_CATCH("_CalcToukiShoukyakuGakuTouki()");
+}
+
+void CSisanCalc::_CalcToukiShoukyakuGakuRyouhou(SISAN* s) {
+    WQ_TRY { _CalcGensonTCase(s, true); }
+    WQ_CATCH("_CalcToukiShoukyakuGakuRyouhou()");
+}
+
+// This period's impairment, with (kanendo) or without an earlier one.
+void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
+    _CalcShoukyakuritu_2298(s);
+    if (kanendo) {
+        _CalcFutuuuShoukyakugaku_2176(s);
+    } else {
+        _CalcFutuuuShoukyakugaku_2172(s);
+    }
+    _CalcGensonTMaechoubo(s);
+    _CalcGensonTAtochoubo(s);
+    // The amounts on the value after the impairment are taken at its remaining life, so
+    // the life comes first.
+    _CalcGensonTTaiyou(s);
+    _CalcGensonTChouseimaeShoukyakugaku(s);
+    _CalcGensonTHoshougaku(s);
+    _CalcGensonTZanzon(s);
+    _CalcGensonTShoukyakuritu(s);
+    _CalcFutuuuShoukyakugaku_2174(s);
+
+    s->GensonToukiShoukyakugaku = 0;
+    double floor = 0;
+    if (s->ShoukyakuHouhou == 5) {
+        floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonTZanzonKeisan;
+    } else {
+        floor = kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
+    }
+    const double before = kanendo ? s->GensonMaeShoukyakugakuKanendo : s->GensonMaeShoukyakugaku;
+    const double after = s->GensonGoShoukyakugaku;
+    const double o = _GetGensonKisyuBoka(s);
+    const double fusoku = _GetKisyuShoukyakuFusoku(s);
+    const double special = _GetTokubetuShoukyakuKeiri(s);
+    const int32_t months = s->GensonMaeTukisuu + s->GensonGoTukisuu;
+    // With the book value before the impairment entered, only the special depreciation
+    // of the months after it is still to come.
+    double sa = special;
+    if (s->GensonTMaechouboFlag == 1 && Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && months != 0) {
+        sa = RoundSyoukyaku(special - special / months * s->GensonMaeTukisuu);
+    }
+    const double q = o - s->GensonTSonsitu;
+    if (q - before - sa - fusoku < floor && s->ShoukyakuHouhou != 5) floor = s->ZanzonBokaKingaku;
+    const double cap = Max0(q - floor);
+
+    if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
+        double x = _GensonToukiInput(s);
+        if (x >= cap && (o < cap || o < s->GensonTSonsitu + x)) x = o - s->GensonTSonsitu;
+        s->GensonToukiShoukyakugaku = x;
+        return;
+    }
+    // Impaired from the period start: the whole year runs on the value after it.
+    const double l = s->GensonThouhou == 2 ? special + after + fusoku : after + before + sa + fusoku;
+    if (l < 0) return;
+    s->GensonToukiShoukyakugaku = RoundSyoukyaku((l < cap ? l : cap) * s->ShoukyakuJishiritu / 100);
+}
+
+void CSisanCalc::_CalcToukiShoukyakuGakuKanendo(SISAN* s) {
+    WQ_TRY {
+        _CalcFutuuuShoukyakugaku_2173(s);
+
+        const double o = _GetGensonKisyuBoka(s);
+        const double floor =
+            s->ShoukyakuHouhou == 5 ? (LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan)
+                                    : _CalcSaiteiBokaGenson(s);
+        const double cap = Max0(o - floor);
+        s->GensonToukiShoukyakugaku = 0;
+        if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
+            double x = _GensonToukiInput(s);
+            if (x >= cap && cap > o) x = o;
+            s->GensonToukiShoukyakugaku = x;
+            return;
+        }
+        const double g = _GetTokubetuShoukyakuKeiri(s) + s->GensonKanendoShoukyakugaku + _GetKisyuShoukyakuFusoku(s);
+        if (g < 0) return;
+        s->GensonToukiShoukyakugaku = RoundSyoukyaku((g < cap ? g : cap) * s->ShoukyakuJishiritu / 100);
+    }
+    WQ_CATCH("_CalcToukiShoukyakuGakuKanendo()");
+}
+
+}  // namespace wq

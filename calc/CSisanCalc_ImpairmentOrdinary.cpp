@@ -1,0 +1,533 @@
+// The ordinary depreciation of a fixed asset around an impairment: the months before this
+// period's impairment (with or without an earlier one), the months after it, and the year
+// of an asset impaired only earlier, each by its method (declining balance, straight line,
+// lease-period straight line) with its cap, increase and entered amounts. Amounts are yen;
+// rates thousandths; months whole months.
+#include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "data/CWQKanyosaki.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+double Max0(double v) { return v > 0 ? v : 0; }
+double Min(double a, double b) { return a < b ? a : b; }
+
+bool IsOld(const SISAN* s) { return s->SyutokuNengappi.ymd < sisan::kRules2007; }
+
+bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->SeibutuKubun == 1; }
+
+bool LeaseWithoutResidual(const SISAN* s) {
+    return s->KeikaLeaseKubun == 1 || s->SyutokuNengappi.ymd >= sisan::kLease2027;
+}
+
+// The basis an earlier impairment left: recalculated when the life was changed.
+double KanendoBasis(const SISAN* s) {
+    return s->GensonTaiyouNennsuuHenkouKubun == 1 ? s->GensonKisyubokaKeisan : s->GensonKAtochoubo;
+}
+
+// Declining balance from 2007 whose life was changed after it fell under the guarantee.
+bool KanendoUnderWithNewLife(const SISAN* s) {
+    return s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
+}
+
+}  // namespace
+
+// Months the year's amounts run over: the period's, or the interim months when an
+// interim settlement does not count the whole year.
+int32_t CSisanCalc::GensonKessanTukisuu() const {
+    switch (m_KessanKubun) {
+        case 1: return m_NendoData.ToukiTukisuu;
+        case 2: return m_CyukanTukisuuMode == 2 ? m_NendoData.ToukiTukisuu : m_NendoData.CyuukanTukisuu;
+        default: return 0;
+    }
+}
+
+namespace {
+
+// The parts are computed only for assets depreciated in the period.
+bool PartApplies(int32_t dataCase, int32_t kubun) {
+    return (dataCase == 1 || dataCase == 2 || dataCase == 3 || dataCase == 5) && sisan::IsDepreciated(kubun);
+}
+
+}  // namespace
+
+// ----- Before this period's impairment -----
+
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2172(SISAN* s) {
+    WQ_TRY {
+        s->GensonMaeShoukyakugaku = 0;
+        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
+        const double b0 = _GetGensonKisyuBoka(s);
+        const double floor = _fnSelectKingaku(s, 20);
+        const int32_t mp = m_NendoData.ToukiTukisuu;
+        const int32_t mb = s->GensonMaeTukisuu;
+        const double sp = s->TokubetuShoukyakugaku;
+        const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
+        const double cap = Max0(b0 - floor - s1);
+        if (s->GensonTMaechouboFlag == 1) {
+            const double d = b0 - s->GensonTMaechoubo;
+            s->GensonMaeShoukyakugaku = d < cap ? d : Min(cap, b0);
+            return 0;
+        }
+        const GensonGaku gaku = _GensonMaeHouhouGaku(s);
+        s->GensonMaeNengaku = gaku.nengaku;
+        s->GensonMaeTukigaku = gaku.tukigaku;
+        const bool ninni = s->NinniShoukyakuInputKubun == 1;
+        double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
+        double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
+        // The increase is taken on each part, and not while the five-year write-off runs.
+        if (_fnSelectKubun(s, 21) == 0 && s->ZoukaJissiKubun == 1) {
+            const bool input = s->ZoukaInputKubun == 1;
+            x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+            y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+        }
+        s->GensonMaeShoukyakugaku = Max0(x) >= cap ? Min(y, cap) : y;
+        return 0;
+    }
+    WQ_CATCH("_CalcFutuuuShoukyakugaku_2172()");
+}
+
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2176(SISAN* s) {
+    WQ_TRY {
+        s->GensonMaeShoukyakugakuKanendo = 0;
+        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
+        const double b0 = s->Kisyuchoubokakaku;
+        double floor = 0;
+        if (s->ShoukyakuHouhou == 5) {
+            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan;
+        } else {
+            floor = _CalcSaiteiBokaGenson(s);
+        }
+        const int32_t mp = m_NendoData.ToukiTukisuu;
+        const int32_t mb = s->GensonMaeTukisuu;
+        const double sp = s->TokubetuShoukyakugaku;
+        const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
+        const double cap = Max0(b0 - floor - s1);
+        if (s->GensonTMaechouboFlag == 1) {
+            const double d = b0 - s->GensonTMaechoubo;
+            s->GensonMaeShoukyakugakuKanendo = d < cap ? d : Min(cap, b0);
+            return 0;
+        }
+        const GensonGaku gaku = _GensonMaeKanendoHouhouGaku(s);
+        s->GensonMaeNengakuKanendo = gaku.nengaku;
+        s->GensonMaeTukigakuKanendo = gaku.tukigaku;
+        const bool ninni = s->NinniShoukyakuInputKubun == 1;
+        double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
+        double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
+        if (IsKintouShoukyaku5NenGenson(s) == 0 && s->ZoukaJissiKubun == 1) {
+            const bool input = s->ZoukaInputKubun == 1;
+            x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+            y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+        }
+        s->GensonMaeShoukyakugakuKanendo = Max0(x) >= cap ? Min(y, cap) : y;
+        return 0;
+    }
+    WQ_CATCH("_CalcFutuuuShoukyakugaku_2176()");
+}
+
+// ----- After this period's impairment -----
+
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
+    WQ_TRY {
+        s->GensonGoShoukyakugaku = 0;
+        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
+        const bool kanendo = IsKanendoGenson(s) == 1;
+        const double oa = Max0(_GetGensonKisyuBoka(s) - s->GensonTSonsitu - s->GensonMaeShoukyakugaku);
+        double floor = 0;
+        if (s->ShoukyakuHouhou == 5) {
+            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonTZanzonKeisan;
+        } else {
+            floor = kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
+        }
+        const int32_t mp = m_NendoData.ToukiTukisuu;
+        const int32_t mb = s->GensonMaeTukisuu;
+        const double sp = s->TokubetuShoukyakugaku;
+        const double s2 =
+            Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp - sp / mp * mb) : sp;
+        const double cap = Max0(s->GensonTAtochoubo - floor - s2);
+
+        if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
+            double x = s->ToukishoukyakugakuInput - s->GensonMaeShoukyakugaku;
+            // Beyond the cap even without the loss and the before-part: what is left of the
+            // book value after both.
+            if (x >= cap && x - s->GensonTSonsitu - s->GensonMaeShoukyakugaku >= cap) x = oa;
+            s->GensonGoShoukyakugaku = x;
+            return 0;
+        }
+
+        const GensonGaku gaku = _GensonGoHouhouGaku(s);
+        s->GensonGoNengaku = gaku.nengaku;
+        s->GensonGoTukigaku = gaku.tukigaku;
+        const bool ninni = s->NinniShoukyakuInputKubun == 1;
+        const double ninniGo = mp > 0 ? RoundSyoukyaku(s->NinniShoukyakuInput - mb * s->NinniShoukyakuInput / mp) : 0;
+        double x = ninni ? ninniGo : gaku.nengaku;
+        const int32_t v = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
+        const bool zouka = v == 0 && s->ZoukaJissiKubun == 1;
+        const double zoukaGo = mp > 0 ? RoundSyoukyaku(s->ZoukaInput - mb * s->ZoukaInput / mp) : 0;
+        if (zouka) x += s->ZoukaInputKubun == 1 ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * x / 100);
+
+        double y = 0;
+        if (Max0(x) >= cap) {
+            // At the cap: what is left spread over the depreciation months after.
+            int32_t div = mp;
+            if (s->ShoukyakuHouhou == 5 && s->GensonTTaiyouKeisan <= mp - mb) div = mp - mb;
+            y = div != 0 ? Max0(RoundSyoukyaku((s->ShoukyakuTukisuu - mb) * cap / div)) : 0;
+        } else {
+            y = gaku.tukigaku;
+        }
+        if (ninni) y = ninniGo;
+        y = Max0(y);
+        double add = 0;
+        if (zouka) add = s->ZoukaInputKubun == 1 ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+        s->GensonGoShoukyakugaku = y + add;
+        return 0;
+    }
+    WQ_CATCH("_CalcFutuuuShoukyakugaku_2174()");
+}
+
+// ----- Earlier impairment only -----
+
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
+    WQ_TRY {
+        s->GensonKanendoShoukyakugaku = 0;
+        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
+        const double b0 = s->Kisyuchoubokakaku;
+        double floor = 0;
+        if (s->ShoukyakuHouhou == 5) {
+            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan;
+        } else {
+            floor = _CalcSaiteiBokaGenson(s);
+        }
+        const double cap = Max0(b0 - floor);
+        if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
+            double x = _GensonToukiInput(s);
+            if (x >= cap && cap > b0) x = b0;
+            s->GensonKanendoShoukyakugaku = x;
+            return 0;
+        }
+        double x = _GensonKanendoHouhouGaku(s);
+        if (s->NinniShoukyakuInputKubun == 1) x = s->NinniShoukyakuInput;
+        if (IsKintouShoukyaku5NenGenson(s) == 0 && s->ZoukaJissiKubun == 1) {
+            x += RoundSyoukyaku(s->ZoukaInputKubun == 1 ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+        }
+        s->GensonKanendoShoukyakugaku = Min(Max0(x), cap);
+        return 0;
+    }
+    WQ_CATCH("_CalcFutuuuShoukyakugaku_2173()");
+}
+
+// ----- Method amounts -----
+
+// Before this period's impairment, without an earlier one: the rate before it on the
+// ordinary basis, for the year and for the months before.
+CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
+    GensonGaku g;
+    const int32_t mp = m_NendoData.ToukiTukisuu;
+    if (mp <= 0) return g;
+    const int32_t mb = s->GensonMaeTukisuu;
+    const double r = s->GensonMaeShoukyakuritu;
+    const bool old = IsOld(s);
+    const double o = _GetGensonKisyuBoka(s);
+    // An old asset already at its 5% amount in the year the rules changed takes nothing.
+    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= o && PeriodStart() < sisan::kRules2007 &&
+                              PeriodEnd() >= sisan::kRules2007;
+    const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1;
+    auto gonen = [&] {
+        const double b = _fnSelectKingaku(s, 23);
+        g.nengaku = RoundSyoukyaku(mp * b / 60);
+        g.tukigaku = RoundSyoukyaku(mb * b / 60);
+    };
+    switch (s->ShoukyakuHouhou) {
+        case 2: {
+            const bool changed = s->ShoukyakuHouhouHenkouKubun == 1 || s->TaiyouNennsuuHenkouKubun == 1;
+            double b = 0;
+            if (!old) {
+                b = Max0(changed ? _fnSelectKingaku(s, 26) : s->ChouboSyutokukakaku);
+            } else if (ordinaryOld) {
+                if (straddleStop) return g;
+                const double kisyu = _fnSelectKingaku(s, 26);
+                const double zanzon = _fnSelectKingaku(s, 30);
+                if (changed) {
+                    b = kisyu > zanzon ? kisyu - zanzon
+                                       : s->HouhouhenkouKisyuboka - RoundZanzon(s->ChouboSyutokukakaku * 5 / 100);
+                } else {
+                    b = s->ChouboSyutokukakaku - zanzon;
+                }
+                b = Max0(b);
+            } else {
+                gonen();
+                return g;
+            }
+            g.nengaku = RoundSyoukyaku(r * b / 1000);
+            g.tukigaku = old ? RoundSyoukyaku(r * b * mb / mp / 1000) : RoundSyoukyaku(b * r * mb / mp / 1000);
+            return g;
+        }
+        case 1: {
+            if (old && !ordinaryOld) {
+                gonen();
+                return g;
+            }
+            if (straddleStop) return g;
+            const bool revised = _fnSelectKingaku(s, 25) > _fnSelectKingaku(s, 24) ||
+                                 (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1);
+            const double b = Max0(revised ? _fnSelectKingaku(s, 29) : o);
+            if (old && s->KeisanTaiyouNennsuu > 100) {
+                // A life stretched beyond the tables keeps the rate of twelve months.
+                g.nengaku = RoundSyoukyaku(mp * r * b / 12 / 1000);
+                g.tukigaku = RoundSyoukyaku(mb * r * b / 12 / 1000);
+            } else {
+                g.nengaku = RoundSyoukyaku(r * b / 1000);
+                g.tukigaku = RoundSyoukyaku(r * b * mb / mp / 1000);
+            }
+            return g;
+        }
+        case 5: {
+            const int32_t life = s->TaiyouNennsuu;
+            if (life == 0) return g;
+            const double b =
+                Max0(s->KeikaLeaseKubun == 1 ? s->KaiteiSyutokuKagaku : s->ChouboSyutokukakaku - _fnSelectKingaku(s, 30));
+            g.nengaku = RoundSyoukyaku(Min(b, mp * b / life));
+            g.tukigaku = RoundSyoukyaku(Min(b, mb * b / life));
+            return g;
+        }
+        default:
+            return g;
+    }
+}
+
+// Before this period's impairment, after an earlier one: the rate after the earlier
+// impairment on the basis it left.
+CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
+    GensonGaku g;
+    const int32_t mp = m_NendoData.ToukiTukisuu;
+    if (mp <= 0) return g;
+    const int32_t mb = s->GensonMaeTukisuu;
+    const double r = s->GensonKShoukyakuKeisan;
+    const bool old = IsOld(s);
+    const double kisyu = s->Kisyuchoubokakaku;
+    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= kisyu && PeriodStart() < sisan::kRules2007 &&
+                              PeriodEnd() >= sisan::kRules2007;
+    const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || IsKintouShoukyaku5NenGenson(s) != 1;
+    auto gonen = [&] {
+        const double b = IsKanendoGenson(s) == 1
+                             ? (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku
+                             : 0;
+        g.nengaku = RoundSyoukyaku(mp * b / 60);
+        g.tukigaku = RoundSyoukyaku(mb * b / 60);
+    };
+    switch (s->ShoukyakuHouhou) {
+        case 2: {
+            double b = 0;
+            if (!old) {
+                b = Max0(KanendoBasis(s));
+            } else if (ordinaryOld) {
+                if (straddleStop) return g;
+                b = Max0(KanendoBasis(s) - s->GensonKZanzonKeisan);
+            } else {
+                gonen();
+                return g;
+            }
+            g.nengaku = RoundSyoukyaku(r * b / 1000);
+            g.tukigaku = old ? RoundSyoukyaku(r * b * mb / mp / 1000) : RoundSyoukyaku(b * r * mb / mp / 1000);
+            return g;
+        }
+        case 1: {
+            if (!old && KanendoUnderWithNewLife(s)) {
+                const double b = s->GensonKKaitei;
+                const int32_t months = s->ShoukyakuTukisuu;
+                const int32_t life = s->GensonTaiyouNennsuuKeisan;
+                // The revised value over the months of the changed life; no life, no amount.
+                if (months <= 0 || life < 1) return g;
+                if (life <= 100) g.nengaku = RoundSyoukyaku(months / (life * 12.0) * b);
+                if (mb != 0) g.tukigaku = RoundSyoukyaku(mb / (life * 12.0) * b);
+                return g;
+            }
+            if (old && !ordinaryOld) {
+                gonen();
+                return g;
+            }
+            if (straddleStop) return g;
+            double b = 0;
+            if (old) {
+                b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
+            } else {
+                b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
+            }
+            b = Max0(b);
+            if (!old) {
+                g.nengaku = RoundSyoukyaku(r * b / 1000);
+                g.tukigaku = RoundSyoukyaku(r * b * mb / mp / 1000);
+                return g;
+            }
+            // Impaired down to no residual, the old declining balance runs on the basis
+            // grossed up by the 10% residual it no longer keeps.
+            const double w = s->GensonKZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / mp > 100) {
+                g.nengaku = RoundSyoukyaku(r * b * mp / 12 * w / 1000);
+                g.tukigaku = RoundSyoukyaku(mb * r * b / 12 * w / 1000);
+            } else {
+                g.nengaku = RoundSyoukyaku(r * b * w / 1000);
+                g.tukigaku = RoundSyoukyaku(mb * r * b / mp * w / 1000);
+            }
+            return g;
+        }
+        case 5: {
+            const int32_t life = s->GensonKTaiyou;
+            if (life == 0) return g;
+            const double b = Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo
+                                                          : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
+            g.nengaku = RoundSyoukyaku(life < mp ? b : mp * b / life);
+            g.tukigaku = RoundSyoukyaku(life < mb ? b : mb * b / life);
+            return g;
+        }
+        default:
+            return g;
+    }
+}
+
+// After this period's impairment: the rate after it on the book value it left, for the
+// settlement months after it (year) and the depreciation months after it.
+CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
+    GensonGaku g;
+    const int32_t m = GensonKessanTukisuu();
+    if (m <= 0) return g;
+    const int32_t mb = s->GensonMaeTukisuu;
+    const int32_t ma = m - mb;
+    const int32_t ms = s->ShoukyakuTukisuu - mb;
+    const double r = s->GensonTShoukyakuKeisan;
+    const bool old = IsOld(s);
+    const double ato = s->GensonTAtochoubo;
+    const bool kanendo = IsKanendoGenson(s) == 1;
+    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= ato && PeriodStart() < sisan::kRules2007 &&
+                              PeriodEnd() >= sisan::kRules2007;
+    const int32_t gonenFlag = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
+    const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
+                             (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) || gonenFlag != 1;
+    auto gonen = [&] {
+        double b = 0;
+        if (kanendo) {
+            if (IsKintouShoukyaku5NenGenson(s) == 1) {
+                b = (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
+            }
+        } else {
+            b = _fnSelectKingaku(s, 23);
+        }
+        g.nengaku = RoundSyoukyaku(ma * b / 60);
+        g.tukigaku = Max0(RoundSyoukyaku(ms * b / 60));
+    };
+    switch (s->ShoukyakuHouhou) {
+        case 2: {
+            if (!old) {
+                g.nengaku = RoundSyoukyaku(ma * (r * ato) / m / 1000);
+                g.tukigaku = RoundSyoukyaku(ms * (r * ato) / m / 1000);
+                return g;
+            }
+            if (!ordinaryOld) {
+                gonen();
+                return g;
+            }
+            if (straddleStop) return g;
+            const double b = Max0(ato - s->GensonTZanzonKeisan);
+            g.nengaku = RoundSyoukyaku(ma * (r * b) / m / 1000);
+            g.tukigaku = Max0(RoundSyoukyaku(ms * (r * b) / m / 1000));
+            return g;
+        }
+        case 1: {
+            if (old && !ordinaryOld) {
+                gonen();
+                return g;
+            }
+            if (straddleStop) return g;
+            const double b = ato;
+            if (!old) {
+                g.nengaku = Max0(RoundSyoukyaku(r * b * ma / m / 1000));
+                g.tukigaku = Max0(RoundSyoukyaku(r * b * ms / m / 1000));
+                return g;
+            }
+            const double w = s->GensonTZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            if (static_cast<int64_t>(s->GensonTTaiyouKeisan) * 12 / m > 100) {
+                g.nengaku = Max0(RoundSyoukyaku(r * b * ma / 12 * w / 1000));
+                g.tukigaku = Max0(RoundSyoukyaku(r * b * ms / 12 * w / 1000));
+            } else {
+                g.nengaku = Max0(RoundSyoukyaku(ma * r * b * w / m / 1000));
+                g.tukigaku = Max0(RoundSyoukyaku(ms * r * b * w / m / 1000));
+            }
+            return g;
+        }
+        case 5: {
+            const int32_t life = s->GensonTTaiyouKeisan;
+            if (life == 0) return g;
+            const double b = Max0(LeaseWithoutResidual(s) ? ato : ato - s->GensonTZanzonKeisan);
+            g.nengaku = Max0(RoundSyoukyaku(life < ma ? b : ma * b / life));
+            g.tukigaku = Max0(RoundSyoukyaku(life < ms ? b : ms * b / life));
+            return g;
+        }
+        default:
+            return g;
+    }
+}
+
+// An asset impaired only in an earlier period: the rate after that impairment over the
+// depreciation months of the period.
+double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
+    const int32_t m = GensonKessanTukisuu();
+    const int32_t n = s->ShoukyakuTukisuu;
+    const double r = s->GensonKShoukyakuKeisan;
+    const bool old = IsOld(s);
+    const double kisyu = s->Kisyuchoubokakaku;
+    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= kisyu && PeriodStart() < sisan::kRules2007 &&
+                              PeriodEnd() >= sisan::kRules2007;
+    const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
+                             (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) ||
+                             IsKintouShoukyaku5NenGenson(s) != 1;
+    auto gonen = [&] {
+        const double b = IsKanendoGenson(s) == 1
+                             ? (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku
+                             : 0;
+        return RoundSyoukyaku(n * b / 60);
+    };
+    switch (s->ShoukyakuHouhou) {
+        case 2: {
+            if (m <= 0) return 0;
+            if (!old) return RoundSyoukyaku(r * KanendoBasis(s) * n / m / 1000);
+            if (!ordinaryOld) return gonen();
+            if (straddleStop) return 0;
+            return RoundSyoukyaku(r * Max0(KanendoBasis(s) - s->GensonKZanzonKeisan) * n / m / 1000);
+        }
+        case 1: {
+            if (!old && KanendoUnderWithNewLife(s)) {
+                const int32_t life = s->GensonTaiyouNennsuuKeisan;
+                if (n <= 0 || life < 1 || life > 100) return 0;
+                return RoundSyoukyaku(n / (life * 12.0) * s->GensonKKaitei);
+            }
+            if (m <= 0) return 0;
+            if (old && !ordinaryOld) return gonen();
+            if (straddleStop) return 0;
+            double b = 0;
+            if (old) {
+                b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
+            } else {
+                b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
+            }
+            b = Max0(b);
+            if (!old) return RoundSyoukyaku(r * b * n / m / 1000);
+            const double w = s->GensonKZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / m > 100) return RoundSyoukyaku(r * b * n / 12 * w / 1000);
+            return RoundSyoukyaku(r * b * n * w / m / 1000);
+        }
+        case 5: {
+            const int32_t life = s->GensonKTaiyou;
+            if (life == 0) return 0;
+            const double b = Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo
+                                                          : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
+            return RoundSyoukyaku(life < n ? b : n * b / life);
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace wq

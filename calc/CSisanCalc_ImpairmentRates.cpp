@@ -1,0 +1,295 @@
+// The depreciation rates of a fixed asset around an impairment (thousandths): before this
+// period's impairment, after an earlier one and after this period's one. After an
+// impairment the rate is taken for the remaining life; old declining balance derives it
+// from the residual value and the new basis.
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
+#include "calc/StatutoryRates.h"
+#include "data/CWQKanyosaki.h"
+#include "platform/TarnNumber/CTarnNumber.h"
+#include "records/SISAN.h"
+
+namespace wq {
+
+namespace {
+
+const char kBadDataCase[] = "データ分類の取得に失敗しました。";
+
+bool IsOld(const SISAN* s) { return s->SyutokuNengappi.ymd < sisan::kRules2007; }
+
+bool InLife(int32_t life) { return life >= 1 && life <= StatutoryRates::kMaxLife; }
+
+bool IsTangible(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->BunriuKubun == 1; }
+
+bool IsIntangible(const SISAN* s) {
+    return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->BunriuKubun == 2;
+}
+
+// x * y / 12 as an integer, one more when the product leaves a remainder.
+int32_t GensonUpByRemainder(int32_t x, int32_t y) {
+    const int64_t p = static_cast<int64_t>(x) * y;
+    return static_cast<int32_t>(p / 12 + (p % 12 != 0 ? 1 : 0));
+}
+
+// x * y / 12 as an integer, one more only when its first decimal is not 0.
+int32_t GensonUpByTenths(int32_t x, int32_t y) {
+    const int64_t p = static_cast<int64_t>(x) * y;
+    return static_cast<int32_t>(p / 12 + ((p * 10 / 12) % 10 != 0 ? 1 : 0));
+}
+
+// The old declining-balance rate that brings a basis down to a residual over a life. A
+// residual above the basis (or below 0) has no such rate.
+int32_t GensonDerivedRate(double residual, double basis, int32_t life) {
+    if (life < 1 || basis <= 0 || residual < 0 || residual > basis) return 0;
+    const double value = (1 - std::pow(residual / basis, 1.0 / life)) * 1000;
+    const std::string text = CTarnNumber(value).GetString(BCDMODE_NOSIGN | BCDMODE_ZEROINT, -1, -1, -1, 0);
+    const double rate = std::trunc(std::atof(text.c_str()));
+    return rate < 1 || rate > 1000 ? 0 : static_cast<int32_t>(rate);
+}
+
+}  // namespace
+
+// ----- Before this period's impairment -----
+
+void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
+    WQ_TRY {
+        s->GensonMaeShoukyakuritu = 0;
+        const int32_t life = s->TaiyouNennsuu;
+        if (s->SisanSyuruiRecord == nullptr || !InLife(life) || Kanyosaki().HojinKojinKubun != 1) return;
+        const int32_t c = DataCase(s);
+        switch (c) {
+            case 1: case 2: case 5: break;
+            case 3: case 4: case 6: case 7: case 8: case 9: case 10: return;
+            default: throw CreateException(kBadDataCase);
+        }
+        const bool old = IsOld(s);
+        const int32_t mp = m_NendoData.ToukiTukisuu;
+        const bool block = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
+
+        auto basic = [&](int32_t kind) -> int32_t {
+            if (block) {
+                s->KeisanTaiyouNennsuu = life;
+                if (kind == 1) {
+                    return old ? GetShoukyakurituTeirituKyuu(life)
+                               : GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+                }
+                return old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
+            }
+            if (mp <= 0) return 0;
+            if (kind == 1 && old) {
+                // The old declining balance stretches the life over a short year.
+                const int32_t stretched = life * 12 / mp;
+                s->KeisanTaiyouNennsuu = stretched;
+                return GetShoukyakurituTeirituKyuu(stretched > StatutoryRates::kMaxLife ? life : stretched);
+            }
+            if (kind == 1) {
+                return GensonUpByRemainder(
+                    mp, GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti));
+            }
+            return GensonUpByRemainder(mp, old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life));
+        };
+        // At the 5% amount the old asset is written off in sixtieths and has no rate.
+        auto oldRule = [&](int32_t kind) {
+            return PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1 ? basic(kind) : 0;
+        };
+        auto revised = [&]() -> int32_t {
+            if (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1) return CalcTukiwariRitu(mp, life);
+            const int32_t r = GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+            return block ? r : GensonUpByRemainder(mp, r);
+        };
+
+        int32_t rate = 0;
+        if (c == 5) {
+            rate = basic(5);
+        } else if (old) {
+            rate = oldRule(c == 1 ? 1 : 2);
+        } else if (c == 2) {
+            rate = basic(2);
+        } else if (_fnSelectKingaku(s, 25) > _fnSelectKingaku(s, 24) ||
+                   (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1)) {
+            rate = revised();
+        } else {
+            rate = basic(1);
+        }
+        s->GensonMaeShoukyakuritu = rate;
+    }
+    WQ_CATCH("_CalcShoukyakuritu_2298()");
+}
+
+// ----- After an impairment -----
+
+// Declining balance and straight line after an impairment: an old asset of a period under
+// the 2007 rules goes through the five-year test first.
+int32_t CSisanCalc::_GensonAfterRate(SISAN* s, bool touki) {
+    const int32_t houhou = s->ShoukyakuHouhou;
+    auto basic = [&] { return touki ? _GensonTBasicRate(s) : _GensonKBasicRate(s); };
+    if (houhou == 2 && IsIntangible(s)) return basic();
+    if (!IsTangible(s) || (houhou != 1 && houhou != 2)) return 0;
+    if (!IsOld(s)) {
+        if (houhou == 2) return basic();
+        if (touki) {
+            if (s->GensonTHoshougaku > s->GensonTChouseimaeShoukyakugaku) {
+                const int32_t life = s->GensonTTaiyouKeisan;
+                if (!InLife(life)) return 0;
+                const int32_t r =
+                    GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
+                if (IsFullYear()) {
+                    s->KeisanTaiyouNennsuu = life;
+                    return r;
+                }
+                return GensonUpByTenths(SettlementMonthsM1(), r);
+            }
+            return basic();
+        }
+        if (s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ||
+            (s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1)) {
+            return _GensonKRevisedRate(s);
+        }
+        return basic();
+    }
+    if (PeriodEnd() < sisan::kRules2007) return basic();
+    auto gonen = [&] {
+        const int32_t at5 = IsKanendoGenson(s) == 1 ? IsKintouShoukyaku5NenGenson(s)
+                                                    : (touki ? _fnSelectKubun(s, 21) : IsKintouShoukyaku5Nen(s));
+        return at5 == 1 ? 0 : basic();
+    };
+    switch (m_KessanKubun) {
+        case 1: return gonen();
+        case 2: return m_NendoData.CyuukannYMD.ymd >= sisan::kRules2007 ? gonen() : basic();
+        default: return 0;
+    }
+}
+
+void CSisanCalc::_CalcGensonKShoukyakuritu(SISAN* s) {
+    WQ_TRY {
+        s->GensonKShoukyakuKeisan = 0;
+        if (IsKanendoGenson(s) != 1 || s->GensonKTaiyou == 0) return;
+        if (s->GensonKShoukyakuFlag == 1) {
+            s->GensonKShoukyakuKeisan = s->GensonKShoukyaku;
+            return;
+        }
+        s->GensonKShoukyakuKeisan = _GensonAfterRate(s, false);
+    }
+    WQ_CATCH("_CalcGensonKShoukyakuritu()");
+}
+
+void CSisanCalc::_CalcGensonTShoukyakuritu(SISAN* s) {
+    WQ_TRY {
+        s->GensonTShoukyakuKeisan = 0;
+        if (IsToukiGenson(s) != 1) return;
+        if (s->GensonTShoukyakuFlag == 1) {
+            s->GensonTShoukyakuKeisan = s->GensonTShoukyaku;
+            return;
+        }
+        s->GensonTShoukyakuKeisan = _GensonAfterRate(s, true);
+    }
+    WQ_CATCH("_CalcGensonTShoukyakuritu()");
+}
+
+namespace {
+
+// The life an earlier impairment's rate is looked up by: recalculated at the impairment
+// when the life was changed or the asset moved to the 200% rates.
+int32_t KanendoRateLife(const SISAN* s) {
+    const bool changed =
+        s->GensonTaiyouNennsuuHenkouKubun == 1 || (s->GensonKeikasotiKubun == 1 && s->GensonKeikasoti == 2);
+    return changed ? s->GensonTaiyouNennsuuKeisan : s->GensonKTaiyou;
+}
+
+}  // namespace
+
+int32_t CSisanCalc::_GensonKRevisedRate(SISAN* s) {
+    const int32_t life = s->GensonKTaiyou;
+    if (!InLife(life)) return 0;
+    const int32_t rateLife = KanendoRateLife(s);
+    const bool underWithNewLife = s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
+    auto kaitei = [&] {
+        return InLife(rateLife)
+                   ? GetKaiteiShoukyakuritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
+                   : 0;
+    };
+    if (IsFullYear()) {
+        s->KeisanTaiyouNennsuu = life;
+        return underWithNewLife ? CalcTukiwariRitu(s->ShoukyakuTukisuu, s->GensonTaiyouNennsuuKeisan) : kaitei();
+    }
+    if (underWithNewLife) return CalcTukiwariRitu(SettlementMonthsM1(), s->GensonTaiyouNennsuuKeisan);
+    return GensonUpByTenths(SettlementMonthsM1(), kaitei());
+}
+
+int32_t CSisanCalc::_GensonKBasicRate(SISAN* s) {
+    int32_t life = s->GensonKTaiyou;
+    if (!InLife(life)) return 0;
+    double basis = s->GensonKAtochoubo;
+    if (s->GensonTaiyouNennsuuHenkouKubun == 1) {
+        life = s->GensonTaiyouNennsuuKeisan;
+        basis = s->GensonKisyubokaKeisan;
+    }
+    const int32_t rateLife = KanendoRateLife(s);
+    auto teiritu = [&] {
+        return InLife(rateLife)
+                   ? GetShoukyakurituTeiritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
+                   : 0;
+    };
+    // A changed life beyond the tables has no rate.
+    if (!InLife(life)) return 0;
+    const double residual = s->GensonKZanzonKeisan;
+    const bool old = IsOld(s);
+    auto oldRate = [&](int32_t l) {
+        if (residual == 0) return GetShoukyakurituTeirituKyuu(l);
+        return basis == 0 ? 0 : GensonDerivedRate(residual, basis, l);
+    };
+    const int32_t m1 = SettlementMonthsM1();
+    switch (s->ShoukyakuHouhou) {
+        case 1:
+            if (IsFullYear()) return old ? oldRate(life) : teiritu();
+            if (!old) return GensonUpByTenths(m1, teiritu());
+            if (m1 <= 0) return 0;
+            {
+                const int32_t stretched = life * 12 / m1;
+                return oldRate(stretched > StatutoryRates::kMaxLife ? life : stretched);
+            }
+        case 2: {
+            const int32_t r = old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
+            return IsFullYear() ? r : GensonUpByTenths(m1, r);
+        }
+        default:
+            return 0;
+    }
+}
+
+int32_t CSisanCalc::_GensonTBasicRate(SISAN* s) {
+    const int32_t life = s->GensonTTaiyouKeisan;
+    if (!InLife(life)) return 0;
+    const double residual = s->GensonTZanzonKeisan;
+    const double basis = s->GensonTAtochoubo;
+    const bool old = IsOld(s);
+    auto teiritu = [&] {
+        return GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
+    };
+    auto oldRate = [&](int32_t l) {
+        if (residual == 0) return GetShoukyakurituTeirituKyuu(l);
+        return basis == 0 ? 0 : GensonDerivedRate(residual, basis, l);
+    };
+    const int32_t m1 = SettlementMonthsM1();
+    switch (s->ShoukyakuHouhou) {
+        case 1:
+            if (IsFullYear()) return old ? oldRate(life) : teiritu();
+            if (!old) return GensonUpByTenths(m1, teiritu());
+            if (m1 <= 0) return 0;
+            {
+                const int32_t stretched = life * 12 / m1;
+                return oldRate(stretched > StatutoryRates::kMaxLife ? life : stretched);
+            }
+        case 2: {
+            const int32_t r = old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
+            return IsFullYear() ? r : GensonUpByTenths(m1, r);
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace wq
