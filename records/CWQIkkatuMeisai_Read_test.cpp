@@ -68,7 +68,9 @@ TEST(CWQIkkatuMeisaiCalcTest, BusinessUseRatioAndCost) {
         EXPECT_EQ(line.JigyouSenyouWariai, c.wariai);
         EXPECT_EQ(line.JigyouSenyouWariaiText, c.text);
         EXPECT_EQ(line.JigyouSenyouSyutokukakaku, c.senyou);
-        if (c.kind == 1) EXPECT_EQ(line.JigyouSenyouWariaiBunsi, "");
+        if (c.kind == 1) {
+            EXPECT_EQ(line.JigyouSenyouWariaiBunsi, "");
+        }
     }
 
     k.HojinKojinKubun = 2;
