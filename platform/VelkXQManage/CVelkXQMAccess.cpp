@@ -5,7 +5,12 @@
 
 #include <cstring>
 #include <filesystem>
+// GCC 12 warns about uninitialised members deep inside the standard regex compiler, a known
+// false alarm of its own headers; the warning stays on for everything else.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 #include "platform/TarnBase/TarnBpStringEncode16.h"
 #include "platform/VelkDBAccess/VelkDBAccess.h"
