@@ -497,6 +497,10 @@ public:
 
 private:
     void _CalcGensonTCase(SISAN* sisan, bool kanendo);
+    // A statutory rate table looked up by life, acquisition date and transitional rule.
+    using GensonRateTable = int32_t (CSisanCalc::*)(int32_t, const YMDDATA&, int32_t, int32_t);
+    // The table's rate of the life left, per unit, on the value after this period's impairment.
+    double _GensonTAtochouboRate(SISAN* sisan, GensonRateTable table, double unit);
     // The method amounts of the four parts by ShoukyakuHouhou.
     GensonGaku _GensonMaeHouhouGaku(SISAN* sisan);
     GensonGaku _GensonMaeKanendoHouhouGaku(SISAN* sisan);
@@ -513,6 +517,9 @@ private:
     int32_t _GensonKBasicRate(SISAN* sisan);
     int32_t _GensonKRevisedRate(SISAN* sisan);
     int32_t _GensonTBasicRate(SISAN* sisan);
+    // The rate of a life left, looked up in the 200% table by rateLife, from the residual
+    // kept and the basis the impairment left.
+    int32_t _GensonBasicRate(SISAN* sisan, int32_t life, int32_t rateLife, double residual, double basis);
     int32_t _GensonAfterRate(SISAN* sisan, bool touki);
     // ===== end of the depreciation of impaired assets =====
 };
