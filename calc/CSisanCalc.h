@@ -475,6 +475,9 @@ public:
     double _GetTokubetuShoukyakuKeiri(SISAN* sisan);
     // 1 when an entered current depreciation counts as of the calculation date.
     int32_t _IsToukiInputTekiyou(SISAN* sisan);
+    // The floor after an impairment; leaseZanzon is the residual the lease-period method
+    // keeps, kanendo chooses the floor of an asset impaired earlier.
+    double _GensonSaiteiBoka(SISAN* sisan, double leaseZanzon, bool kanendo);
 
     // Ordinary depreciation around an impairment: before this period's one (no earlier
     // impairment / with one), after it, and of an asset impaired only earlier.
@@ -497,6 +500,18 @@ public:
 
 private:
     void _CalcGensonTCase(SISAN* sisan, bool kanendo);
+    // The two parts before this period's impairment (without and after an earlier one)
+    // differ in the fields they write, their method amounts and the query that stops the
+    // increase while the five-year write-off runs.
+    struct GensonMaeSide {
+        double SISAN::*part;
+        double SISAN::*nengaku;
+        double SISAN::*tukigaku;
+        GensonGaku (CSisanCalc::*houhou)(SISAN*);
+        int32_t (CSisanCalc::*gonen)(SISAN*);
+    };
+    void _GensonMaePart(SISAN* sisan, double kisyu, double floor, const GensonMaeSide& side);
+    int32_t _GensonGonenKubun(SISAN* sisan);
     // A statutory rate table looked up by life, acquisition date and transitional rule.
     using GensonRateTable = int32_t (CSisanCalc::*)(int32_t, const YMDDATA&, int32_t, int32_t);
     // The table's rate of the life left, per unit, on the value after this period's impairment.

@@ -91,6 +91,13 @@ double CSisanCalc::_GetTokubetuShoukyakuKeiri(SISAN* s) {
     return s->TokubetuKeiriKubun == 1 ? s->TokubetuShoukyakugaku : 0;
 }
 
+// Lease-period straight line keeps the residual the impairment left; the other methods
+// stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
+double CSisanCalc::_GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
+    if (s->ShoukyakuHouhou == 5) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
+    return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
+}
+
 int32_t CSisanCalc::_IsToukiInputTekiyou(SISAN* s) {
     WQ_TRY {
         const int32_t k = _GetGetujiKubun(s, m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_KessanKubun, 0);
@@ -148,12 +155,7 @@ void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
     _CalcFutuuuShoukyakugaku_2174(s);
 
     s->GensonToukiShoukyakugaku = 0;
-    double floor = 0;
-    if (s->ShoukyakuHouhou == 5) {
-        floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonTZanzonKeisan;
-    } else {
-        floor = kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
-    }
+    double floor = _GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
     const double before = kanendo ? s->GensonMaeShoukyakugakuKanendo : s->GensonMaeShoukyakugaku;
     const double after = s->GensonGoShoukyakugaku;
     const double o = _GetGensonKisyuBoka(s);
@@ -187,10 +189,7 @@ void CSisanCalc::_CalcToukiShoukyakuGakuKanendo(SISAN* s) {
         _CalcFutuuuShoukyakugaku_2173(s);
 
         const double o = _GetGensonKisyuBoka(s);
-        const double floor =
-            s->ShoukyakuHouhou == 5 ? (LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan)
-                                    : _CalcSaiteiBokaGenson(s);
-        const double cap = Max0(o - floor);
+        const double cap = Max0(o - _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
         s->GensonToukiShoukyakugaku = 0;
         if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
             double x = _GensonToukiInput(s);

@@ -62,29 +62,9 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2172(SISAN* s) {
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = _GetGensonKisyuBoka(s);
         const double floor = _fnSelectKingaku(s, 20);
-        const int32_t mp = m_NendoData.ToukiTukisuu;
-        const int32_t mb = s->GensonMaeTukisuu;
-        const double sp = s->TokubetuShoukyakugaku;
-        const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
-        const double cap = Max0(b0 - floor - s1);
-        if (s->GensonTMaechouboFlag == 1) {
-            const double d = b0 - s->GensonTMaechoubo;
-            s->GensonMaeShoukyakugaku = d < cap ? d : Min(cap, b0);
-            return 0;
-        }
-        const GensonGaku gaku = _GensonMaeHouhouGaku(s);
-        s->GensonMaeNengaku = gaku.nengaku;
-        s->GensonMaeTukigaku = gaku.tukigaku;
-        const bool ninni = s->NinniShoukyakuInputKubun == 1;
-        double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
-        double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
-        // The increase is taken on each part, and not while the five-year write-off runs.
-        if (_fnSelectKubun(s, 21) == 0 && s->ZoukaJissiKubun == 1) {
-            const bool input = s->ZoukaInputKubun == 1;
-            x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
-            y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
-        }
-        s->GensonMaeShoukyakugaku = Max0(x) >= cap ? Min(y, cap) : y;
+        _GensonMaePart(s, b0, floor,
+                       {&SISAN::GensonMaeShoukyakugaku, &SISAN::GensonMaeNengaku, &SISAN::GensonMaeTukigaku,
+                        &CSisanCalc::_GensonMaeHouhouGaku, &CSisanCalc::_GensonGonenKubun});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2172()");
@@ -95,37 +75,45 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2176(SISAN* s) {
         s->GensonMaeShoukyakugakuKanendo = 0;
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
-        double floor = 0;
-        if (s->ShoukyakuHouhou == 5) {
-            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan;
-        } else {
-            floor = _CalcSaiteiBokaGenson(s);
-        }
-        const int32_t mp = m_NendoData.ToukiTukisuu;
-        const int32_t mb = s->GensonMaeTukisuu;
-        const double sp = s->TokubetuShoukyakugaku;
-        const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
-        const double cap = Max0(b0 - floor - s1);
-        if (s->GensonTMaechouboFlag == 1) {
-            const double d = b0 - s->GensonTMaechoubo;
-            s->GensonMaeShoukyakugakuKanendo = d < cap ? d : Min(cap, b0);
-            return 0;
-        }
-        const GensonGaku gaku = _GensonMaeKanendoHouhouGaku(s);
-        s->GensonMaeNengakuKanendo = gaku.nengaku;
-        s->GensonMaeTukigakuKanendo = gaku.tukigaku;
-        const bool ninni = s->NinniShoukyakuInputKubun == 1;
-        double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
-        double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
-        if (IsKintouShoukyaku5NenGenson(s) == 0 && s->ZoukaJissiKubun == 1) {
-            const bool input = s->ZoukaInputKubun == 1;
-            x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
-            y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
-        }
-        s->GensonMaeShoukyakugakuKanendo = Max0(x) >= cap ? Min(y, cap) : y;
+        const double floor = _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true);
+        _GensonMaePart(s, b0, floor,
+                       {&SISAN::GensonMaeShoukyakugakuKanendo, &SISAN::GensonMaeNengakuKanendo,
+                        &SISAN::GensonMaeTukigakuKanendo, &CSisanCalc::_GensonMaeKanendoHouhouGaku,
+                        &CSisanCalc::IsKintouShoukyaku5NenGenson});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2176()");
+}
+
+int32_t CSisanCalc::_GensonGonenKubun(SISAN* s) { return _fnSelectKubun(s, 21); }
+
+// The part before this period's impairment on the opening value b0, kept above the floor
+// with the special depreciation of the months before: what brings b0 down to an entered
+// book value, or the method's (or the arbitrary) amount with the increase.
+void CSisanCalc::_GensonMaePart(SISAN* s, double b0, double floor, const GensonMaeSide& side) {
+    const int32_t mp = m_NendoData.ToukiTukisuu;
+    const int32_t mb = s->GensonMaeTukisuu;
+    const double sp = s->TokubetuShoukyakugaku;
+    const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
+    const double cap = Max0(b0 - floor - s1);
+    if (s->GensonTMaechouboFlag == 1) {
+        const double d = b0 - s->GensonTMaechoubo;
+        s->*side.part = d < cap ? d : Min(cap, b0);
+        return;
+    }
+    const GensonGaku gaku = (this->*side.houhou)(s);
+    s->*side.nengaku = gaku.nengaku;
+    s->*side.tukigaku = gaku.tukigaku;
+    const bool ninni = s->NinniShoukyakuInputKubun == 1;
+    double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
+    double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
+    // The increase is taken on each part, and not while the five-year write-off runs.
+    if ((this->*side.gonen)(s) == 0 && s->ZoukaJissiKubun == 1) {
+        const bool input = s->ZoukaInputKubun == 1;
+        x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+        y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+    }
+    s->*side.part = Max0(x) >= cap ? Min(y, cap) : y;
 }
 
 // ----- After this period's impairment -----
@@ -136,12 +124,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const bool kanendo = IsKanendoGenson(s) == 1;
         const double oa = Max0(_GetGensonKisyuBoka(s) - s->GensonTSonsitu - s->GensonMaeShoukyakugaku);
-        double floor = 0;
-        if (s->ShoukyakuHouhou == 5) {
-            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonTZanzonKeisan;
-        } else {
-            floor = kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
-        }
+        const double floor = _GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
         const int32_t mp = m_NendoData.ToukiTukisuu;
         const int32_t mb = s->GensonMaeTukisuu;
         const double sp = s->TokubetuShoukyakugaku;
@@ -195,13 +178,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
         s->GensonKanendoShoukyakugaku = 0;
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
-        double floor = 0;
-        if (s->ShoukyakuHouhou == 5) {
-            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan;
-        } else {
-            floor = _CalcSaiteiBokaGenson(s);
-        }
-        const double cap = Max0(b0 - floor);
+        const double cap = Max0(b0 - _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
         if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
             double x = _GensonToukiInput(s);
             if (x >= cap && cap > b0) x = b0;
