@@ -528,6 +528,8 @@ private:
     int32_t _GensonNendoKazu(SISAN* sisan, int32_t ymd);
     // Months the year's amounts run over: the period's, or the interim months.
     int32_t GensonKessanTukisuu() const;
+    bool _GensonStraddleStop(SISAN* sisan, double boka);
+    double _GensonKanendoGonenKiso(SISAN* sisan);
     // The rate rules of the two after-impairment rates.
     int32_t _GensonKBasicRate(SISAN* sisan);
     int32_t _GensonKRevisedRate(SISAN* sisan);

@@ -33,6 +33,23 @@ bool KanendoUnderWithNewLife(const SISAN* s) {
     return s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
 }
 
+// Declining balance after an earlier impairment: an old asset impaired down to no residual
+// runs on the basis rebuilt since, a new one under its guarantee on the revised value.
+double KanendoTeirituBasis(const SISAN* s) {
+    const double kisyu = s->Kisyuchoubokakaku;
+    double b = 0;
+    if (IsOld(s)) {
+        b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
+    } else {
+        b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
+    }
+    return Max0(b);
+}
+
+// Impaired down to no residual, the old declining balance runs on the basis grossed up by
+// the 10% residual it no longer keeps.
+double GrossUp(double zanzon) { return zanzon > 0 ? 1.0 : 10.0 / 9.0; }
+
 }  // namespace
 
 // Months the year's amounts run over: the period's, or the interim months when an
@@ -43,6 +60,18 @@ int32_t CSisanCalc::GensonKessanTukisuu() const {
         case 2: return m_CyukanTukisuuMode == 2 ? m_NendoData.ToukiTukisuu : m_NendoData.CyuukanTukisuu;
         default: return 0;
     }
+}
+
+// An old asset already at its 5% amount in the year the rules changed takes nothing.
+bool CSisanCalc::_GensonStraddleStop(SISAN* s, double boka) {
+    return IsOld(s) && _fnSelectKingaku(s, 22) >= boka && PeriodStart() < sisan::kRules2007 &&
+           PeriodEnd() >= sisan::kRules2007;
+}
+
+// The five-year write-off after an earlier impairment: the 5% amount (the residual of
+// livestock and plants) less the memorandum value.
+double CSisanCalc::_GensonKanendoGonenKiso(SISAN* s) {
+    return (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
 }
 
 namespace {
@@ -208,9 +237,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
     const double r = s->GensonMaeShoukyakuritu;
     const bool old = IsOld(s);
     const double o = _GetGensonKisyuBoka(s);
-    // An old asset already at its 5% amount in the year the rules changed takes nothing.
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= o && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, o);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1;
     auto gonen = [&] {
         const double b = _fnSelectKingaku(s, 23);
@@ -284,14 +311,10 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
     const int32_t mb = s->GensonMaeTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
-    const double kisyu = s->Kisyuchoubokakaku;
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= kisyu && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1
-                             ? (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku
-                             : 0;
+        const double b = IsKanendoGenson(s) == 1 ? _GensonKanendoGonenKiso(s) : 0;
         g.nengaku = RoundSyoukyaku(mp * b / 60);
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
@@ -327,21 +350,13 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
                 return g;
             }
             if (straddleStop) return g;
-            double b = 0;
-            if (old) {
-                b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
-            } else {
-                b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
-            }
-            b = Max0(b);
+            const double b = KanendoTeirituBasis(s);
             if (!old) {
                 g.nengaku = RoundSyoukyaku(r * b / 1000);
                 g.tukigaku = RoundSyoukyaku(r * b * mb / mp / 1000);
                 return g;
             }
-            // Impaired down to no residual, the old declining balance runs on the basis
-            // grossed up by the 10% residual it no longer keeps.
-            const double w = s->GensonKZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            const double w = GrossUp(s->GensonKZanzonKeisan);
             if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / mp > 100) {
                 g.nengaku = RoundSyoukyaku(r * b * mp / 12 * w / 1000);
                 g.tukigaku = RoundSyoukyaku(mb * r * b / 12 * w / 1000);
@@ -378,8 +393,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
     const bool old = IsOld(s);
     const double ato = s->GensonTAtochoubo;
     const bool kanendo = IsKanendoGenson(s) == 1;
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= ato && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, ato);
     const int32_t gonenFlag = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
                              (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) || gonenFlag != 1;
@@ -387,7 +401,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
         double b = 0;
         if (kanendo) {
             if (IsKintouShoukyaku5NenGenson(s) == 1) {
-                b = (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
+                b = _GensonKanendoGonenKiso(s);
             }
         } else {
             b = _fnSelectKingaku(s, 23);
@@ -424,7 +438,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
                 g.tukigaku = Max0(RoundSyoukyaku(r * b * ms / m / 1000));
                 return g;
             }
-            const double w = s->GensonTZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            const double w = GrossUp(s->GensonTZanzonKeisan);
             if (static_cast<int64_t>(s->GensonTTaiyouKeisan) * 12 / m > 100) {
                 g.nengaku = Max0(RoundSyoukyaku(r * b * ma / 12 * w / 1000));
                 g.tukigaku = Max0(RoundSyoukyaku(r * b * ms / 12 * w / 1000));
@@ -454,16 +468,12 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
     const int32_t n = s->ShoukyakuTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
-    const double kisyu = s->Kisyuchoubokakaku;
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= kisyu && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
                              (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) ||
                              IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1
-                             ? (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku
-                             : 0;
+        const double b = IsKanendoGenson(s) == 1 ? _GensonKanendoGonenKiso(s) : 0;
         return RoundSyoukyaku(n * b / 60);
     };
     switch (s->ShoukyakuHouhou) {
@@ -483,15 +493,9 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
             if (m <= 0) return 0;
             if (old && !ordinaryOld) return gonen();
             if (straddleStop) return 0;
-            double b = 0;
-            if (old) {
-                b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
-            } else {
-                b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
-            }
-            b = Max0(b);
+            const double b = KanendoTeirituBasis(s);
             if (!old) return RoundSyoukyaku(r * b * n / m / 1000);
-            const double w = s->GensonKZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            const double w = GrossUp(s->GensonKZanzonKeisan);
             if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / m > 100) return RoundSyoukyaku(r * b * n / 12 * w / 1000);
             return RoundSyoukyaku(r * b * n * w / m / 1000);
         }
