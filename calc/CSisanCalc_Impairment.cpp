@@ -13,12 +13,6 @@ namespace {
 
 double Max0(double v) { return v > 0 ? v : 0; }
 
-// Lease-period straight line keeps no residual after an impairment when it is a
-// transitional lease or was acquired after the residual value was abolished for it.
-bool LeaseWithoutResidual(const SISAN* s) {
-    return s->KeikaLeaseKubun == 1 || s->SyutokuNengappi.ymd >= sisan::kLease2027;
-}
-
 }  // namespace
 
 void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) {
@@ -89,13 +83,6 @@ double CSisanCalc::_GetKisyuShoukyakuFusoku(SISAN* s) {
 
 double CSisanCalc::_GetTokubetuShoukyakuKeiri(SISAN* s) {
     return s->TokubetuKeiriKubun == 1 ? s->TokubetuShoukyakugaku : 0;
-}
-
-// Lease-period straight line keeps the residual the impairment left; the other methods
-// stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
-double CSisanCalc::_GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
-    if (s->ShoukyakuHouhou == 5) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
-    return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
 }
 
 int32_t CSisanCalc::_IsToukiInputTekiyou(SISAN* s) {

@@ -19,8 +19,16 @@ bool IsOld(const SISAN* s) { return s->SyutokuNengappi.ymd < sisan::kRules2007; 
 
 bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->SeibutuKubun == 1; }
 
+// Lease-period straight line keeps no residual after an impairment when it is a
+// transitional lease or was acquired after the residual value was abolished for it.
 bool LeaseWithoutResidual(const SISAN* s) {
     return s->KeikaLeaseKubun == 1 || s->SyutokuNengappi.ymd >= sisan::kLease2027;
+}
+
+// Lease-period straight line after an earlier impairment: the value it left, less the
+// residual where leases still keep one.
+double KanendoLeaseBasis(const SISAN* s) {
+    return Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
 }
 
 // The basis an earlier impairment left: recalculated when the life was changed.
@@ -60,6 +68,13 @@ int32_t CSisanCalc::GensonKessanTukisuu() const {
         case 2: return m_CyukanTukisuuMode == 2 ? m_NendoData.ToukiTukisuu : m_NendoData.CyuukanTukisuu;
         default: return 0;
     }
+}
+
+// Lease-period straight line keeps the residual the impairment left; the other methods
+// stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
+double CSisanCalc::_GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
+    if (s->ShoukyakuHouhou == 5) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
+    return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
 }
 
 // An old asset already at its 5% amount in the year the rules changed takes nothing.
@@ -369,8 +384,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
         case 5: {
             const int32_t life = s->GensonKTaiyou;
             if (life == 0) return g;
-            const double b = Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo
-                                                          : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
+            const double b = KanendoLeaseBasis(s);
             g.nengaku = RoundSyoukyaku(life < mp ? b : mp * b / life);
             g.tukigaku = RoundSyoukyaku(life < mb ? b : mb * b / life);
             return g;
@@ -502,8 +516,7 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
         case 5: {
             const int32_t life = s->GensonKTaiyou;
             if (life == 0) return 0;
-            const double b = Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo
-                                                          : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
+            const double b = KanendoLeaseBasis(s);
             return RoundSyoukyaku(life < n ? b : n * b / life);
         }
         default:
