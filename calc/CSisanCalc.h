@@ -475,6 +475,9 @@ public:
     double _GetTokubetuShoukyakuKeiri(SISAN* sisan);
     // 1 when an entered current depreciation counts as of the calculation date.
     int32_t _IsToukiInputTekiyou(SISAN* sisan);
+    // The floor after an impairment; leaseZanzon is the residual the lease-period method
+    // keeps, kanendo chooses the floor of an asset impaired earlier.
+    double _GensonSaiteiBoka(SISAN* sisan, double leaseZanzon, bool kanendo);
 
     // Ordinary depreciation around an impairment: before this period's one (no earlier
     // impairment / with one), after it, and of an asset impaired only earlier.
@@ -497,6 +500,22 @@ public:
 
 private:
     void _CalcGensonTCase(SISAN* sisan, bool kanendo);
+    // The two parts before this period's impairment (without and after an earlier one)
+    // differ in the fields they write, their method amounts and the query that stops the
+    // increase while the five-year write-off runs.
+    struct GensonMaeSide {
+        double SISAN::*part;
+        double SISAN::*nengaku;
+        double SISAN::*tukigaku;
+        GensonGaku (CSisanCalc::*houhou)(SISAN*);
+        int32_t (CSisanCalc::*gonen)(SISAN*);
+    };
+    void _GensonMaePart(SISAN* sisan, double kisyu, double floor, const GensonMaeSide& side);
+    int32_t _GensonGonenKubun(SISAN* sisan);
+    // A statutory rate table looked up by life, acquisition date and transitional rule.
+    using GensonRateTable = int32_t (CSisanCalc::*)(int32_t, const YMDDATA&, int32_t, int32_t);
+    // The table's rate of the life left, per unit, on the value after this period's impairment.
+    double _GensonTAtochouboRate(SISAN* sisan, GensonRateTable table, double unit);
     // The method amounts of the four parts by ShoukyakuHouhou.
     GensonGaku _GensonMaeHouhouGaku(SISAN* sisan);
     GensonGaku _GensonMaeKanendoHouhouGaku(SISAN* sisan);
@@ -509,10 +528,15 @@ private:
     int32_t _GensonNendoKazu(SISAN* sisan, int32_t ymd);
     // Months the year's amounts run over: the period's, or the interim months.
     int32_t GensonKessanTukisuu() const;
+    bool _GensonStraddleStop(SISAN* sisan, double boka);
+    double _GensonKanendoGonenKiso(SISAN* sisan);
     // The rate rules of the two after-impairment rates.
     int32_t _GensonKBasicRate(SISAN* sisan);
     int32_t _GensonKRevisedRate(SISAN* sisan);
     int32_t _GensonTBasicRate(SISAN* sisan);
+    // The rate of a life left, looked up in the 200% table by rateLife, from the residual
+    // kept and the basis the impairment left.
+    int32_t _GensonBasicRate(SISAN* sisan, int32_t life, int32_t rateLife, double residual, double basis);
     int32_t _GensonAfterRate(SISAN* sisan, bool touki);
     // ===== end of the depreciation of impaired assets =====
 };

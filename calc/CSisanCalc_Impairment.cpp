@@ -13,12 +13,6 @@ namespace {
 
 double Max0(double v) { return v > 0 ? v : 0; }
 
-// Lease-period straight line keeps no residual after an impairment when it is a
-// transitional lease or was acquired after the residual value was abolished for it.
-bool LeaseWithoutResidual(const SISAN* s) {
-    return s->KeikaLeaseKubun == 1 || s->SyutokuNengappi.ymd >= sisan::kLease2027;
-}
-
 }  // namespace
 
 void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) {
@@ -148,12 +142,7 @@ void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
     _CalcFutuuuShoukyakugaku_2174(s);
 
     s->GensonToukiShoukyakugaku = 0;
-    double floor = 0;
-    if (s->ShoukyakuHouhou == 5) {
-        floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonTZanzonKeisan;
-    } else {
-        floor = kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
-    }
+    double floor = _GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
     const double before = kanendo ? s->GensonMaeShoukyakugakuKanendo : s->GensonMaeShoukyakugaku;
     const double after = s->GensonGoShoukyakugaku;
     const double o = _GetGensonKisyuBoka(s);
@@ -187,10 +176,7 @@ void CSisanCalc::_CalcToukiShoukyakuGakuKanendo(SISAN* s) {
         _CalcFutuuuShoukyakugaku_2173(s);
 
         const double o = _GetGensonKisyuBoka(s);
-        const double floor =
-            s->ShoukyakuHouhou == 5 ? (LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan)
-                                    : _CalcSaiteiBokaGenson(s);
-        const double cap = Max0(o - floor);
+        const double cap = Max0(o - _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
         s->GensonToukiShoukyakugaku = 0;
         if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
             double x = _GensonToukiInput(s);

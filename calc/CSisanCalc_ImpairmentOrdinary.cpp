@@ -19,8 +19,16 @@ bool IsOld(const SISAN* s) { return s->SyutokuNengappi.ymd < sisan::kRules2007; 
 
 bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->SeibutuKubun == 1; }
 
+// Lease-period straight line keeps no residual after an impairment when it is a
+// transitional lease or was acquired after the residual value was abolished for it.
 bool LeaseWithoutResidual(const SISAN* s) {
     return s->KeikaLeaseKubun == 1 || s->SyutokuNengappi.ymd >= sisan::kLease2027;
+}
+
+// Lease-period straight line after an earlier impairment: the value it left, less the
+// residual where leases still keep one.
+double KanendoLeaseBasis(const SISAN* s) {
+    return Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
 }
 
 // The basis an earlier impairment left: recalculated when the life was changed.
@@ -33,6 +41,23 @@ bool KanendoUnderWithNewLife(const SISAN* s) {
     return s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
 }
 
+// Declining balance after an earlier impairment: an old asset impaired down to no residual
+// runs on the basis rebuilt since, a new one under its guarantee on the revised value.
+double KanendoTeirituBasis(const SISAN* s) {
+    const double kisyu = s->Kisyuchoubokakaku;
+    double b = 0;
+    if (IsOld(s)) {
+        b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
+    } else {
+        b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
+    }
+    return Max0(b);
+}
+
+// Impaired down to no residual, the old declining balance runs on the basis grossed up by
+// the 10% residual it no longer keeps.
+double GrossUp(double zanzon) { return zanzon > 0 ? 1.0 : 10.0 / 9.0; }
+
 }  // namespace
 
 // Months the year's amounts run over: the period's, or the interim months when an
@@ -43,6 +68,25 @@ int32_t CSisanCalc::GensonKessanTukisuu() const {
         case 2: return m_CyukanTukisuuMode == 2 ? m_NendoData.ToukiTukisuu : m_NendoData.CyuukanTukisuu;
         default: return 0;
     }
+}
+
+// Lease-period straight line keeps the residual the impairment left; the other methods
+// stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
+double CSisanCalc::_GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
+    if (s->ShoukyakuHouhou == 5) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
+    return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
+}
+
+// An old asset already at its 5% amount in the year the rules changed takes nothing.
+bool CSisanCalc::_GensonStraddleStop(SISAN* s, double boka) {
+    return IsOld(s) && _fnSelectKingaku(s, 22) >= boka && PeriodStart() < sisan::kRules2007 &&
+           PeriodEnd() >= sisan::kRules2007;
+}
+
+// The five-year write-off after an earlier impairment: the 5% amount (the residual of
+// livestock and plants) less the memorandum value.
+double CSisanCalc::_GensonKanendoGonenKiso(SISAN* s) {
+    return (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
 }
 
 namespace {
@@ -62,29 +106,9 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2172(SISAN* s) {
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = _GetGensonKisyuBoka(s);
         const double floor = _fnSelectKingaku(s, 20);
-        const int32_t mp = m_NendoData.ToukiTukisuu;
-        const int32_t mb = s->GensonMaeTukisuu;
-        const double sp = s->TokubetuShoukyakugaku;
-        const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
-        const double cap = Max0(b0 - floor - s1);
-        if (s->GensonTMaechouboFlag == 1) {
-            const double d = b0 - s->GensonTMaechoubo;
-            s->GensonMaeShoukyakugaku = d < cap ? d : Min(cap, b0);
-            return 0;
-        }
-        const GensonGaku gaku = _GensonMaeHouhouGaku(s);
-        s->GensonMaeNengaku = gaku.nengaku;
-        s->GensonMaeTukigaku = gaku.tukigaku;
-        const bool ninni = s->NinniShoukyakuInputKubun == 1;
-        double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
-        double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
-        // The increase is taken on each part, and not while the five-year write-off runs.
-        if (_fnSelectKubun(s, 21) == 0 && s->ZoukaJissiKubun == 1) {
-            const bool input = s->ZoukaInputKubun == 1;
-            x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
-            y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
-        }
-        s->GensonMaeShoukyakugaku = Max0(x) >= cap ? Min(y, cap) : y;
+        _GensonMaePart(s, b0, floor,
+                       {&SISAN::GensonMaeShoukyakugaku, &SISAN::GensonMaeNengaku, &SISAN::GensonMaeTukigaku,
+                        &CSisanCalc::_GensonMaeHouhouGaku, &CSisanCalc::_GensonGonenKubun});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2172()");
@@ -95,37 +119,45 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2176(SISAN* s) {
         s->GensonMaeShoukyakugakuKanendo = 0;
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
-        double floor = 0;
-        if (s->ShoukyakuHouhou == 5) {
-            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan;
-        } else {
-            floor = _CalcSaiteiBokaGenson(s);
-        }
-        const int32_t mp = m_NendoData.ToukiTukisuu;
-        const int32_t mb = s->GensonMaeTukisuu;
-        const double sp = s->TokubetuShoukyakugaku;
-        const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
-        const double cap = Max0(b0 - floor - s1);
-        if (s->GensonTMaechouboFlag == 1) {
-            const double d = b0 - s->GensonTMaechoubo;
-            s->GensonMaeShoukyakugakuKanendo = d < cap ? d : Min(cap, b0);
-            return 0;
-        }
-        const GensonGaku gaku = _GensonMaeKanendoHouhouGaku(s);
-        s->GensonMaeNengakuKanendo = gaku.nengaku;
-        s->GensonMaeTukigakuKanendo = gaku.tukigaku;
-        const bool ninni = s->NinniShoukyakuInputKubun == 1;
-        double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
-        double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
-        if (IsKintouShoukyaku5NenGenson(s) == 0 && s->ZoukaJissiKubun == 1) {
-            const bool input = s->ZoukaInputKubun == 1;
-            x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
-            y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
-        }
-        s->GensonMaeShoukyakugakuKanendo = Max0(x) >= cap ? Min(y, cap) : y;
+        const double floor = _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true);
+        _GensonMaePart(s, b0, floor,
+                       {&SISAN::GensonMaeShoukyakugakuKanendo, &SISAN::GensonMaeNengakuKanendo,
+                        &SISAN::GensonMaeTukigakuKanendo, &CSisanCalc::_GensonMaeKanendoHouhouGaku,
+                        &CSisanCalc::IsKintouShoukyaku5NenGenson});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2176()");
+}
+
+int32_t CSisanCalc::_GensonGonenKubun(SISAN* s) { return _fnSelectKubun(s, 21); }
+
+// The part before this period's impairment on the opening value b0, kept above the floor
+// with the special depreciation of the months before: what brings b0 down to an entered
+// book value, or the method's (or the arbitrary) amount with the increase.
+void CSisanCalc::_GensonMaePart(SISAN* s, double b0, double floor, const GensonMaeSide& side) {
+    const int32_t mp = m_NendoData.ToukiTukisuu;
+    const int32_t mb = s->GensonMaeTukisuu;
+    const double sp = s->TokubetuShoukyakugaku;
+    const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
+    const double cap = Max0(b0 - floor - s1);
+    if (s->GensonTMaechouboFlag == 1) {
+        const double d = b0 - s->GensonTMaechoubo;
+        s->*side.part = d < cap ? d : Min(cap, b0);
+        return;
+    }
+    const GensonGaku gaku = (this->*side.houhou)(s);
+    s->*side.nengaku = gaku.nengaku;
+    s->*side.tukigaku = gaku.tukigaku;
+    const bool ninni = s->NinniShoukyakuInputKubun == 1;
+    double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
+    double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
+    // The increase is taken on each part, and not while the five-year write-off runs.
+    if ((this->*side.gonen)(s) == 0 && s->ZoukaJissiKubun == 1) {
+        const bool input = s->ZoukaInputKubun == 1;
+        x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+        y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+    }
+    s->*side.part = Max0(x) >= cap ? Min(y, cap) : y;
 }
 
 // ----- After this period's impairment -----
@@ -136,12 +168,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const bool kanendo = IsKanendoGenson(s) == 1;
         const double oa = Max0(_GetGensonKisyuBoka(s) - s->GensonTSonsitu - s->GensonMaeShoukyakugaku);
-        double floor = 0;
-        if (s->ShoukyakuHouhou == 5) {
-            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonTZanzonKeisan;
-        } else {
-            floor = kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
-        }
+        const double floor = _GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
         const int32_t mp = m_NendoData.ToukiTukisuu;
         const int32_t mb = s->GensonMaeTukisuu;
         const double sp = s->TokubetuShoukyakugaku;
@@ -195,13 +222,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
         s->GensonKanendoShoukyakugaku = 0;
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
-        double floor = 0;
-        if (s->ShoukyakuHouhou == 5) {
-            floor = LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : s->GensonKZanzonKeisan;
-        } else {
-            floor = _CalcSaiteiBokaGenson(s);
-        }
-        const double cap = Max0(b0 - floor);
+        const double cap = Max0(b0 - _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
         if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
             double x = _GensonToukiInput(s);
             if (x >= cap && cap > b0) x = b0;
@@ -231,9 +252,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
     const double r = s->GensonMaeShoukyakuritu;
     const bool old = IsOld(s);
     const double o = _GetGensonKisyuBoka(s);
-    // An old asset already at its 5% amount in the year the rules changed takes nothing.
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= o && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, o);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1;
     auto gonen = [&] {
         const double b = _fnSelectKingaku(s, 23);
@@ -307,14 +326,10 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
     const int32_t mb = s->GensonMaeTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
-    const double kisyu = s->Kisyuchoubokakaku;
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= kisyu && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1
-                             ? (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku
-                             : 0;
+        const double b = IsKanendoGenson(s) == 1 ? _GensonKanendoGonenKiso(s) : 0;
         g.nengaku = RoundSyoukyaku(mp * b / 60);
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
@@ -350,21 +365,13 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
                 return g;
             }
             if (straddleStop) return g;
-            double b = 0;
-            if (old) {
-                b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
-            } else {
-                b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
-            }
-            b = Max0(b);
+            const double b = KanendoTeirituBasis(s);
             if (!old) {
                 g.nengaku = RoundSyoukyaku(r * b / 1000);
                 g.tukigaku = RoundSyoukyaku(r * b * mb / mp / 1000);
                 return g;
             }
-            // Impaired down to no residual, the old declining balance runs on the basis
-            // grossed up by the 10% residual it no longer keeps.
-            const double w = s->GensonKZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            const double w = GrossUp(s->GensonKZanzonKeisan);
             if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / mp > 100) {
                 g.nengaku = RoundSyoukyaku(r * b * mp / 12 * w / 1000);
                 g.tukigaku = RoundSyoukyaku(mb * r * b / 12 * w / 1000);
@@ -377,8 +384,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
         case 5: {
             const int32_t life = s->GensonKTaiyou;
             if (life == 0) return g;
-            const double b = Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo
-                                                          : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
+            const double b = KanendoLeaseBasis(s);
             g.nengaku = RoundSyoukyaku(life < mp ? b : mp * b / life);
             g.tukigaku = RoundSyoukyaku(life < mb ? b : mb * b / life);
             return g;
@@ -401,8 +407,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
     const bool old = IsOld(s);
     const double ato = s->GensonTAtochoubo;
     const bool kanendo = IsKanendoGenson(s) == 1;
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= ato && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, ato);
     const int32_t gonenFlag = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
                              (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) || gonenFlag != 1;
@@ -410,7 +415,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
         double b = 0;
         if (kanendo) {
             if (IsKintouShoukyaku5NenGenson(s) == 1) {
-                b = (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
+                b = _GensonKanendoGonenKiso(s);
             }
         } else {
             b = _fnSelectKingaku(s, 23);
@@ -447,7 +452,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
                 g.tukigaku = Max0(RoundSyoukyaku(r * b * ms / m / 1000));
                 return g;
             }
-            const double w = s->GensonTZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            const double w = GrossUp(s->GensonTZanzonKeisan);
             if (static_cast<int64_t>(s->GensonTTaiyouKeisan) * 12 / m > 100) {
                 g.nengaku = Max0(RoundSyoukyaku(r * b * ma / 12 * w / 1000));
                 g.tukigaku = Max0(RoundSyoukyaku(r * b * ms / 12 * w / 1000));
@@ -477,16 +482,12 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
     const int32_t n = s->ShoukyakuTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
-    const double kisyu = s->Kisyuchoubokakaku;
-    const bool straddleStop = old && _fnSelectKingaku(s, 22) >= kisyu && PeriodStart() < sisan::kRules2007 &&
-                              PeriodEnd() >= sisan::kRules2007;
+    const bool straddleStop = _GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
                              (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) ||
                              IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1
-                             ? (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku
-                             : 0;
+        const double b = IsKanendoGenson(s) == 1 ? _GensonKanendoGonenKiso(s) : 0;
         return RoundSyoukyaku(n * b / 60);
     };
     switch (s->ShoukyakuHouhou) {
@@ -506,23 +507,16 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
             if (m <= 0) return 0;
             if (old && !ordinaryOld) return gonen();
             if (straddleStop) return 0;
-            double b = 0;
-            if (old) {
-                b = s->GensonKZanzonKeisan <= 0 ? s->GensonKKisoKeisan : kisyu;
-            } else {
-                b = s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ? s->GensonKKaitei : kisyu;
-            }
-            b = Max0(b);
+            const double b = KanendoTeirituBasis(s);
             if (!old) return RoundSyoukyaku(r * b * n / m / 1000);
-            const double w = s->GensonKZanzonKeisan > 0 ? 1.0 : 10.0 / 9.0;
+            const double w = GrossUp(s->GensonKZanzonKeisan);
             if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / m > 100) return RoundSyoukyaku(r * b * n / 12 * w / 1000);
             return RoundSyoukyaku(r * b * n * w / m / 1000);
         }
         case 5: {
             const int32_t life = s->GensonKTaiyou;
             if (life == 0) return 0;
-            const double b = Max0(LeaseWithoutResidual(s) ? s->GensonKAtochoubo
-                                                          : s->GensonKAtochoubo - s->GensonKZanzonKeisan);
+            const double b = KanendoLeaseBasis(s);
             return RoundSyoukyaku(life < n ? b : n * b / life);
         }
         default:

@@ -16,11 +16,17 @@ protected:
     SISAN StraightLine(int32_t impaired, double sonsitu) {
         SISAN s = Asset(20210401, 1000000, 2, 10);
         s.Kisyuchoubokakaku = 800000;
+        ImpairedThisYear(s, impaired, sonsitu);
+        return s;
+    }
+
+    // Impaired this year on the given day, the year split there (1) or counted from the
+    // period start (2).
+    void ImpairedThisYear(SISAN& s, int32_t impaired, double sonsitu, int32_t thouhou = 1) {
         s.GensonToukiFlag = 1;
-        s.GensonThouhou = 1;
+        s.GensonThouhou = thouhou;
         s.GensonTNengappi = Date(impaired);
         s.GensonTSonsitu = sonsitu;
-        return s;
     }
 
     // Impaired in an earlier year (15 August 2022) with the value and life it left.
@@ -144,10 +150,7 @@ TEST_F(ImpairmentOrdinaryTest, TheRemainingLifeCountsTheYearsInService) {
         SCOPED_TRACE(r.syutoku);
         SISAN s = Asset(r.syutoku, 1000000, 2, r.life);
         s.Kisyuchoubokakaku = r.syutoku < 20230401 ? 500000 : 0;
-        s.GensonToukiFlag = 1;
-        s.GensonThouhou = r.thouhou;
-        s.GensonTNengappi = Date(20230815);
-        s.GensonTSonsitu = 1000;
+        ImpairedThisYear(s, 20230815, 1000, r.thouhou);
         calc.CalcAll(&s);
         EXPECT_EQ(s.GensonTTaiyouKeisan, r.expected);
     }
@@ -172,10 +175,7 @@ TEST_F(ImpairmentOrdinaryTest, ANullLifeIsCalculatedWithoutError) {
     // No useful life entered on an asset put in service this year: no rate, no amounts,
     // and the recalculation goes on.
     SISAN s = Asset(20230401, 1000000, 1, 0);
-    s.GensonToukiFlag = 1;
-    s.GensonThouhou = 1;
-    s.GensonTNengappi = Date(20230815);
-    s.GensonTSonsitu = 100000;
+    ImpairedThisYear(s, 20230815, 100000);
     calc.CalcAll(&s);
     ASSERT_EQ(calc.IsToukiGenson(&s), 1);
     EXPECT_EQ(s.GensonTTaiyouKeisan, -1);

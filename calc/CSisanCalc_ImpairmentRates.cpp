@@ -227,47 +227,26 @@ int32_t CSisanCalc::_GensonKBasicRate(SISAN* s) {
         life = s->GensonTaiyouNennsuuKeisan;
         basis = s->GensonKisyubokaKeisan;
     }
-    const int32_t rateLife = KanendoRateLife(s);
-    auto teiritu = [&] {
-        return InLife(rateLife)
-                   ? GetShoukyakurituTeiritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
-                   : 0;
-    };
     // A changed life beyond the tables has no rate.
     if (!InLife(life)) return 0;
-    const double residual = s->GensonKZanzonKeisan;
-    const bool old = IsOld(s);
-    auto oldRate = [&](int32_t l) {
-        if (residual == 0) return GetShoukyakurituTeirituKyuu(l);
-        return basis == 0 ? 0 : GensonDerivedRate(residual, basis, l);
-    };
-    const int32_t m1 = SettlementMonthsM1();
-    switch (s->ShoukyakuHouhou) {
-        case 1:
-            if (IsFullYear()) return old ? oldRate(life) : teiritu();
-            if (!old) return GensonUpByTenths(m1, teiritu());
-            if (m1 <= 0) return 0;
-            {
-                const int32_t stretched = life * 12 / m1;
-                return oldRate(stretched > StatutoryRates::kMaxLife ? life : stretched);
-            }
-        case 2: {
-            const int32_t r = old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
-            return IsFullYear() ? r : GensonUpByTenths(m1, r);
-        }
-        default:
-            return 0;
-    }
+    return _GensonBasicRate(s, life, KanendoRateLife(s), s->GensonKZanzonKeisan, basis);
 }
 
 int32_t CSisanCalc::_GensonTBasicRate(SISAN* s) {
     const int32_t life = s->GensonTTaiyouKeisan;
     if (!InLife(life)) return 0;
-    const double residual = s->GensonTZanzonKeisan;
-    const double basis = s->GensonTAtochoubo;
+    return _GensonBasicRate(s, life, life, s->GensonTZanzonKeisan, s->GensonTAtochoubo);
+}
+
+// The rate of the life left after an impairment: the table's, or for old declining
+// balance the one that brings the basis down to the residual kept. A short year raises
+// the new rates by the first decimal and stretches the old life instead.
+int32_t CSisanCalc::_GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, double residual, double basis) {
     const bool old = IsOld(s);
     auto teiritu = [&] {
-        return GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
+        return InLife(rateLife)
+                   ? GetShoukyakurituTeiritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
+                   : 0;
     };
     auto oldRate = [&](int32_t l) {
         if (residual == 0) return GetShoukyakurituTeirituKyuu(l);

@@ -15,10 +15,34 @@ protected:
     SISAN ShortYear() {
         Year(20230401, 20230831);
         SISAN s = Asset(20230401, 900000, 2, 9);
+        ImpairedThisYear(s, 20230615, 100000);
+        return s;
+    }
+
+    // Impaired this year on the given day, the year split there.
+    void ImpairedThisYear(SISAN& s, int32_t impaired, double sonsitu) {
         s.GensonToukiFlag = 1;
         s.GensonThouhou = 1;
-        s.GensonTNengappi = Date(20230615);
-        s.GensonTSonsitu = 100000;
+        s.GensonTNengappi = Date(impaired);
+        s.GensonTSonsitu = sonsitu;
+    }
+
+    // Impaired in an earlier year (15 August 2022) with the value and life it left.
+    void ImpairedEarlier(SISAN& s, double atochoubo, int32_t taiyou) {
+        s.GensonKanendoFlag = 1;
+        s.GensonKhouhou = 1;
+        s.GensonKNengappi = Date(20220815);
+        s.GensonKAtochoubo = atochoubo;
+        s.GensonKTaiyou = taiyou;
+    }
+
+    // Old declining balance acquired 2005 for 2,000,000 with a 5% residual, opening
+    // 900,000, impaired in 2022 down to 1,000,000 with 10 years left.
+    SISAN OldDecliningBalanceImpairedEarlier() {
+        SISAN s = Asset(20050401, 2000000, 1, 10);
+        s.ZanzonInputRitu = 5;
+        s.Kisyuchoubokakaku = 900000;
+        ImpairedEarlier(s, 1000000, 10);
         return s;
     }
 };
@@ -48,11 +72,7 @@ TEST_F(ImpairmentRatesTest, AnEnteredRateIsTakenAsItIs) {
     Year(20230401, 20240331);
     SISAN before = Asset(20210401, 1000000, 2, 10);
     before.Kisyuchoubokakaku = 600000;
-    before.GensonKanendoFlag = 1;
-    before.GensonKhouhou = 1;
-    before.GensonKNengappi = Date(20220815);
-    before.GensonKAtochoubo = 700000;
-    before.GensonKTaiyou = 8;
+    ImpairedEarlier(before, 700000, 8);
     before.GensonKShoukyakuFlag = 1;
     before.GensonKShoukyaku = 99;
     calc.CalcAll(&before);
@@ -68,14 +88,7 @@ TEST_F(ImpairmentRatesTest, OldDecliningBalanceDerivesItsRateFromTheResidual) {
     // x 1000 = 205.67, cut to 205.
     // The year: 205 x 900,000 (opening) x 12 / 12 / 1000 = 184,500; the floor, the 5% amount
     // 100,000, leaves room for it.
-    SISAN s = Asset(20050401, 2000000, 1, 10);
-    s.ZanzonInputRitu = 5;
-    s.Kisyuchoubokakaku = 900000;
-    s.GensonKanendoFlag = 1;
-    s.GensonKhouhou = 1;
-    s.GensonKNengappi = Date(20220815);
-    s.GensonKAtochoubo = 1000000;
-    s.GensonKTaiyou = 10;
+    SISAN s = OldDecliningBalanceImpairedEarlier();
     calc.CalcAll(&s);
     ASSERT_EQ(calc.IsKanendoGenson(&s), 1);
     EXPECT_EQ(s.GensonKZanzonKeisan, 100000);
@@ -87,14 +100,7 @@ TEST_F(ImpairmentRatesTest, OldDecliningBalanceDerivesItsRateFromTheResidual) {
 TEST_F(ImpairmentRatesTest, AResidualAboveTheBasisGivesNoRate) {
     // The residual entered above the value the impairment left: no rate brings the basis
     // down to it, so nothing is depreciated.
-    SISAN s = Asset(20050401, 2000000, 1, 10);
-    s.ZanzonInputRitu = 5;
-    s.Kisyuchoubokakaku = 900000;
-    s.GensonKanendoFlag = 1;
-    s.GensonKhouhou = 1;
-    s.GensonKNengappi = Date(20220815);
-    s.GensonKAtochoubo = 1000000;
-    s.GensonKTaiyou = 10;
+    SISAN s = OldDecliningBalanceImpairedEarlier();
     s.GensonKZanzonFlag = 1;
     s.GensonKZanzon = 1200000;
     calc.CalcAll(&s);
@@ -108,17 +114,10 @@ TEST_F(ImpairmentRatesTest, LivesOutsideTheTablesGiveNoRateAndNoError) {
     Year(20230401, 20240331);
     SISAN s = Asset(20210401, 1000000, 1, 10);
     s.Kisyuchoubokakaku = 640000;
-    s.GensonToukiFlag = 1;
-    s.GensonThouhou = 1;
-    s.GensonTNengappi = Date(20230815);
-    s.GensonTSonsitu = 100000;
+    ImpairedThisYear(s, 20230815, 100000);
     s.GensonTTaiyouFlag = 1;
     s.GensonTTaiyou = 500;
-    s.GensonKanendoFlag = 1;
-    s.GensonKhouhou = 1;
-    s.GensonKNengappi = Date(20220815);
-    s.GensonKAtochoubo = 700000;
-    s.GensonKTaiyou = 2000000000;
+    ImpairedEarlier(s, 700000, 2000000000);
     s.GensonTaiyouNennsuuHenkouKubun = 1;
     s.GensonTaiyouNennsuuKeisan = -3;
     calc.CalcAll(&s);

@@ -194,10 +194,7 @@ void CSisanCalc::_CalcGensonTZanzon(SISAN* s) {
 void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->GensonTChouseimaeShoukyakugaku = 0;
-        const int32_t life = s->GensonTTaiyouKeisan;
-        if (s->ShoukyakuHouhou != 1 || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return;
-        const int32_t rate = GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
-        s->GensonTChouseimaeShoukyakugaku = RoundSyoukyaku(rate * s->GensonTAtochoubo / 1000);
+        s->GensonTChouseimaeShoukyakugaku = _GensonTAtochouboRate(s, &CSisanCalc::GetShoukyakurituTeiritu, 1000);
     }
     WQ_CATCH("_CalcGensonTChouseimaeShoukyakugaku()");
 }
@@ -205,12 +202,17 @@ void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
 void CSisanCalc::_CalcGensonTHoshougaku(SISAN* s) {
     WQ_TRY {
         s->GensonTHoshougaku = 0;
-        const int32_t life = s->GensonTTaiyouKeisan;
-        if (s->ShoukyakuHouhou != 1 || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return;
-        const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
-        s->GensonTHoshougaku = RoundSyoukyaku(rate * s->GensonTAtochoubo / 100000);
+        s->GensonTHoshougaku = _GensonTAtochouboRate(s, &CSisanCalc::GetHoshouritu, 100000);
     }
     WQ_CATCH("_CalcGensonTHoshougaku()");
+}
+
+// Only declining balance from 2007 impaired this period, with a life the tables hold.
+double CSisanCalc::_GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
+    const int32_t life = s->GensonTTaiyouKeisan;
+    if (s->ShoukyakuHouhou != 1 || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return 0;
+    const int32_t rate = (this->*table)(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
+    return RoundSyoukyaku(rate * s->GensonTAtochoubo / unit);
 }
 
 // ----- After an earlier impairment -----

@@ -480,14 +480,44 @@ protected:
             s.TeirituKintougakuKubun = 1;
             s.TeirituKintougakuInput = c.kaiteiInput;
         }
-        s.GensonToukiFlag = 1;
-        s.GensonThouhou = c.thouhou;
-        s.GensonTNengappi = Date(c.impaired);
-        s.GensonTSonsitu = c.sonsitu;
+        ImpairedThisYear(s, c.impaired, c.sonsitu, c.thouhou);
         s.GensonTMaechouboFlag = c.maechouboFlag;
         s.GensonTMaechoubo = c.maechoubo;
         s.GensonTZanzonFlag = c.tZanzonFlag;
         s.GensonTZanzon = c.tZanzon;
+        return s;
+    }
+
+    // Impaired this year on the given day, the year split there (1) or counted from the
+    // period start (2).
+    void ImpairedThisYear(SISAN& s, int32_t impaired, double sonsitu, int32_t thouhou = 1) {
+        s.GensonToukiFlag = 1;
+        s.GensonThouhou = thouhou;
+        s.GensonTNengappi = Date(impaired);
+        s.GensonTSonsitu = sonsitu;
+    }
+
+    // Impaired in an earlier year on the given day, with the value, loss and life it left.
+    void ImpairedEarlier(SISAN& s, int32_t impaired, double atochoubo, double sonsituRui, int32_t taiyou) {
+        s.GensonKanendoFlag = 1;
+        s.GensonKhouhou = 1;
+        s.GensonKNengappi = Date(impaired);
+        s.GensonKAtochoubo = atochoubo;
+        s.GensonKSonsituRui = sonsituRui;
+        s.GensonKTaiyou = taiyou;
+    }
+
+    // The first row as an individual's asset, impaired in 2022 as well (value 700,000 and
+    // 8 years left), and the same asset without impairment entries.
+    SISAN IndividualImpaired(double sonsituRui) {
+        Business().HojinKojinKubun = 2;
+        SISAN s = Impaired(kImpairedNow[0]);
+        ImpairedEarlier(s, 20220815, 700000, sonsituRui, 8);
+        return s;
+    }
+    SISAN IndividualPlain() {
+        SISAN s = Asset(20210401, 1000000, 1, 10);
+        s.Kisyuchoubokakaku = 640000;
         return s;
     }
 };
@@ -546,12 +576,7 @@ TEST_F(ImpairmentTest, ImpairedInAnEarlierYear) {
         SISAN s = Asset(c.syutoku, 1000000, c.houhou, c.life);
         s.ZanzonInputRitu = c.zanzonRitu;
         s.Kisyuchoubokakaku = c.kisyu;
-        s.GensonKanendoFlag = 1;
-        s.GensonKhouhou = 1;
-        s.GensonKNengappi = Date(c.impaired);
-        s.GensonKAtochoubo = c.atochoubo;
-        s.GensonKSonsituRui = c.sonsituRui;
-        s.GensonKTaiyou = c.taiyou;
+        ImpairedEarlier(s, c.impaired, c.atochoubo, c.sonsituRui, c.taiyou);
         s.GensonKZanzonFlag = c.kZanzonFlag;
         s.GensonKZanzon = c.kZanzon;
         s.GensonKKaitei = c.kaitei;
@@ -603,16 +628,8 @@ TEST_F(ImpairmentTest, ImpairedThisYearAndInAnEarlierOne) {
     // Current 26,041 + 25,025 = 51,066; closing 460,000 - 51,066 - 133,959 = 274,975.
     SISAN s = Asset(20210401, 1000000, 2, 10);
     s.Kisyuchoubokakaku = 460000;
-    s.GensonKanendoFlag = 1;
-    s.GensonKhouhou = 1;
-    s.GensonKNengappi = Date(20220815);
-    s.GensonKAtochoubo = 500000;
-    s.GensonKSonsituRui = 200000;
-    s.GensonKTaiyou = 8;
-    s.GensonToukiFlag = 1;
-    s.GensonThouhou = 1;
-    s.GensonTNengappi = Date(20230815);
-    s.GensonTSonsitu = 133959;
+    ImpairedEarlier(s, 20220815, 500000, 200000, 8);
+    ImpairedThisYear(s, 20230815, 133959);
     calc.CalcAll(&s);
     ASSERT_EQ(calc.IsToukiGenson(&s), 1);
     ASSERT_EQ(calc.IsKanendoGenson(&s), 1);
@@ -643,10 +660,7 @@ TEST_F(ImpairmentTest, AnAssetThatIsNotDepreciatedOnlyWritesItsBookValues) {
     SISAN s = Asset(20100401, 5000000, 0, 0);
     s.Shoukyakukubun = 2;
     s.Kisyuchoubokakaku = 5000000;
-    s.GensonToukiFlag = 1;
-    s.GensonThouhou = 1;
-    s.GensonTNengappi = Date(20230815);
-    s.GensonTSonsitu = 1200000;
+    ImpairedThisYear(s, 20230815, 1200000);
     calc.CalcAll(&s);
     ASSERT_EQ(calc.IsToukiGenson(&s), 1);
     EXPECT_EQ(s.GensonTMaechouboKeisan, 5000000);
@@ -718,15 +732,8 @@ std::vector<double> Depreciation(const SISAN& s) {
 TEST_F(ImpairmentTest, AnIndividualHasNoImpairments) {
     // The first row as an individual's asset: depreciated as if never impaired, a whole
     // year of 0.200 x 640,000 = 128,000.
-    Business().HojinKojinKubun = 2;
-    SISAN impaired = Impaired(kImpairedNow[0]);
-    impaired.GensonKanendoFlag = 1;
-    impaired.GensonKhouhou = 1;
-    impaired.GensonKNengappi = Date(20220815);
-    impaired.GensonKAtochoubo = 700000;
-    impaired.GensonKTaiyou = 8;
-    SISAN plain = Asset(20210401, 1000000, 1, 10);
-    plain.Kisyuchoubokakaku = 640000;
+    SISAN impaired = IndividualImpaired(0);
+    SISAN plain = IndividualPlain();
 
     calc.CalcAll(&impaired);
     calc.CalcAll(&plain);
@@ -738,16 +745,8 @@ TEST_F(ImpairmentTest, AnIndividualHasNoImpairments) {
 
 TEST_F(ImpairmentTest, AnIndividualsTotalsCarryNoImpairmentLoss) {
     // Losses entered on an individual's record do not apply, so no total shows them.
-    Business().HojinKojinKubun = 2;
-    SISAN impaired = Impaired(kImpairedNow[0]);
-    impaired.GensonKanendoFlag = 1;
-    impaired.GensonKhouhou = 1;
-    impaired.GensonKNengappi = Date(20220815);
-    impaired.GensonKAtochoubo = 700000;
-    impaired.GensonKSonsituRui = 100000;
-    impaired.GensonKTaiyou = 8;
-    SISAN plain = Asset(20210401, 1000000, 1, 10);
-    plain.Kisyuchoubokakaku = 640000;
+    SISAN impaired = IndividualImpaired(100000);
+    SISAN plain = IndividualPlain();
 
     calc.CalcAll(&impaired);
     calc.CalcAll(&plain);
