@@ -19,23 +19,6 @@ protected:
         return s;
     }
 
-    // Impaired this year on the given day, the year split there.
-    void ImpairedThisYear(SISAN& s, int32_t impaired, double sonsitu) {
-        s.GensonToukiFlag = 1;
-        s.GensonThouhou = 1;
-        s.GensonTNengappi = Date(impaired);
-        s.GensonTSonsitu = sonsitu;
-    }
-
-    // Impaired in an earlier year (15 August 2022) with the value and life it left.
-    void ImpairedEarlier(SISAN& s, double atochoubo, int32_t taiyou) {
-        s.GensonKanendoFlag = 1;
-        s.GensonKhouhou = 1;
-        s.GensonKNengappi = Date(20220815);
-        s.GensonKAtochoubo = atochoubo;
-        s.GensonKTaiyou = taiyou;
-    }
-
     // Old declining balance acquired 2005 for 2,000,000 with a 5% residual, opening
     // 900,000, impaired in 2022 down to 1,000,000 with 10 years left.
     SISAN OldDecliningBalanceImpairedEarlier() {

@@ -488,15 +488,6 @@ protected:
         return s;
     }
 
-    // Impaired this year on the given day, the year split there (1) or counted from the
-    // period start (2).
-    void ImpairedThisYear(SISAN& s, int32_t impaired, double sonsitu, int32_t thouhou = 1) {
-        s.GensonToukiFlag = 1;
-        s.GensonThouhou = thouhou;
-        s.GensonTNengappi = Date(impaired);
-        s.GensonTSonsitu = sonsitu;
-    }
-
     // Impaired in an earlier year on the given day, with the value, loss and life it left.
     void ImpairedEarlier(SISAN& s, int32_t impaired, double atochoubo, double sonsituRui, int32_t taiyou) {
         s.GensonKanendoFlag = 1;

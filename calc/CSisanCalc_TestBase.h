@@ -86,6 +86,24 @@ protected:
         return s;
     }
 
+    // A corporation's impairment this year on the given day, the year split there (1) or
+    // counted from the period start (2).
+    void ImpairedThisYear(SISAN& s, int32_t impaired, double sonsitu, int32_t thouhou = 1) {
+        s.GensonToukiFlag = 1;
+        s.GensonThouhou = thouhou;
+        s.GensonTNengappi = Date(impaired);
+        s.GensonTSonsitu = sonsitu;
+    }
+
+    // Impaired in an earlier year (15 August 2022) with the value and life it left.
+    void ImpairedEarlier(SISAN& s, double atochoubo, int32_t taiyou) {
+        s.GensonKanendoFlag = 1;
+        s.GensonKhouhou = 1;
+        s.GensonKNengappi = Date(20220815);
+        s.GensonKAtochoubo = atochoubo;
+        s.GensonKTaiyou = taiyou;
+    }
+
     // Into the next year: the closing values become the opening ones.
     static void Carry(SISAN& s) {
         s.Kisyuchoubokakaku = s.Kimatuchoubokakaku;
