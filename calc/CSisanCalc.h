@@ -411,6 +411,11 @@ private:
     int32_t _GetGetugakuCase(GETUGAKUCALCDATA* ctx);
     int32_t _GetJyosaiGetugakuCase(GETUGAKUCALCDATA* ctx);
     static void _ClearGetugakuInput(SISAN* sisan);
+    // What both monthly blocks start from: a temporary calculator as of the period end,
+    // the spreader, the record recalculated on a working copy and its snapshot, and the
+    // month indexes of the range start and the calculation date.
+    struct GetugakuRun;
+    void _StartGetugakuRun(SISAN* rec, GetugakuRun& run);
     // Special depreciation booked apart of the block being built.
     double m_GetugakuTokubetu = 0;
 

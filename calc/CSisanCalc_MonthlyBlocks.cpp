@@ -451,33 +451,55 @@ GETUGAKUDATA CSisanCalc::_CalcJyosaiGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_
     WQ_CATCH("_CalcJyosaiGetugakuNormal()");
 }
 
+struct CSisanCalc::GetugakuRun {
+    CSisanCalc t;
+    CCalcMonthlySum m;
+    SISAN w;
+    SISAN snap;
+    YMDDATA pe;
+    int32_t rs = -1;
+    int32_t rc = -1;
+};
+
+// The temporary calculator computes as its creator does, with the same calculation method.
+void CSisanCalc::_StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
+    const KANYOSAKI& k = Kanyosaki();
+    run.t.SetData(m_pData);
+    run.t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    run.t.m_KeisanSyoriHouhou = m_KeisanSyoriHouhou;
+    const YMDDATA from = k.GetugakuInfo.KeisanSiteibiFrom;
+    m_GetugakuFrom = from;
+    m_GetugakuKeisanSiteibi = YMDDATA{};
+    m_GetugakuKeisanSiteibi.ymd = m_KeisanSiteibi;
+    m_YMDCalc.SetWareki(&m_GetugakuKeisanSiteibi);
+    m_GetugakuTokubetu = 0;
+
+    run.m.SetData(m_pData);
+    run.m.SetMonthlyData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD);
+    run.pe = m_KessanKubun == 2 ? k.CyuukannYMD : k.JigyonendoTo;
+    run.rs = run.m.GetMonthIndex(from);
+    run.rc = run.m.GetMonthIndexFrom(from, m_GetugakuKeisanSiteibi);
+    run.t.SetKeisanSiteibi(run.pe.ymd, m_CyukanTukisuuMode, m_KessanKubun);
+
+    run.w = *rec;
+    run.t.CalcAll(&run.w);
+    run.snap = run.w;
+    m_pGetugakuSisan = rec;
+}
+
 void CSisanCalc::CalcGetugaku(SISAN* rec) {
     WQ_TRY {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
-        CSisanCalc t;
-        t.SetData(m_pData);
-        t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-        t.m_KeisanSyoriHouhou = m_KeisanSyoriHouhou;
-        const YMDDATA from = k.GetugakuInfo.KeisanSiteibiFrom;
-        m_GetugakuFrom = from;
-        m_GetugakuKeisanSiteibi = YMDDATA{};
-        m_GetugakuKeisanSiteibi.ymd = m_KeisanSiteibi;
-        m_YMDCalc.SetWareki(&m_GetugakuKeisanSiteibi);
-        m_GetugakuTokubetu = 0;
-
-        CCalcMonthlySum m;
-        m.SetData(m_pData);
-        m.SetMonthlyData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD);
-        const YMDDATA pe = m_KessanKubun == 2 ? k.CyuukannYMD : k.JigyonendoTo;
-        const int32_t rs = m.GetMonthIndex(from);
-        const int32_t rc = m.GetMonthIndexFrom(from, m_GetugakuKeisanSiteibi);
-        t.SetKeisanSiteibi(pe.ymd, m_CyukanTukisuuMode, m_KessanKubun);
-
-        SISAN w = *rec;
-        t.CalcAll(&w);
-        SISAN snap = w;
-        m_pGetugakuSisan = rec;
+        GetugakuRun run;
+        _StartGetugakuRun(rec, run);
+        CSisanCalc& t = run.t;
+        CCalcMonthlySum& m = run.m;
+        SISAN& w = run.w;
+        SISAN& snap = run.snap;
+        const YMDDATA& pe = run.pe;
+        const int32_t rs = run.rs;
+        const int32_t rc = run.rc;
 
         GETUGAKUDATA block;
         // A range that starts or ends outside the year has no months to fill.
@@ -538,28 +560,15 @@ void CSisanCalc::CalcJyosaiGetugaku(SISAN* rec) {
     WQ_TRY {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
-        CSisanCalc t;
-        t.SetData(m_pData);
-        t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-        const YMDDATA from = k.GetugakuInfo.KeisanSiteibiFrom;
-        m_GetugakuFrom = from;
-        m_GetugakuKeisanSiteibi = YMDDATA{};
-        m_GetugakuKeisanSiteibi.ymd = m_KeisanSiteibi;
-        m_YMDCalc.SetWareki(&m_GetugakuKeisanSiteibi);
-        m_GetugakuTokubetu = 0;
-
-        CCalcMonthlySum m;
-        m.SetData(m_pData);
-        m.SetMonthlyData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD);
-        const YMDDATA pe = m_KessanKubun == 2 ? k.CyuukannYMD : k.JigyonendoTo;
-        const int32_t rs = m.GetMonthIndex(from);
-        const int32_t rc = m.GetMonthIndexFrom(from, m_GetugakuKeisanSiteibi);
-        t.SetKeisanSiteibi(pe.ymd, m_CyukanTukisuuMode, m_KessanKubun);
-
-        SISAN w = *rec;
-        t.CalcAll(&w);
-        SISAN snap = w;
-        m_pGetugakuSisan = rec;
+        GetugakuRun run;
+        _StartGetugakuRun(rec, run);
+        CSisanCalc& t = run.t;
+        CCalcMonthlySum& m = run.m;
+        SISAN& w = run.w;
+        SISAN& snap = run.snap;
+        const YMDDATA& pe = run.pe;
+        const int32_t rs = run.rs;
+        const int32_t rc = run.rc;
 
         GETUGAKUDATA block;
         if (rs == -1 || rc == -1 || t.ErrorCheck(&w) != 0 || t.TotalCheck(&w) != 0 || _GetStatusDataCut(rec) == 0 ||
