@@ -359,6 +359,9 @@ private:
     static int32_t SinkokuTaiyouNennsuu(const SISAN* sisan);
     // The book value the special, extra and increase steps cap by.
     double TokubetuBoka(SISAN* sisan);
+    // The gates special depreciation passes on either side; false when the amount (the
+    // field named) is already settled: cleared, kept, or 0 for a disposal by method 1.
+    bool TokubetuApplies(SISAN* sisan, double SISAN::*amount);
 
     CWQUty m_Uty;
     int32_t m_Ready = 0;

@@ -100,25 +100,31 @@ double CSisanCalc::TokubetuBoka(SISAN* s) {
 
 // ----- Special depreciation -----
 
+bool CSisanCalc::TokubetuApplies(SISAN* s, double SISAN::*amount) {
+    if (s->TokubetuJissiKubun == 0) {
+        ClearTokubetu(s);
+        return false;
+    }
+    if (s->TokubetuKubun == 2) return false;
+    if (s->TokubetuKubun != 1) throw CreateException(kBadTokubetuKubun);
+    if (!TokubetuCase(s, DataCase(s), true)) return false;
+
+    const int32_t kubun = DataKubun(s, 0);
+    if (sisan::IsDisposedMethod1(kubun)) {
+        s->*amount = 0;
+        return false;
+    }
+    if (!InGroups(kubun) || kubun == 20020 || kubun == 22000 || kubun == 22100) {
+        ClearTokubetu(s);
+        return false;
+    }
+    return true;
+}
+
 void CSisanCalc::CalcTokubetuShoukyakugaku(SISAN* s) {
     WQ_TRY {
-        if (s->TokubetuJissiKubun == 0) {
-            ClearTokubetu(s);
-            return;
-        }
-        if (s->TokubetuKubun == 2) return;
-        if (s->TokubetuKubun != 1) throw CreateException(kBadTokubetuKubun);
-        if (!TokubetuCase(s, DataCase(s), true)) return;
-
+        if (!TokubetuApplies(s, &SISAN::TokubetuShoukyakugaku)) return;
         const int32_t kubun = DataKubun(s, 0);
-        if (sisan::IsDisposedMethod1(kubun)) {
-            s->TokubetuShoukyakugaku = 0;
-            return;
-        }
-        if (!InGroups(kubun) || kubun == 20020 || kubun == 22000 || kubun == 22100) {
-            ClearTokubetu(s);
-            return;
-        }
         if (IsHeld(kubun)) {
             if (kubun == 0) s->TokubetuShoukyakugaku = 0;
             // Booked at the settlement, or every month when the business says so and the
@@ -144,23 +150,8 @@ void CSisanCalc::CalcTokubetuShoukyakugaku(SISAN* s) {
 
 void CSisanCalc::CalcTokubetuShoukyakugakuZeimu(SISAN* s) {
     WQ_TRY {
-        if (s->TokubetuJissiKubun == 0) {
-            ClearTokubetu(s);
-            return;
-        }
-        if (s->TokubetuKubun == 2) return;
-        if (s->TokubetuKubun != 1) throw CreateException(kBadTokubetuKubun);
-        if (!TokubetuCase(s, DataCase(s), true)) return;
-
+        if (!TokubetuApplies(s, &SISAN::TokubetuShoukyakugakuZeimu)) return;
         const int32_t kubun = DataKubun(s, 0);
-        if (sisan::IsDisposedMethod1(kubun)) {
-            s->TokubetuShoukyakugakuZeimu = 0;
-            return;
-        }
-        if (!InGroups(kubun) || kubun == 20020 || kubun == 22000 || kubun == 22100) {
-            ClearTokubetu(s);
-            return;
-        }
         // The tax side books special depreciation at the settlement only.
         if (IsHeld(kubun) && m_KeisanSiteibi != SettlementDate()) {
             s->TokubetuShoukyakugakuZeimu = 0;
