@@ -416,9 +416,10 @@ private:
     static void _ClearGetugakuInput(SISAN* sisan);
     // What both monthly blocks start from: a temporary calculator as of the period end,
     // the spreader, the record recalculated on a working copy and its snapshot, and the
-    // month indexes of the range start and the calculation date.
+    // month indexes of the range start and the calculation date; false when the block has
+    // no months to fill.
     struct GetugakuRun;
-    void _StartGetugakuRun(SISAN* rec, GetugakuRun& run);
+    bool _StartGetugakuRun(SISAN* rec, GetugakuRun& run);
     // Special depreciation booked apart of the block being built.
     double m_GetugakuTokubetu = 0;
 

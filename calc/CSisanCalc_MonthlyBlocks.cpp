@@ -462,7 +462,9 @@ struct CSisanCalc::GetugakuRun {
 };
 
 // The temporary calculator computes as its creator does, with the same calculation method.
-void CSisanCalc::_StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
+// False when the block has no months to fill: a range that starts or ends outside the
+// year, a record the checks refuse, or nothing to spread.
+bool CSisanCalc::_StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
     const KANYOSAKI& k = Kanyosaki();
     run.t.SetData(m_pData);
     run.t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
@@ -485,6 +487,8 @@ void CSisanCalc::_StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
     run.t.CalcAll(&run.w);
     run.snap = run.w;
     m_pGetugakuSisan = rec;
+    return run.rs != -1 && run.rc != -1 && run.t.ErrorCheck(&run.w) == 0 && run.t.TotalCheck(&run.w) == 0 &&
+           _GetStatusDataCut(rec) != 0;
 }
 
 void CSisanCalc::CalcGetugaku(SISAN* rec) {
@@ -492,18 +496,11 @@ void CSisanCalc::CalcGetugaku(SISAN* rec) {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
         GetugakuRun run;
-        _StartGetugakuRun(rec, run);
-        CSisanCalc& t = run.t;
-        CCalcMonthlySum& m = run.m;
-        SISAN& w = run.w;
-        SISAN& snap = run.snap;
-        const YMDDATA& pe = run.pe;
-        const int32_t rs = run.rs;
-        const int32_t rc = run.rc;
+        const bool fillable = _StartGetugakuRun(rec, run);
+        auto& [t, m, w, snap, pe, rs, rc] = run;
 
         GETUGAKUDATA block;
-        // A range that starts or ends outside the year has no months to fill.
-        if (rs == -1 || rc == -1 || t.ErrorCheck(&w) != 0 || t.TotalCheck(&w) != 0 || _GetStatusDataCut(rec) == 0) {
+        if (!fillable) {
             rec->Getugaku = block;
             return;
         }
@@ -561,18 +558,11 @@ void CSisanCalc::CalcJyosaiGetugaku(SISAN* rec) {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
         GetugakuRun run;
-        _StartGetugakuRun(rec, run);
-        CSisanCalc& t = run.t;
-        CCalcMonthlySum& m = run.m;
-        SISAN& w = run.w;
-        SISAN& snap = run.snap;
-        const YMDDATA& pe = run.pe;
-        const int32_t rs = run.rs;
-        const int32_t rc = run.rc;
+        const bool fillable = _StartGetugakuRun(rec, run);
+        auto& [t, m, w, snap, pe, rs, rc] = run;
 
         GETUGAKUDATA block;
-        if (rs == -1 || rc == -1 || t.ErrorCheck(&w) != 0 || t.TotalCheck(&w) != 0 || _GetStatusDataCut(rec) == 0 ||
-            t.JyosaiErrorCheck(&w) != 0 || m_KeisanSiteibi < w.JyokyosaimuKeijyouNengappi.ymd) {
+        if (!fillable || t.JyosaiErrorCheck(&w) != 0 || m_KeisanSiteibi < w.JyokyosaimuKeijyouNengappi.ymd) {
             rec->JyosaiGetugaku = block;
             return;
         }
