@@ -1,0 +1,3 @@
+// Tests may reach any layer.
+#include "core/Base.h"
+#include "calc/Calc.h"

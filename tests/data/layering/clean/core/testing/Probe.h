@@ -1,0 +1,3 @@
+#pragma once
+// Test helpers may reach any layer.
+#include "calc/Calc.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Another folder of the same layer, used one way only.
+#include "platform/Beta/Beta.h"

@@ -1,0 +1,4 @@
+// The foundation reaching up into the calculator.
+#include <cstdint>
+
+#include "calc/CSisanCalc.h"
