@@ -256,5 +256,32 @@ TEST_F(LaunchedRunTest, ABusinessCodeWithNoDataSetInTheListEndsTheRunWithoutWrit
     }
 }
 
+TEST_F(LaunchedRunTest, AnOutputFolderWithCommasInItsNameGetsTheFile) {
+    struct Case {
+        const char* folder;
+        bool withCode;  // the seven-field form, else the four-field one
+    } cases[] = {
+        {"決算,2024,1", true},
+        // Split at its commas the path looks like a path, an OEM mode, a login number and
+        // a code: the last of them holds a folder separator, so it is no code.
+        {"a,1,0,b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path output = dir_ / c.folder / "depreciation.xml";
+        fs::create_directories(output.parent_path());
+        const std::string commandLine = c.withCode ? CommandLine(output)
+                                                   : std::to_string(kWindow) + "," + kMessage + ",4," + output.string();
+        const LaunchedRun run = Launch("confirm-all.ini", commandLine);
+        ASSERT_TRUE(run.result.finished) << "killed after " << run.result.elapsed.count() << " ms:\n" << run.log;
+        EXPECT_EQ(run.result.exitCode, 0) << run.log;
+        EXPECT_EQ(run.callerLines, CallerLines("0"));
+        ASSERT_TRUE(fs::exists(output)) << run.log;
+        // Without a code the list's first business, 000001, is the one confirmed.
+        EXPECT_EQ(Element(FromCp932(ReadFile(output)), "KOMONSAKINAME"), "青葉　太郎");
+    }
+    EXPECT_THAT(LoggedDataKeys(sampleLogId_), ElementsAre(DataKeyOf("000001"), DataKeyOf("000001")));
+}
+
 }  // namespace
 }  // namespace wq
