@@ -1,12 +1,15 @@
 // Start-up, command line and end of the program.
 #include "app/CWQ70toPV70App.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/ComputerName.h"
 #include "app/CWqPropertyData.h"
@@ -15,6 +18,8 @@
 #include "core/CWQRegist.h"
 #include "core/CommonService.h"
 #include "core/ProgramTitle.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
 #include "platform/CallerWindow/CallerWindow.h"
 #include "platform/TarnDBM/TarnDBM.h"
 #include "platform/TarnView/AfxMessageBox.h"
@@ -29,6 +34,10 @@ namespace {
 constexpr const char kProgram[] = "Wq70";
 constexpr const char kLoginFailed[] = "ログインに失敗しました。";
 constexpr const char kClassName[] = "CWQ70toPV70App";
+constexpr const char kUnreadableLine[] =
+    "呼び出し元から渡されたコマンドラインを読み取れないため、処理を中止します。\n%s";
+// A command line shown in a message is cut to this many CP932 bytes.
+constexpr size_t kShownLineBytes = 200;
 
 bool IsPartnerEdition() { return CVelkOEMInfo::GetOEMMode() == 2; }
 
@@ -40,6 +49,42 @@ int32_t FieldNumber(const std::string& text) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int32_t>(value);
+}
+
+// A number where atoi would find one: after blanks, an optional sign and a digit.
+bool StartsWithNumber(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
+bool IsDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The caller does not quote the output path, so a path with commas arrives split into
+// several fields. The first three fields and, in the seven-field form, the last three have
+// fixed meanings; the path is everything between them, joined again with its commas. The
+// seven-field form is taken when there are at least seven fields and the last three have
+// its shape: an OEM mode that is empty or digits, a login number of digits and a business
+// code without a folder separator, which the tail of a path split at a comma has as long
+// as a folder name holds the comma. Otherwise the line is the four-field form and the path
+// runs to its end. A file name that itself ends in ",digits,digits,name" is read as the
+// seven-field form: its "code" matches no business, so the run ends saying so instead of
+// writing another business's file.
+bool HasSevenFieldTail(const std::vector<std::string>& fields) {
+    const size_t n = fields.size();
+    if (n < 7) return false;
+    const std::string& oem = fields[n - 3];
+    const std::string& code = fields[n - 1];
+    return (oem.empty() || IsDigits(oem)) && IsDigits(fields[n - 2]) && code.find_first_of("/\\") == std::string::npos;
+}
+
+std::string ShownLine(const std::string& line) {
+    const std::string head = Cp932Cut(line, kShownLineBytes);
+    return head.size() < line.size() ? head + "…" : head;
 }
 
 }  // namespace
@@ -92,22 +137,44 @@ std::string CWQ70toPV70App::JoinCommandLine(int argc, const char* const* argv) {
 }
 
 int CWQ70toPV70App::AnalyzeCommandLine() {
-    CDLDivString fields;
-    if (!fields.Divide(m_CommandLine, ",") || (fields.GetSize() != 7 && fields.GetSize() != 4)) {
+    m_hCallerWnd = 0;
+    m_Message = 0;
+    m_OutputPath.clear();
+    m_OEMMode = 1;
+    m_LoginNo = 0;
+    m_KomonsakiCode.clear();
+
+    CDLDivString divided;
+    const bool closed = divided.Divide(m_CommandLine, ",") == 1;
+    std::vector<std::string> fields;
+    for (int32_t i = 0; i < divided.GetSize(); ++i) fields.push_back(divided.GetAt(i));
+    // The splitter drops the empty field after a final comma; in a launch it is an empty
+    // business code or a path that ends with a comma.
+    if (closed && !m_CommandLine.empty() && m_CommandLine.back() == ',') fields.emplace_back();
+
+    if (fields.size() < 3 || !StartsWithNumber(fields[0]) || !StartsWithNumber(fields[1]) ||
+        !StartsWithNumber(fields[2])) {
         m_Mode = kUserMode;
-        return 0;
+        return kUserLine;
     }
-    m_hCallerWnd = static_cast<HWND>(static_cast<uint32_t>(FieldNumber(fields.GetAt(0))));
-    m_Message = static_cast<uint32_t>(FieldNumber(fields.GetAt(1)));
-    m_Mode = FieldNumber(fields.GetAt(2));
-    m_OutputPath = fields.GetAt(3);
-    if (fields.GetSize() == 7) {
-        const std::string oem = fields.GetAt(4);
+    m_hCallerWnd = static_cast<HWND>(static_cast<uint32_t>(FieldNumber(fields[0])));
+    m_Message = static_cast<uint32_t>(FieldNumber(fields[1]));
+    m_Mode = FieldNumber(fields[2]);
+    if (!closed || fields.size() < 4) return kUnreadableLaunchLine;
+
+    const bool sevenFields = HasSevenFieldTail(fields);
+    const size_t pathEnd = sevenFields ? fields.size() - 3 : fields.size();
+    std::string path = fields[3];
+    for (size_t i = 4; i < pathEnd; ++i) path += "," + fields[i];
+    if (path.empty()) return kUnreadableLaunchLine;
+    m_OutputPath = path;
+    if (sevenFields) {
+        const std::string& oem = fields[pathEnd];
         m_OEMMode = oem.empty() ? 1 : FieldNumber(oem);
-        m_LoginNo = FieldNumber(fields.GetAt(5));
-        m_KomonsakiCode = fields.GetAt(6);
+        m_LoginNo = FieldNumber(fields[pathEnd + 1]);
+        m_KomonsakiCode = fields[pathEnd + 2];
     }
-    return 1;
+    return kLaunchLine;
 }
 
 int CWQ70toPV70App::InitInstance() {
@@ -115,7 +182,12 @@ int CWQ70toPV70App::InitInstance() {
     std::string title;
     if (GetProgramTitle(title) && !title.empty()) AfxSetAppTitle(title);
 
-    const int initialized = AnalyzeCommandLine() ? CVelkOEMInfo::Initialize(m_OEMMode) : CVelkOEMInfo::Initialize();
+    const int line = AnalyzeCommandLine();
+    if (line == kUnreadableLaunchLine) {
+        EndUnreadableLaunch();
+        return 0;
+    }
+    const int initialized = line == kLaunchLine ? CVelkOEMInfo::Initialize(m_OEMMode) : CVelkOEMInfo::Initialize();
     if (initialized == 0) return 0;
     TarnDBMInitialize();
     TarnPtr<CVelkCVirtualization> environment;
@@ -160,6 +232,15 @@ int32_t CWQ70toPV70App::RunWorkflow(CallerWindowHold& caller) {
     const int32_t result = controller->RunSteps() == 1 ? 0 : 1;
     if (m_Mode == kReportMode && caller.Report(m_Message, result)) m_Reported = true;
     return result;
+}
+
+void CWQ70toPV70App::EndUnreadableLaunch() {
+    // As after any error that ends a run: the caller stays disabled while the box waits
+    // and hears of the failure once it is closed.
+    CallerWindowHold caller;
+    caller.TakeOver(m_hCallerWnd);
+    AfxMessageBox(Format(kUnreadableLine, ShownLine(m_CommandLine)), MB_OK | MB_ICONEXCLAMATION);
+    if (m_Mode == kReportMode && caller.Report(m_Message, m_Result)) m_Reported = true;
 }
 
 int32_t CWQ70toPV70App::LoginPartner(CallerWindowHold& caller) {

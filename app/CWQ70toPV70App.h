@@ -1,6 +1,6 @@
 // The application object: reads the command line, starts the platform's components, runs
 // the workflow once and reports the result to the program that launched it. A run is
-// started by the user (no usable command line) or launched by the income-tax product,
+// started by the user (no launch line) or launched by the income-tax product,
 // which passes its window, a message number, a mode and an output path, and waits for
 // the message that carries the result.
 #pragma once
@@ -21,7 +21,13 @@ public:
 
     explicit CWQ70toPV70App(std::string commandLine, CWqRunParts parts = WqBuiltRunParts());
 
-    // 1 when the command line held a launch's fields; otherwise 0 and a user-started run.
+    // What AnalyzeCommandLine found. A line is a launch line when its first three fields
+    // are numbers (window, message, mode); one whose other fields cannot be read still
+    // names the caller, who must hear that the run failed.
+    static constexpr int kUserLine = 0;               // no launch line: mode 2, started by the user
+    static constexpr int kLaunchLine = 1;             // every field of the launch was taken
+    static constexpr int kUnreadableLaunchLine = -1;  // window, message and mode only
+
     int AnalyzeCommandLine();
     // Runs the whole conversion; always 0, as there is no message loop to enter.
     int InitInstance();
@@ -50,6 +56,9 @@ public:
 private:
     class CallerWindowHold;
 
+    // A launch line that cannot be read: no step runs, and a waiting caller is told of
+    // the failure.
+    void EndUnreadableLaunch();
     int32_t RunWorkflow(CallerWindowHold& caller);
     int32_t LoginPartner(CallerWindowHold& caller);
     void UpdateDefaultServer();

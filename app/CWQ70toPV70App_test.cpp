@@ -48,6 +48,9 @@ protected:
 };
 
 TEST(CommandLine, FieldsOfALaunchOrAUserStartedRun) {
+    constexpr int kUser = CWQ70toPV70App::kUserLine;
+    constexpr int kLaunch = CWQ70toPV70App::kLaunchLine;
+    constexpr int kUnreadable = CWQ70toPV70App::kUnreadableLaunchLine;
     struct Case {
         const char* line;
         int taken;
@@ -58,18 +61,26 @@ TEST(CommandLine, FieldsOfALaunchOrAUserStartedRun) {
         int32_t oem, login;
         std::string code;
     } cases[] = {
-        {"123,1025,4,E:\\out.xml", 1, 4, 123, 1025, "E:\\out.xml", 1, 0, ""},
-        {"123,1025,4,/tmp/o.xml,2,77,A-01", 1, 4, 123, 1025, "/tmp/o.xml", 2, 77, "A-01"},
-        {"123,1025,4,/tmp/o.xml,,77,A-01", 1, 4, 123, 1025, "/tmp/o.xml", 1, 77, "A-01"},
+        {"123,1025,4,E:\\out.xml", kLaunch, 4, 123, 1025, "E:\\out.xml", 1, 0, ""},
+        {"123,1025,4,/tmp/o.xml,2,77,A-01", kLaunch, 4, 123, 1025, "/tmp/o.xml", 2, 77, "A-01"},
+        {"123,1025,4,/tmp/o.xml,,77,A-01", kLaunch, 4, 123, 1025, "/tmp/o.xml", 1, 77, "A-01"},
+        {"123,1025,3,/tmp/o.xml,1,0,A-01", kLaunch, 3, 123, 1025, "/tmp/o.xml", 1, 0, "A-01"},
         // A quoted field keeps its commas, and a doubled quote inside stands for one.
-        {"9,1,3,\"/tmp/a,\"\"b\"\".xml\"", 1, 3, 9, 1, "/tmp/a,\"b\".xml", 1, 0, ""},
+        {"9,1,3,\"/tmp/a,\"\"b\"\".xml\"", kLaunch, 3, 9, 1, "/tmp/a,\"b\".xml", 1, 0, ""},
         // Numbers are read as far as they go.
-        {"12x,1025,4abc,/o.xml", 1, 4, 12, 1025, "/o.xml", 1, 0, ""},
-        // A text that ends with its separator loses the empty last field: six fields.
-        {"123,1025,4,/o.xml,1,77,", 0, 2, 0, 0, "", 1, 0, ""},
-        {"123,1025,4,\"/o.xml", 0, 2, 0, 0, "", 1, 0, ""},
-        {"123,1025,4", 0, 2, 0, 0, "", 1, 0, ""},
-        {"", 0, 2, 0, 0, "", 1, 0, ""},
+        {"12x,1025,4abc,/o.xml", kLaunch, 4, 12, 1025, "/o.xml", 1, 0, ""},
+        // An empty business code at the end still makes seven fields.
+        {"123,1025,4,/o.xml,1,77,", kLaunch, 4, 123, 1025, "/o.xml", 1, 77, ""},
+        // A launch line that cannot be read keeps what the caller needs to hear of it.
+        {"123,1025,4,\"/o.xml", kUnreadable, 4, 123, 1025, "", 1, 0, ""},
+        {"123,1025,4", kUnreadable, 4, 123, 1025, "", 1, 0, ""},
+        {"123,1025,4,", kUnreadable, 4, 123, 1025, "", 1, 0, ""},
+        {"123,1025,4,,1,0,A-01", kUnreadable, 4, 123, 1025, "", 1, 0, ""},
+        // No launch line: the user started the program.
+        {"", kUser, 2, 0, 0, "", 1, 0, ""},
+        {"/home/me/out.xml", kUser, 2, 0, 0, "", 1, 0, ""},
+        {"123,1025", kUser, 2, 0, 0, "", 1, 0, ""},
+        {"abc,1025,4,/o.xml", kUser, 2, 0, 0, "", 1, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -78,6 +89,47 @@ TEST(CommandLine, FieldsOfALaunchOrAUserStartedRun) {
         EXPECT_EQ(app.GetMode(), c.mode);
         EXPECT_EQ(app.GetCallerWindow(), c.window);
         EXPECT_EQ(app.GetMessageNumber(), c.message);
+        EXPECT_EQ(app.GetOutputPath(), c.path);
+        EXPECT_EQ(app.GetOEMMode(), c.oem);
+        EXPECT_EQ(app.GetLoginNo(), c.login);
+        EXPECT_EQ(app.GetKomonsakiCode(), c.code);
+    }
+}
+
+// The caller does not quote the output path, so a path with commas arrives in several
+// fields; the fixed fields around it tell where it ends.
+TEST(CommandLine, APathWithCommasIsWhatLiesBetweenTheFixedFields) {
+    struct Case {
+        const char* line;
+        std::string path;
+        int32_t oem, login;
+        std::string code;
+    } cases[] = {
+        {"123,1025,4,/tmp/a,b/o.xml", "/tmp/a,b/o.xml", 1, 0, ""},
+        {"123,1025,4,/tmp/a,b,c,d,e/o.xml", "/tmp/a,b,c,d,e/o.xml", 1, 0, ""},
+        {"123,1025,4,/tmp/my file,1.xml", "/tmp/my file,1.xml", 1, 0, ""},
+        {"123,1025,4,/tmp/決算,2024,1/o.xml,1,0,000001", "/tmp/決算,2024,1/o.xml", 1, 0, "000001"},
+        {"123,1025,4,/tmp/x,1,0,y/o.xml,2,77,A-01", "/tmp/x,1,0,y/o.xml", 2, 77, "A-01"},
+        {"123,1025,4,/tmp/a,b/o.xml,,5,000001", "/tmp/a,b/o.xml", 1, 5, "000001"},
+        {"123,1025,4,/tmp/a,b/o.xml,1,5,", "/tmp/a,b/o.xml", 1, 5, ""},
+        // Seven fields whose last three cannot be an OEM mode, a login number and a code
+        // are the short form with a path of commas.
+        {"123,1025,4,/tmp/a,1,0,b/o.xml", "/tmp/a,1,0,b/o.xml", 1, 0, ""},
+        {"123,1025,4,E:\\a,1,0,b\\o.xml", "E:\\a,1,0,b\\o.xml", 1, 0, ""},
+        {"123,1025,4,/tmp/o.xml,x,77,A-01", "/tmp/o.xml,x,77,A-01", 1, 0, ""},
+        {"123,1025,4,/tmp/o.xml,1,7x,A-01", "/tmp/o.xml,1,7x,A-01", 1, 0, ""},
+        {"123,1025,4,/tmp/o.xml,-1,77,A-01", "/tmp/o.xml,-1,77,A-01", 1, 0, ""},
+        // A file name that itself ends in ",digits,digits,name" reads as the long form;
+        // its code then matches no business, and the run ends saying so.
+        {"123,1025,4,/tmp/o,2,77,A.xml", "/tmp/o", 2, 77, "A.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CWQ70toPV70App app(c.line, CWqRunParts{});
+        EXPECT_EQ(app.AnalyzeCommandLine(), CWQ70toPV70App::kLaunchLine);
+        EXPECT_EQ(app.GetMode(), 4);
+        EXPECT_EQ(app.GetCallerWindow(), HWND{123});
+        EXPECT_EQ(app.GetMessageNumber(), 1025u);
         EXPECT_EQ(app.GetOutputPath(), c.path);
         EXPECT_EQ(app.GetOEMMode(), c.oem);
         EXPECT_EQ(app.GetLoginNo(), c.login);
@@ -231,6 +283,32 @@ TEST_F(AppTest, AUserStartedRunLeavesEveryWindowAlone) {
     EXPECT_EQ(app.GetResult(), 0);
     EXPECT_TRUE(port->Calls().empty());
     EXPECT_THAT(run.log, ::testing::Contains("list select 1 "));
+}
+
+TEST_F(AppTest, ALaunchLineThatCannotBeReadEndsTheRunAndTellsAWaitingCaller) {
+    const std::vector<std::string> failed = {"ENABLE 0", "POST 1025 4 1", "FOREGROUND", "ENABLE 1"};
+    struct Case {
+        const char* line;
+        std::vector<std::string> caller;
+    } cases[] = {
+        {"123,1025,4", failed},
+        {"123,1025,4,\"/tmp/o.xml", failed},
+        {"123,1025,4,,1,0,A-01", failed},
+        // Another launch mode waits for no result: its window is only given back.
+        {"123,1025,3,", {"ENABLE 0", "ENABLE 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto fresh = std::make_shared<RecordingCallerWindowPort>(std::set<HWND>{kCaller});
+        ScopedCallerWindowPort use(fresh);
+        boxes.clear();
+        CWQ70toPV70App app = Run(c.line);
+        EXPECT_EQ(fresh->Lines(kCaller), c.caller);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_THAT(boxes[0], HasSubstr(c.line));
+        EXPECT_TRUE(run.log.empty()) << "no step may run";
+        EXPECT_EQ(app.GetResult(), 1);
+    }
 }
 
 TEST_F(AppTest, AWindowThatNamesNoLiveCallerIsNeverTouched) {

@@ -6,6 +6,8 @@
 #include "core/CWQDB.h"
 #include "core/DataListColumns.h"
 #include "core/ProgramTitle.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
 #include "export/qt/CDWQ0030.h"
 #include "export/qt/CDWQ0100.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
@@ -40,7 +42,18 @@ constexpr const char kNoNumberRightPartner[] =
 constexpr const char kBoardReadOnly[] =
     "選択されたデータは読み取り専用です。（Ｑｘボード設定）\nデータを開きます。よろしいですか？";
 
+constexpr const char kCodeNotListed[] = "事業者コード「%s」に該当する個人のデータが見つからないため、処理を中止します。";
+constexpr const char kListUnread[] =
+    "データの一覧を読み込めないため、事業者コード「%s」のデータを開けません。処理を中止します。";
+// A business code shown in a message is cut to this many CP932 bytes.
+constexpr size_t kShownCodeBytes = 40;
+
 constexpr const char kListId[] = "OpenDialog";
+
+std::string ShownCode(const std::string& code) {
+    const std::string head = Cp932Cut(code, kShownCodeBytes);
+    return head.size() < code.size() ? head + "…" : head;
+}
 
 }  // namespace
 
@@ -138,14 +151,20 @@ int CDWQ9010::OnInitDialog() {
         SetDataListColumn(columns);
         const std::string sort = std::string("KomonsakiCode") + "," + "JigyonendoTo DESC";
         CVelkXQMDataListFilter filter(_m_Filter.WhereString);
-        SetListColumnInfo(7, columns, sort, filter, _m_OpenMode == 0 ? kListId : "");
+        const int read = SetListColumnInfo(7, columns, sort, filter, _m_OpenMode == 0 ? kListId : "");
 
-        if (_m_OpenMode == 2 && _m_SelectMode == 2 && GetItemCount() > 0) {
+        if (_m_OpenMode == 2 && _m_SelectMode == 2) {
             for (int row = 0; row < GetItemCount(); ++row) {
                 if (GetItemText(row, 0) == _m_SelectKey) {
                     SelectItem(row);
-                    break;
+                    return 0;
                 }
+            }
+            // The caller asked for this business: the row the list starts on is another
+            // one's, and a run that went on would write that business's statement.
+            if (!_m_SelectKey.empty()) {
+                ShowBox(Format(read == 1 ? kCodeNotListed : kListUnread, ShownCode(_m_SelectKey)), MB_ICONEXCLAMATION);
+                EndDialog(IDCANCEL);
             }
         }
         return 0;

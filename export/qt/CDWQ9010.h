@@ -1,10 +1,11 @@
 // Step 1 of a run: the list of the business data sets of the data-management platform,
 // of which the person opens one. It sets up the platform's list (title, keys, columns,
-// order, base filter, the business a launched run names), keeps the person's search
-// filters for the rest of the process, runs the search filter on F5 and decides whether
-// the chosen data set may be opened: connection, access right, lock, password, right to
-// see personal numbers and the data state, by open mode. The caller then gets the data
-// key and the lock taken on the data set.
+// order, base filter, the business a launched run names: one not listed ends the run
+// before the list is shown), keeps the person's search filters for the rest of the
+// process, runs the search filter on F5 and decides whether the chosen data set may be
+// opened: connection, access right, lock, password, right to see personal numbers and the
+// data state, by open mode. The caller then gets the data key and the lock taken on the
+// data set.
 #pragma once
 
 #include <cstdint>

@@ -98,7 +98,7 @@ TEST_F(CDWQ9010Test, ALaunchedRunPreselectsItsBusiness) {
     } cases[] = {
         {2, "0002", &k2},  // the latest of its fiscal years
         {2, "0003", &k3},
-        {2, "9999", &k1},  // not listed: the list's own first row
+        {2, "", &k1},      // launched without a business: the list's own first row
         {1, "0003", &k1},  // started by a person: no preselection
     };
     for (const Case& c : cases) {
@@ -113,6 +113,51 @@ TEST_F(CDWQ9010Test, ALaunchedRunPreselectsItsBusiness) {
         list.DoModal();
         EXPECT_EQ(selected, *c.selected);
     }
+}
+
+// A launched run is for one business: when its code is not in the list, another
+// business's data set must not be opened in its place.
+TEST_F(CDWQ9010Test, ALaunchedRunForABusinessNotListedEndsBeforeTheListIsShown) {
+    const std::string longCode(100 * 1024, '7');
+    struct Case {
+        std::string code;
+        std::string named;  // how the box names it
+    } cases[] = {
+        {"9999", "9999"},
+        {"0100", "0100"},  // a corporation: the list holds individuals only
+        {"000", "000"},
+        {"%", "%"},
+        {"' OR '1'='1", "' OR '1'='1"},
+        {longCode, std::string(40, '7') + "…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.substr(0, 20));
+        boxes.boxes.clear();
+        CDWQ9010 list;
+        SetUpAsTheRun(list, 2, c.code);
+        bool shown = false;
+        driver.OnNextDialog("CDWQ9010", [&](CZVDialog&) {
+            shown = true;
+            list.PressKey(VK_RETURN);
+        });
+        EXPECT_EQ(list.DoModal(), IDCANCEL);
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text,
+                  "事業者コード「" + c.named + "」に該当する個人のデータが見つからないため、処理を中止します。");
+        EXPECT_EQ(boxes.boxes[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
+        EXPECT_EQ(list.GetOpenData(), nullptr);
+        for (int64_t key : {k1, k2old, k2, k3, kCorp}) EXPECT_FALSE(CVelkXQMLock::IsHeldHere(database.id, key));
+    }
+
+    // A list that could not be read cannot tell whether the business is there.
+    CWQRegist("TOLVE", "Wq70", 1).SetValue("Data", "NOPE", "DefSelectDatabase");
+    boxes.boxes.clear();
+    CDWQ9010 unread;
+    SetUpAsTheRun(unread, 2, "0001");
+    EXPECT_EQ(unread.DoModal(), IDCANCEL);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("データの一覧を読み込めないため、事業者コード「0001」のデータを開けません。"
+                                           "処理を中止します。"));
 }
 
 TEST_F(CDWQ9010Test, OpensTheChosenDataSetAndHandsOverItsLock) {

@@ -99,13 +99,18 @@ protected:
             fs::remove_all(dir_);
     }
 
+    // The command line of a reporting launch that writes output for the business code.
+    static std::string CommandLine(const fs::path& output, const std::string& code = "000001") {
+        return std::to_string(kWindow) + "," + kMessage + ",4," + output.string() + ",1,0," + code;
+    }
+
     // Launches the program for business 000001 with an answers file of this folder, and
     // waits for it.
-    LaunchedRun Launch(const std::string& answers) {
+    LaunchedRun Launch(const std::string& answers) { return Launch(answers, CommandLine(output_)); }
+
+    LaunchedRun Launch(const std::string& answers, const std::string& commandLine) {
         CallerWindowListener caller(kWindow);
-        const std::string commandLine =
-            std::to_string(kWindow) + "," + kMessage + ",4," + output_.string() + ",1,0,000001";
-        const fs::path log = dir_ / (answers + ".log");
+        const fs::path log = dir_ / (answers + "." + std::to_string(++launches_) + ".log");
         LaunchedRun run;
         {
             ChildProcess program(WQ70TOPV70_PATH, {commandLine},
@@ -161,6 +166,7 @@ protected:
     WqSampleEnvironment sample_;
     std::optional<std::string> previousHome_;
     int64_t sampleLogId_ = 0;
+    int launches_ = 0;
 };
 
 std::vector<std::string> CallerLines(const char* result) {
@@ -223,6 +229,58 @@ TEST_F(LaunchedRunTest, ASearchOnTheListNarrowsItToOneBusinessWhichIsExported) {
     EXPECT_EQ(Element(xml, "JIGYOUNENDOFROM"), "20240101");
     EXPECT_EQ(Element(xml, "JIGYOUNENDOTO"), "20241231");
     EXPECT_THAT(LoggedDataKeys(sampleLogId_), ElementsAre(DataKeyOf("000002")));
+}
+
+TEST_F(LaunchedRunTest, ABusinessCodeWithNoDataSetInTheListEndsTheRunWithoutWritingAFile) {
+    const std::string longCode(100 * 1024, '9');
+    struct Case {
+        std::string code;
+        std::string named;  // how the message names it
+    } cases[] = {
+        {"999999", "999999"},
+        {"000101", "000101"},  // a corporation: the list holds individuals only
+        {"%", "%"},
+        {"' OR '1'='1", "' OR '1'='1"},
+        {longCode, std::string(40, '9') + "…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const LaunchedRun run = Launch("confirm-all.ini", CommandLine(output_, c.code));
+        ASSERT_TRUE(run.result.finished) << "killed after " << run.result.elapsed.count() << " ms:\n" << run.log;
+        EXPECT_EQ(run.result.exitCode, 1) << run.log;
+        EXPECT_EQ(run.callerLines, CallerLines("1"));
+        EXPECT_THAT(run.log, HasSubstr("事業者コード「" + c.named + "」に該当する個人のデータが見つからない"));
+        EXPECT_FALSE(fs::exists(output_));
+        EXPECT_TRUE(fs::is_empty(output_.parent_path()));
+        EXPECT_THAT(LoggedDataKeys(sampleLogId_), testing::IsEmpty());
+    }
+}
+
+TEST_F(LaunchedRunTest, AnOutputFolderWithCommasInItsNameGetsTheFile) {
+    struct Case {
+        const char* folder;
+        bool withCode;  // the seven-field form, else the four-field one
+    } cases[] = {
+        {"決算,2024,1", true},
+        // Split at its commas the path looks like a path, an OEM mode, a login number and
+        // a code: the last of them holds a folder separator, so it is no code.
+        {"a,1,0,b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path output = dir_ / c.folder / "depreciation.xml";
+        fs::create_directories(output.parent_path());
+        const std::string commandLine = c.withCode ? CommandLine(output)
+                                                   : std::to_string(kWindow) + "," + kMessage + ",4," + output.string();
+        const LaunchedRun run = Launch("confirm-all.ini", commandLine);
+        ASSERT_TRUE(run.result.finished) << "killed after " << run.result.elapsed.count() << " ms:\n" << run.log;
+        EXPECT_EQ(run.result.exitCode, 0) << run.log;
+        EXPECT_EQ(run.callerLines, CallerLines("0"));
+        ASSERT_TRUE(fs::exists(output)) << run.log;
+        // Without a code the list's first business, 000001, is the one confirmed.
+        EXPECT_EQ(Element(FromCp932(ReadFile(output)), "KOMONSAKINAME"), "青葉　太郎");
+    }
+    EXPECT_THAT(LoggedDataKeys(sampleLogId_), ElementsAre(DataKeyOf("000001"), DataKeyOf("000001")));
 }
 
 }  // namespace
