@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "platform/CallerWindow/CallerWindow.h"
+#include "platform/Interruption/Interruption.h"
 #include "platform/TarnDBM/TarnDBM.h"
 #include "platform/TarnView/AfxMessageBox.h"
 #include "platform/TarnView/ZVUnattended.h"
@@ -90,23 +92,31 @@ std::string ShownLine(const std::string& line) {
 }  // namespace
 
 // The caller's window while a launched run holds it: disabled from the take-over until the
-// run ends, whichever way it ends, so the income-tax product never stays locked. Only a
-// window that names a live caller of this user is touched at all.
+// run ends, whichever way it ends (a signal too), so the income-tax product never stays
+// locked. Only a window that names a live caller of this user is touched at all. A caller
+// that waits for the result is told of the failure when a signal ends the run; the
+// interruption lock keeps that from mixing with the run's own report.
 class CWQ70toPV70App::CallerWindowHold {
 public:
-    CallerWindowHold() = default;
+    // reportMessage: the result message of a caller that waits for one.
+    explicit CallerWindowHold(std::optional<uint32_t> reportMessage) : reportMessage_(reportMessage) {}
     ~CallerWindowHold() { Release(); }
     CallerWindowHold(const CallerWindowHold&) = delete;
     CallerWindowHold& operator=(const CallerWindowHold&) = delete;
 
     void TakeOver(HWND window) {
         if (window == 0 || !IsWindow(window)) return;
+        InterruptionLock lock;
         window_ = window;
         held_ = true;
         EnableWindow(window_, false);
+        onInterruption_.emplace([this] {
+            if (!reportMessage_ || !Report(*reportMessage_, 1)) Release();
+        });
     }
     // The result message, then the caller comes to the front and is enabled again.
     bool Report(uint32_t message, int32_t result) {
+        InterruptionLock lock;
         if (!held_) return false;
         PostMessage(window_, message, kReportWParam, result);
         SetForegroundWindow(window_);
@@ -114,14 +124,18 @@ public:
         return true;
     }
     void Release() {
+        InterruptionLock lock;
         if (!held_) return;
         held_ = false;
         EnableWindow(window_, true);
+        onInterruption_.reset();
     }
 
 private:
+    std::optional<uint32_t> reportMessage_;
     HWND window_ = 0;
     bool held_ = false;
+    std::optional<InterruptionStep> onInterruption_;
 };
 
 CWQ70toPV70App::CWQ70toPV70App(std::string commandLine, CWqRunParts parts)
@@ -195,7 +209,7 @@ int CWQ70toPV70App::InitInstance() {
         environment->Initialize();
     GetLoginStatus();
 
-    CallerWindowHold caller;
+    CallerWindowHold caller(m_Mode == kReportMode ? std::optional<uint32_t>(m_Message) : std::nullopt);
     try {
         m_Result = RunWorkflow(caller);
     } catch (CWQException& e) {
@@ -287,7 +301,7 @@ void CWQ70toPV70App::ReportFailure() {
     if (m_Reported) return;
     AnalyzeCommandLine();
     if (m_Mode != kReportMode) return;
-    CallerWindowHold caller;
+    CallerWindowHold caller(m_Message);
     caller.TakeOver(m_hCallerWnd);
     m_Reported = caller.Report(m_Message, m_Result);
 }

@@ -1,13 +1,17 @@
 // Entry point of WQ70toPV70: sets up the run's windows or the unattended driver, runs the
 // application object once and exits with its result (0 when the export ran, 1 otherwise).
+// SIGTERM, SIGINT or SIGHUP during the run ends it with 128 + the signal's number after
+// its temporary files are removed and a waiting caller is told of the failure.
 #include <exception>
 #include <string>
 
 #include "app/CWQ70toPV70App.h"
 #include "core/CWQException.h"
+#include "platform/Interruption/Interruption.h"
 #include "platform/TarnView/ZVApplication.h"
 
 int main(int argc, char** argv) {
+    wq::StartInterruptionWatch();
     wq::CWQ70toPV70App app(wq::CWQ70toPV70App::JoinCommandLine(argc, argv));
     try {
         wq::ZVEnsureApplication();
@@ -22,5 +26,6 @@ int main(int argc, char** argv) {
         app.ReportFailure();
     }
     wq::ZVDestroyApplication();
+    wq::EndInterruptionWatch();
     return app.GetResult();
 }

@@ -20,6 +20,7 @@
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"
 #include "export/CWQOutPutBaseB30.h"
+#include "platform/TarnView/testing/ZVTestFiles.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
@@ -238,6 +239,8 @@ int Run(int32_t count, const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     wq::testing::ScopedRegistryHome home;
+    // The writer refuses any path inside the program's home.
+    wq::testing::ZVTempFolder outside;
     std::vector<int32_t> counts;
     for (int i = 1; i < argc; ++i) counts.push_back(static_cast<int32_t>(std::atoi(argv[i])));
     if (counts.empty()) counts = {10000, 100000};
@@ -246,7 +249,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "usage: %s [asset count ...]\n", argv[0]);
             return 2;
         }
-        if (Run(count, home.Dir()) != 0) return 1;
+        if (Run(count, outside.Path()) != 0) return 1;
     }
     return 0;
 }

@@ -51,12 +51,11 @@ public:
     std::string MakeNameString(int32_t kind, const PRLINE* line, int32_t width);
 
     // ----- The file -----
-    // 1 when the file was written; 0 after a message naming the cause.
+    // 1 when the file was written; 0 after a message naming the cause. A path that leads
+    // into the program's home folder is refused before anything is written.
     int32_t MakeTagData();
     // The product version of a program file; "" when it has none.
     std::string GetProductVersion(const std::string& path) const;
-    // A new empty temporary file; 1 and its name, or 0 after ShowLastError.
-    int32_t MakeTempFileName(std::string& out);
     // The system's text of the last error, with what failed when given.
     void ShowLastError(const std::string& what = "");
 

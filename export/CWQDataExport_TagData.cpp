@@ -1,15 +1,12 @@
 // The export file: REPORT with SYSTEM (program and format), BASIC (the business) and DATA
 // (one SISAN per asset line, lump-sum row and small-amount summary), saved as CP932 with
 // CR LF line ends after the file's own declaration line. The file at the output path is
-// replaced whole or left as it was.
-#include <unistd.h>
-
+// replaced whole or left as it was. The text is laid out in memory: no copy of the
+// business's figures goes to a temporary folder, where a killed run would leave it.
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +23,7 @@
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "platform/TarnZVC/TarnZVC.h"
 #include "platform/TarnZVC/WholeFileWrite.h"
+#include "platform/TolveHome/TolveHome.h"
 #include "platform/Windows/MessageBox.h"
 
 namespace wq {
@@ -35,6 +33,9 @@ namespace {
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
 const char kLineEnd[] = "\r\n";
 const char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
+const char kInProgramHome[] =
+    "出力先 %s は、このプログラムのデータを保管するフォルダ %s の中にあるため、書き込めません。"
+    "別の場所を指定してください。";
 const char kNotCp932[] = "Shift_JISで書けない文字";
 const char kNotXml[] = "XMLに書けない文字";
 const char kShougakuMei[] = "少額";
@@ -42,7 +43,6 @@ const char kTeiritu[] = "定率";
 const char kLease[] = "リース";
 const char kNini[] = "任意";
 const char kRatio100[] = "100.0";
-const char kTempPrefix[] = "WQHJ";
 const char kProgramFile[] = "WQ70.EXE";
 // The file format this writer produces, as the importing product knows it.
 const char kGyoumuPrefix[] = "PV52";
@@ -135,24 +135,11 @@ std::string ElementName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string TempFolder() {
-    const char* dir = std::getenv("TMPDIR");
-    return dir != nullptr && *dir != '\0' ? std::string(dir) : std::string("/tmp");
-}
-
 void ShowExclamation(const std::string& text) {
     std::string caption;
     GetProgramTitle(caption);
     ShowMessageBox(text, caption, MB_ICONEXCLAMATION);
 }
-
-// Deletes the temporary file however the write ends: it holds the business's data.
-struct TempFile {
-    std::string path;
-    ~TempFile() {
-        if (!path.empty()) ::unlink(path.c_str());
-    }
-};
 
 }  // namespace
 
@@ -241,22 +228,16 @@ void CWQDataExport::ShowLastError(const std::string& what) {
     ShowExclamation(text);
 }
 
-int32_t CWQDataExport::MakeTempFileName(std::string& out) {
-    std::string pattern = TempFolder() + "/" + kTempPrefix + "XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        ShowLastError(pattern);
-        return 0;
-    }
-    ::close(fd);
-    out = pattern;
-    return 1;
-}
-
 int32_t CWQDataExport::MakeTagData() {
     WQ_TRY {
         if (m_pData == nullptr || m_pData->GetKanyosaki() == nullptr) {
             throw CreateException("[SetData()]関数が実行されていません。");
+        }
+        // The program's own files (data sets, registry store) would be replaced by the
+        // export, and the business's data lost with them.
+        if (IsInTolveHome(m_OutputPath)) {
+            ShowExclamation(Format(kInProgramHome, m_OutputPath.c_str(), TolveHome().c_str()));
+            return 0;
         }
         const KANYOSAKI& k = *m_pData->GetKanyosaki()->GetData();
         SisanWriter writer{*this, k};
@@ -326,9 +307,8 @@ int32_t CWQDataExport::MakeTagData() {
         // The lines themselves stay with the builder, so a message can still name one.
         DeleteData();
 
-        TempFile temp;
-        if (MakeTempFileName(temp.path) == 0) return 0;
-        if (document->Save(temp.path, 1, 1) != 1) {
+        std::string saved;
+        if (document->SaveToText(saved, 1, 1) != 1) {
             std::string text = kWriteFailed;
             if (const char32_t c = document->GetRefusedCharacter(); c != 0 || !document->GetRefusedTagPath().empty()) {
                 const std::string& path = document->GetRefusedTagPath();
@@ -346,16 +326,6 @@ int32_t CWQDataExport::MakeTagData() {
             return 0;
         }
 
-        std::ifstream in(temp.path, std::ios::binary);
-        if (!in) {
-            ShowLastError(temp.path);
-            return 0;
-        }
-        std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            ShowLastError(temp.path);
-            return 0;
-        }
         std::string bytes = std::string(kDeclaration) + kLineEnd + saved;
         if (!saved.empty() && bytes.compare(bytes.size() - 2, 2, kLineEnd) != 0) bytes += kLineEnd;
         std::string error;

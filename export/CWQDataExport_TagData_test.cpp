@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ExportFixture::SetUp();
         type = Type("01", "器具備品");
-        out = home.Dir() / "out" / "export.xml";
+        out = outside.Path() / "out" / "export.xml";
         fs::create_directories(out.parent_path());
     }
 
@@ -70,22 +70,48 @@ protected:
 
 TEST_F(TagDataTest, AMissingFolderWritesNothingAndSaysWhy) {
     PlainAsset("A", type);
-    EXPECT_EQ(Export(home.Dir() / "missing" / "export.xml"), 0);
+    EXPECT_EQ(Export(outside.Path() / "missing" / "export.xml"), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(LastMessage().find("ファイルの書き込みに失敗しました。"), std::string::npos) << LastMessage();
     EXPECT_NE(LastMessage().find("No such file or directory"), std::string::npos) << LastMessage();
-    EXPECT_FALSE(fs::exists(home.Dir() / "missing"));
+    EXPECT_FALSE(fs::exists(outside.Path() / "missing"));
     EXPECT_TRUE(Entries(tmp).empty());
+}
+
+// The program's own files (data sets, registry store) live in its home: an export there,
+// directly or through a link, would replace one of them.
+TEST_F(TagDataTest, AnOutputPathInTheProgramsHomeIsRefusedBeforeAnythingIsWritten) {
+    PlainAsset("A", type);
+    const fs::path own = home.Dir() / "data.db";
+    std::ofstream(own) << "the program's own";
+    fs::create_directory_symlink(home.Dir(), outside.Path() / "home-link");
+    fs::create_symlink(own, outside.Path() / "own-link.xml");
+    for (const fs::path& path : {own, outside.Path() / "own-link.xml", outside.Path() / "home-link" / "new.xml"}) {
+        SCOPED_TRACE(path);
+        messages.clear();
+        EXPECT_EQ(Export(path), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(path.string() + " は、このプログラムのデータを保管するフォルダ"), std::string::npos)
+            << messages[0];
+        EXPECT_NE(messages[0].find("書き込めません。"), std::string::npos) << messages[0];
+    }
+    EXPECT_EQ(ReadFile(own), "the program's own");
+    EXPECT_TRUE(fs::is_symlink(outside.Path() / "own-link.xml"));
+    EXPECT_FALSE(fs::exists(home.Dir() / "new.xml"));
+    for (const auto& e : fs::directory_iterator(home.Dir()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
 }
 
 // Root may write anywhere; the folder's permissions only bite an ordinary user, so a test
 // run by root lets its write run as nobody.
 class ScopedNobody {
 public:
-    explicit ScopedNobody(const fs::path& home) {
+    explicit ScopedNobody(std::initializer_list<fs::path> folders) {
         if (::geteuid() != 0) return;
-        for (const auto& e : fs::recursive_directory_iterator(home)) Own(e.path());
-        Own(home);
+        for (const fs::path& folder : folders) {
+            for (const auto& e : fs::recursive_directory_iterator(folder)) Own(e.path());
+            Own(folder);
+        }
         active_ = ::seteuid(kNobody) == 0;
     }
     ~ScopedNobody() {
@@ -106,7 +132,7 @@ TEST_F(TagDataTest, AReadOnlyFolderKeepsTheEarlierFile) {
     ASSERT_EQ(::chmod(out.parent_path().c_str(), 0555), 0);
     int32_t result = -1;
     {
-        ScopedNobody nobody(home.Dir());
+        ScopedNobody nobody({home.Dir(), outside.Path()});
         result = Export(out);
     }
     ::chmod(out.parent_path().c_str(), 0755);

@@ -192,7 +192,7 @@ const std::string& Expected() {
 // worked out by hand.
 TEST_F(ExportGoldenTest, TheRecalculatedRecordsGiveTheExpectedFile) {
     ASSERT_FALSE(Expected().empty());
-    EXPECT_EQ(ExportWith(*this, std::make_unique<CWQOutPutBaseB30>(), home.Dir() / "out.xml"), Expected());
+    EXPECT_EQ(ExportWith(*this, std::make_unique<CWQOutPutBaseB30>(), outside.Path() / "out.xml"), Expected());
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_TRUE(Entries(tmp).empty()) << Entries(tmp).front();
 }
@@ -200,7 +200,7 @@ TEST_F(ExportGoldenTest, TheRecalculatedRecordsGiveTheExpectedFile) {
 // The same figures set on the records and written as they are: the writer alone.
 TEST_F(ExportGoldenTest, TheFiguresAsSetGiveTheExpectedFile) {
     ASSERT_FALSE(Expected().empty());
-    EXPECT_EQ(ExportWith(*this, std::make_unique<testing::KeptFiguresBuilder>(), home.Dir() / "out.xml"), Expected());
+    EXPECT_EQ(ExportWith(*this, std::make_unique<testing::KeptFiguresBuilder>(), outside.Path() / "out.xml"), Expected());
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
@@ -264,7 +264,7 @@ TEST_F(ExportMethodsGoldenTest, WritesTheExpectedFileByteForByte) {
     ScopedProgramVersion version("9.9");
     CWQDataExport exporter(std::make_unique<testing::KeepAllBuilder>());
     exporter.SetData(&data);
-    const fs::path out = home.Dir() / "methods.xml";
+    const fs::path out = outside.Path() / "methods.xml";
     exporter.SetTarget(out.string(), "2");
     ASSERT_EQ(exporter.MakeOutPutData(), 9);
     ASSERT_EQ(exporter.MakeTagData(), 1) << (messages.empty() ? "" : messages.back());

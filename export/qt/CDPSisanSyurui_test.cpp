@@ -205,7 +205,8 @@ protected:
     fs::path DefaultFile() const { return outDir / "A01山田商店(R061231).xml"; }
 
     testing::ScopedRegistryHome home;
-    fs::path outDir = home.Dir() / "out";
+    testing::ZVTempFolder outside;
+    fs::path outDir = outside.Path() / "out";
     std::optional<std::string> previousTmp;
     std::unique_ptr<CWqPropertyData> controller;
     DriverLog log;

@@ -24,6 +24,7 @@
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
 
+#include "platform/TarnView/testing/ZVTestFiles.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq::testing {
@@ -51,6 +52,8 @@ public:
 class ExportFixture : public ::testing::Test {
 protected:
     ScopedRegistryHome home;
+    // Export files go here: the writer refuses any path inside the program's home.
+    ZVTempFolder outside;
     std::vector<std::string> messages;
     ScopedMessageBoxHandler boxes{[this](const std::string& text, const std::string&, uint32_t) {
         messages.push_back(text);

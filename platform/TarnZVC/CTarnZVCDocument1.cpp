@@ -26,6 +26,15 @@ int32_t CTarnZVCDocument1::Initialize(int32_t options, int32_t version) {
 CTarnZVCTag1* CTarnZVCDocument1::GetRootTag() { return new CTarnZVCTag1(this, tree_); }
 
 int32_t CTarnZVCDocument1::Save(const std::string& path, int32_t layout, int32_t encoding) {
+    std::string bytes;
+    if (SaveToText(bytes, layout, encoding) != 1) return 0;
+    std::string error;
+    if (!WriteWholeFile(path, bytes, error)) return Fail("EZV020", error);
+    return 1;
+}
+
+int32_t CTarnZVCDocument1::SaveToText(std::string& bytes, int32_t layout, int32_t encoding) {
+    bytes.clear();
     refusedCharacter_ = 0;
     refusedTagPath_.clear();
     if (layout != 1 || encoding != 1) return Fail("EZV001", "unsupported layout or encoding");
@@ -33,7 +42,6 @@ int32_t CTarnZVCDocument1::Save(const std::string& path, int32_t layout, int32_t
         refusedTagPath_ = TagPath(nulElement_) + (nulAttribute_.empty() ? "" : "@" + nulAttribute_);
         return Fail("EZV011", "XML 1.0 cannot hold the character " + DescribeCharacter(0) + " in " + refusedTagPath_);
     }
-    std::string bytes;
     try {
         bytes = ToCp932(LayOutTagTree(tree_));
     } catch (const TagTextRefused& e) {
@@ -44,8 +52,6 @@ int32_t CTarnZVCDocument1::Save(const std::string& path, int32_t layout, int32_t
         refusedCharacter_ = e.Character();
         return Fail("EZV010", e.what());
     }
-    std::string error;
-    if (!WriteWholeFile(path, bytes, error)) return Fail("EZV020", error);
     ClearTarnErrorInfo();
     return 1;
 }

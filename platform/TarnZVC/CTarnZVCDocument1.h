@@ -32,6 +32,9 @@ public:
     // 0 otherwise, with the error record set and the file left as it was: a character
     // CP932 or XML 1.0 cannot hold, an unsupported value, or a failed write.
     int32_t Save(const std::string& path, int32_t layout, int32_t encoding);
+    // The same text into bytes instead of a file, with the same results and error record;
+    // bytes is left empty on a refusal.
+    int32_t SaveToText(std::string& bytes, int32_t layout, int32_t encoding);
 
     // After a refused save: the character and where it sits ("REPORT/DATA/SISAN[2]/SISANMEI",
     // "...SISAN[2]@Count" for an attribute); 0 and empty otherwise.

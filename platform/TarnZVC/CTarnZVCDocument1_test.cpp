@@ -101,6 +101,9 @@ TEST_F(TarnZVCTest, SavesNestedElementsAsCp932LinesWithCrLf) {
         "\t<BASIC></BASIC>\r\n"
         "</REPORT>\r\n";
     EXPECT_EQ(ReadFile(file), expected);
+    std::string bytes;
+    ASSERT_EQ(doc_->SaveToText(bytes, 1, 1), 1);
+    EXPECT_EQ(bytes, expected);
 }
 
 // Behind the export writer's own declaration the saved lines must form one document that

@@ -1,35 +1,87 @@
-// Write beside, flush, rename.
+// Write beside, flush, rename. The copy beside the target is named after the target and
+// the writing process (".<name>.<pid>.<n>.part"), so a later write of the same target can
+// tell the leftovers of a killed writer from the copy of one still at work.
 #include "platform/TarnZVC/WholeFileWrite.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/Interruption/Interruption.h"
 
 namespace wq {
 namespace {
+
+constexpr const char kCopySuffix[] = ".part";
+// Test hook of the end-to-end tests, inert unless set: the file it names is created once
+// the copy is written, and the write then waits before the rename, so that a test can
+// interrupt the run at that point.
+constexpr const char kTestHoldVariable[] = "WQ_TEST_HOLD_BEFORE_REPLACE";
+constexpr auto kTestHoldLimit = std::chrono::seconds(60);
 
 std::string Reason(const std::string& step, const std::string& path) {
     return step + " " + path + ": " + std::strerror(errno);
 }
 
+std::string CopyPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+// The writer's process of a copy of the target: "<prefix><pid>.<n>.part"; none when the
+// name is no such copy.
+std::optional<pid_t> CopyOwner(const std::string& name, const std::string& prefix) {
+    const size_t suffix = std::strlen(kCopySuffix);
+    if (name.size() <= prefix.size() + suffix || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix, suffix, kCopySuffix) != 0)
+        return std::nullopt;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix);
+    const size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size() || dot > 9) return std::nullopt;
+    if (middle.find_first_not_of("0123456789.") != std::string::npos || middle.find('.', dot + 1) != std::string::npos)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// A process of another user answers EPERM: it is alive all the same.
+bool IsRunning(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+// Copies of this target whose writer has ended were left by a killed run; nobody will
+// rename them any more.
+void RemoveLeftCopies(const std::filesystem::path& dir, const std::filesystem::path& target) {
+    const std::string prefix = CopyPrefix(target);
+    std::vector<std::filesystem::path> left;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<pid_t> owner = CopyOwner(it->path().filename().string(), prefix);
+        if (owner && *owner != ::getpid() && !IsRunning(*owner)) left.push_back(it->path());
+    }
+    for (const std::filesystem::path& copy : left) ::unlink(copy.c_str());
+}
+
 // A name no other writer uses: O_EXCL refuses one that exists, so the loop only repeats
-// after a collision with a leftover of a crashed process.
-int CreateBeside(const std::filesystem::path& target, std::string& tempPath) {
+// after a collision with a leftover of a crashed process. The copy is registered for an
+// interruption in the same step as it is created, so no signal falls in between.
+int CreateBeside(const std::filesystem::path& dir, const std::filesystem::path& target, std::string& tempPath,
+                 std::optional<InterruptionTempFile>& registration) {
     static std::atomic<unsigned> counter{0};
-    std::filesystem::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path candidate =
-            dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                   std::to_string(counter.fetch_add(1)) + ".part");
+        std::filesystem::path candidate = dir / (CopyPrefix(target) + std::to_string(::getpid()) + "." +
+                                                 std::to_string(counter.fetch_add(1)) + kCopySuffix);
+        InterruptionLock lock;
         int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             tempPath = candidate.string();
+            if (fd >= 0) registration.emplace(tempPath);
             return fd;
         }
     }
@@ -49,6 +101,13 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+void HoldForTestIfAsked() {
+    const char* marker = std::getenv(kTestHoldVariable);
+    if (marker == nullptr || *marker == '\0') return;
+    std::ofstream(marker) << ::getpid() << "\n";
+    std::this_thread::sleep_for(kTestHoldLimit);
+}
+
 }  // namespace
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
@@ -57,8 +116,11 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
         error = "no file name in " + path;
         return false;
     }
+    const std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
+    RemoveLeftCopies(dir, target);
     std::string tempPath;
-    int fd = CreateBeside(target, tempPath);
+    std::optional<InterruptionTempFile> registration;
+    int fd = CreateBeside(dir, target, tempPath, registration);
     if (fd < 0) {
         error = Reason("cannot create a file beside", path);
         return false;
@@ -69,19 +131,26 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
         ::unlink(tempPath.c_str());
         return false;
     };
+    // Only the permission bits: a setuid or setgid bit must not pass to new content.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::fchmod(fd, existing.st_mode & 07777) != 0)
+        ::fchmod(fd, existing.st_mode & 0777) != 0)
         return fail("cannot copy the permissions of");
     if (!WriteAll(fd, bytes)) return fail("cannot write");
     if (::fsync(fd) != 0) return fail("cannot flush");
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("cannot close");
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("cannot replace");
+    HoldForTestIfAsked();
+    {
+        // An interruption either finds the copy still beside the target and removes it, or
+        // comes after the replace: never half-way.
+        InterruptionLock lock;
+        if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("cannot replace");
+        registration.reset();
+    }
     // The rename itself reaches the disk with the folder; a failure here loses nothing
     // that a reader could see, so it is not reported.
-    std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
     int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace wq {
 namespace {
@@ -48,6 +52,50 @@ TEST_F(WholeFileWriteTest, FailsWithTheReasonWhenTheFolderIsMissing) {
     EXPECT_FALSE(WriteWholeFile((dir_ / "no" / "out.xml").string(), "x", error));
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
     EXPECT_EQ(EntryCount(), 0u);
+}
+
+// Only the permission bits carry over: a setuid or setgid bit on the earlier file must not
+// make the new content a program that runs with its owner's rights.
+TEST_F(WholeFileWriteTest, KeepsOnlyThePermissionBitsOfAnExistingFile) {
+    fs::path file = dir_ / "out.xml";
+    std::ofstream(file) << "earlier";
+    ASSERT_EQ(::chmod(file.c_str(), 06751), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    ASSERT_NE(st.st_mode & 06000, 0u) << "this file system keeps no setuid or setgid bit";
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(file.string(), "new", error)) << error;
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0751u);
+}
+
+// A process that has ended: its number names nobody until the system hands it out again.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A killed writer leaves its copy beside the target; the next write of the same target
+// removes it, but not the copy of a writer still at work, nor those of other targets.
+TEST_F(WholeFileWriteTest, RemovesTheCopiesThatEndedWritersLeftBesideTheSameTarget) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    for (const std::string& name : {".out.xml." + ended + ".0.part", ".out.xml." + ended + ".17.part",
+                                   ".out.xml." + running + ".0.part", ".other.xml." + ended + ".0.part",
+                                   ".out.xml." + ended + ".0.part.kept", "out.xml." + ended + ".0.part"})
+        std::ofstream(dir_ / name) << "partial";
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile((dir_ / "out.xml").string(), "new", error)) << error;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> kept{".other.xml." + ended + ".0.part", ".out.xml." + ended + ".0.part.kept",
+                                  ".out.xml." + running + ".0.part", "out.xml", "out.xml." + ended + ".0.part"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
 }
 
 // The target being a folder makes the final rename fail after the bytes were written:

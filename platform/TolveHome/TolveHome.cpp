@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,16 @@ std::filesystem::path TolveHomeSubfolder(const std::string& name) {
     std::filesystem::path dir = TolveHome() / name;
     MakePrivateFolder(dir);
     return dir;
+}
+
+bool IsInTolveHome(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path home = std::filesystem::canonical(TolveHome(), ec);
+    if (ec) return false;
+    // A missing file (or folder) at the end is taken as written, after the links before it.
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path), ec);
+    if (ec) return false;
+    return std::mismatch(home.begin(), home.end(), resolved.begin(), resolved.end()).first == home.end();
 }
 
 }  // namespace wq

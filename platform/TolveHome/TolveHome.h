@@ -12,4 +12,9 @@ namespace wq {
 std::filesystem::path TolveHome();
 std::filesystem::path TolveHomeSubfolder(const std::string& name);
 
+// True when path, with every link on the way and the file itself resolved, is the home
+// folder or lies below it: writing there would replace one of the program's own files.
+// A path whose folders cannot be resolved is not in the home. Throws as TolveHome does.
+bool IsInTolveHome(const std::filesystem::path& path);
+
 }  // namespace wq

@@ -53,9 +53,20 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    // The child starts as from a desktop: no signal blocked or ignored, whatever the test
+    // runner passed on to this process.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     started_ = std::chrono::steady_clock::now();
-    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argvPointers.data(),
+    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, &attributes, argvPointers.data(),
                                     envpPointers.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         pid_ = -1;
@@ -97,5 +108,7 @@ ChildResult ChildProcess::Wait(std::chrono::milliseconds limit) {
     if (result.finished && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
 }
+
+bool ChildProcess::Signal(int signo) { return pid_ > 0 && ::kill(pid_, signo) == 0; }
 
 }  // namespace wq

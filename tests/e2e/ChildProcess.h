@@ -33,6 +33,9 @@ public:
     // Waits at most limit for the child to end; when it has not, kills it (SIGKILL) and
     // reaps it, and the result says it did not finish.
     ChildResult Wait(std::chrono::milliseconds limit);
+    // Sends signo to a child that was not waited for yet; false when there is none.
+    bool Signal(int signo);
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

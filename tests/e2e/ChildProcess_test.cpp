@@ -2,6 +2,7 @@
 // environment, and a child that outlives its time limit is killed rather than waited for.
 #include "tests/e2e/ChildProcess.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -57,6 +58,15 @@ TEST_F(ChildProcessTest, AChildThatHangsIsKilledAtItsTimeLimit) {
     EXPECT_EQ(result.exitCode, -1);
     EXPECT_GE(result.elapsed, 300ms);
     EXPECT_LT(result.elapsed, 10s);
+}
+
+TEST_F(ChildProcessTest, ASignalSentToTheChildEndsIt) {
+    ChildProcess child("/bin/sleep", {"30"}, {}, dir_ / "log");
+    ASSERT_TRUE(child.Signal(SIGTERM));
+    const ChildResult result = child.Wait(10s);
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_FALSE(child.Signal(SIGTERM)) << "a child that was waited for is gone";
 }
 
 TEST_F(ChildProcessTest, AProgramThatCannotBeStartedIsAnError) {
