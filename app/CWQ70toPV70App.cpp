@@ -202,7 +202,11 @@ int CWQ70toPV70App::InitInstance() {
         return 0;
     }
     const int initialized = line == kLaunchLine ? CVelkOEMInfo::Initialize(m_OEMMode) : CVelkOEMInfo::Initialize();
-    if (initialized == 0) return 0;
+    if (initialized == 0) {
+        // The installation could not be read: a caller that waits must still hear of it.
+        ReportFailure();
+        return 0;
+    }
     TarnDBMInitialize();
     TarnPtr<CVelkCVirtualization> environment;
     if (VelkCVICreateInstance(CIDVELKCVI_VIRTUALIZATION, environment.out()) && environment)
