@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/CommonNumber.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -265,7 +266,9 @@ void CLeaseSisanCalc::CalcNennrisiritu(LEASESISAN* rec) {
         int32_t rate = 0;
         if (found) {
             const double annual = r * 10000 * 12 / months * 100;
-            rate = static_cast<int32_t>(std::atof(CTarnNumber(annual).GetString(BCDMODE_ROUNDHALF, -1, -1, 0, 0).c_str()));
+            const double rounded = std::atof(CTarnNumber(annual).GetString(BCDMODE_ROUNDHALF, -1, -1, 0, 0).c_str());
+            // A rate no integer holds is none: the entered one is used.
+            rate = TruncatedInteger<int32_t>(rounded).value_or(0);
         }
         rec->NenrisirituKeisan = rate != 0 ? rate : rec->Waribikiritu;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/DeclarationRules.h"
@@ -318,6 +319,9 @@ private:
     void _CalcShoukyakuTukisuu(SISAN* sisan, bool zeimu);
     void _CalcSansyutuShoukyakugaku(SISAN* sisan, bool zeimu);
     double _CalcKaiteiSyutokuKagaku(SISAN* sisan, int32_t side);
+    // The revised value of a switch that came in a year before this period, run forward
+    // from the acquisition; nothing when the run switches in this period or later.
+    std::optional<double> KaiteiBeforePeriod(SISAN* sisan, int32_t side, int32_t rate, double hoshou);
     double _CalcKeisanKisogaku(SISAN* sisan, int32_t side);
     int32_t _CalcShoukyakuritu(SISAN* sisan, bool asyuku);
     void _CalcTotals(SISAN* sisan);

@@ -8,6 +8,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
+#include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "data/CWQKanyosaki.h"
@@ -109,16 +110,11 @@ double CSisanCalc::CalcChouboKaiteiSyutokuKagakuH19(SISAN* s) {
         const double g = CalcChouboHoshougakuH19(s);
         const double cost = s->SinkokuSyutokukakaku;
         const int32_t months = declaration::FirstYearMonths(s->SyutokuNengappi);
-        double b = cost - Cut(rd * cost / 1000 * months / 12);
+        const double b = cost - Cut(rd * cost / 1000 * months / 12);
         // Year by year until the declining amount falls under the guarantee amount; the
-        // value then is what the revised rate works from. Each pass shrinks b by at
-        // least a thousandth, so the loop ends.
-        for (;;) {
-            const double step = rd * b / 1000;
-            if (step < g) return Cut(b);
-            if (step <= 1) return 0;
-            b -= step;
-        }
+        // value then is what the revised rate works from. The years are not rounded.
+        const auto found = sisan::FindRevisedSwitch(b, rd, g, [](double v) { return v; });
+        return found ? Cut(found->value) : 0;
     }
     WQ_CATCH("CalcChouboKaiteiSyutokuKagakuH19()");
 }

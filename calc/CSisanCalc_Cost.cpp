@@ -3,7 +3,11 @@
 // from 1 April 2007 (ordinary, tax and compressed-entry side), the depreciation base of
 // the period (tax, compressed-entry and accounting side) and the cost declared for the
 // fixed-asset tax. Amounts are yen; rates thousandths.
+#include <algorithm>
+#include <optional>
+
 #include "calc/CSisanCalc.h"
+#include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "records/SISAN.h"
@@ -192,68 +196,89 @@ double CSisanCalc::_CalcKaiteiSyutokuKagaku(SISAN* s, int32_t side) {
         fromOpening = false;
     } else {
         b = s->Kisyuchoubokakaku;
-        if (b < hoshou) return 0;
     }
     const bool adjust = side == kKaiteiZeimu || (side == kKaiteiFutuu && KeisanSyoriHouhou() == 1);
     if (fromOpening && adjust) b = b - s->AssyukuKisyuhikiatekiZandaka + s->KisyuShoukyakuKafusoku;
 
     const int32_t rate = GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-    double t = RoundSyoukyaku(rate * b / 1000);
-    if (t < hoshou) return b;
-    if (t <= 1) return 0;
+    // Opening the year below the guarantee amount: a short life after a part first year
+    // gets there in the very year of the switch, whose opening value is then the revised
+    // value. A switch in an earlier year, whose value was not carried forward, is found
+    // by running the schedule from the acquisition.
+    if (!newAsset && b < hoshou) {
+        const std::optional<double> earlier = KaiteiBeforePeriod(s, side, rate, hoshou);
+        return earlier ? *earlier : std::max(b, 0.0);
+    }
 
     // The first year: its rate is cut to the months of a year that is not twelve months
     // long (for a corporation; on the compressed-entry side for every business).
-    const bool hojin = Kanyosaki().HojinKojinKubun == 1;
-    const bool twelveMonths = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
-    int32_t rate1 = rate;
-    if (!twelveMonths && (asyuku || hojin)) {
-        const int32_t m = m_KessanKubun == 2 ? m_NendoData.CyuukanTukisuu : m_NendoData.ToukiTukisuu;
-        rate1 = m > 0 ? (rate * m + 11) / 12 : 0;
-    }
-    int32_t months = 0;
-    if (asyuku) {
-        months = newAsset ? CalcKikanTukisuu(s->KyouyouNengappi.ymd, PeriodEnd(), 99) : m_NendoData.ToukiTukisuu;
-    } else {
-        // The months of the whole year, as the record would count them at the period end.
-        TukisuuScratch scratch(*s);
-        KeisanSiteibiSwap swap(m_KeisanSiteibi, PeriodEnd());
-        if (side == kKaiteiZeimu) {
-            CalcShoukyakuTukisuuZeimu(s);
-            months = s->ShoukyakuTukisuuZeimu;
+    auto firstYear = [&](double opening) {
+        const bool hojin = Kanyosaki().HojinKojinKubun == 1;
+        const bool twelveMonths = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
+        int32_t rate1 = rate;
+        if (!twelveMonths && (asyuku || hojin)) {
+            const int32_t m = m_KessanKubun == 2 ? m_NendoData.CyuukanTukisuu : m_NendoData.ToukiTukisuu;
+            rate1 = m > 0 ? (rate * m + 11) / 12 : 0;
+        }
+        int32_t months = 0;
+        if (asyuku) {
+            months = newAsset ? CalcKikanTukisuu(s->KyouyouNengappi.ymd, PeriodEnd(), 99) : m_NendoData.ToukiTukisuu;
         } else {
-            CalcShoukyakuTukisuu(s);
-            months = s->ShoukyakuTukisuu;
+            // The months of the whole year, as the record would count them at the period end.
+            TukisuuScratch scratch(*s);
+            KeisanSiteibiSwap swap(m_KeisanSiteibi, PeriodEnd());
+            if (side == kKaiteiZeimu) {
+                CalcShoukyakuTukisuuZeimu(s);
+                months = s->ShoukyakuTukisuuZeimu;
+            } else {
+                CalcShoukyakuTukisuu(s);
+                months = s->ShoukyakuTukisuu;
+            }
         }
-    }
-    const int32_t divisor = !asyuku && !hojin ? 12 : m_NendoData.ToukiTukisuu;
-    double d = divisor > 0 ? RoundSyoukyaku(static_cast<double>(rate1) * b * months / (1000.0 * divisor)) : 0;
+        const int32_t divisor = !asyuku && !hojin ? 12 : m_NendoData.ToukiTukisuu;
+        double d =
+            divisor > 0 ? RoundSyoukyaku(static_cast<double>(rate1) * opening * months / (1000.0 * divisor)) : 0;
 
-    // What is booked on top of the ordinary amount lowers the value carried forward too.
-    if (s->ZoukaJissiKubun == 1) {
-        const double zoukaBase = side == kKaiteiFutuu   ? s->SansyutuShoukyakugaku
-                                 : side == kKaiteiZeimu ? s->SansyutuShoukyakugakuZeimu
-                                                        : d;
-        d += s->ZoukaInputKubun == 1 ? s->ZoukaInput : RoundSyoukyaku(s->ZoukaWriai * zoukaBase / 100);
-    }
-    if (s->TokubetuJissiKubun == 1 && s->TokubetuKeiriKubun == 1) {
-        if (s->TokubetuKubun == 1) {
-            d += s->TokubetuInputKubun != 0 ? s->TokubetuInput
-                                            : RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
+        // What is booked on top of the ordinary amount lowers the value carried forward too.
+        if (s->ZoukaJissiKubun == 1) {
+            const double zoukaBase = side == kKaiteiFutuu   ? s->SansyutuShoukyakugaku
+                                     : side == kKaiteiZeimu ? s->SansyutuShoukyakugakuZeimu
+                                                            : d;
+            d += s->ZoukaInputKubun == 1 ? s->ZoukaInput : RoundSyoukyaku(s->ZoukaWriai * zoukaBase / 100);
         }
-        if (s->TokubetuKubun == 2) {
-            const double warimasiBase = asyuku ? s->FutuuShoukyakuhi : d;
-            d += s->TokubetuInputKubun != 0 ? s->TokubetuInput : RoundSyoukyaku(s->TokubetuWariai * warimasiBase / 100);
+        if (s->TokubetuJissiKubun == 1 && s->TokubetuKeiriKubun == 1) {
+            if (s->TokubetuKubun == 1) {
+                d += s->TokubetuInputKubun != 0 ? s->TokubetuInput
+                                                : RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
+            }
+            if (s->TokubetuKubun == 2) {
+                const double warimasiBase = asyuku ? s->FutuuShoukyakuhi : d;
+                d += s->TokubetuInputKubun != 0 ? s->TokubetuInput
+                                                : RoundSyoukyaku(s->TokubetuWariai * warimasiBase / 100);
+            }
         }
-    }
+        return d;
+    };
+    auto round = [this](double v) { return RoundSyoukyaku(v); };
+    const auto found = sisan::FindRevisedSwitch(b, rate, hoshou, firstYear, round);
+    return found ? found->value : 0;
+}
 
-    b -= d;
-    for (;;) {
-        t = RoundSyoukyaku(rate * b / 1000);
-        if (t < hoshou) return b;
-        if (t <= 1) return 0;
-        b -= t;
-    }
+std::optional<double> CSisanCalc::KaiteiBeforePeriod(SISAN* s, int32_t side, int32_t rate, double hoshou) {
+    const double cost = side == kKaiteiAsyuku ? s->ChouboSyutokukakaku : s->KaiteiSyutokugaku;
+    const int32_t service = s->KyouyouNengappi.ymd;
+    const int32_t end = PeriodEnd();
+    // Earlier years are taken as twelve months ending on this period's month and day; the
+    // first of them is the one the service date falls in, its month counted in full.
+    const int32_t firstEndYear = service / 10000 + (service % 10000 <= end % 10000 ? 0 : 1);
+    const int32_t yearsBefore = end / 10000 - firstEndYear;
+    const int32_t months = (end / 100 % 100 - service / 100 % 100 + 12) % 12 + 1;
+    auto round = [this](double v) { return RoundSyoukyaku(v); };
+    const auto found = sisan::FindRevisedSwitch(
+        cost, rate, hoshou,
+        [&](double v) { return round(static_cast<double>(rate) * v * months / (1000.0 * 12)); }, round);
+    if (!found || found->years >= yearsBefore) return std::nullopt;
+    return found->value;
 }
 
 // ----- Depreciation base -----

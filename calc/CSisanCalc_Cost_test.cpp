@@ -42,10 +42,13 @@ TEST_F(CostTest, RevisedValueFromTheOpeningBookValue) {
     s.Kisyuchoubokakaku = 170000;
     calc.CalcKaiteiSyutokuKagaku(&s, 1);
     EXPECT_EQ(s.KaiteiSyutokuKagaku, 170000);
-    // An opening value below the guarantee amount has none.
+    // An opening value below the guarantee amount, nothing carried forward: the switch
+    // came in an earlier year, found from the acquisition in April 2010 over years of 12
+    // months: 250,000; 187,500; 140,625; 105,468; 79,101; 59,326 leave 177,980, whose
+    // 44,495 is still above 44,480; 133,485 is the first value under it (33,371).
     s.Kisyuchoubokakaku = 44479;
     calc.CalcKaiteiSyutokuKagaku(&s, 1);
-    EXPECT_EQ(s.KaiteiSyutokuKagaku, 0);
+    EXPECT_EQ(s.KaiteiSyutokuKagaku, 133485);
 }
 
 TEST_F(CostTest, LeasePeriodBases) {

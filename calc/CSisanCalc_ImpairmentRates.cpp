@@ -8,6 +8,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
+#include "core/CommonNumber.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "records/SISAN.h"
@@ -46,8 +47,8 @@ int32_t GensonDerivedRate(double residual, double basis, int32_t life) {
     if (life < 1 || basis <= 0 || residual < 0 || residual > basis) return 0;
     const double value = (1 - std::pow(residual / basis, 1.0 / life)) * 1000;
     const std::string text = CTarnNumber(value).GetString(BCDMODE_NOSIGN | BCDMODE_ZEROINT, -1, -1, -1, 0);
-    const double rate = std::trunc(std::atof(text.c_str()));
-    return rate < 1 || rate > 1000 ? 0 : static_cast<int32_t>(rate);
+    const int32_t rate = TruncatedInteger<int32_t>(std::atof(text.c_str())).value_or(0);
+    return rate < 1 || rate > 1000 ? 0 : rate;
 }
 
 }  // namespace

@@ -3,15 +3,12 @@
 // depreciation of the cost capitalised for it beside the asset. Amounts are yen; the
 // discount rate is in ten-thousandths of a percent (25000 = 2.5%); rates in thousandths.
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "calc/CSisanCalc.h"
+#include "calc/DeclarationRules.h"
 #include "calc/SisanRules.h"
 #include "data/CWQData.h"
 #include "data/KANYOSAKI.h"
-#include "decimal/BcdMode.h"
-#include "platform/TarnNumber/CTarnNumber.h"
 #include "records/SISAN.h"
 
 namespace wq {
@@ -34,11 +31,6 @@ bool InLife(int32_t n) { return n >= 1 && n <= 100; }
 int32_t UpByRemainder(int32_t x, int32_t y) {
     const int64_t p = static_cast<int64_t>(x) * y;
     return static_cast<int32_t>(p / 12 + (p % 12 != 0 ? 1 : 0));
-}
-
-// A ratio part entered as text, in hundredths, cut to an integer.
-int64_t RatioPart(const std::string& text) {
-    return static_cast<int64_t>(std::atof(text.c_str()) * 100 + 0.001);
 }
 
 }  // namespace
@@ -670,42 +662,14 @@ void CSisanCalc::CalcJyosaiKeihiAnbun(SISAN* s) {
         s->JyokyosaimuEigyougaihiyouBunsi = copy(s->EigyougaihiyouBunsi);
         s->JyokyosaimuEigyougaihiyouBunbo = copy(s->EigyougaihiyouBunbo);
 
-        const int64_t p1 = RatioPart(s->HanbaikanrihiBunsi);
-        const int64_t p2 = RatioPart(s->SeizougenkaBunsi);
-        const int64_t p3 = RatioPart(s->EigyougaihiyouBunsi);
-        int64_t d1 = RatioPart(s->HanbaikanrihiBunbo);
-        int64_t d2 = RatioPart(s->SeizougenkaBunbo);
-        int64_t d3 = RatioPart(s->EigyougaihiyouBunbo);
-        if (d1 == 0) d1 = 1;
-        if (d2 == 0) d2 = 1;
-        if (d3 == 0) d3 = 1;
-
-        s->JyokyosaimuHanbaikanrihi = 0;
-        s->JyokyosaimuSeizougenka = 0;
-        s->JyokyosaimuEigyougaihiyou = 0;
-        // The three fractions must make up the whole.
-        if (d1 == d2 && d2 == d3 && p1 + p2 + p3 != d1) return;
-        const double whole = static_cast<double>(d1) * d2 * d3;
-        const double parts = static_cast<double>(p1) * d2 * d3 + static_cast<double>(p2) * d1 * d3 +
-                             static_cast<double>(p3) * d1 * d2;
-        if (whole != parts) return;
-
-        const double amount = s->JyokyosaimuToukiShoukyakugaku;
-        const double d = RoundByFlag(amount, BCDMODE_FLOOR);
-        double a1 = RoundByFlag(p1 * amount / d1, BCDMODE_FLOOR);
-        double a2 = RoundByFlag(p2 * amount / d2, BCDMODE_FLOOR);
-        double a3 = RoundByFlag(p3 * amount / d3, BCDMODE_FLOOR);
-        const double r = d - a1 - a2 - a3;
-        // The yen the cutting lost go to the largest share.
-        if (r != 0) {
-            if (a1 >= a2 && a1 >= a3) a1 += r;
-            else if (a1 >= a2) a3 += r;
-            else if (a2 >= a3) a2 += r;
-            else a3 += r;
-        }
-        s->JyokyosaimuHanbaikanrihi = a1;
-        s->JyokyosaimuSeizougenka = a2;
-        s->JyokyosaimuEigyougaihiyou = a3;
+        // The same split as the asset's own depreciation, on the obligation's.
+        const declaration::ExpenseShares shares = declaration::SplitExpenses(
+            {s->HanbaikanrihiBunsi, s->HanbaikanrihiBunbo, s->SeizougenkaBunsi, s->SeizougenkaBunbo,
+             s->EigyougaihiyouBunsi, s->EigyougaihiyouBunbo},
+            s->JyokyosaimuToukiShoukyakugaku);
+        s->JyokyosaimuHanbaikanrihi = shares.hanbai;
+        s->JyokyosaimuSeizougenka = shares.seizou;
+        s->JyokyosaimuEigyougaihiyou = shares.eigyou;
     }
     WQ_CATCH("CalcJyosaiKeihiAnbun()");
 }

@@ -132,6 +132,10 @@ TEST_F(ObligationTest, ExpenseSplitOfTheCurrentDepreciation) {
     const Case cases[] = {
         {"1", "2", "1", "4", "1", "4", 157369, 78683, 78683},
         {"1", "2", "1", "3", "0", "1", 0, 0, 0},
+        // A part no ratio column can hold splits nothing, as in the asset's own split;
+        // read as a double and cut to an integer it would overflow.
+        {"1e300", "1e300", "0", "1", "0", "1", 0, 0, 0},
+        {"1", "2", "1", "4", "1e300", "4", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SISAN s = WithObligation();

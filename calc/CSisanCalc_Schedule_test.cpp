@@ -181,6 +181,108 @@ TEST_F(ScheduleTest, OldStraightLineToItsFivePercentAndTheFiveYearTail) {
         });
 }
 
+// One year of a declining-balance asset around the switch to the revised rate, the same on
+// each side of the calculation.
+struct SwitchRow {
+    int32_t year;    // calendar year
+    double kisyu;    // opening book value
+    int32_t rate;    // thousandths
+    double kaitei;   // revised acquisition value of the side
+    double touki;    // depreciation of the year
+    double kimatu;   // closing book value
+};
+
+class RevisedSwitchTest : public ScheduleTest {
+protected:
+    void SetUp() override {
+        ScheduleTest::SetUp();
+        Business().HojinKojinKubun = 2;
+    }
+
+    // The rows in order on an individual's asset in service from the day, nothing carried
+    // forward but the book value: the ordinary side and the tax side on a plain asset, the
+    // compressed-entry side on a reserve-method asset with nothing compressed, whose books
+    // then follow that side with the same figures.
+    void RunAllSides(int32_t service, double cost, int32_t life, const std::vector<SwitchRow>& rows) {
+        SISAN plain = Asset(service, cost, 1, life);
+        SISAN reserve = Asset(service, cost, 1, life);
+        reserve.AssyukuKeiriKubun = 2;
+        for (const SwitchRow& row : rows) {
+            SCOPED_TRACE(::testing::Message() << "year " << row.year);
+            Year(row.year * 10000 + 101, row.year * 10000 + 1231);
+            for (SISAN* s : {&plain, &reserve}) {
+                if (row.year != rows.front().year) {
+                    EXPECT_EQ(s->Kisyuchoubokakaku, row.kisyu);
+                }
+                calc.CalcAll(s);
+                EXPECT_EQ(s->ToukiShoukyakugaku, row.touki);
+                EXPECT_EQ(s->Kimatuchoubokakaku, row.kimatu);
+                EXPECT_EQ(s->KimatuShoukyakuKafusoku, 0);
+            }
+            EXPECT_EQ(plain.Shoukyakuritu, row.rate);
+            EXPECT_EQ(plain.KaiteiSyutokuKagaku, row.kaitei);
+            EXPECT_EQ(plain.KaiteiSyutokuKagakuZeimu, row.kaitei);
+            EXPECT_EQ(plain.ShoukyakuGendogaku, row.touki);
+            EXPECT_EQ(reserve.Shoukyakuritu_Asyuku, row.rate);
+            EXPECT_EQ(reserve.KaiteiSyutokuKagaku_Asyuku, row.kaitei);
+            Carry(plain);
+            Carry(reserve);
+        }
+    }
+};
+
+// 200% declining balance, life 3: rate 0.667, revised rate 1.000, guarantee rate 0.11089.
+// Cost 2,461,384, so the guarantee amount is 2,461,384 x 0.11089 = 272,942.87, truncated
+// 272,942. In service from 15 October 2021: October to December is 3 months of 12.
+//
+//   year  opening    depreciation                                            closing
+//   2021  2,461,384  0.667 x 2,461,384 x 3 / 12 = 410,435.78   -> 410,435   2,050,949
+//   2022  2,050,949  0.667 x 2,050,949 = 1,367,982.98         -> 1,367,982    682,967
+//   2023    682,967  0.667 x 682,967 = 455,538.99              -> 455,538      227,429
+//   2024    227,429  0.667 x 227,429 = 151,695 < 272,942: the switch;
+//                    1.000 x 227,429, less the 1 yen kept         227,428            1
+//   2025          1  nothing is left                               0                1
+//
+// The opening value of 2024 is itself under the guarantee amount, in the very year of the
+// switch: it is the revised value. Up to 2023 the forward run finds the same 227,429; in
+// 2025, with nothing carried forward, so does the run from the acquisition.
+TEST_F(RevisedSwitchTest, AShortLifeOpensTheYearOfTheSwitchUnderTheGuaranteeAmount) {
+    RunAllSides(20211015, 2461384, 3,
+                {
+                    {2021, 2461384, 667, 227429, 410435, 2050949},
+                    {2022, 2050949, 667, 227429, 1367982, 682967},
+                    {2023, 682967, 667, 227429, 455538, 227429},
+                    {2024, 227429, 1000, 227429, 227428, 1},
+                    {2025, 1, 1000, 227429, 0, 1},
+                });
+}
+
+// 200% declining balance, life 5: rate 0.400, revised rate 0.500, guarantee rate 0.10800;
+// cost 1,000,000, guarantee amount 108,000, in service from 15 October 2021.
+//
+//   year  opening    depreciation                                      closing
+//   2021  1,000,000  0.4 x 1,000,000 x 3 / 12 = 100,000                 900,000
+//   2022    900,000  0.4 x 900,000 = 360,000                            540,000
+//   2023    540,000  0.4 x 540,000 = 216,000                            324,000
+//   2024    324,000  0.4 x 324,000 = 129,600                            194,400
+//   2025    194,400  0.4 x 194,400 = 77,760 < 108,000: the switch;
+//                    0.5 x 194,400 = 97,200                              97,200
+//   2026     97,200  0.5 x 194,400 = 97,200, less the 1 yen kept: 97,199      1
+//
+// 2026 opens under the guarantee amount a year after the switch. With the revised value not
+// carried forward, the run from the acquisition finds the switch in 2025 and its value.
+TEST_F(RevisedSwitchTest, ASwitchInAnEarlierYearIsFoundFromTheAcquisition) {
+    RunAllSides(20211015, 1000000, 5,
+                {
+                    {2021, 1000000, 400, 194400, 100000, 900000},
+                    {2022, 900000, 400, 194400, 360000, 540000},
+                    {2023, 540000, 400, 194400, 216000, 324000},
+                    {2024, 324000, 400, 194400, 129600, 194400},
+                    {2025, 194400, 500, 194400, 97200, 97200},
+                    {2026, 97200, 500, 194400, 97199, 1},
+                });
+}
+
 }  // namespace
 }  // namespace sisantest
 }  // namespace wq

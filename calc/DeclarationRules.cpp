@@ -3,9 +3,11 @@
 // hundredths, compared exactly in 128-bit products.
 #include "calc/DeclarationRules.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "core/CommonNumber.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 
 namespace wq::declaration {
@@ -130,10 +132,13 @@ ExpenseShares SplitExpenses(const ExpenseFractions& f, double total) {
     const wide whole = wide(*dH) * *dS * *dE;
     const wide sum = wide(*nH) * *dS * *dE + wide(*nS) * *dH * *dE + wide(*nE) * *dH * *dS;
     if (whole != sum) return {};
-    // Beyond what the decimal class holds no amount comes from a record.
-    if (total >= 1e15 || total <= -1e15) return {};
+    // Beyond what the decimal class holds no amount comes from a record; neither does one
+    // that is no number.
+    if (!(std::fabs(total) < 1e15)) return {};
+    const std::optional<int64_t> cut = TruncatedInteger<int64_t>(Cut(total));
+    if (!cut) return {};
 
-    const int64_t t = static_cast<int64_t>(Cut(total)) * (total < 0 ? -1 : 1);
+    const int64_t t = *cut * (total < 0 ? -1 : 1);
     int64_t h = TruncatedShare(*nH, t, *dH);
     int64_t s = TruncatedShare(*nS, t, *dS);
     int64_t e = TruncatedShare(*nE, t, *dE);

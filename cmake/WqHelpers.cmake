@@ -1,7 +1,10 @@
 # Build helpers shared by every folder.
 
 set(WQ_WARNINGS -Wall -Wextra)
-set(WQ_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# float-cast-overflow is not part of "undefined": without it a double cut to an integer
+# that cannot hold it goes unnoticed.
+set(WQ_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
 
 # Compile options every target of ours gets.
 function(wq_apply_options target)
