@@ -172,45 +172,79 @@ void CWQDB::DropConnection() {
 
 // ----- Column reader -----
 
+namespace {
+
+// The state of a getter's read: its result, its null status and the error it left. The
+// getter must have run before its status is passed in.
+COLUMNSTATE ReadState(int32_t result, int32_t status) {
+    if (result == 0) {
+        const std::string code = TarnCreateErrorInfo().code;
+        if (code == kEVB010) return COLUMN_NULL;
+        return code == kEVB020 ? COLUMN_MISSING : COLUMN_UNREADABLE;
+    }
+    return status == 1 ? COLUMN_NULL : COLUMN_VALUE;
+}
+
+}  // namespace
+
 const void* CWQDB::GetColumn(CVelkDBARecordset* recordset, const std::string& column, int32_t type) {
+    return GetColumn(recordset, column, type, nullptr);
+}
+
+const void* CWQDB::GetColumn(CVelkDBARecordset* recordset, const std::string& column, int32_t type,
+                             COLUMNSTATE* state) {
+    COLUMNSTATE found = COLUMN_VALUE;
+    const void* buffer = nullptr;
     try {
         WQ_TRY {
             int32_t status = 0;
+            int32_t result = 0;
             switch (type) {
                 case DATAVALUE_BYTE:
                     m_ByteBuffer = 0;
-                    recordset->GetByte(column, m_ByteBuffer, status);
-                    return &m_ByteBuffer;
+                    result = recordset->GetByte(column, m_ByteBuffer, status);
+                    found = ReadState(result, status);
+                    buffer = &m_ByteBuffer;
+                    break;
                 case DATAVALUE_SHORT:
                     m_ShortBuffer = 0;
-                    recordset->GetShort(column, m_ShortBuffer, status);
-                    return &m_ShortBuffer;
+                    result = recordset->GetShort(column, m_ShortBuffer, status);
+                    found = ReadState(result, status);
+                    buffer = &m_ShortBuffer;
+                    break;
                 case DATAVALUE_LONG:
                     m_LongBuffer = 0;
-                    recordset->GetLong(column, m_LongBuffer, status);
-                    return &m_LongBuffer;
+                    result = recordset->GetLong(column, m_LongBuffer, status);
+                    found = ReadState(result, status);
+                    buffer = &m_LongBuffer;
+                    break;
                 case DATAVALUE_DOUBLE:
                     m_DoubleBuffer = 0.0;
-                    recordset->GetDouble(column, m_DoubleBuffer, status);
-                    return &m_DoubleBuffer;
+                    result = recordset->GetDouble(column, m_DoubleBuffer, status);
+                    found = ReadState(result, status);
+                    buffer = &m_DoubleBuffer;
+                    break;
                 case DATAVALUE_STRING:
                 case DATAVALUE_STRING256: {
                     std::string text;
-                    if (recordset->GetString(column, text, status) == 0 && TarnCreateErrorInfo().code == kEVB010) {
-                        text.clear();
-                        status = 1;
-                    }
+                    result = recordset->GetString(column, text, status);
+                    found = ReadState(result, status);
                     // The buffer holds 255 bytes and the terminator; a longer text is cut
                     // where a whole character still fits.
-                    m_TextBuffer = status == 1 ? std::string() : Cp932Cut(text, kTextBufferSize - 1);
-                    return &m_TextBuffer;
+                    m_TextBuffer = found == COLUMN_VALUE ? Cp932Cut(text, kTextBufferSize - 1) : std::string();
+                    buffer = &m_TextBuffer;
+                    break;
                 }
                 case DATAVALUE_DATE: {
                     m_DateBuffer = YMDDATA{};
                     COleDateTime value;
-                    recordset->GetDateTime(column, value, status);
-                    if (status != 1) m_DateBuffer = ToYMD(value);
-                    return &m_DateBuffer;
+                    result = recordset->GetDateTime(column, value, status);
+                    found = ReadState(result, status);
+                    // A text that is no date is read, but holds none.
+                    if (found == COLUMN_VALUE && value.GetStatus() != COleDateTime::valid) found = COLUMN_UNREADABLE;
+                    if (found == COLUMN_VALUE) m_DateBuffer = ToYMD(value);
+                    buffer = &m_DateBuffer;
+                    break;
                 }
                 default:
                     throw CreateException("DATAVALUETYPE ERROR");
@@ -219,8 +253,10 @@ const void* CWQDB::GetColumn(CVelkDBARecordset* recordset, const std::string& co
         WQ_CATCH("GetColumn()")
     } catch (CWQException& e) {
         e.Show();
+        found = COLUMN_UNREADABLE;
     }
-    return nullptr;
+    if (state != nullptr) *state = found;
+    return buffer;
 }
 
 YMDDATA CWQDB::ToYMD(const COleDateTime& value) {

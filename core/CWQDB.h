@@ -30,6 +30,17 @@ enum DATAVALUETYPE : int32_t {
     DATAVALUE_STRING256 = 6,
 };
 
+// What a column of the current row held, as GetColumn found it.
+enum COLUMNSTATE : int32_t {
+    COLUMN_VALUE = 0,
+    COLUMN_NULL = 1,
+    // The row has no column of that name.
+    COLUMN_MISSING = 2,
+    // A value the type asked for cannot hold (a text in a number column, 300 in a byte
+    // column, a text that is no date), or no current row.
+    COLUMN_UNREADABLE = 3,
+};
+
 class CWQDB : public CComObject {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQDB)
@@ -78,6 +89,9 @@ public:
     // the empty text or the zero date; a text is cut to 255 CP932 bytes on a character
     // boundary. Errors are shown here; an unknown type code gives null.
     const void* GetColumn(CVelkDBARecordset* recordset, const std::string& column, int32_t type);
+    // The same read, telling in *state what the column held; a missing or unreadable
+    // column gives the value of a null one, so a caller that must not take it as 0 looks.
+    const void* GetColumn(CVelkDBARecordset* recordset, const std::string& column, int32_t type, COLUMNSTATE* state);
 
     // ----- Platform helpers -----
     int32_t CreateServer(CVelkXQMServer** server);

@@ -166,6 +166,47 @@ TEST_F(CWQDBTest, TheNextReadOfATypeOverwritesTheBufferTheFirstReturned) {
     EXPECT_EQ(*s, "y");
 }
 
+TEST_F(CWQDBTest, TheColumnReadTellsWhatTheColumnHeld) {
+    auto guard = RecordBoxes();
+    CWQDB db("TOLVE", "Wq70");
+    Open(db, key_);
+    TarnPtr<CVelkDBACommand> cmd;
+    db.GetSession()->CreateCommand(cmd.out());
+    TarnPtr<CVelkDBARecordset> rs;
+    cmd->Open(rs.out(),
+              "SELECT 7 AS L, NULL AS N, 'abc' AS T, 1.5 AS D, 300 AS B, '2023-02-30' AS NoDay, "
+              "'2023-02-28' AS Day, 12 AS TextOfNumber",
+              1, 0);
+    ASSERT_EQ(rs->IsEOF(), 0);
+    struct Case {
+        const char* column;
+        int32_t type;
+        COLUMNSTATE state;
+    } cases[] = {
+        {"L", DATAVALUE_LONG, COLUMN_VALUE},         {"L", DATAVALUE_DOUBLE, COLUMN_VALUE},
+        {"N", DATAVALUE_BYTE, COLUMN_NULL},          {"N", DATAVALUE_STRING, COLUMN_NULL},
+        {"N", DATAVALUE_DATE, COLUMN_NULL},          {"T", DATAVALUE_DOUBLE, COLUMN_UNREADABLE},
+        {"T", DATAVALUE_LONG, COLUMN_UNREADABLE},    {"D", DATAVALUE_LONG, COLUMN_UNREADABLE},
+        {"B", DATAVALUE_BYTE, COLUMN_UNREADABLE},    {"B", DATAVALUE_SHORT, COLUMN_VALUE},
+        {"NoDay", DATAVALUE_DATE, COLUMN_UNREADABLE}, {"Day", DATAVALUE_DATE, COLUMN_VALUE},
+        {"L", DATAVALUE_DATE, COLUMN_UNREADABLE},    {"TextOfNumber", DATAVALUE_STRING, COLUMN_VALUE},
+        {"Gone", DATAVALUE_LONG, COLUMN_MISSING},    {"Gone", DATAVALUE_STRING, COLUMN_MISSING},
+        {"Gone", DATAVALUE_DATE, COLUMN_MISSING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " as type " + std::to_string(c.type));
+        COLUMNSTATE state = COLUMN_VALUE;
+        ASSERT_NE(db.GetColumn(rs.get(), c.column, c.type, &state), nullptr);
+        EXPECT_EQ(state, c.state);
+    }
+    // What could not be read leaves the buffer as a null would.
+    COLUMNSTATE state = COLUMN_VALUE;
+    EXPECT_EQ(*static_cast<const double*>(db.GetColumn(rs.get(), "T", DATAVALUE_DOUBLE, &state)), 0.0);
+    EXPECT_EQ(*static_cast<const YMDDATA*>(db.GetColumn(rs.get(), "NoDay", DATAVALUE_DATE, &state)), YMDDATA{});
+    EXPECT_EQ(*static_cast<const std::string*>(db.GetColumn(rs.get(), "Gone", DATAVALUE_STRING, &state)), "");
+    EXPECT_TRUE(boxes_.empty()) << "a column's state is the caller's to report";
+}
+
 TEST_F(CWQDBTest, ALongTextIsCutToTheBufferOnACharacterBoundary) {
     CWQDB db("TOLVE", "Wq70");
     Open(db, key_);

@@ -123,6 +123,9 @@ private:
     void _fnCalcShougakuSisan();
     void _fnCalcLeaseSisan(CLeaseSisanCalc& calc);
     void _fnSettleLeaseSyutokugaku(CSisanCalc& sisanCalc, CLeaseSisanCalc& leaseCalc);
+    // The fixed assets the statement will leave out for a failed record check or a date
+    // after the year, named with their reasons in one warning.
+    void _fnReportLeftOutSisan(CSisanCalc& calc);
     void _fnGetCodeLength();
     // What a failed load leaves behind: the window ended, the connection and the lock let go.
     void _fnAbortRead(std::unique_ptr<CVelkWndProcessingMsg>& window) noexcept;

@@ -16,6 +16,7 @@
 #include "data/CWQKanyosaki.h"
 #include "data/CWQRireki.h"
 #include "data/CWQSisanSyurui.h"
+#include "data/SisanCheckReason.h"
 #include "forms/CWQHoujinzei.h"
 #include "platform/VelkWnd/VelkWnd.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -35,6 +36,7 @@ const char kMessageIkkatuGoukei[] = "一括償却合計情報を読込んでい�
 const char kMessageHoujinzei[] = "法人税別表情報を読込んでいます。";
 const char kMasterNotRead[] = "関与先情報を読み込めなかったため、データを開けませんでした。";
 const char kDataInUse[] = "データが使用中のため、データを開けませんでした。";
+const char kAcquiredAfterYear[] = "取得年月日が事業年度末より後です。";
 
 // The look of the progress window the load shows.
 constexpr int32_t kProcessingKind = 2;
@@ -168,6 +170,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     CLeaseSisanCalc leaseCalc;
     _fnCalcLeaseSisan(leaseCalc);
     _fnSettleLeaseSyutokugaku(sisanCalc, leaseCalc);
+    _fnReportLeftOutSisan(sisanCalc);
 
     m_pRireki->MakeInitData();
     if (window) window->SetMessageString(kMessageHoujinzei);
@@ -284,6 +287,31 @@ void CWQData::_fnSettleLeaseSyutokugaku(CSisanCalc& sisanCalc, CLeaseSisanCalc& 
             leaseCalc.CalcAll(&lease);
         }
     }
+}
+
+// The statement keeps an asset out when its record check fails or when it was bought after
+// the calculation date, which lies within the year; those rules stay, but the person
+// learns of every such asset here, rather than finding a line fewer. An asset bought after
+// the year's end (a mistyped era or year puts it decades ahead) is named too. The assets
+// the statement leaves out by their nature (retired in an earlier year, a capital
+// expenditure) are not.
+void CWQData::_fnReportLeftOutSisan(CSisanCalc& calc) {
+    const int32_t to = m_pKanyosaki->GetData()->JigyonendoTo.ymd;
+    for (int32_t i = 0; i < m_pSisan->GetDataCount(); ++i) {
+        const SISAN& s = *m_pSisan->GetDataFromIndex(i);
+        if (s.ZenkiJyokyakuKubun == 1 || s.SihontekiSisyutuKubun == 2) continue;
+        if (to < s.SyutokuNengappi.ymd) {
+            m_pSisan->LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, kAcquiredAfterYear, 0});
+            continue;
+        }
+        // The checks fill in the dates' numbers of the record they look at.
+        auto copy = std::make_unique<SISAN>(s);
+        int32_t code = calc.ErrorCheck(copy.get());
+        if (code == 0) code = calc.TotalCheck(copy.get());
+        if (code == 0) continue;
+        m_pSisan->LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, code), code});
+    }
+    m_pSisan->ReportLeftOutRows();
 }
 
 // The lengths found in the data go back into the settings, which the export works with.

@@ -1,9 +1,15 @@
 // The data set's loader on data sets made through the platform: a failure in the middle
 // (a bad code length, a missing lookup, no business master) ends the window and lets go
 // of session, data source and lock; the adjustments of the fixed assets around their
-// recalculation; the cost taken over from a lease; the asset code length written back.
+// recalculation; the cost taken over from a lease; the asset code length written back;
+// values it cannot trust, assets the record check leaves out and a damaged file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,6 +326,192 @@ TEST_F(CWQDataReadTest, TheAssetCodeLengthComesFromTheFirstTableHoldingAssets) {
         }
         std::unique_ptr<CWQData> data = Load(key);
         EXPECT_EQ(data->GetKanyosaki()->GetData()->SisanLength, c.length);
+    }
+}
+
+// An asset row of any of the asset tables, named so that an error can show it.
+struct AssetRow {
+    const char* table;
+    std::vector<FixtureColumn> columns;
+};
+
+TEST_F(CWQDataReadTest, AValueTheLoaderCannotTrustStopsTheLoadNamingTableColumnAndAsset) {
+    struct Case {
+        const char* what;
+        AssetRow row;
+        const char* dropColumn;
+        // The refusal after "データを読み込めませんでした。\n"; empty when the asset loads.
+        std::string message;
+    };
+    const std::string desk = "\n資産コード[0001]　名称[事務机]";
+    const std::vector<Case> cases = {
+        {"a text in an amount column", {"WqSisan", {{"KaiteiSyutokugaku", "百万円"}}}, nullptr,
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：数値として読めない値が入っています。" + desk},
+        {"null in a number the table needs", {"WqSisan", {{"TaiyouNennsuu", nullptr}}}, nullptr,
+         "テーブル[WqSisan]　列[TaiyouNennsuu]：値が入っていません。この列は空にできません。" + desk},
+        {"null where a text or date may be empty",
+         {"WqSisan", {{"Kouzou", nullptr}, {"Memo1", nullptr}, {"KeikaLeaseFrom", nullptr}}}, nullptr, ""},
+        {"a number in a text column is its text", {"WqSisan", {{"Suuryou", 3}}}, nullptr, ""},
+        {"a column the file does not have", {"WqSisan", {}}, "TaiyouNennsuu",
+         "テーブル[WqSisan]　列[TaiyouNennsuu]：この列がありません。" + desk},
+        {"infinity", {"WqSisan", {{"KaiteiSyutokugaku", HUGE_VAL}}}, nullptr,
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：有限の数値ではありません。" + desk},
+        {"1e308", {"WqSisan", {{"KaiteiSyutokugaku", 1e308}}}, nullptr,
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：16桁を超える数値です。" + desk},
+        {"1e20", {"WqSisan", {{"Kisyuchoubokakaku", 1e20}}}, nullptr,
+         "テーブル[WqSisan]　列[Kisyuchoubokakaku]：16桁を超える数値です。" + desk},
+        {"seventeen digits", {"WqSisan", {{"KaiteiSyutokugaku", -1e16}}}, nullptr,
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：16桁を超える数値です。" + desk},
+        {"sixteen digits", {"WqSisan", {{"KaiteiSyutokugaku", 9007199254740992.0}}}, nullptr, ""},
+        {"a business-use ratio of -50/100", {"WqSisan", {{"JigyouSenyouWariaiBunsi", "-50"}}}, nullptr,
+         "テーブル[WqSisan]　列[JigyouSenyouWariaiBunsi]：割合 -50/100 が0～100%の範囲外です。" + desk},
+        {"a business-use ratio of 150/100", {"WqSisan", {{"JigyouSenyouWariaiBunsi", "150"}}}, nullptr,
+         "テーブル[WqSisan]　列[JigyouSenyouWariaiBunsi]：割合 150/100 が0～100%の範囲外です。" + desk},
+        {"a ratio text that is no number", {"WqSisan", {{"JigyouSenyouWariaiBunbo", "百"}}}, nullptr,
+         "テーブル[WqSisan]　列[JigyouSenyouWariaiBunbo]：数値として読めない値が入っています。" + desk},
+        {"a ratio of 0/100", {"WqSisan", {{"JigyouSenyouWariaiBunsi", "0"}}}, nullptr, ""},
+        {"a text in a kind column", {"WqSisan", {{"ShoukyakuHouhou", "定額"}}}, nullptr,
+         "テーブル[WqSisan]　列[ShoukyakuHouhou]：整数として読めない値が入っています。" + desk},
+        {"300 in a byte column", {"WqSisan", {{"IdouUmu", 300}}}, nullptr,
+         "テーブル[WqSisan]　列[IdouUmu]：整数として読めない値が入っています。" + desk},
+        {"a date that does not exist", {"WqSisan", {{"KeikaLeaseFrom", "2023-02-30"}}}, nullptr,
+         "テーブル[WqSisan]　列[KeikaLeaseFrom]：日付として読めない値が入っています。" + desk},
+        {"a lump-sum item's cost as text",
+         {"WqIkkatuMeisai",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0002"}, {"SisanMeishou", "携帯電話"},
+           {"Syutokukakaku", "abc"}}},
+         nullptr,
+         "テーブル[WqIkkatuMeisai]　列[Syutokukakaku]：数値として読めない値が入っています。\n"
+         "資産コード[0002]　名称[携帯電話]"},
+        {"a small-amount item used 150/100 for the business",
+         {"WqShougakuSisan",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0003"}, {"JigyouSenyouWariaiBunsi", "150"},
+           {"JigyouSenyouWariaiBunbo", "100"}}},
+         nullptr,
+         "テーブル[WqShougakuSisan]　列[JigyouSenyouWariaiBunsi]：割合 150/100 が0～100%の範囲外です。\n"
+         "資産コード[0003]"},
+        {"a lease payment left null",
+         {"WqLeaseSisan",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0004"}, {"SisanBukatuCode", "01"},
+           {"SisanSyuruiNaibuCode", "00000001"},
+           {"LeaseSisanKubun", 3}, {"ShiharaiLease", nullptr}}},
+         nullptr,
+         "テーブル[WqLeaseSisan]　列[ShiharaiLease]：値が入っていません。この列は空にできません。\n"
+         "資産コード[0004-01]"},
+        {"a lump-sum total of 1e20",
+         {"WqIkkatuGoukei", {{"ShoukyakuHousiki", 1}, {"DataCounter", 3}, {"SyutokukakakuInput", 1e20}}}, nullptr,
+         "テーブル[WqIkkatuGoukei]　列[SyutokukakakuInput]：16桁を超える数値です。\n"
+         "一括償却資産合計[償却方式 1　番号 3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+        if (std::string(c.row.table) == "WqSisan") {
+            std::vector<FixtureColumn> more = {{"SisanMeishou", "事務机"}};
+            more.insert(more.end(), c.row.columns.begin(), c.row.columns.end());
+            AddSisan(key, "0001", 20200601, more);
+        } else {
+            AddRowTo(key, c.row.table, c.row.columns);
+        }
+        if (c.dropColumn != nullptr) {
+            DataSetFile(key).Exec(("ALTER TABLE WqSisan DROP COLUMN " + std::string(c.dropColumn)).c_str());
+        }
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(Load(key));
+            continue;
+        }
+        std::unique_ptr<CWQData> data = Open(key);
+        data->SetShowProgress(0);
+        CWQException e = CaughtWQ([&] { data->ReadData(1); });
+        EXPECT_EQ(e.GetMessage(), "データを読み込めませんでした。\n" + c.message);
+        // Nothing of the refused data set is kept: another run can open it at once.
+        CWQDB other("TOLVE", "Wq70");
+        other.SetDBInfo("SERVER1", "Data1", database_.location);
+        EXPECT_EQ(other.LockCheck(key, 0), 1);
+    }
+}
+
+TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {
+    const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+    const struct {
+        const char* code;
+        const char* name;
+        std::vector<FixtureColumn> columns;
+        const char* reason;
+    } assets[] = {
+        {"0001", "事務机", {}, nullptr},
+        {"0002", "応接セット", {{"SyutokuNengappiMM", 13}}, "取得年月日が正しくありません。（エラー番号 2）"},
+        {"0003", "書棚", {{"SyutokuNengappiDD", 32}}, "取得年月日が正しくありません。（エラー番号 2）"},
+        // An era the calendar does not know counts as the latest: 30 years into it.
+        {"0004", "金庫", {{"SyutokuNengappiGengou", 9}, {"SyutokuNengappiYY", 30}}, "取得年月日が事業年度末より後です。"},
+        {"0005", "陳列棚", {{"TaiyouNennsuu", 0}}, "耐用年数が1～100年の範囲外です。（エラー番号 3）"},
+        {"0006", "看板", {{"TaiyouNennsuu", 101}}, "耐用年数が1～100年の範囲外です。（エラー番号 3）"},
+        {"0007", "複写機", {{"KaiteiSyutokugaku", -100000.0}}, "取得価額がマイナスです。"},
+        {"0008", "冷蔵庫", {{"JigyouSenyouWariaiBunbo", "0"}}, "事業専用割合の分母が0以下です。（エラー番号 802）"},
+        // Retired in an earlier year, an asset is never a line of the statement: nothing
+        // is lost that the warning should name.
+        {"0009", "旧金庫", {{"TaiyouNennsuu", 0}, {"JyokyakuKubun", 1}, {"ZenkiJyokyakuKubun", 1}}, nullptr},
+    };
+    for (const auto& a : assets) {
+        std::vector<FixtureColumn> columns = {{"SisanMeishou", a.name}};
+        columns.insert(columns.end(), a.columns.begin(), a.columns.end());
+        AddSisan(key, a.code, 20200601, columns);
+    }
+
+    std::unique_ptr<CWQData> data = Load(key);
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    const std::string& box = boxes_[0];
+    EXPECT_THAT(box, ::testing::StartsWith("入力内容に誤りがあるため、次の固定資産 7件は出力されません。"));
+    for (const auto& a : assets) {
+        SCOPED_TRACE(a.code);
+        const std::string named = Format("資産コード[%s]　名称[%s]　", a.code, a.name);
+        if (a.reason == nullptr) {
+            EXPECT_THAT(box, ::testing::Not(::testing::HasSubstr(Format("資産コード[%s]", a.code))));
+        } else {
+            EXPECT_THAT(box, ::testing::HasSubstr(named + a.reason));
+        }
+        // The rule stays the statement's: the loader keeps every asset.
+        EXPECT_EQ(data->GetSisan()->IsExist(std::string(a.code) + "00"), 1);
+    }
+}
+
+TEST_F(CWQDataReadTest, ADataSetFileThatCannotBeReadIsNamedWithItsBusiness) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::string message;
+    };
+    const std::string damaged = "データファイルが壊れているか、データベースではないため、データを開けませんでした。";
+    const std::vector<Case> cases = {
+        {"text where the database should be",
+         [](const fs::path& p) { std::ofstream(p, std::ios::trunc) << std::string(8192, 'x'); }, damaged},
+        {"the first half of the file",
+         [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }, damaged},
+        {"an empty file", [](const fs::path& p) { fs::resize_file(p, 0); }, damaged},
+        {"a folder in its place",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "データファイルを読み込めないため、データを開けませんでした。"},
+        {"no file", [](const fs::path& p) { fs::remove(p); },
+         "データファイルが見つからないため、データを開けませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+        AddSisan(key, "0001", 20200601, {});
+        const fs::path file = XqCatalogue::DataSetPath(database_.id, key);
+        c.spoil(file);
+        WindowCalls window;
+        std::unique_ptr<CWQData> data = Open(key);
+        // Without a lock to take, the file is first touched by the read itself.
+        CWQException e = CaughtWQ([&] { data->ReadData(0); });
+        EXPECT_EQ(e.GetMessage(),
+                  c.message + Format("\n関与先：%06d テスト事業者\nファイル：%s", businesses_, file.string()));
+        EXPECT_EQ(window.Calls().back(), "End");
     }
 }
 

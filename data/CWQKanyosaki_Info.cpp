@@ -71,7 +71,7 @@ void CWQKanyosaki::ReadTepraPrint() {
         const RecordTable<WQTEPRAPRINT>& table = TepraPrintColumns();
         DBRows rows;
         OpenTableRows(db, rows, table.table, false);
-        for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+        for (; !rows.AtEnd(); NextRow(db, rows, table.table)) {
             const int32_t slot = ColumnByte(db, rows.get(), "TaisyouSisan");
             // The slot number comes from the database and picks one of four areas: a row
             // for a slot the record does not have is skipped.

@@ -51,7 +51,7 @@ void CWQOrgCodeData::Read(CVelkWndProcessingMsg* progress) {
             last = r.get();
             AppendRecord(std::move(r));
             StepProgress(bar);
-            rows.rows->MoveNext();
+            NextRow(*GetDB(), rows, m_Setting.table);
         }
         if (last != nullptr) SetCodeLength(static_cast<int32_t>(Cp932Width(last->Code)));
         RemakeMapTable();

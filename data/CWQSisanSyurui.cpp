@@ -144,7 +144,7 @@ void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
         {
             DBRows rows;
             OpenTableRows(*GetDB(), rows, kTable, true);
-            for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+            for (; !rows.AtEnd(); NextRow(*GetDB(), rows, kTable)) {
                 auto r = std::make_unique<SISANSYURUI>();
                 InitStruct(r.get());
                 ReadRow(rows.get(), *r);

@@ -15,16 +15,34 @@ const char kOrderSql[] = " ORDER BY %s ASC";
 const char kDeleteSql[] = "DELETE FROM %s WHERE VqDataKey=%ld";
 const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = %ld";
 const char kCounterColumn[] = "DataCounter";
+const char kFileDamaged[] = "データファイルが壊れているか、データベースではないため、データを開けませんでした。";
+const char kFileUnreadable[] = "データファイルを読み込めないため、データを開けませんでした。";
+const char kFileGone[] = "データファイルが見つからないため、データを開けませんでした。";
+const char kFileWhere[] = "\n関与先：%s %s\nファイル：%s";
+const char kAssetCode[] = "資産コード[%s]";
+const char kAssetName[] = "　名称[%s]";
 
 void CreateCommand(CWQDB& db, DBRows& rows) {
     db.GetSession()->CreateCommand(rows.command.out());
     if (!rows.command) throw CWQException("LPVELKDBA_COMMAND CREATE ERROR");
 }
 
+// A refused statement on the data set's table: the person is told what is wrong with
+// which file, as the database library found it.
+[[noreturn]] void ThrowReadError(CWQDB& db, const std::string& what) {
+    const std::string code = TarnCreateErrorInfo().code;
+    const char* text = code == kEVB085 ? kFileDamaged : code == kEVB086 ? kFileUnreadable
+                                                      : code == kEVB080 ? kFileGone : nullptr;
+    if (text == nullptr) throw CWQException(what);
+    const DATAMANAGE& business = *db.GetDataManage();
+    throw CWQException(std::string(text) + Format(kFileWhere, business.KomonsakiCode, business.CmEN16_KomonsakiName,
+                                                  db.GetSession()->DataSetPath(db.GetDataKey()).string()));
+}
+
 void Open(CWQDB& db, DBRows& rows, const std::string& sql, int32_t mode, const std::string& table) {
     CreateCommand(db, rows);
     if (rows.command->Open(rows.rows.out(), sql, mode, 0) != 1) {
-        throw CWQException(Format("SELECT ERROR [%s]", table));
+        ThrowReadError(db, Format("SELECT ERROR [%s]", table));
     }
 }
 
@@ -34,6 +52,19 @@ void OpenTableRows(CWQDB& db, DBRows& rows, const std::string& table, bool byCou
     std::string sql = Format(kSelectSql, table, db.GetDataKey());
     if (byCounter) sql += Format(kOrderSql, kCounterColumn);
     Open(db, rows, sql, 1, table);
+}
+
+void NextRow(CWQDB& db, DBRows& rows, const std::string& table) {
+    if (rows.rows->MoveNext() != 1) ThrowReadError(db, Format("SELECT ERROR [%s]", table));
+}
+
+std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs) {
+    const std::string code = TrimRightBlanks(ColumnText(db, rs, "SisanCode"));
+    const std::string bunkatu = TrimRightBlanks(ColumnText(db, rs, "SisanBukatuCode"));
+    const std::string name = ColumnText(db, rs, "SisanMeishou");
+    std::string label = Format(kAssetCode, bunkatu.empty() ? code : code + "-" + bunkatu);
+    if (!name.empty()) label += Format(kAssetName, name);
+    return label;
 }
 
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table) {

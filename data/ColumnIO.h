@@ -31,7 +31,15 @@ struct DBRows {
 // "SELECT * FROM <table> WHERE VqDataKey=<key>", with " ORDER BY DataCounter ASC" when
 // byCounter, opened for reading. A statement the database refuses raises
 // "SELECT ERROR [<table>]": reading such a table as empty would lose its rows unnoticed.
+// When the data set's file is damaged, no database, unreadable or gone, the error says so
+// and names the business and the file instead.
 void OpenTableRows(CWQDB& db, DBRows& rows, const std::string& table, bool byCounter);
+// Moves to the next row with the same errors: a row the file cannot give stops the read
+// rather than ending the table early.
+void NextRow(CWQDB& db, DBRows& rows, const std::string& table);
+// "資産コード[code-split]" and the name when there is one, read leniently from the current
+// row, for errors about an asset's row.
+std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs);
 // Deletes the data key's rows ("DELETE ERROR [<table>]" when refused), then opens the
 // table for adding rows.
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table);

@@ -8,6 +8,7 @@
 #include "core/text/WqFormat.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
+#include "export/AmountText.h"
 #include "records/CWQIkkatuGoukei.h"
 
 namespace wq {
@@ -123,7 +124,7 @@ std::string CWQDataExport::GetItemString(int32_t id, const PRLINE* line) const {
             if (auto text = std::get_if<const std::string*>(&p.Value); text && *text) return **text;
             return "";
         case KOUMOKU_KINGAKU:
-            if (auto amount = std::get_if<const double*>(&p.Value); amount && *amount) return Format("%.0f", **amount);
+            if (auto amount = std::get_if<const double*>(&p.Value); amount && *amount) return AmountText(**amount);
             return "";
         case KOUMOKU_INT:
             if (auto number = std::get_if<const int32_t*>(&p.Value); number && *number) return Format("%d", **number);

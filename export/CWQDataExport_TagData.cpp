@@ -17,6 +17,7 @@
 #include "core/text/WqFormat.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
+#include "export/AmountText.h"
 #include "export/CWQDataExport.h"
 #include "export/KikanDate.h"
 #include "export/ProductVersion.h"
@@ -68,7 +69,7 @@ const char* const kSisanNames[kSisanElements] = {
 };
 using SisanTexts = std::array<std::string, kSisanElements>;
 
-std::string Amount(double value) { return Format("%.0f", value); }
+std::string Amount(double value) { return AmountText(value); }
 std::string AmountIfAny(double value) { return value != 0 ? Amount(value) : std::string(); }
 
 // Era name, era year and month of a date; each empty when its field is 0, the name too

@@ -4,11 +4,23 @@
 #include <algorithm>
 
 #include "calc/CSisanCalc.h"
+#include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuGoukei.h"
 
 namespace wq {
+
+namespace {
+
+// A totals row has no asset code: its method and counter name it.
+std::string RowLabel(CWQDB& db, CVelkDBARecordset* rs) {
+    return Format("一括償却資産合計[償却方式 %d　番号 %d]", ColumnByte(db, rs, "ShoukyakuHousiki"),
+                  ColumnLong(db, rs, "DataCounter"));
+}
+
+}  // namespace
 
 const KANYOSAKI& CWQIkkatuGoukei::Kanyosaki() const {
     if (m_pKanyosaki == nullptr) throw CreateException("LPKANYOSAKI NULL POINTER ERROR");
@@ -24,11 +36,13 @@ void CWQIkkatuGoukei::Read() {
         k.IkkatuGoukeiMaxDataCounter2 = 0;
         const RecordTable<IKKATUGOUKEI>& columns = IkkatuGoukeiColumns();
         {
+            CheckedColumnReader reader(*m_pDB, columns.table, RowLabel);
             DBRows rows;
             OpenTableRows(*m_pDB, rows, columns.table, false);
-            for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+            for (; !rows.AtEnd(); NextRow(*m_pDB, rows, columns.table)) {
                 auto row = std::make_unique<IKKATUGOUKEI>();
-                for (const RecordColumn<IKKATUGOUKEI>& c : columns.columns) ReadColumn(*m_pDB, rows.get(), c, *row);
+                reader.SetRow(rows.get());
+                for (const RecordColumn<IKKATUGOUKEI>& c : columns.columns) reader.Read(c, *row);
                 // Every method other than 1 counts as method 2, as its list does.
                 int32_t& counter = row->ShoukyakuHousiki == 1 ? k.IkkatuGoukeiMaxDataCounter1
                                                                : k.IkkatuGoukeiMaxDataCounter2;

@@ -13,6 +13,7 @@
 namespace wq {
 
 class CVelkDBARecordset;
+class CheckedColumnReader;
 class CWQKanyosaki;
 struct KANYOSAKI;
 class CWQYMDCalc;
@@ -79,7 +80,7 @@ public:
     void _fnEndRead();
 
 private:
-    void ReadRow(CVelkDBARecordset* rs, Block& block);
+    void ReadRow(CheckedColumnReader& reader, Block& block);
     const KANYOSAKI& Kanyosaki() const;
 
     CWQKanyosaki* m_pKanyosaki = nullptr;

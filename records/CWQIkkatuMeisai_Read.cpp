@@ -9,6 +9,7 @@
 #include "data/CWQBumon.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuMeisai.h"
 
@@ -51,11 +52,14 @@ void CWQIkkatuMeisai::Read(CVelkWndProcessingMsg* progress) {
         CVelkWndProgressCtrl* bar = StartProgress(progress, kReadMessage);
         if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
         {
+            const std::string& table = IkkatuMeisaiColumns().table;
+            CheckedColumnReader reader(*GetDB(), table);
             DBRows rows;
-            OpenTableRows(*GetDB(), rows, IkkatuMeisaiColumns().table, false);
-            for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+            OpenTableRows(*GetDB(), rows, table, false);
+            for (; !rows.AtEnd(); NextRow(*GetDB(), rows, table)) {
                 std::unique_ptr<Block> block = NewBlock();
-                ReadRow(rows.get(), *block);
+                reader.SetRow(rows.get());
+                ReadRow(reader, *block);
                 AddBlock(std::move(block));
                 StepProgress(bar);
             }
@@ -65,21 +69,20 @@ void CWQIkkatuMeisai::Read(CVelkWndProcessingMsg* progress) {
     WQ_CATCH("Read()");
 }
 
-void CWQIkkatuMeisai::ReadRow(CVelkDBARecordset* rs, Block& block) {
-    CWQDB& db = *GetDB();
+void CWQIkkatuMeisai::ReadRow(CheckedColumnReader& reader, Block& block) {
     IKKATUMEISAI& r = block.DataRecord;
     for (const RecordColumn<IKKATUMEISAI>& c : IkkatuMeisaiColumns().columns) {
         if (c.condition == ColumnCondition::IdouJissiFlag && r.IdouJissiFlag != 1) continue;
         switch (c.link) {
             case ColumnLink::None:
-                ReadColumn(db, rs, c, r);
+                reader.Read(c, r);
                 if (c.column == "SisanCode") {
                     r.SisanCode = TrimRightBlanks(r.SisanCode);
                     block.Code = r.SisanCode;
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                block.NaibuCode = ColumnText(db, rs, c.column);
+                block.NaibuCode = reader.Text(c.column);
                 break;
             case ColumnLink::Honsiten:
             case ColumnLink::Bumon: {
@@ -87,7 +90,7 @@ void CWQIkkatuMeisai::ReadRow(CVelkDBARecordset* rs, Block& block) {
                 std::string* code = *std::get_if<std::string*>(&f);
                 const CWQCodeData* table = c.link == ColumnLink::Honsiten ? static_cast<const CWQCodeData*>(m_pHonsiten)
                                                                           : static_cast<const CWQCodeData*>(m_pBumon);
-                const std::string naibu = ColumnText(db, rs, c.column);
+                const std::string naibu = reader.Text(c.column);
                 CODEHEADER* linked = nullptr;
                 code->clear();
                 // The line's own office and department must exist; the ones of its
@@ -107,6 +110,8 @@ void CWQIkkatuMeisai::ReadRow(CVelkDBARecordset* rs, Block& block) {
                 break;
         }
     }
+    reader.CheckRatio("JigyouSenyouWariaiBunsi", r.JigyouSenyouWariaiBunsi, "JigyouSenyouWariaiBunbo",
+                      r.JigyouSenyouWariaiBunbo);
     // A line brought in by date names no totals row, whatever the column holds.
     if (r.KisyuchoubokakakuInputKubun == 0) r.IkkatuGoukeiDataCounter = -1;
     CalcJigyouSenyouWariai(&r);

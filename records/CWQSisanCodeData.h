@@ -19,6 +19,7 @@ namespace wq {
 
 class CVelkDBARecordset;
 class CWQData;
+class CheckedColumnReader;
 
 class CWQSisanCodeData : public CWQCodeData {
 public:
@@ -82,6 +83,22 @@ public:
     };
     const std::vector<SkippedRow>& GetSkippedRows() const { return m_SkippedRows; }
 
+    // An asset the statement keeps out, with the reason in words and the record check's
+    // code (0 when no check tripped).
+    struct LeftOutRow {
+        std::string sisanCode;
+        std::string bunkatuCode;
+        std::string name;
+        std::string reason;
+        int32_t code = 0;
+    };
+    // Notes an asset left out; the next report names it with every other one noted.
+    void LeaveOut(LeftOutRow row) { m_LeftOutRows.push_back(std::move(row)); }
+    const std::vector<LeftOutRow>& GetLeftOutRows() const { return m_LeftOutRows; }
+    // One warning box naming every asset noted, when there are any. A read begins the
+    // list afresh.
+    void ReportLeftOutRows() const;
+
 protected:
     // Notes a row left out for its unknown asset type; the read names every such row in
     // one warning when it ends, so no asset leaves the statements unnoticed.
@@ -100,6 +117,7 @@ protected:
 
     CWQData* m_pData = nullptr;
     std::vector<SkippedRow> m_SkippedRows;
+    std::vector<LeftOutRow> m_LeftOutRows;
 
 private:
     int32_t _fnSortComparaChecked(const CODEHEADER* earlier, const CODEHEADER* later, int32_t kind) const;
@@ -144,7 +162,8 @@ protected:
     // internal code, the trimmed code and split code and the key made of them, every
     // column (the conditional ones only under their flag), the links resolved to the code
     // tables' codes and records (an unknown internal code gives an empty link), then the
-    // table's own rules; ends with _fnEndRead.
+    // table's own rules; ends with _fnEndRead. A value the checked reader refuses stops the
+    // read with its error and the asset's code.
     void ReadRows(CVelkWndProcessingMsg* progress, const std::string& message, const RecordTable<Data>& columns);
     // The table's own rules for one row, after its columns and links and before it joins
     // the array; false leaves the row out of the table.
@@ -161,7 +180,7 @@ protected:
 
 private:
     static size_t CodeWidth(const std::string& code);
-    void ReadRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block);
+    void ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block);
     void WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block, int32_t counter);
 };
 

@@ -11,6 +11,7 @@
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQSisanSyurui.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQSisanCodeData.h"
@@ -134,40 +135,61 @@ void CWQSisanCodeData::_fnReportSkippedRows() const {
     ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
 }
 
+void CWQSisanCodeData::ReportLeftOutRows() const {
+    if (m_LeftOutRows.empty()) return;
+    // Every asset is named: the person has to mend each one before the statement is
+    // complete, and in an unattended run this text is all the log keeps.
+    std::string text = Format("入力内容に誤りがあるため、次の%s %d件は出力されません。\n"
+                              "資産の入力内容を確認してください。\n",
+                              _fnAssetKindName(), static_cast<int32_t>(m_LeftOutRows.size()));
+    for (const LeftOutRow& row : m_LeftOutRows) {
+        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
+        text += Format("\n資産コード[%s]　名称[%s]　%s", code, row.name, row.reason);
+        if (row.code != 0) text += Format("（エラー番号 %d）", row.code);
+    }
+    std::string title;
+    GetProgramTitle(title);
+    ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
+}
+
 template <class Data>
-void CWQSisanTable<Data>::ReadRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block) {
-    CWQDB& db = *GetDB();
+void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block) {
     Data& r = block.DataRecord;
     for (const auto& c : columns.columns) {
         if (!ConditionHolds(r, c.condition)) continue;
         switch (c.link) {
             case ColumnLink::None:
-                ReadColumn(db, rs, c, r);
+                reader.Read(c, r);
                 if (c.column == "SisanCode" || c.column == "SisanBukatuCode") {
                     const FieldRef f = c.field(r);
                     if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                block.NaibuCode = ColumnText(db, rs, c.column);
+                block.NaibuCode = reader.Text(c.column);
                 break;
             case ColumnLink::Unkept:
                 break;
             case ColumnLink::SisanSyurui: {
                 std::string code;
                 r.SisanSyuruiRecord =
-                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), ColumnText(db, rs, c.column), code));
+                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), reader.Text(c.column), code));
                 break;
             }
             default: {
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 if (codeMember == nullptr) break;
-                CODEHEADER* linked = ResolveLink(LinkTable(c.link), ColumnText(db, rs, c.column), **codeMember);
+                CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), **codeMember);
                 SetLinkRecord(r, c.link, *codeMember, linked);
                 break;
             }
         }
+    }
+    // Every table with a business-use ratio holds it in these two texts.
+    if constexpr (requires { r.JigyouSenyouWariaiBunsi; }) {
+        reader.CheckRatio("JigyouSenyouWariaiBunsi", r.JigyouSenyouWariaiBunsi, "JigyouSenyouWariaiBunbo",
+                          r.JigyouSenyouWariaiBunbo);
     }
     block.Code = MakeSisanKey(r.SisanCode, r.SisanBukatuCode);
 }
@@ -179,12 +201,15 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
         CVelkWndProgressCtrl* bar = StartProgress(progress, message);
         if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
         m_SkippedRows.clear();
+        m_LeftOutRows.clear();
         {
+            CheckedColumnReader reader(*GetDB(), columns.table);
             DBRows rows;
             OpenTableRows(*GetDB(), rows, columns.table, false);
-            for (; !rows.AtEnd(); rows.rows->MoveNext()) {
+            for (; !rows.AtEnd(); NextRow(*GetDB(), rows, columns.table)) {
                 std::unique_ptr<Block> block = NewBlock();
-                ReadRow(rows.get(), columns, *block);
+                reader.SetRow(rows.get());
+                ReadRow(reader, columns, *block);
                 if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }

@@ -135,23 +135,30 @@ private:
     }
 
     static void AddColumn(const Line& l, const std::string& arg, WqTable& table) {
-        if (l.words.size() < 2 || l.words.size() > 3) Fail(l.number, "expected NAME TYPE [SIZE]");
+        std::vector<std::string> words = l.words;
+        const bool markedNull = words.size() >= 3 && words.back() == "null";
+        if (markedNull) words.pop_back();
+        if (words.size() < 2 || words.size() > 3) Fail(l.number, "expected NAME TYPE [SIZE] [null]");
         WqColumn c;
-        c.name = Replace(l.words[0], '$', arg);
+        c.name = Replace(words[0], '$', arg);
         static const std::map<std::string, WqColumnType> kTypes = {
             {"byte", WqColumnType::Byte}, {"short", WqColumnType::Short}, {"long", WqColumnType::Long},
             {"double", WqColumnType::Double}, {"text", WqColumnType::Text}, {"date", WqColumnType::Date},
             {"datetime", WqColumnType::DateTime}};
-        auto t = kTypes.find(l.words[1]);
-        if (t == kTypes.end()) Fail(l.number, "unknown type " + l.words[1]);
+        auto t = kTypes.find(words[1]);
+        if (t == kTypes.end()) Fail(l.number, "unknown type " + words[1]);
         c.type = t->second;
+        const bool isNumber = c.type == WqColumnType::Byte || c.type == WqColumnType::Short ||
+                              c.type == WqColumnType::Long || c.type == WqColumnType::Double;
+        if (markedNull && !isNumber) Fail(l.number, "only a number is marked null");
+        c.nullable = !isNumber || markedNull;
         if (c.type == WqColumnType::Text) {
             c.size = 255;
-            if (l.words.size() == 3) {
-                c.size = std::atoi(l.words[2].c_str());
-                if (c.size <= 0) Fail(l.number, "bad size " + l.words[2]);
+            if (words.size() == 3) {
+                c.size = std::atoi(words[2].c_str());
+                if (c.size <= 0) Fail(l.number, "bad size " + words[2]);
             }
-        } else if (l.words.size() == 3) {
+        } else if (words.size() == 3) {
             Fail(l.number, "only text takes a size");
         }
         for (char ch : c.name)
@@ -228,6 +235,7 @@ std::string WqCreateTableSql(const WqTable& table) {
         // The master tables are keyed by the data key; the data-set tables may hold
         // several rows per key.
         if (table.group == "master" && c.name == "VqDataKey") sql += " PRIMARY KEY";
+        if (table.group == "dataset" && !c.nullable) sql += " DEFAULT 0";
     }
     sql += ")";
     return sql;

@@ -1,6 +1,7 @@
 // The tables of the depreciation product and the platform's master tables as data: table,
-// column, type and size, read from WqTables.schema (embedded at build time). Text sizes are
-// CP932 bytes without the terminator; the other types carry no size.
+// column, type, size and whether a row may leave the column empty, read from
+// WqTables.schema (embedded at build time). Text sizes are CP932 bytes without the
+// terminator; the other types carry no size.
 //
 // Used by the data-management stand-in to create a data set's file and a database's master
 // file, and by tests to build fixtures.
@@ -22,6 +23,9 @@ struct WqColumn {
     std::string name;
     WqColumnType type = WqColumnType::Text;
     int32_t size = 0;  // text only
+    // Texts and dates may be null (an empty text, no date); a number needs a value unless
+    // the schema marks it "null".
+    bool nullable = true;
 };
 
 struct WqTable {
@@ -46,6 +50,8 @@ const std::vector<WqTable>& WqSchemaTables();
 const WqTable* WqFindTable(std::string_view name);
 
 // CREATE TABLE text of one table. Only the schema's own identifiers go into it, each quoted.
+// A data-set column that needs a value defaults to 0, so a row added without naming it
+// holds 0 rather than null.
 std::string WqCreateTableSql(const WqTable& table);
 
 // Creates every table of a group that is missing in the connection's main database.

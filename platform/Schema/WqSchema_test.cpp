@@ -39,6 +39,47 @@ end
     EXPECT_EQ(tables[0].FindColumn("Key")->type, WqColumnType::Long);
 }
 
+TEST(WqSchema, NumbersNeedAValueUnlessMarkedNullAndDefaultToZeroInADataSet) {
+    auto tables = WqParseSchema(R"(
+table T dataset
+  Amount double
+  Counter long null
+  Name text 8
+  Day date
+end
+table M master
+  Flag byte
+end
+)");
+    ASSERT_EQ(tables.size(), 2u);
+    const WqTable& t = tables[0];
+    EXPECT_FALSE(t.FindColumn("Amount")->nullable);
+    EXPECT_TRUE(t.FindColumn("Counter")->nullable);
+    EXPECT_TRUE(t.FindColumn("Name")->nullable);
+    EXPECT_EQ(t.FindColumn("Name")->size, 8);
+    EXPECT_TRUE(t.FindColumn("Day")->nullable);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    for (const WqTable& table : tables) {
+        ASSERT_EQ(sqlite3_exec(db, WqCreateTableSql(table).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO T DEFAULT VALUES; INSERT INTO M DEFAULT VALUES", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(Amount), typeof(Counter), typeof(Name), typeof(Day), "
+                                     "(SELECT typeof(Flag) FROM M) FROM T",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    std::vector<std::string> kinds;
+    for (int i = 0; i < 5; ++i) kinds.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    // The platform's master rows keep null for what they were not given.
+    EXPECT_THAT(kinds, testing::ElementsAre("real", "null", "null", "null", "null"));
+}
+
 TEST(WqSchema, MalformedTextIsRefusedWithItsLine) {
     const char* cases[] = {
         "table T dataset\n  A blob\nend\n",            // unknown type
@@ -48,6 +89,8 @@ TEST(WqSchema, MalformedTextIsRefusedWithItsLine) {
         "table T dataset\n  A long 4\nend\n",          // size on a number
         "table T dataset\nend\ntable T dataset\nend\n",
         "table T dataset\n  A-B byte\nend\n",          // not an identifier
+        "table T dataset\n  A text 4 null\nend\n",     // a text may be null anyway
+        "table T dataset\n  A long null 4\nend\n",     // the mark comes last
         "column A byte\n",
     };
     for (const char* text : cases) {

@@ -1,6 +1,8 @@
 // Data source of the database library stand-in.
 #include "platform/VelkDBAccess/CVelkDBADataSource.h"
 
+#include <sqlite3.h>
+
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/CVelkDBASession.h"
 #include "platform/VelkDBAccess/VelkDBAErrors.h"
@@ -11,6 +13,21 @@ namespace wq {
 int VelkDBAFail(const char* code, const std::string& message) {
     TarnSetErrorInfo(TarnErrorInfo{"VelkDBAccess", "", 0, message, code});
     return 0;
+}
+
+const char* VelkDBAFileErrorCode(int sqliteResult, const char* otherwise) {
+    switch (sqliteResult & 0xFF) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return kEVB085;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return kEVB086;
+        default:
+            return otherwise;
+    }
 }
 
 int32_t VelkDBACreateInstance(int32_t id, CVelkDBADataSource** out) {

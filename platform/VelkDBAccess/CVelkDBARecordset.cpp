@@ -60,7 +60,8 @@ int32_t CVelkDBARecordset::Step() {
     int rc = sqlite3_step(st_);
     hasRow_ = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return 1;
-    return VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+    // Damage that lies past the first pages shows only when the rows are read.
+    return VelkDBAFail(VelkDBAFileErrorCode(rc, kEVB040), sqlite3_errmsg(db_));
 }
 
 int32_t CVelkDBARecordset::MoveNext() {

@@ -50,27 +50,41 @@ int32_t CVelkDBASession::CreateCommand(CVelkDBACommand** out) {
     return 1;
 }
 
-sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, std::string& error) {
+sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, const char*& code, std::string& error) {
     if (auto it = dataSets_.find(dataKey); it != dataSets_.end()) return it->second.get();
+    code = kEVB080;
+    const std::filesystem::path path = DataSetPath(dataKey);
     try {
         // The data set must still be in the master; a removed one is not reopened from a
         // file left behind.
         XqSqliteStmt known(master_.get(), "SELECT 1 FROM CmDataManage WHERE VqDataKey = ?1");
         known.BindInt(1, dataKey);
-        std::filesystem::path path = XqCatalogue::DataSetPath(database_.id, dataKey);
         if (!known.Step() || !std::filesystem::exists(path)) {
             error = "the data set " + std::to_string(dataKey) + " does not exist";
             return nullptr;
         }
-        XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
-        if (inTransaction_ && !RunConstant(db.get(), "BEGIN", error)) return nullptr;
-        sqlite3* raw = db.get();
-        dataSets_.emplace(dataKey, std::move(db));
-        return raw;
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
     }
+    try {
+        XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
+        if (inTransaction_ && !RunConstant(db.get(), "BEGIN", error)) {
+            code = VelkDBAFileErrorCode(sqlite3_extended_errcode(db.get()), kEVB070);
+            return nullptr;
+        }
+        sqlite3* raw = db.get();
+        dataSets_.emplace(dataKey, std::move(db));
+        return raw;
+    } catch (const std::exception& e) {
+        code = kEVB086;
+        error = e.what();
+        return nullptr;
+    }
+}
+
+std::filesystem::path CVelkDBASession::DataSetPath(int64_t dataKey) const {
+    return XqCatalogue::DataSetPath(database_.id, dataKey);
 }
 
 int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection) {
@@ -100,11 +114,16 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
     int64_t key = 0;
     if (!FindDataKey(sql, key)) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey: " + message);
     std::string error;
-    sqlite3* db = DataSetConnection(key, error);
-    if (!db) return VelkDBAFail(kEVB080, error);
+    const char* code = kEVB080;
+    sqlite3* db = DataSetConnection(key, code, error);
+    if (!db) return VelkDBAFail(code, error);
     rc = prepareOn(db);
-    if (rc == -1) return VelkDBAFail(kEVB040, sqlite3_errmsg(db));
-    return rc;
+    if (rc != -1) return rc;
+    message = sqlite3_errmsg(db);
+    // The master sent the statement here for a table of the data sets: a file without it
+    // is no data set's file.
+    if (message.rfind("no such table", 0) == 0) return VelkDBAFail(kEVB085, message);
+    return VelkDBAFail(VelkDBAFileErrorCode(sqlite3_extended_errcode(db), kEVB040), message);
 }
 
 int32_t CVelkDBASession::StartTransaction() {

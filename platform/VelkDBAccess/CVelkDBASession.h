@@ -1,10 +1,13 @@
 // Session of the database library: the transaction frame and the connections a command's
 // statement runs on. A statement on the master tables of the database runs on the master
 // file; one on a data set's tables runs on that data set's own file, named by the integer
-// data key of its "VqDataKey=" condition. A transaction spans every file it touches.
+// data key of its "VqDataKey=" condition. A transaction spans every file it touches. A data
+// set's file that is damaged or no database fails with EVB085, one that cannot be read
+// with EVB086, a data set that is gone with EVB080.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -34,8 +37,12 @@ public:
     // error info set and *out null.
     int32_t Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection);
 
+    // Where the data set of that key keeps its tables.
+    std::filesystem::path DataSetPath(int64_t dataKey) const;
+
 private:
-    sqlite3* DataSetConnection(int64_t dataKey, std::string& error);
+    // The data set's connection, opened on first use; null with the error's code and text.
+    sqlite3* DataSetConnection(int64_t dataKey, const char*& code, std::string& error);
     int32_t EndAll(const char* constantSql, const char* what);
 
     XqDatabaseInfo database_;

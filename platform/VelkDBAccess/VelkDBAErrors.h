@@ -13,9 +13,16 @@ inline constexpr const char* kEVB050 = "EVB050";  // the value does not fit the 
 inline constexpr const char* kEVB060 = "EVB060";  // the data source did not open (server, location, owner)
 inline constexpr const char* kEVB070 = "EVB070";  // transaction out of order or failed
 inline constexpr const char* kEVB080 = "EVB080";  // the data set named by the statement is gone
+inline constexpr const char* kEVB085 = "EVB085";  // a data set's file is damaged or no database of data-set tables
+inline constexpr const char* kEVB086 = "EVB086";  // a data set's file cannot be opened or read
 inline constexpr const char* kEVB090 = "EVB090";  // object not open
 
 // Sets the process-wide error info; returns 0 so that callers can "return Fail(...)".
 int VelkDBAFail(const char* code, const std::string& message);
+
+// The code of a failed SQLite call on a data set's file by its (extended) result code:
+// EVB085 for a damaged file or one that is no database, EVB086 for a file that cannot be
+// opened or read, otherwise the given code.
+const char* VelkDBAFileErrorCode(int sqliteResult, const char* otherwise);
 
 }  // namespace wq

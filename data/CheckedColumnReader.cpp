@@ -1,0 +1,138 @@
+// The checked column reader: the getters' state looked at for every value, the schema's
+// word on which columns may be empty, and the limits of amounts and ratios.
+#include "data/CheckedColumnReader.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/CWQException.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+#include "data/ColumnIO.h"
+#include "platform/Schema/WqSchema.h"
+#include "platform/TarnNumber/CTarnNumber.h"
+
+namespace wq {
+
+namespace {
+
+const char kCannotRead[] = "データを読み込めませんでした。\nテーブル[%s]　列[%s]：%s";
+const char kMissing[] = "この列がありません。";
+const char kNotOfType[] = "%sとして読めない値が入っています。";
+const char kNoValue[] = "値が入っていません。この列は空にできません。";
+const char kNotFinite[] = "有限の数値ではありません。";
+const char kTooManyDigits[] = "16桁を超える数値です。";
+const char kRatioOutside[] = "割合 %s/%s が0～100%%の範囲外です。";
+const char kInteger[] = "整数";
+const char kNumber[] = "数値";
+const char kText[] = "文字列";
+const char kDate[] = "日付";
+
+// The decimal type holds 16 digits: an amount of 10^16 or more cannot be calculated.
+constexpr double kAmountLimit = 1e16;
+
+std::string_view TrimBlanks(std::string_view text) {
+    static constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
+    for (;;) {
+        if (!text.empty() && std::string_view(" \t\r\n").find(text.front()) != std::string_view::npos) {
+            text.remove_prefix(1);
+        } else if (!text.empty() && std::string_view(" \t\r\n").find(text.back()) != std::string_view::npos) {
+            text.remove_suffix(1);
+        } else if (text.substr(0, kFullWidthBlank.size()) == kFullWidthBlank) {
+            text.remove_prefix(kFullWidthBlank.size());
+        } else if (text.size() >= kFullWidthBlank.size() &&
+                   text.substr(text.size() - kFullWidthBlank.size()) == kFullWidthBlank) {
+            text.remove_suffix(kFullWidthBlank.size());
+        } else {
+            return text;
+        }
+    }
+}
+
+// An optional minus, digits, and an optional point followed by digits.
+bool IsDecimal(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    size_t digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        size_t decimals = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++decimals;
+        if (decimals == 0) return false;
+        digits += decimals;
+    }
+    return digits > 0 && i == text.size();
+}
+
+}  // namespace
+
+CheckedColumnReader::CheckedColumnReader(CWQDB& db, std::string table, RowLabel label)
+    : db_(db), table_(std::move(table)), label_(label ? std::move(label) : RowLabel(AssetLabel)) {
+    if (const WqTable* t = WqFindTable(table_)) {
+        for (const WqColumn& c : t->columns) {
+            if (!c.nullable) required_.insert(c.name);
+        }
+    }
+}
+
+const void* CheckedColumnReader::Fetch(const std::string& column, int32_t type, const char* typeName) {
+    COLUMNSTATE state = COLUMN_VALUE;
+    const void* value = db_.GetColumn(rs_, column, type, &state);
+    switch (state) {
+        case COLUMN_VALUE:
+            return value;
+        case COLUMN_NULL:
+            if (required_.count(column) != 0) Refuse(column, kNoValue);
+            return value;
+        case COLUMN_MISSING:
+            Refuse(column, kMissing);
+        case COLUMN_UNREADABLE:
+            break;
+    }
+    Refuse(column, Format(kNotOfType, typeName));
+}
+
+void CheckedColumnReader::Refuse(const std::string& column, const std::string& why) const {
+    // Among thousands of assets the person must learn which row to mend.
+    throw CWQException(Format(kCannotRead, table_, column, why) + "\n" + label_(db_, rs_));
+}
+
+int32_t CheckedColumnReader::Byte(const std::string& column) {
+    return *static_cast<const uint8_t*>(Fetch(column, DATAVALUE_BYTE, kInteger));
+}
+
+int32_t CheckedColumnReader::Long(const std::string& column) {
+    return *static_cast<const int32_t*>(Fetch(column, DATAVALUE_LONG, kInteger));
+}
+
+double CheckedColumnReader::Double(const std::string& column) {
+    const double value = *static_cast<const double*>(Fetch(column, DATAVALUE_DOUBLE, kNumber));
+    if (!std::isfinite(value)) Refuse(column, kNotFinite);
+    if (std::fabs(value) >= kAmountLimit) Refuse(column, kTooManyDigits);
+    return value;
+}
+
+std::string CheckedColumnReader::Text(const std::string& column, int32_t room) {
+    const std::string& value = *static_cast<const std::string*>(Fetch(column, DATAVALUE_STRING, kText));
+    if (room <= 0) return value;
+    return Cp932Cut(value, static_cast<size_t>(room - 1));
+}
+
+YMDDATA CheckedColumnReader::Date(const std::string& column) {
+    return *static_cast<const YMDDATA*>(Fetch(column, DATAVALUE_DATE, kDate));
+}
+
+void CheckedColumnReader::CheckRatio(const std::string& numeratorColumn, const std::string& numerator,
+                                     const std::string& denominatorColumn, const std::string& denominator) const {
+    const std::string_view n = TrimBlanks(numerator);
+    const std::string_view d = TrimBlanks(denominator);
+    if (!n.empty() && !IsDecimal(n)) Refuse(numeratorColumn, Format(kNotOfType, kNumber));
+    if (!d.empty() && !IsDecimal(d)) Refuse(denominatorColumn, Format(kNotOfType, kNumber));
+    const CTarnNumber share{std::string(n)};
+    const CTarnNumber whole{std::string(d)};
+    if (!(whole > CTarnNumber(0))) return;
+    if (CTarnNumber(0) > share || share > whole) Refuse(numeratorColumn, Format(kRatioOutside, n, d));
+}
+
+}  // namespace wq

@@ -1,0 +1,88 @@
+// The columns of an asset table's current row, read as their types say for the tables
+// whose values become figures of the statement. A missing column, a value its type cannot
+// hold, a null where the schema wants a value, a number that is not finite or has more
+// than the 16 digits of the decimal type, and a business-use ratio outside 0 to 100% stop
+// the read with a CWQException naming the table, the column and the row's asset. Amounts
+// are yen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <variant>
+
+#include "core/CWQDB.h"
+#include "core/YMDDATA.h"
+#include "data/RecordColumn.h"
+
+namespace wq {
+
+class CheckedColumnReader {
+public:
+    // Names the row an error is about, read leniently from it.
+    using RowLabel = std::function<std::string(CWQDB&, CVelkDBARecordset*)>;
+
+    // The schema tells once which of the table's columns need a value; a table it does
+    // not know needs none. Rows are named by their asset code unless told otherwise.
+    CheckedColumnReader(CWQDB& db, std::string table, RowLabel label = {});
+
+    void SetRow(CVelkDBARecordset* rs) { rs_ = rs; }
+    CVelkDBARecordset* Row() const { return rs_; }
+    const std::string& Table() const { return table_; }
+
+    int32_t Byte(const std::string& column);
+    int32_t Long(const std::string& column);
+    double Double(const std::string& column);
+    // Cut to room - 1 CP932 bytes when a room is given.
+    std::string Text(const std::string& column, int32_t room = 0);
+    YMDDATA Date(const std::string& column);
+
+    // One column into the member its column table names; links and columns kept nowhere
+    // are the caller's.
+    template <class Rec>
+    void Read(const RecordColumn<Rec>& c, Rec& record);
+
+    // A ratio entered as two decimal texts: each empty or a decimal number, and with a
+    // positive denominator the numerator from 0 up to the denominator. A denominator of
+    // 0 or below is the record check's to report.
+    void CheckRatio(const std::string& numeratorColumn, const std::string& numerator,
+                    const std::string& denominatorColumn, const std::string& denominator) const;
+
+private:
+    const void* Fetch(const std::string& column, int32_t type, const char* typeName);
+    [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
+
+    CWQDB& db_;
+    std::string table_;
+    RowLabel label_;
+    std::unordered_set<std::string> required_;
+    CVelkDBARecordset* rs_ = nullptr;
+};
+
+template <class Rec>
+void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record) {
+    if (c.link != ColumnLink::None || !c.field) return;
+    const FieldRef f = c.field(record);
+    switch (c.type) {
+        case ColumnType::Byte:
+            if (auto p = std::get_if<int32_t*>(&f)) **p = Byte(c.column);
+            break;
+        case ColumnType::Short:
+        case ColumnType::Long:
+            if (auto p = std::get_if<int32_t*>(&f)) **p = Long(c.column);
+            break;
+        case ColumnType::Double:
+            if (auto p = std::get_if<double*>(&f)) **p = Double(c.column);
+            break;
+        case ColumnType::Text:
+        case ColumnType::Text256:
+            if (auto p = std::get_if<std::string*>(&f)) **p = Text(c.column, c.size);
+            break;
+        case ColumnType::Date:
+            if (auto p = std::get_if<YMDDATA*>(&f)) **p = Date(c.column);
+            break;
+    }
+}
+
+}  // namespace wq
