@@ -2,6 +2,11 @@
 
 set(WQ_WARNINGS -Wall -Wextra)
 set(WQ_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# The fuzz build instruments every library of ours for coverage as well; only the
+# fuzz targets themselves link the fuzzing engine (see fuzz/).
+if(WQ_FUZZ)
+  set(WQ_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
 
 # Compile options every target of ours gets.
 function(wq_apply_options target)
@@ -10,7 +15,7 @@ function(wq_apply_options target)
     return()
   endif()
   target_compile_options(${target} PRIVATE ${WQ_WARNINGS})
-  if(WQ_SANITIZE)
+  if(WQ_SANITIZE OR WQ_FUZZ)
     target_compile_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
   endif()
