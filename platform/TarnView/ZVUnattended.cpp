@@ -310,7 +310,9 @@ void ZVUnattended::SetValues(CZVDialog& dialog, const std::string& section) {
         if (key == kKeys || key == kBoxes) {
             continue;
         }
-        bool known = std::any_of(tree.begin(), tree.end(), [&](CZVDialog* d) { return d->FindControlId(key) != 0; });
+        // Named, not captured as a binding: clang 14 cannot capture a structured binding.
+        const std::string& name = key;
+        bool known = std::any_of(tree.begin(), tree.end(), [&](CZVDialog* d) { return d->FindControlId(name) != 0; });
         if (!known) {
             throw ZVUnattendedError("unattended run: " + std::string(dialog.GetDialogClassName()) +
                                     " has no control '" + key + "'");
