@@ -3,6 +3,7 @@
 // an edit, a combo box, a check box and a list (its values, keys and message-box answers
 // from the file) and a save dialog. The run either goes on or stops with the driver's own
 // error; nothing else may come out, and an answer is always a button the box offers.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>

@@ -29,8 +29,9 @@ std::vector<std::string> Parts(const CDLDivString& d) {
     return parts;
 }
 
+// A separator holding a quote would read as part of the quoting, as it would on Windows.
 void CheckQuotedRoundTrip(const std::vector<std::string>& parts, const std::string& separator) {
-    if (separator.empty()) return;
+    if (separator.empty() || separator.find('"') != std::string::npos) return;
     std::string line;
     for (size_t i = 0; i < parts.size(); ++i) line += (i ? separator : "") + Quoted(parts[i]);
     CDLDivString d;

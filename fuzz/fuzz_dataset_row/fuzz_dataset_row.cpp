@@ -76,33 +76,51 @@ void Insert(XqSqliteDb& db, const std::string& table, const std::vector<std::pai
     st.Step();
 }
 
+struct Column {
+    std::string name;
+    int kind = 0;  // 0 null, 1 integer, 2 real, 3 text, 4 bytes
+    int64_t i = 0;
+    double r = 0;
+    std::string s;
+};
+
+Column Int(const char* name, int64_t value) {
+    Column c;
+    c.name = name, c.kind = 1, c.i = value;
+    return c;
+}
+
+Column Real(const char* name, double value) {
+    Column c;
+    c.name = name, c.kind = 2, c.r = value;
+    return c;
+}
+
+Column Text(const char* name, const char* value) {
+    Column c;
+    c.name = name, c.kind = 3, c.s = value;
+    return c;
+}
+
 // One asset row: a straight-line asset of type 06 whose columns named by the input take
 // the input's values instead.
 void WriteAsset(fuzz::FuzzBytes& in) {
     const YMDDATA d = Ymd(20200401);
-    struct Column {
-        std::string name;
-        int kind;  // 0 null, 1 integer, 2 real, 3 text, 4 bytes
-        int64_t i = 0;
-        double r = 0;
-        std::string s;
-    };
     std::vector<Column> columns = {
-        {"SisanNaibuCode", 3, 0, 0, "000000000001"}, {"SisanCode", 3, 0, 0, "0001"},
-        {"SisanMeishou", 3, 0, 0, "パソコン"},       {"SisanSyuruiNaibuCode", 3, 0, 0, "00000001"},
-        {"SyutokuNengappiGengou", 1, d.era},        {"SyutokuNengappiYY", 1, d.year},
-        {"SyutokuNengappiMM", 1, d.month},          {"SyutokuNengappiDD", 1, d.day},
-        {"KyouyouNengappiGengou", 1, d.era},        {"KyouyouNengappiYY", 1, d.year},
-        {"KyouyouNengappiMM", 1, d.month},          {"KyouyouNengappiDD", 1, d.day},
-        {"CyutoKeisanKubun", 1, 1},                 {"Shoukyakukubun", 1, 1},
-        {"ShoukyakuHouhou", 1, 2},                  {"TaiyouNennsuu", 1, 10},
-        {"KaiteiSyutokugaku", 2, 0, 1000000.0},     {"ShoukyakuJishiritu", 1, 100},
-        {"JigyouSenyouWariaiBunsi", 3, 0, 0, "100"}, {"JigyouSenyouWariaiBunbo", 3, 0, 0, "100"},
+        Text("SisanNaibuCode", "000000000001"), Text("SisanCode", "0001"), Text("SisanMeishou", "パソコン"),
+        Text("SisanSyuruiNaibuCode", "00000001"), Int("SyutokuNengappiGengou", d.era),
+        Int("SyutokuNengappiYY", d.year), Int("SyutokuNengappiMM", d.month), Int("SyutokuNengappiDD", d.day),
+        Int("KyouyouNengappiGengou", d.era), Int("KyouyouNengappiYY", d.year), Int("KyouyouNengappiMM", d.month),
+        Int("KyouyouNengappiDD", d.day), Int("CyutoKeisanKubun", 1), Int("Shoukyakukubun", 1),
+        Int("ShoukyakuHouhou", 2), Int("TaiyouNennsuu", 10), Real("KaiteiSyutokugaku", 1000000.0),
+        Int("ShoukyakuJishiritu", 100), Text("JigyouSenyouWariaiBunsi", "100"), Text("JigyouSenyouWariaiBunbo", "100"),
     };
     for (int n = in.Byte() % 9; n > 0 && !in.Empty(); --n) {
         const WqColumn& target = g_sisan->columns[in.Number<uint16_t>() % g_sisan->columns.size()];
         if (target.name == "VqDataKey") continue;
-        Column c{target.name, in.Byte() % 5};
+        Column c;
+        c.name = target.name;
+        c.kind = in.Byte() % 5;
         if (c.kind == 1) c.i = in.Bool() ? in.Number<int64_t>() : static_cast<int64_t>(in.Number<int8_t>());
         if (c.kind == 2) {
             const uint64_t bits = in.Number<uint64_t>();

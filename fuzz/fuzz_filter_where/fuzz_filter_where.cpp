@@ -3,6 +3,7 @@
 // catalogue whose rows hold quotes, pattern characters and escapes. The list is never
 // refused for its SQL, a typed text matches only literally (ASCII letters in either case,
 // as the database compares them), and the catalogue is unchanged afterwards.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -118,14 +119,7 @@ YMDDATA Date(fuzz::FuzzBytes& in) {
     return d;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wq-fuzz-filter-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    g_home = pattern;
-    ::setenv("TOLVE_HOME", g_home.c_str(), 1);
-    g_database = XqCatalogue::AddDatabase("SERVER1", "Data1", "wqowner");
+void AddRows() {
     XqSqliteDb m = XqCatalogue::OpenMaster(g_database.id);
     for (const Row& r : kRows) {
         XqSqliteStmt cm(m.get(),
@@ -149,6 +143,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         wq.Step();
         g_byKey[static_cast<int32_t>(key)] = &r;
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wq-fuzz-filter-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    g_home = pattern;
+    ::setenv("TOLVE_HOME", g_home.c_str(), 1);
+    g_database = XqCatalogue::AddDatabase("SERVER1", "Data1", "wqowner");
+    AddRows();
+    // Read once the connection that wrote the rows is closed.
     g_masterBytes = ReadFile(XqCatalogue::MasterPath(g_database.id));
     return 0;
 }
@@ -188,6 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<XqDataListRow> rows;
     WQ_FUZZ_CHECK(access.GetDataList(filter, "", rows) == 1, "the list refused the WHERE text: " + where);
 
+    // A typed text ends at its first NUL.
+    f.KomonsakiText.resize(std::min(f.KomonsakiText.size(), f.KomonsakiText.find('\0')));
+    f.CommentText.resize(std::min(f.CommentText.size(), f.CommentText.find('\0')));
     std::set<int32_t> got, expected;
     bool exact = f.KessanMode == 0 || f.KessanMode == 5;
     for (const XqDataListRow& row : rows) got.insert(row.VqDataKey);

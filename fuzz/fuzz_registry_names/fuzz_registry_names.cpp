@@ -3,6 +3,7 @@
 // registry library's key object. A path is refused only for an empty component; a key is
 // found again under its name in another ASCII case; a value reads back exactly, with its
 // spelling kept; enumeration lists what was written; and a deleted tree is gone.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +34,6 @@ std::string SwapCase(std::string s) {
     }
     return s;
 }
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) { return SwapCase(a) == b || a == b || SwapCase(a) == SwapCase(b); }
 
 // Whether the sub-key path names keys: no empty component (one trailing backslash is
 // ignored).
@@ -98,7 +97,7 @@ void CheckApi(const std::string& sub, const std::string& name, DWORD type, const
     DWORD disposition = 0;
     const LONG created = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                          KEY_ALL_ACCESS, nullptr, &key, &disposition);
-    if (!IsValidPath(sub) || sub.empty()) {
+    if (!IsValidPath(sub)) {
         WQ_FUZZ_CHECK(created == ERROR_BAD_PATHNAME, "a path with an empty component gave " + std::to_string(created));
         return;
     }
@@ -157,7 +156,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FuzzBytes in(data, size);
     const DWORD type = in.Bool() ? in.Number<DWORD>() : static_cast<DWORD>(1 + in.Byte() % 4);
-    const std::string sub = NoNul(in.Text(120));
+    // An empty path would name the base key itself, which the checks below delete.
+    std::string sub = NoNul(in.Text(120));
+    if (sub.empty()) sub = "k";
     const std::string name = NoNul(in.Text(120));
     const std::string value = in.Rest();
     CheckApi(sub, name, type, value);
