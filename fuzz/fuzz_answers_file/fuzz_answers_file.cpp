@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/ZVApplication.h"
 #include "platform/TarnView/ZVUnattended.h"
@@ -65,8 +66,7 @@ void RunFileDialog() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ZVEnsureApplication();
-    std::string pattern = (std::filesystem::temp_directory_path() / "wq-fuzz-answers-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string pattern = fuzz::MakeFuzzFolder("answers").string();
     g_folder = pattern;
     g_log = std::fopen("/dev/null", "w");
     return 0;

@@ -24,6 +24,7 @@
 #include "export/CWQDataExport.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/Schema/WqSchema.h"
 #include "platform/VelkWnd/ProcessingMsgBackend.h"
 #include "platform/VelkXQManage/XqCatalogue.h"
@@ -157,8 +158,7 @@ void WriteAsset(fuzz::FuzzBytes& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (fs::temp_directory_path() / "wq-fuzz-dataset-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string pattern = fuzz::MakeFuzzFolder("dataset").string();
     const fs::path home = pattern;
     fs::create_directories(home / "tmp");
     ::setenv("TOLVE_HOME", home.c_str(), 1);

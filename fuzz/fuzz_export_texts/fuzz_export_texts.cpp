@@ -22,6 +22,7 @@
 #include "export/CWQOutPutBaseB30.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQSisan.h"
 
@@ -125,8 +126,7 @@ void AddAsset(CWQData& data, SISANSYURUI* type, fuzz::FuzzBytes& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (fs::temp_directory_path() / "wq-fuzz-export-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string pattern = fuzz::MakeFuzzFolder("export").string();
     g_home = pattern;
     g_tmp = g_home / "tmp";
     g_out = g_home / "out";

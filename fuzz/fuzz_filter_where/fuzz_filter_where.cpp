@@ -20,6 +20,7 @@
 #include "export/CWQFilterRecord.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/TarnBase/TarnBpStringEncode16.h"
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
 #include "platform/VelkXQManage/XqCatalogue.h"
@@ -148,8 +149,7 @@ void AddRows() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wq-fuzz-filter-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string pattern = fuzz::MakeFuzzFolder("filter").string();
     g_home = pattern;
     ::setenv("TOLVE_HOME", g_home.c_str(), 1);
     g_database = XqCatalogue::AddDatabase("SERVER1", "Data1", "wqowner");

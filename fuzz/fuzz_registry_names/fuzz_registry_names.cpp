@@ -13,6 +13,7 @@
 #include "TarnLib/Source/TarnRegKey/CTarnRegKey1.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzFolder.h"
 #include "platform/WinRegistry/WinRegistry.h"
 
 namespace {
@@ -147,8 +148,7 @@ void CheckKeyObject(const std::string& sub, const std::string& name, const std::
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wq-fuzz-registry-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string pattern = fuzz::MakeFuzzFolder("registry").string();
     ::setenv("TOLVE_HOME", pattern.c_str(), 1);
     return 0;
 }
