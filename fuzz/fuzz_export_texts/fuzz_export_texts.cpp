@@ -184,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         WQ_FUZZ_CHECK(false, std::string("the file is not CP932: ") + e.what());
     }
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     WQ_FUZZ_CHECK(parsed, std::string("the file is not well-formed XML: ") + parsed.description());
     const std::string name = doc.select_node("/REPORT/BASIC/KOMONSAKINAME").node().text().as_string();
     WQ_FUZZ_CHECK(name == AsReadBack(data.GetKanyosaki()->GetData()->CmEN16_KomonsakiName),

@@ -83,7 +83,9 @@ bool IsCleanUtf8(const std::string& s) {
 std::optional<bool> Passes(const Row& r, const FILTERDATA& f, const std::optional<std::vector<std::string>>& codes) {
     if (!f.KomonsakiText.empty()) {
         const bool byName = f.KomonsakiTarget == 1;
-        if (byName && !IsCleanUtf8(f.KomonsakiText)) return std::nullopt;
+        // The database matches whole characters: damaged UTF-8 (which no dialog hands
+        // over) is left to the subset check.
+        if (!IsCleanUtf8(f.KomonsakiText)) return std::nullopt;
         const std::string& hay = byName ? r.name : r.code;
         // The encoded name holds hex digits of one case only, so letters of a name match
         // exactly.
@@ -96,6 +98,7 @@ std::optional<bool> Passes(const Row& r, const FILTERDATA& f, const std::optiona
     if ((f.HojinKojinKubun == 1 || f.HojinKojinKubun == 2) && r.kubun != f.HojinKojinKubun) return false;
     if (!f.BaseFilter.empty() && r.kubun != 2) return false;
     const std::string comment = r.comment.value_or("");
+    if (!IsCleanUtf8(f.CommentText)) return std::nullopt;
     if (f.CommentMode == 3 && r.comment) return false;
     if (!f.CommentText.empty()) {
         if (f.CommentMode == 1 && !(r.comment && StartsWith(comment, f.CommentText))) return false;
