@@ -5,6 +5,12 @@ set(WQ_WARNINGS -Wall -Wextra)
 # that cannot hold it goes unnoticed.
 set(WQ_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined,float-cast-overflow)
+# The fuzz build instruments every library of ours for coverage as well; only the
+# fuzz targets themselves link the fuzzing engine (see fuzz/).
+if(WQ_FUZZ)
+  set(WQ_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined,float-cast-overflow)
+endif()
 
 # Compile options every target of ours gets.
 function(wq_apply_options target)
@@ -13,7 +19,7 @@ function(wq_apply_options target)
     return()
   endif()
   target_compile_options(${target} PRIVATE ${WQ_WARNINGS})
-  if(WQ_SANITIZE)
+  if(WQ_SANITIZE OR WQ_FUZZ)
     target_compile_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
   endif()

@@ -1,6 +1,8 @@
 // Filter records and the WHERE text of the data-set list.
 #include "export/CWQFilterRecord.h"
 
+#include <algorithm>
+
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
@@ -141,6 +143,10 @@ void ResetBopFilterData(BOPFILTERDATA& filter) {
 
 std::string MakeFilterWhereString(const FILTERDATA& filter) {
     FILTERDATA f = filter;
+    // A NUL would end the statement inside its literal: a typed text ends there, as the C
+    // string it was typed into would.
+    f.KomonsakiText.resize(std::min(f.KomonsakiText.size(), f.KomonsakiText.find('\0')));
+    f.CommentText.resize(std::min(f.CommentText.size(), f.CommentText.find('\0')));
     if (f.KomonsakiText.empty()) f.KomonsakiMode = f.KomonsakiTarget = 0;
     if (f.CommentText.empty() && f.CommentMode != 3) f.CommentMode = 0;
 

@@ -64,7 +64,8 @@ void ResetBopFilterData(BOPFILTERDATA& filter);
 // chosen and there is no base filter. The record itself is not changed. Typed texts never
 // leave their literal: quotes are doubled, "%", "_" and "\" are escaped with an ESCAPE
 // clause added only to the patterns that need it, and the name is compared in its encoded
-// form. Throws CWQException when a date of the conditions cannot be written.
+// form; a typed text ends at its first NUL byte. Throws CWQException when a date of the
+// conditions cannot be written.
 std::string MakeFilterWhereString(const FILTERDATA& filter);
 
 // The corporation/individual choice a base filter implies: 1 or 2 when it names the kind

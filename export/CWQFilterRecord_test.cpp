@@ -151,6 +151,30 @@ TEST(MakeFilterWhereString, QuotesAndPatternCharactersStayLiteral) {
     EXPECT_EQ(MakeFilterWhereString(f), "( Comment NOT LIKE '%5\\_0%' ESCAPE '\\' OR Comment Is NULL )");
 }
 
+// A NUL byte would end the statement in the middle of its literal; a typed text ends there,
+// as it would have in the C string it was typed into.
+TEST(MakeFilterWhereString, ATypedTextEndsAtItsFirstNul) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::function<void(FILTERDATA&)> set;
+        std::string where;
+    } cases[] = {
+        {"comment", [](FILTERDATA& f) { f.CommentMode = 2, f.CommentText = "ab\0' OR 1=1"s; },
+         "( Comment LIKE '%ab%' )"},
+        {"code", [](FILTERDATA& f) { f.KomonsakiMode = 1, f.KomonsakiText = "x\0y"s; }, "( KomonsakiCode LIKE 'x%' )"},
+        {"name", [](FILTERDATA& f) { f.KomonsakiMode = 2, f.KomonsakiTarget = 1, f.KomonsakiText = "A\0B"s; },
+         "( CmEN16_KomonsakiName LIKE '%U0041%' )"},
+        {"nothing before the NUL", [](FILTERDATA& f) { f.CommentMode = 1, f.CommentText = "\0x"s; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FILTERDATA f;
+        c.set(f);
+        EXPECT_EQ(MakeFilterWhereString(f), c.where);
+    }
+}
+
 TEST(FilterRecords, DefaultsAndResetsKeepWhatTheyMust) {
     FILTERDATA f;
     f.KomonsakiMode = 2, f.KomonsakiText = "x", f.KessanMode = 1, f.KessanFrom = Era(kReiwa, 1, 1, 1);

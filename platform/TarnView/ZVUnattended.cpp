@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/CZVComboBox.h"
@@ -58,11 +59,22 @@ bool IsNumber(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+// The digits as an index or answer code; -1 for a number no int holds, which then names
+// no entry, row or button and is refused like any other unknown answer.
+int SmallNumber(const std::string& digits) {
+    int value = 0;
+    for (unsigned char c : digits) {
+        if (value > (std::numeric_limits<int>::max() - (c - '0')) / 10) return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 int AnswerCode(const std::string& name) {
     static const std::map<std::string, int> codes = {{"ok", IDOK},    {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
                                                      {"ignore", IDIGNORE},   {"yes", IDYES},       {"no", IDNO}};
     if (IsNumber(name)) {
-        return std::stoi(name);
+        return std::max(SmallNumber(name), 0);
     }
     auto it = codes.find(Lower(name));
     return it == codes.end() ? 0 : it->second;
@@ -117,7 +129,7 @@ void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::strin
             }
         }
         if (row < 0 && IsNumber(item)) {
-            row = std::stoi(item);
+            row = SmallNumber(item);
         }
         if (row < 0 || row >= list.GetItemCount()) {
             Refuse(dialog, id, "has no row '" + item + "'");
@@ -143,7 +155,7 @@ void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::strin
 int FindIndex(const QComboBox& combo, const std::string& value) {
     int index = combo.findText(QString::fromStdString(value), Qt::MatchExactly);
     if (index < 0 && value.size() > 1 && value[0] == '#' && IsNumber(value.substr(1))) {
-        index = std::stoi(value.substr(1));
+        index = SmallNumber(value.substr(1));
     }
     return index >= 0 && index < combo.count() ? index : -1;
 }
@@ -310,7 +322,9 @@ void ZVUnattended::SetValues(CZVDialog& dialog, const std::string& section) {
         if (key == kKeys || key == kBoxes) {
             continue;
         }
-        bool known = std::any_of(tree.begin(), tree.end(), [&](CZVDialog* d) { return d->FindControlId(key) != 0; });
+        // Named, not captured as a binding: clang 14 cannot capture a structured binding.
+        const std::string& name = key;
+        bool known = std::any_of(tree.begin(), tree.end(), [&](CZVDialog* d) { return d->FindControlId(name) != 0; });
         if (!known) {
             throw ZVUnattendedError("unattended run: " + std::string(dialog.GetDialogClassName()) +
                                     " has no control '" + key + "'");
@@ -389,8 +403,8 @@ void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const st
                 index = i;
             }
         }
-        if (index < 0 && IsNumber(value) && std::stoi(value) < tabs->count()) {
-            index = std::stoi(value);
+        if (index < 0 && IsNumber(value) && SmallNumber(value) < tabs->count()) {
+            index = SmallNumber(value);
         }
         if (index < 0) {
             Refuse(dialog, id, "has no tab '" + value + "'");

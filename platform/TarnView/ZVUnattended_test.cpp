@@ -180,6 +180,18 @@ TEST(Unattended, AnAnswerTheBoxDoesNotOfferFailsTheDialog) {
     ::testing::internal::GetCapturedStderr();
 }
 
+TEST(Unattended, AnAnswerNumberBeyondAnyButtonIsRefused) {
+    ZVAnswers answers;
+    answers.Set("MessageBox", "answers", "99999999999");
+    ZVUnattended driver{answers, stdout};
+    try {
+        driver.AnswerMessageBox("続けますか？", "確認", MB_OKCANCEL);
+        ADD_FAILURE() << "the answer should have been refused";
+    } catch (const ZVUnattendedError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("has no button '99999999999'"));
+    }
+}
+
 TEST(Unattended, AWindowOpenedAroundThePortsIsClosedAndFailsTheRun) {
     ZVAnswers answers;
     answers.Set("ZVSampleDialog", "keys", "F5");
@@ -210,6 +222,9 @@ TEST(Unattended, AnswersThatNameNoControlFailTheDialog) {
         {"1339", "存在しない順", "control 1339 of ZVSampleDialog has no entry '存在しない順'"},
         {"code", "全角ＡＢ", "control 1100 of ZVSampleDialog does not take '全角ＡＢ'"},
         {"keys", "F13", "ZVSampleDialog has no key 'F13'"},
+        // Numbers beyond any index name no entry and no row.
+        {"1339", "#99999999999", "control 1339 of ZVSampleDialog has no entry '#99999999999'"},
+        {"1151", "1,99999999999", "control 1151 of ZVSampleDialog has no row '99999999999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -8,7 +8,9 @@
 // GCC 12 warns about uninitialised members deep inside the standard regex compiler, a known
 // false alarm of its own headers; the warning stays on for everything else.
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #pragma GCC diagnostic pop
 

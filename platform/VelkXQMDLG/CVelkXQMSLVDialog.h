@@ -103,7 +103,7 @@ private:
 
     std::string productKey_;
     std::string programKey_;
-    int screenNo_;
+    [[maybe_unused]] int screenNo_;
     std::string server_;
     std::string database_;
     std::string location_;

@@ -1,0 +1,87 @@
+// Fuzz target of the command line: the splitter on any text and separator, parts quoted
+// and joined by the rule the splitter reads coming back as they were, and the launch
+// command line made of any arguments read by the application object, whose fields are
+// the splitter's parts.
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CWQ70toPV70App.h"
+#include "core/CDLDivString.h"
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzCheck.h"
+
+namespace {
+
+using namespace wq;
+
+std::string Quoted(const std::string& part) {
+    std::string out = "\"";
+    for (char c : part) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::vector<std::string> Parts(const CDLDivString& d) {
+    std::vector<std::string> parts;
+    for (int32_t i = 0; i < d.GetSize(); ++i) parts.push_back(d.GetAt(i));
+    return parts;
+}
+
+// A separator holding a quote would read as part of the quoting, as it would on Windows.
+void CheckQuotedRoundTrip(const std::vector<std::string>& parts, const std::string& separator) {
+    if (separator.empty() || separator.find('"') != std::string::npos) return;
+    std::string line;
+    for (size_t i = 0; i < parts.size(); ++i) line += (i ? separator : "") + Quoted(parts[i]);
+    CDLDivString d;
+    WQ_FUZZ_CHECK(d.Divide(line, separator) == 1, "a quoted line was refused: " + line);
+    WQ_FUZZ_CHECK(Parts(d) == parts, "quoted parts came back changed: " + line);
+}
+
+// atoi's reading, held to the int range.
+int32_t Field(const std::string& text) {
+    long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int32_t>(v));
+}
+
+void CheckLaunchLine(const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"WQ70toPV70"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    const std::string line = CWQ70toPV70App::JoinCommandLine(static_cast<int>(argv.size()), argv.data());
+
+    CWQ70toPV70App app(line);
+    const int launched = app.AnalyzeCommandLine();
+    CDLDivString fields;
+    const bool divided = fields.Divide(line, ",") == 1;
+    const bool shaped = divided && (fields.GetSize() == 4 || fields.GetSize() == 7);
+    WQ_FUZZ_CHECK(launched == (shaped ? 1 : 0), "launch fields misread in: " + line);
+    if (!launched) {
+        WQ_FUZZ_CHECK(app.GetMode() == CWQ70toPV70App::kUserMode, "a user-started run without user mode");
+        return;
+    }
+    WQ_FUZZ_CHECK(app.GetMode() == Field(fields.GetAt(2)), "mode field of: " + line);
+    WQ_FUZZ_CHECK(app.GetMessageNumber() == static_cast<uint32_t>(Field(fields.GetAt(1))), "message field of: " + line);
+    WQ_FUZZ_CHECK(app.GetOutputPath() == fields.GetAt(3), "output path field of: " + line);
+    if (fields.GetSize() == 7) WQ_FUZZ_CHECK(app.GetKomonsakiCode() == fields.GetAt(6), "business field of: " + line);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::FuzzBytes in(data, size);
+    const std::string separator = in.Text(3);
+    const std::string text = in.Text();
+
+    CDLDivString plain;
+    if (plain.Divide(text, separator) == 1) CheckQuotedRoundTrip(Parts(plain), separator);
+
+    // The rest: the program's arguments, separated by NUL bytes.
+    std::vector<std::string> args(1);
+    for (char c : in.Rest()) {
+        if (c == '\0') args.emplace_back();
+        else args.back() += c;
+    }
+    CheckLaunchLine(args);
+    return 0;
+}
