@@ -255,7 +255,7 @@ int32_t CWQ70toPV70App::RunWorkflow(CallerWindowHold& caller) {
 void CWQ70toPV70App::EndUnreadableLaunch() {
     // As after any error that ends a run: the caller stays disabled while the box waits
     // and hears of the failure once it is closed.
-    CallerWindowHold caller;
+    CallerWindowHold caller(m_Mode == kReportMode ? std::optional<uint32_t>(m_Message) : std::nullopt);
     caller.TakeOver(m_hCallerWnd);
     AfxMessageBox(Format(kUnreadableLine, ShownLine(m_CommandLine)), MB_OK | MB_ICONEXCLAMATION);
     if (m_Mode == kReportMode && caller.Report(m_Message, m_Result)) m_Reported = true;
