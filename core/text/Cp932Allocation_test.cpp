@@ -24,8 +24,13 @@ void* operator new(std::size_t size) {
     return p;
 }
 
+// GCC takes a free() of what operator new returned for a mismatch, though this operator
+// new is malloc underneath.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace wq {
 namespace {
