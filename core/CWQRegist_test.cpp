@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/WinRegistry/WinRegistry.h"
-#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "platform/VelkRegKey/OwnerPassword.h"
+#include "platform/WinRegistry/WinRegistry.h"
+#include "platform/WinRegistry/testing/RegistryStoreFaults.h"
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq {
 namespace {
@@ -332,6 +336,54 @@ TEST_F(CWQRegistTest, ThePasswordComesFromItsPrivateFileOnly) {
         EXPECT_EQ(e.GetMessage(), "[GetPassword] ERROR");
         EXPECT_EQ(e.GetTrace(0).function, "GetPassword()");
     }
+}
+
+TEST_F(CWQRegistTest, ADamagedStoreStopsTheRunSayingWhichFileIsDamaged) {
+    const std::string whole = testing::WholeStoreBytes();
+    ASSERT_FALSE(whole.empty());
+    const std::string cases[] = {whole.substr(0, whole.size() / 2), std::string(8192, '\xA5')};
+    for (const std::string& bytes : cases) {
+        testing::ScopedRegistryHome home;
+        const auto file = home.Dir() / "registry.db";
+        testing::WriteBytes(file, bytes);
+        const std::string damaged = "設定ファイル " + file.string() + " が壊れているため、読み書きできません。";
+        CWQRegist regist("TOLVE", "Wq70", 1);
+        std::vector<std::function<void()>> calls = {
+            [&] { Text(regist, "Data", "DefSelectServer"); },
+            [&] { regist.IsExistValue("Data", "DefSelectDatabase"); },
+            [&] { regist.IsKivoInstall(); },
+            [&] { regist.SetValue("Data", std::string("x"), "DefSelectServer"); },
+        };
+        for (size_t i = 0; i < calls.size(); ++i) {
+            SCOPED_TRACE(i);
+            try {
+                calls[i]();
+                ADD_FAILURE() << "a damaged store should stop the call";
+            } catch (CWQException& e) {
+                EXPECT_EQ(e.GetMessage(), damaged);
+            }
+        }
+    }
+}
+
+TEST_F(CWQRegistTest, AStoreAnotherProcessHoldsIsReadButNotWrittenAndSaysSo) {
+    testing::ScopedRegistryHome home;
+    CWQRegist regist("TOLVE", "Wq70", 1);
+    regist.SetValue("Data", std::string("サーバー1"), "DefSelectServer");
+    testing::RegistryStoreHolder holder(home.Dir());
+    ASSERT_TRUE(holder.Holding());
+
+    EXPECT_EQ(Text(regist, "Data", "DefSelectServer"), "サーバー1");
+    try {
+        regist.SetValue("Data", std::string("サーバー2"), "DefSelectServer");
+        ADD_FAILURE() << "the write should have failed";
+    } catch (CWQException& e) {
+        EXPECT_EQ(e.GetMessage(), "設定ファイル " + (home.Dir() / "registry.db").string() +
+                                      " は他のプロセスが使用中です。そのプロセスが終わってから、もう一度実行してください。");
+    }
+    holder.Release();
+    regist.SetValue("Data", std::string("サーバー2"), "DefSelectServer");
+    EXPECT_EQ(Text(regist, "Data", "DefSelectServer"), "サーバー2");
 }
 
 TEST_F(CWQRegistTest, TheProgramTitleIsEmptyUntilSet) {
