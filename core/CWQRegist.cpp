@@ -209,7 +209,10 @@ int CWQRegist::IsExistValue(const std::string& section, const std::string& name)
 int CWQRegist::GetPassword(std::string* password) {
     WQ_TRY {
         int result = regKey_->GetPassword(*password);
-        if (result == 0) throw CreateException("[GetPassword] ERROR");
+        if (result == 0) {
+            const std::string& why = regKey_->GetTarnErrorInfo().message;
+            throw CreateException(why.empty() ? std::string("[GetPassword] ERROR") : why);
+        }
         return result;
     }
     WQ_CATCH("GetPassword()")
