@@ -48,6 +48,9 @@ struct ProcessState {
     std::mutex mutex;
     std::unique_ptr<RegistryStore> store;
     uint64_t generation = 0;
+    // The file whose last opening gave up on another process's lock: the next opening of
+    // it does not wait again, so that a run stops after one wait, not one per call.
+    std::string heldElsewhere;
 };
 
 ProcessState& State() {
@@ -119,7 +122,13 @@ RegistryStore& RegistryStore::Current() {
         state.store.reset();
     }
     auto store = std::make_unique<RegistryStore>(path, pid, state.generation);
-    store->Open();
+    try {
+        store->Open(state.heldElsewhere == path ? 0 : kBusyTimeoutMs);
+    } catch (const StoreError& e) {
+        state.heldElsewhere = e.heldElsewhere ? path : std::string();
+        throw;
+    }
+    state.heldElsewhere.clear();
     state.store = std::move(store);
     return *state.store;
 }
@@ -142,7 +151,7 @@ void RegistryStore::Abandon() {
     db_ = nullptr;
 }
 
-void RegistryStore::Open() {
+void RegistryStore::Open(int busyTimeoutMs) {
     // The file is private to the user from its first byte; SQLite gives its journal files
     // the same mode.
     int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -157,10 +166,10 @@ void RegistryStore::Open() {
     if (int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         rc != SQLITE_OK)
         Fail(rc);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     // WAL lets readers go on while another process writes; NORMAL keeps the file
     // consistent after a crash and costs one sync per checkpoint, not per call.
-    UseWal();
+    UseWal(busyTimeoutMs);
     Exec("PRAGMA synchronous=NORMAL");
     // A laid-out store is only read here, so that it opens at once while another process
     // writes to it; only a new one waits for the write lock.
@@ -180,13 +189,14 @@ void RegistryStore::Open() {
     // A damaged page is found now, and reported as such, rather than by whichever call
     // happens to read it.
     Check(false);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 }
 
-void RegistryStore::UseWal() {
+void RegistryStore::UseWal(int busyTimeoutMs) {
     // Turning a new file to WAL takes a lock SQLite does not wait for: processes that
     // create the store at the same moment would be refused at once. They take turns here
     // instead, as long as they would wait for any other lock.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
     for (;;) {
         const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) return;
@@ -244,7 +254,9 @@ void RegistryStore::Fail(int sqliteResult) const {
             problem = Format(kCannotUse, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(sqliteResult));
             break;
     }
-    throw StoreError{ERROR_REGISTRY_IO_FAILED, problem};
+    StoreError error{ERROR_REGISTRY_IO_FAILED, problem};
+    error.heldElsewhere = (sqliteResult & 0xFF) == SQLITE_BUSY || (sqliteResult & 0xFF) == SQLITE_LOCKED;
+    throw error;
 }
 
 void RegistryStore::Exec(const char* sql) {

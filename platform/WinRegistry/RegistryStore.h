@@ -25,6 +25,8 @@ struct StoreError {
     explicit StoreError(LONG code, std::string problem = std::string()) : code(code), problem(std::move(problem)) {}
     LONG code;
     std::string problem;
+    // Another process held the file longer than a call waits.
+    bool heldElsewhere = false;
 };
 
 struct ValueRecord {
@@ -101,8 +103,8 @@ public:
 private:
     class Query;
 
-    void Open();
-    void UseWal();
+    void Open(int busyTimeoutMs);
+    void UseWal(int busyTimeoutMs);
     bool IsLaidOut();
     bool IsFile(const std::string& path) const;
     [[noreturn]] void Fail(int sqliteResult) const;
