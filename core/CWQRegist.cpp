@@ -8,6 +8,7 @@
 
 #include "core/text/WqFormat.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
+#include "platform/WinRegistry/RegistryStoreCheck.h"
 
 namespace wq {
 namespace {
@@ -118,6 +119,13 @@ uint32_t EntryNumber(const std::string& name) {
     return number;
 }
 
+// The store's own account of a failure when it has one: which file, and what is wrong
+// with it, instead of the component's bare record.
+std::string FailureText(const std::string& record, RegistryUse use) {
+    std::string problem = CheckRegistryStore(use);
+    return problem.empty() ? record : problem;
+}
+
 TarnPtr<CVelkRegKey> NewComponent() {
     CTarnBaseClass* object = nullptr;
     if (!VelkRegKeyCreateInstance(CIDRKEY_REGKEY, &object) || !object) return TarnPtr<CVelkRegKey>();
@@ -150,7 +158,8 @@ void CWQRegist::GetValue(const std::string& section, uint32_t* value, const std:
         if (IsExistValue(section, name) == 0) return;
         DWORD read = 0;
         if (!regKey_->GetValue(section.c_str(), read, name.c_str()))
-            throw CreateException(Format("[GetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name));
+            throw CreateException(
+                FailureText(Format("[GetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name), RegistryUse::Read));
         *value = read;
     }
     WQ_CATCH("GetValue()")
@@ -161,7 +170,8 @@ void CWQRegist::GetValue(const std::string& section, std::string* value, const s
         value->clear();
         if (IsExistValue(section, name) == 0) return;
         if (!regKey_->GetValue(section.c_str(), *value, name.c_str()))
-            throw CreateException(Format("[GetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name));
+            throw CreateException(
+                FailureText(Format("[GetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name), RegistryUse::Read));
     }
     WQ_CATCH("GetValue()")
 }
@@ -169,7 +179,8 @@ void CWQRegist::GetValue(const std::string& section, std::string* value, const s
 void CWQRegist::SetValue(const std::string& section, const std::string& value, const std::string& name) {
     WQ_TRY {
         if (!regKey_->SetValue(section.c_str(), value.c_str(), name.c_str()))
-            throw CreateException(Format("[SetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name));
+            throw CreateException(
+                FailureText(Format("[SetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name), RegistryUse::Write));
     }
     WQ_CATCH("SetValue()")
 }
@@ -177,19 +188,31 @@ void CWQRegist::SetValue(const std::string& section, const std::string& value, c
 void CWQRegist::SetValue(const std::string& section, uint32_t value, const std::string& name) {
     WQ_TRY {
         if (!regKey_->SetValue(section.c_str(), DWORD{value}, name.c_str()))
-            throw CreateException(Format("[SetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name));
+            throw CreateException(
+                FailureText(Format("[SetValue(KeyName = %s)(ValueName = %s)] ERROR", section, name), RegistryUse::Write));
     }
     WQ_CATCH("SetValue()")
 }
 
 int CWQRegist::IsExistValue(const std::string& section, const std::string& name) {
-    return regKey_->ExistsValue(section.c_str(), name.c_str());
+    WQ_TRY {
+        if (regKey_->ExistsValue(section.c_str(), name.c_str())) return 1;
+        // A value that is not there and a store that cannot be read look alike to the
+        // component; only the first may read as 0 or "".
+        if (std::string problem = CheckRegistryStore(RegistryUse::Read); !problem.empty())
+            throw CreateException(problem);
+        return 0;
+    }
+    WQ_CATCH("IsExistValue()")
 }
 
 int CWQRegist::GetPassword(std::string* password) {
     WQ_TRY {
         int result = regKey_->GetPassword(*password);
-        if (result == 0) throw CreateException("[GetPassword] ERROR");
+        if (result == 0) {
+            const std::string& why = regKey_->GetTarnErrorInfo().message;
+            throw CreateException(why.empty() ? std::string("[GetPassword] ERROR") : why);
+        }
         return result;
     }
     WQ_CATCH("GetPassword()")
@@ -201,10 +224,12 @@ int CWQRegist::IsKivoInstall() {
         if (!krel) throw CreateException("[KrelCreateInstance()] ERROR");
         if (!krel->Initialize(0, "KREL", "Krel", 1)) throw CreateException("[KrelInitialize()] ERROR");
         std::string code;
-        return krel->ExistsValue(kRoot, "ZoltProductCode") && krel->GetValue(kRoot, code, "ZoltProductCode") &&
-                       !code.empty()
-                   ? 1
-                   : 0;
+        if (!krel->ExistsValue(kRoot, "ZoltProductCode")) {
+            if (std::string problem = CheckRegistryStore(RegistryUse::Read); !problem.empty())
+                throw CreateException(problem);
+            return 0;
+        }
+        return krel->GetValue(kRoot, code, "ZoltProductCode") && !code.empty() ? 1 : 0;
     }
     WQ_CATCH("IsKivoInstall()")
 }

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/WinRegistry/WinRegistry.h"
-#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "platform/VelkRegKey/OwnerPassword.h"
+#include "platform/WinRegistry/WinRegistry.h"
+#include "platform/WinRegistry/testing/RegistryStoreFaults.h"
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq {
 namespace {
@@ -329,9 +333,110 @@ TEST_F(CWQRegistTest, ThePasswordComesFromItsPrivateFileOnly) {
         regist_.GetPassword(&password);
         FAIL() << "no exception";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "[GetPassword] ERROR");
+        EXPECT_EQ(e.GetMessage(), "所有者パスワードのファイル " + OwnerPasswordPath().string() +
+                                      " は所有者以外も読み書きできるモード 640 です。モードを 600 にしてください。");
         EXPECT_EQ(e.GetTrace(0).function, "GetPassword()");
     }
+}
+
+TEST_F(CWQRegistTest, ARefusedPasswordFileIsNamedWithWhatIsWrongWithIt) {
+    const std::string path = OwnerPasswordPath().string();
+    const std::string file = "所有者パスワードのファイル " + path;
+    auto write = [&](const std::string& bytes) {
+        testing::WriteBytes(path, bytes);
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string message;
+    } cases[] = {
+        {"readable by the group", [&] { write("pw"); ::chmod(path.c_str(), 0640); },
+         file + " は所有者以外も読み書きできるモード 640 です。モードを 600 にしてください。"},
+        {"writable by everyone", [&] { write("pw"); ::chmod(path.c_str(), 0602); },
+         file + " は所有者以外も読み書きできるモード 602 です。モードを 600 にしてください。"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, file + " は通常のファイルではありません。"},
+        {"a pipe", [&] { ::mkfifo(path.c_str(), 0600); }, file + " は通常のファイルではありません。"},
+        {"a link", [&] {
+             write("pw");
+             std::filesystem::rename(path, path + ".real");
+             std::filesystem::create_symlink(path + ".real", path);
+         },
+         file + " はシンボリックリンクです。リンク先ではなく、ファイルそのものを置いてください。"},
+        {"binary bytes", [&] { write(std::string("\x9F\x00\x13\xFE", 4)); },
+         file + " にパスワードとして読めない内容があります（1 バイト目）。制御文字や UTF-8 でないバイトは使えません。"},
+        {"two lines", [&] { write("first\nsecond\n"); },
+         file + " にパスワードとして読めない内容があります（6 バイト目）。制御文字や UTF-8 でないバイトは使えません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        std::filesystem::remove(path + ".real");
+        c.make();
+        std::string password = "stale";
+        try {
+            regist_.GetPassword(&password);
+            ADD_FAILURE() << "the file should have been refused";
+        } catch (CWQException& e) {
+            EXPECT_EQ(e.GetMessage(), c.message);
+        }
+        EXPECT_EQ(password, "");
+    }
+
+    // An editor's line ends, one or several, are no part of the password.
+    std::filesystem::remove_all(path);
+    write("s3cret-所有者\r\n\n");
+    std::string password;
+    EXPECT_EQ(regist_.GetPassword(&password), 1);
+    EXPECT_EQ(password, "s3cret-所有者");
+}
+
+TEST_F(CWQRegistTest, ADamagedStoreStopsTheRunSayingWhichFileIsDamaged) {
+    const std::string whole = testing::WholeStoreBytes();
+    ASSERT_FALSE(whole.empty());
+    const std::string cases[] = {whole.substr(0, whole.size() / 2), std::string(8192, '\xA5')};
+    for (const std::string& bytes : cases) {
+        testing::ScopedRegistryHome home;
+        const auto file = home.Dir() / "registry.db";
+        testing::WriteBytes(file, bytes);
+        const std::string damaged = "設定ファイル " + file.string() + " が壊れているため、読み書きできません。";
+        CWQRegist regist("TOLVE", "Wq70", 1);
+        std::vector<std::function<void()>> calls = {
+            [&] { Text(regist, "Data", "DefSelectServer"); },
+            [&] { regist.IsExistValue("Data", "DefSelectDatabase"); },
+            [&] { regist.IsKivoInstall(); },
+            [&] { regist.SetValue("Data", std::string("x"), "DefSelectServer"); },
+        };
+        for (size_t i = 0; i < calls.size(); ++i) {
+            SCOPED_TRACE(i);
+            try {
+                calls[i]();
+                ADD_FAILURE() << "a damaged store should stop the call";
+            } catch (CWQException& e) {
+                EXPECT_EQ(e.GetMessage(), damaged);
+            }
+        }
+    }
+}
+
+TEST_F(CWQRegistTest, AStoreAnotherProcessHoldsIsReadButNotWrittenAndSaysSo) {
+    testing::ScopedRegistryHome home;
+    CWQRegist regist("TOLVE", "Wq70", 1);
+    regist.SetValue("Data", std::string("サーバー1"), "DefSelectServer");
+    testing::RegistryStoreHolder holder(home.Dir());
+    ASSERT_TRUE(holder.Holding());
+
+    EXPECT_EQ(Text(regist, "Data", "DefSelectServer"), "サーバー1");
+    try {
+        regist.SetValue("Data", std::string("サーバー2"), "DefSelectServer");
+        ADD_FAILURE() << "the write should have failed";
+    } catch (CWQException& e) {
+        EXPECT_EQ(e.GetMessage(), "設定ファイル " + (home.Dir() / "registry.db").string() +
+                                      " は他のプロセスが使用中です。そのプロセスが終わってから、もう一度実行してください。");
+    }
+    holder.Release();
+    regist.SetValue("Data", std::string("サーバー2"), "DefSelectServer");
+    EXPECT_EQ(Text(regist, "Data", "DefSelectServer"), "サーバー2");
 }
 
 TEST_F(CWQRegistTest, TheProgramTitleIsEmptyUntilSet) {

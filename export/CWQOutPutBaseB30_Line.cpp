@@ -7,6 +7,7 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
+#include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQData.h"
 #include "data/KANYOSAKI.h"
@@ -50,7 +51,8 @@ const char kJyokyaku[] = "除却";
 
 // Assets acquired before this date follow the old depreciation rules.
 constexpr int32_t kRules2007 = 20070401;
-// Width of the quantity's integer part, so that quantities line up at the point.
+// Width of the quantity's integer part in CP932 bytes, so that quantities line up at the
+// point in the file whatever digits were typed.
 constexpr size_t kSuuryouWidth = 6;
 
 std::string RituText(int32_t ritu) { return ritu == 1000 ? std::string("1.000") : Format("0.%03d", ritu); }
@@ -210,8 +212,7 @@ void CWQOutPutBaseB30::_fnMakeSuuryou(PRLINE* line) {
         whole = text.substr(0, point);
         fraction = text.substr(point + 1);
     }
-    std::string shown = whole.size() < kSuuryouWidth ? std::string(kSuuryouWidth - whole.size(), ' ') : "";
-    shown += whole;
+    std::string shown = Cp932PadLeft(whole, kSuuryouWidth);
     if (!fraction.empty()) shown += "." + fraction;
     MakePRText(line, item::Suuryou, shown);
 }

@@ -63,6 +63,8 @@ protected:
 TEST_F(LineDataTest, AlignsTheQuantityAtItsPoint) {
     const std::pair<const char*, const char*> cases[] = {
         {"12.5", "    12.5"}, {"1234567", "1234567"}, {".5", "    .5"}, {" 3 ", "     3"}, {"12.", "    12"},
+        // Full-width digits take two bytes each in the file.
+        {"１２", "  １２"}, {"１２.5", "  １２.5"}, {"１２３", "１２３"}, {"１２３４", "１２３４"},
     };
     for (const auto& [entered, shown] : cases) {
         SCOPED_TRACE(entered);

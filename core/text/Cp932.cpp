@@ -55,9 +55,12 @@ bool Convert(iconv_t cd, std::string_view in, std::string& out, size_t& failedAt
     while (inLeft > 0) {
         char* outPtr = buffer;
         size_t outLeft = sizeof buffer;
-        size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        // Taken before anything else runs: the append below may allocate, and an
+        // allocation may leave errno set whether or not it succeeds.
+        const int error = rc == static_cast<size_t>(-1) ? errno : 0;
         out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+        if (rc == static_cast<size_t>(-1) && error != E2BIG) {
             failedAt = static_cast<size_t>(inPtr - src.data());
             return false;
         }

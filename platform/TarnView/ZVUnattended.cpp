@@ -10,10 +10,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
+#include <fstream>
+#include <iterator>
 
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/CZVComboBox.h"
 #include "platform/TarnView/CZVDialog.h"
@@ -59,22 +63,24 @@ bool IsNumber(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// The digits as an index or answer code; -1 for a number no int holds, which then names
-// no entry, row or button and is refused like any other unknown answer.
-int SmallNumber(const std::string& digits) {
-    int value = 0;
-    for (unsigned char c : digits) {
-        if (value > (std::numeric_limits<int>::max() - (c - '0')) / 10) return -1;
-        value = value * 10 + (c - '0');
+// The value of a number an answer gives (IsNumber holds). One too large for an int is
+// refused naming the answer: where ("[CDPJouken] 1065") and its value.
+int AnswerNumber(const std::string& digits, const std::string& where, const std::string& value) {
+    int number = 0;
+    const char* end = digits.data() + digits.size();
+    auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || stop != end) {
+        throw ZVUnattendedError("unattended run: " + where + " = '" + value + "': the number " + digits +
+                                " is too large");
     }
-    return value;
+    return number;
 }
 
-int AnswerCode(const std::string& name) {
+int AnswerCode(const std::string& name, const std::string& where) {
     static const std::map<std::string, int> codes = {{"ok", IDOK},    {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
                                                      {"ignore", IDIGNORE},   {"yes", IDYES},       {"no", IDNO}};
     if (IsNumber(name)) {
-        return std::max(SmallNumber(name), 0);
+        return AnswerNumber(name, where, name);
     }
     auto it = codes.find(Lower(name));
     return it == codes.end() ? 0 : it->second;
@@ -119,7 +125,7 @@ void Activate(CZVDialog& dialog) {
     }
 }
 
-void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::string& value) {
+void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::string& value, const std::string& where) {
     std::vector<int> rows;
     for (const std::string& item : SplitList(value)) {
         int row = -1;
@@ -129,7 +135,7 @@ void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::strin
             }
         }
         if (row < 0 && IsNumber(item)) {
-            row = SmallNumber(item);
+            row = AnswerNumber(item, where, value);
         }
         if (row < 0 || row >= list.GetItemCount()) {
             Refuse(dialog, id, "has no row '" + item + "'");
@@ -152,12 +158,53 @@ void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::strin
     list.EnsureVisible(rows[0], 0);
 }
 
-int FindIndex(const QComboBox& combo, const std::string& value) {
+int FindIndex(const QComboBox& combo, const std::string& value, const std::string& where) {
     int index = combo.findText(QString::fromStdString(value), Qt::MatchExactly);
     if (index < 0 && value.size() > 1 && value[0] == '#' && IsNumber(value.substr(1))) {
-        index = SmallNumber(value.substr(1));
+        index = AnswerNumber(value.substr(1), where, value);
     }
     return index >= 0 && index < combo.count() ? index : -1;
+}
+
+// An answers file is text whose every line is a [section], a key=value, a comment or
+// blank. QSettings passes over anything else in silence: a file of random bytes would
+// read as no answers at all, and every dialog would be confirmed with its defaults.
+void CheckAnswersText(const std::string& path, const std::string& bytes) {
+    auto refuse = [&](size_t line, const std::string& why) {
+        throw ZVUnattendedError("unattended run: the answers file " + path + " is no INI text: line " +
+                                std::to_string(line) + " " + why);
+    };
+    size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (size_t number = 1; start <= bytes.size(); ++number) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        for (size_t pos = 0; pos < line.size();) {
+            char32_t cp = 0;
+            const size_t length = DecodeUtf8(line, pos, cp);
+            if (cp == 0xFFFD && length == 1) {
+                refuse(number, Format("holds the byte 0x%02X, which is not UTF-8", static_cast<unsigned char>(line[pos])));
+            }
+            if ((cp < 0x20 && cp != '\t') || cp == 0x7F) {
+                refuse(number, Format("holds the control character 0x%02X", static_cast<unsigned>(cp)));
+            }
+            pos += length;
+        }
+        const size_t first = line.find_first_not_of(" \t");
+        const size_t last = line.find_last_not_of(" \t");
+        const bool blank = first == std::string::npos;
+        const bool comment = !blank && (line[first] == ';' || line[first] == '#');
+        const bool section = !blank && line[first] == '[' && line[last] == ']';
+        if (!blank && !comment && !section && line.find('=') == std::string::npos) {
+            refuse(number, "is neither a [section] nor a key=value: '" + Cp932Cut(line.substr(first), 40) + "'");
+        }
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -169,6 +216,12 @@ ZVAnswers ZVAnswers::FromFile(const std::string& path) {
     if (!info.isFile() || !info.isReadable()) {
         throw ZVUnattendedError("unattended run: cannot read the answers file " + path);
     }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ZVUnattendedError("unattended run: cannot read the answers file " + path);
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CheckAnswersText(path, bytes);
     QSettings settings(info.absoluteFilePath(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         throw ZVUnattendedError("unattended run: the answers file " + path + " is not an INI file");
@@ -334,7 +387,7 @@ void ZVUnattended::SetValues(CZVDialog& dialog, const std::string& section) {
         for (int id : owner->GetControlIds()) {
             for (const auto& [key, value] : *values) {
                 if (key != kKeys && key != kBoxes && owner->FindControlId(key) == id) {
-                    SetControlValue(*owner, owner->GetDlgItem(id), value);
+                    SetControlValue(*owner, owner->GetDlgItem(id), value, "[" + section + "] " + key);
                     break;
                 }
             }
@@ -383,11 +436,14 @@ void ZVUnattended::Drive(CZVDialog& dialog) {
     }
 }
 
-void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value) {
+void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value,
+                                   const std::string& answer) {
     if (control == nullptr) {
         throw ZVUnattendedError("unattended run: no control to set");
     }
     int id = dialog.GetDlgCtrlID(control);
+    const std::string where =
+        answer.empty() ? "control " + std::to_string(id) + " of " + dialog.GetDialogClassName() : answer;
     if (!control->isEnabled()) {
         Refuse(dialog, id, "is disabled");
     }
@@ -395,7 +451,7 @@ void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const st
         control->setFocus(Qt::TabFocusReason);
     }
     if (auto* list = dynamic_cast<CZVListCtrl*>(control)) {
-        SetListValue(dialog, id, *list, value);
+        SetListValue(dialog, id, *list, value, where);
     } else if (auto* tabs = dynamic_cast<CZVTabCtrl*>(control)) {
         int index = -1;
         for (int i = 0; i < tabs->count() && index < 0; ++i) {
@@ -403,15 +459,15 @@ void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const st
                 index = i;
             }
         }
-        if (index < 0 && IsNumber(value) && SmallNumber(value) < tabs->count()) {
-            index = SmallNumber(value);
+        if (index < 0 && IsNumber(value) && AnswerNumber(value, where, value) < tabs->count()) {
+            index = AnswerNumber(value, where, value);
         }
         if (index < 0) {
             Refuse(dialog, id, "has no tab '" + value + "'");
         }
         tabs->setCurrentIndex(index);
     } else if (auto* combo = dynamic_cast<QComboBox*>(control)) {
-        int index = FindIndex(*combo, value);
+        int index = FindIndex(*combo, value, where);
         if (index < 0) {
             Refuse(dialog, id, "has no entry '" + value + "'");
         }
@@ -460,15 +516,20 @@ int ZVUnattended::RunFileDialog(CFileDialog& dialog) {
 
 int ZVUnattended::AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
     std::string answer;
+    std::string where;
     if (!frames_.empty()) {
         Frame& frame = frames_.back();
         if (frame.nextBox < frame.boxAnswers.size()) {
             answer = frame.boxAnswers[frame.nextBox++];
         }
-    } else if (nextOutside_ < outsideAnswers_.size()) {
-        answer = outsideAnswers_[nextOutside_++];
+        where = "[" + frame.section + "] " + kBoxes;
+    } else {
+        if (nextOutside_ < outsideAnswers_.size()) {
+            answer = outsideAnswers_[nextOutside_++];
+        }
+        where = std::string("[") + kOutsideSection + "] " + kOutsideAnswers;
     }
-    int code = answer.empty() ? DefaultMessageBoxAnswer(style) : AnswerCode(answer);
+    int code = answer.empty() ? DefaultMessageBoxAnswer(style) : AnswerCode(answer, where);
     std::fprintf(log_, "[%s] %s -> %s\n", caption.c_str(), text.c_str(), AnswerName(code));
     std::fflush(log_);
     std::vector<int> allowed = MessageBoxAnswers(style);

@@ -47,7 +47,9 @@ public:
 
 class ZVAnswers {
 public:
-    // Throws ZVUnattendedError when the file cannot be read as INI.
+    // Throws ZVUnattendedError naming the file when it cannot be read, or is not INI text:
+    // every line a [section], a key=value, a comment (; or #) or blank, in UTF-8 without
+    // control characters.
     static ZVAnswers FromFile(const std::string& path);
 
     void Set(const std::string& section, const std::string& key, const std::string& value);
@@ -91,8 +93,10 @@ public:
     void SetWatchdogInterval(int milliseconds);
 
     // Sets a control of dialog as a person would. Throws ZVUnattendedError for a
-    // disabled control or a value the control does not take.
-    static void SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value);
+    // disabled control or a value the control does not take; answer names where the
+    // value was written ("[CDPJouken] 1065") in that message, else the control does.
+    static void SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value,
+                                const std::string& answer = std::string());
 
 private:
     struct Frame {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <random>
+#include <stdexcept>
 
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/testing/ZVSampleDialog.h"
@@ -188,7 +190,7 @@ TEST(Unattended, AnAnswerNumberBeyondAnyButtonIsRefused) {
         driver.AnswerMessageBox("続けますか？", "確認", MB_OKCANCEL);
         ADD_FAILURE() << "the answer should have been refused";
     } catch (const ZVUnattendedError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("has no button '99999999999'"));
+        EXPECT_THAT(e.what(), HasSubstr("the number 99999999999 is too large"));
     }
 }
 
@@ -222,9 +224,6 @@ TEST(Unattended, AnswersThatNameNoControlFailTheDialog) {
         {"1339", "存在しない順", "control 1339 of ZVSampleDialog has no entry '存在しない順'"},
         {"code", "全角ＡＢ", "control 1100 of ZVSampleDialog does not take '全角ＡＢ'"},
         {"keys", "F13", "ZVSampleDialog has no key 'F13'"},
-        // Numbers beyond any index name no entry and no row.
-        {"1339", "#99999999999", "control 1339 of ZVSampleDialog has no entry '#99999999999'"},
-        {"1151", "1,99999999999", "control 1151 of ZVSampleDialog has no row '99999999999'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -267,6 +266,98 @@ TEST(Unattended, FileDialogTakesThePathOfTheAnswersOrIsCancelled) {
 TEST(Unattended, AnUnreadableAnswersFileIsAnError) {
     ZVScopedEnv env(ZVUnattended::kEnvironmentVariable, "/nonexistent/answers.ini");
     EXPECT_THROW(ZVUnattended::FromEnvironment(), ZVUnattendedError);
+}
+
+TEST(Unattended, AnAnswersFileThatIsNoIniTextIsRefusedNamingIt) {
+    std::string random(4096, '\0');
+    std::mt19937 generator(20240611);
+    for (char& c : random) {
+        c = static_cast<char>(generator() & 0xFF);
+    }
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* why;
+    } cases[] = {
+        {"random bytes", random, "line 1 holds"},
+        {"not UTF-8", "[CDPJouken]\nkeys=\x83\x6E\n", "line 2 holds the byte 0x83, which is not UTF-8"},
+        {"a control character", "[CDPJouken]\r\nkeys=Enter\x01\r\n", "line 2 holds the control character 0x01"},
+        {"a line of prose", "; answers\n[CDPJouken]\nconfirm every dialog\n", "line 3 is neither a [section] nor a key=value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZVTempFolder folder;
+        const std::string file = folder.Write("answers.ini", c.content);
+        try {
+            ZVAnswers::FromFile(file);
+            ADD_FAILURE() << "the file should have been refused";
+        } catch (const ZVUnattendedError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("the answers file " + file + " is no INI text"));
+            EXPECT_THAT(e.what(), HasSubstr(c.why));
+        }
+    }
+}
+
+TEST(Unattended, AnswersFilesWithCommentsBlankLinesAndWindowsLineEndsAreRead) {
+    ZVTempFolder folder;
+    const std::string file = folder.Write("answers.ini",
+                                          "\xEF\xBB\xBF; the sample run\r\n"
+                                          "\r\n"
+                                          "# every step confirmed\r\n"
+                                          "[CDPJouken]\r\n"
+                                          "  keys = F5, Enter\r\n"
+                                          "[ZVSampleDialog]\r\n"
+                                          "1339=取得年月日順");
+    ZVAnswers answers = ZVAnswers::FromFile(file);
+    EXPECT_EQ(answers.Get("CDPJouken", "keys"), "F5,Enter");
+    EXPECT_EQ(answers.Get("ZVSampleDialog", "1339"), "取得年月日順");
+}
+
+TEST(Unattended, ANumberTooLargeIsRefusedNamingItsSectionKeyAndValue) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"1151", "0,99999999999", "[ZVSampleDialog] 1151 = '0,99999999999': the number 99999999999 is too large"},
+        {"1339", "#99999999999", "[ZVSampleDialog] 1339 = '#99999999999': the number 99999999999 is too large"},
+        {"MessageBoxes", "99999999999",
+         "[ZVSampleDialog] MessageBoxes = '99999999999': the number 99999999999 is too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ZVAnswers answers;
+        answers.Set("ZVSampleDialog", "code", "C3");
+        answers.Set("ZVSampleDialog", "keys", "F5");
+        answers.Set("ZVSampleDialog", c.key, c.value);
+        ZVUnattended driver{answers, stdout};
+        ZVSampleDialog dialog;
+        dialog.onFunction = [](int) { AfxMessageBox("保存しますか？", MB_YESNO); };
+        ::testing::internal::CaptureStderr();
+        try {
+            dialog.DoModal();
+            ADD_FAILURE() << "the answer should have been refused";
+        } catch (const ZVUnattendedError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "refused with: " << e.what();
+        }
+        ::testing::internal::GetCapturedStderr();
+    }
+
+    ZVAnswers outside;
+    outside.Set("MessageBox", "answers", "4294967297");
+    ZVUnattended driver{outside, stdout};
+    ::testing::internal::CaptureStderr();
+    try {
+        KoAfxMessageBox("終了しますか？", MB_OKCANCEL);
+        ADD_FAILURE() << "the answer should have been refused";
+    } catch (const ZVUnattendedError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("[MessageBox] answers = '4294967297'"));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "refused with: " << e.what();
+    }
+    ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

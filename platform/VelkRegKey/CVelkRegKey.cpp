@@ -121,6 +121,12 @@ int32_t CVelkRegKey::ExistsValue(const char* section, const char* name) {
     }
 }
 
-int32_t CVelkRegKey::GetPassword(std::string& password) { return ReadOwnerPassword(password) ? 1 : 0; }
+// A refused password file leaves the reason, naming the file, as the object's record.
+int32_t CVelkRegKey::GetPassword(std::string& password) {
+    std::string problem;
+    if (ReadOwnerPassword(password, problem)) return 1;
+    SetTarnErrorInfo("VelkRegKey", __FILE__, __LINE__, problem.c_str(), "EVR010");
+    return 0;
+}
 
 }  // namespace wq

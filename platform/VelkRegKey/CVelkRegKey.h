@@ -27,7 +27,8 @@ public:
     int32_t ExistsValue(const char* section, const char* name);
 
     // The database owner's password from its private file; an installation without one
-    // has an empty password.
+    // has an empty password. A file that is refused leaves its reason as the record
+    // ("EVR010", the message naming the file).
     int32_t GetPassword(std::string& password);
 
 private:

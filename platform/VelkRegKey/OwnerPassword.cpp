@@ -7,13 +7,39 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
 #include "platform/TolveHome/TolveHome.h"
 
 namespace wq {
 namespace {
 
 constexpr const char kFileName[] = "owner-password";
+
+constexpr const char kUnreadable[] = "所有者パスワードのファイル %s を読めません。（%s）";
+constexpr const char kLink[] =
+    "所有者パスワードのファイル %s はシンボリックリンクです。リンク先ではなく、ファイルそのものを置いてください。";
+constexpr const char kNotAFile[] = "所有者パスワードのファイル %s は通常のファイルではありません。";
+constexpr const char kOtherOwner[] = "所有者パスワードのファイル %s の所有者がこのユーザーではありません。";
+constexpr const char kTooOpen[] =
+    "所有者パスワードのファイル %s は所有者以外も読み書きできるモード %03o です。モードを 600 にしてください。";
+constexpr const char kNotAPassword[] =
+    "所有者パスワードのファイル %s にパスワードとして読めない内容があります（%zu バイト目）。"
+    "制御文字や UTF-8 でないバイトは使えません。";
+
+// The offset of the first byte that cannot be part of a password, or npos: a control
+// character (a line break inside included) or a byte that starts no UTF-8 character.
+size_t FirstNonTextByte(const std::string& text) {
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t cp = 0;
+        const size_t len = DecodeUtf8(text, pos, cp);
+        if (cp < 0x20 || cp == 0x7F || (cp == 0xFFFD && len == 1)) return pos;
+        pos += len;
+    }
+    return std::string::npos;
+}
 
 bool WriteAll(int fd, const std::string& text) {
     size_t done = 0;
@@ -30,36 +56,61 @@ bool WriteAll(int fd, const std::string& text) {
 
 std::filesystem::path OwnerPasswordPath() { return TolveHome() / kFileName; }
 
-bool ReadOwnerPassword(std::string& password) {
+bool ReadOwnerPassword(std::string& password, std::string& problem) {
     password.clear();
+    problem.clear();
+    std::string path;
     try {
-        std::string path = OwnerPasswordPath().string();
-        // Never through a link: the file is read only where it was written.
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) return errno == ENOENT;
+        path = OwnerPasswordPath().string();
+        // Never through a link: the file is read only where it was written. Never waiting
+        // either: a pipe put in its place would block the open until someone writes.
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ENOENT) return true;
+            problem = error == ELOOP ? Format(kLink, path) : Format(kUnreadable, path, std::strerror(error));
+            return false;
+        }
         struct stat st {};
-        bool trusted = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                       (st.st_mode & 077) == 0;
+        if (::fstat(fd, &st) != 0) {
+            problem = Format(kUnreadable, path, std::strerror(errno));
+        } else if (!S_ISREG(st.st_mode)) {
+            problem = Format(kNotAFile, path);
+        } else if (st.st_uid != ::geteuid()) {
+            problem = Format(kOtherOwner, path);
+        } else if ((st.st_mode & 077) != 0) {
+            problem = Format(kTooOpen, path, static_cast<unsigned>(st.st_mode & 0777));
+        }
         std::string text;
         char buf[256];
-        while (trusted) {
+        while (problem.empty()) {
             ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) trusted = false;
+            if (n < 0) problem = Format(kUnreadable, path, std::strerror(errno));
             if (n <= 0) break;
             text.append(buf, static_cast<size_t>(n));
         }
         ::close(fd);
-        if (!trusted) return false;
-        // An editor's line end is not part of the password.
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (!problem.empty()) return false;
+        // An editor's line ends are not part of the password; the catalogue reads the
+        // file the same way.
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (const size_t bad = FirstNonTextByte(text); bad != std::string::npos) {
+            problem = Format(kNotAPassword, path, bad + 1);
+            return false;
+        }
         password = std::move(text);
         return true;
-    } catch (...) {
+    } catch (const std::exception& e) {
         password.clear();
+        problem = Format(kUnreadable, path.empty() ? std::string(kFileName) : path, e.what());
         return false;
     }
+}
+
+bool ReadOwnerPassword(std::string& password) {
+    std::string problem;
+    return ReadOwnerPassword(password, problem);
 }
 
 bool WriteOwnerPassword(const std::string& password) {

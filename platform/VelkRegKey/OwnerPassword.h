@@ -10,8 +10,11 @@ namespace wq {
 
 std::filesystem::path OwnerPasswordPath();
 
-// True with the password (empty when no file exists). False when the file cannot be read
-// or others than its owner may read or write it.
+// True with the password (empty when no file exists). False when the file cannot be read,
+// is no plain file of this user, others than its owner may read or write it, or it holds
+// no password (control characters, bytes that are not UTF-8); problem then says so,
+// naming the file, for the person at the screen.
+bool ReadOwnerPassword(std::string& password, std::string& problem);
 bool ReadOwnerPassword(std::string& password);
 // Replaces the file at once (written beside it with mode 0600, then renamed into place).
 bool WriteOwnerPassword(const std::string& password);

@@ -7,8 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <thread>
 
+#include "core/text/WqFormat.h"
 #include "platform/TolveHome/TolveHome.h"
 
 namespace wq::registry {
@@ -16,7 +21,14 @@ namespace {
 
 // Long enough for another process's largest transaction (a recursive delete of a big
 // tree), short enough that a store held by a hung process is reported, not waited on.
-constexpr int kBusyTimeoutMs = 15000;
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char kInUse[] =
+    "設定ファイル %s は他のプロセスが使用中です。そのプロセスが終わってから、もう一度実行してください。";
+constexpr const char kDamaged[] = "設定ファイル %s が壊れているため、読み書きできません。";
+constexpr const char kCannotOpen[] = "設定ファイル %s を開けません。（%s）";
+constexpr const char kDiskFull[] = "設定ファイル %s に書き込めません。ディスクの空きが足りません。";
+constexpr const char kCannotUse[] = "設定ファイル %s を読み書きできません。（%s）";
 
 constexpr const char kSchema[] =
     "CREATE TABLE IF NOT EXISTS reg_key("
@@ -36,6 +48,9 @@ struct ProcessState {
     std::mutex mutex;
     std::unique_ptr<RegistryStore> store;
     uint64_t generation = 0;
+    // The file whose last opening gave up on another process's lock: the next opening of
+    // it does not wait again, so that a run stops after one wait, not one per call.
+    std::string heldElsewhere;
 };
 
 ProcessState& State() {
@@ -43,14 +58,12 @@ ProcessState& State() {
     return state;
 }
 
-[[noreturn]] void Fail() { throw StoreError{ERROR_REGISTRY_IO_FAILED}; }
-
 }  // namespace
 
 // One use of a cached statement: bound, stepped, and reset when it ends.
 class RegistryStore::Query {
 public:
-    Query(RegistryStore& store, const char* sql) : st_(store.Statement(sql)) {}
+    Query(RegistryStore& store, const char* sql) : store_(store), st_(store.Statement(sql)) {}
     ~Query() {
         sqlite3_reset(st_);
         sqlite3_clear_bindings(st_);
@@ -77,7 +90,7 @@ public:
         int rc = sqlite3_step(st_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        Fail();
+        store_.Fail(rc);
     }
     int64_t Int(int column) { return sqlite3_column_int64(st_, column); }
     std::string Bytes(int column) {
@@ -87,9 +100,10 @@ public:
     }
 
 private:
-    static void Check(int rc) {
-        if (rc != SQLITE_OK) Fail();
+    void Check(int rc) {
+        if (rc != SQLITE_OK) store_.Fail(rc);
     }
+    RegistryStore& store_;
     sqlite3_stmt* st_;
 };
 
@@ -108,7 +122,13 @@ RegistryStore& RegistryStore::Current() {
         state.store.reset();
     }
     auto store = std::make_unique<RegistryStore>(path, pid, state.generation);
-    store->Open();
+    try {
+        store->Open(state.heldElsewhere == path ? 0 : kBusyTimeoutMs);
+    } catch (const StoreError& e) {
+        state.heldElsewhere = e.heldElsewhere ? path : std::string();
+        throw;
+    }
+    state.heldElsewhere.clear();
     state.store = std::move(store);
     return *state.store;
 }
@@ -131,24 +151,29 @@ void RegistryStore::Abandon() {
     db_ = nullptr;
 }
 
-void RegistryStore::Open() {
+void RegistryStore::Open(int busyTimeoutMs) {
     // The file is private to the user from its first byte; SQLite gives its journal files
     // the same mode.
     int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) Fail();
+    if (fd < 0) throw StoreError{ERROR_REGISTRY_IO_FAILED, Format(kCannotOpen, path_, std::strerror(errno))};
     struct stat st {};
     int statResult = ::fstat(fd, &st);
+    int statError = errno;
     ::close(fd);
-    if (statResult != 0) Fail();
+    if (statResult != 0) throw StoreError{ERROR_REGISTRY_IO_FAILED, Format(kCannotOpen, path_, std::strerror(statError))};
     device_ = st.st_dev;
     inode_ = st.st_ino;
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) Fail();
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        Fail(rc);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     // WAL lets readers go on while another process writes; NORMAL keeps the file
     // consistent after a crash and costs one sync per checkpoint, not per call.
-    Exec("PRAGMA journal_mode=WAL");
+    UseWal(busyTimeoutMs);
     Exec("PRAGMA synchronous=NORMAL");
-    {
+    // A laid-out store is only read here, so that it opens at once while another process
+    // writes to it; only a new one waits for the write lock.
+    if (!IsLaidOut()) {
         Transaction tx(*this);
         Exec(kSchema);
         for (const char* root : kRootNames) {
@@ -158,20 +183,91 @@ void RegistryStore::Open() {
     }
     for (const char* root : kRootNames) {
         Query q(*this, "SELECT id FROM reg_key WHERE parent = 0 AND name = ?1");
-        if (!q.Bind(1, std::string(root)).Step()) Fail();
+        if (!q.Bind(1, std::string(root)).Step()) Fail(SQLITE_CORRUPT);
         rootIds_.push_back(q.Int(0));
+    }
+    // A damaged page is found now, and reported as such, rather than by whichever call
+    // happens to read it.
+    Check(false);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+}
+
+void RegistryStore::UseWal(int busyTimeoutMs) {
+    // Turning a new file to WAL takes a lock SQLite does not wait for: processes that
+    // create the store at the same moment would be refused at once. They take turns here
+    // instead, as long as they would wait for any other lock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    for (;;) {
+        const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return;
+        if ((rc & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) Fail(rc);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
+bool RegistryStore::IsLaidOut() {
+    Query tables(*this, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('reg_key', 'reg_value')");
+    if (!tables.Step() || tables.Int(0) != 2) return false;
+    Query roots(*this, "SELECT count(*) FROM reg_key WHERE parent = 0");
+    return roots.Step() && roots.Int(0) == static_cast<int64_t>(kRootCount);
+}
+
+void RegistryStore::Check(bool write) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) Fail(rc);
+    rc = sqlite3_step(st);
+    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+    const bool whole = verdict != nullptr && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) Fail(rc);
+    if (!whole) Fail(SQLITE_CORRUPT);
+    if (!write) return;
+    // The call that failed has waited already: whoever holds the lock now is the reason.
+    sqlite3_busy_timeout(db_, 0);
+    rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (rc != SQLITE_OK) Fail(rc);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void RegistryStore::Fail(int sqliteResult) const {
+    std::string problem;
+    switch (sqliteResult & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            problem = Format(kInUse, path_);
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            problem = Format(kDamaged, path_);
+            break;
+        case SQLITE_FULL:
+            problem = Format(kDiskFull, path_);
+            break;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+            problem = Format(kCannotOpen, path_, sqlite3_errstr(sqliteResult));
+            break;
+        default:
+            problem = Format(kCannotUse, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(sqliteResult));
+            break;
+    }
+    StoreError error{ERROR_REGISTRY_IO_FAILED, problem};
+    error.heldElsewhere = (sqliteResult & 0xFF) == SQLITE_BUSY || (sqliteResult & 0xFF) == SQLITE_LOCKED;
+    throw error;
+}
+
 void RegistryStore::Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+    if (int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) Fail(rc);
 }
 
 sqlite3_stmt* RegistryStore::Statement(const char* sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) return it->second;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) Fail();
+    if (int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr); rc != SQLITE_OK) Fail(rc);
     statements_.emplace(sql, st);
     return st;
 }
@@ -253,7 +349,7 @@ KeyInfo RegistryStore::Info(int64_t key) {
             "       (SELECT count(*) FROM reg_value WHERE key_id = ?1),"
             "       (SELECT ifnull(max(length(CAST(name AS BLOB))), 0) FROM reg_value WHERE key_id = ?1),"
             "       (SELECT ifnull(max(length(data)), 0) FROM reg_value WHERE key_id = ?1)");
-    if (!q.Bind(1, key).Step()) Fail();
+    if (!q.Bind(1, key).Step()) Fail(SQLITE_CORRUPT);
     KeyInfo info;
     info.subKeys = static_cast<DWORD>(q.Int(0));
     info.maxSubKeyLen = static_cast<DWORD>(q.Int(1));

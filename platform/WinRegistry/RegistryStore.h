@@ -11,15 +11,22 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/WinRegistry/WinRegistry.h"
 
 namespace wq::registry {
 
-// Thrown inside the stand-in and turned into the call's Windows result at the API.
+// Thrown inside the stand-in and turned into the call's Windows result at the API. A
+// failure of the store's file also says, for the person at the screen, what is wrong
+// with which file.
 struct StoreError {
+    explicit StoreError(LONG code, std::string problem = std::string()) : code(code), problem(std::move(problem)) {}
     LONG code;
+    std::string problem;
+    // Another process held the file longer than a call waits.
+    bool heldElsewhere = false;
 };
 
 struct ValueRecord {
@@ -57,6 +64,10 @@ public:
     // Changes with every switch to another file: handles of an earlier file are invalid.
     uint64_t Generation() const { return generation_; }
 
+    // Reads the whole file through; with write, also takes the write lock at once and lets
+    // it go, without waiting for another process. Throws StoreError naming the problem.
+    void Check(bool write);
+
     int64_t RootId(size_t index);
     bool IsRoot(int64_t id) const;
     bool KeyExists(int64_t id);
@@ -92,8 +103,11 @@ public:
 private:
     class Query;
 
-    void Open();
+    void Open(int busyTimeoutMs);
+    void UseWal(int busyTimeoutMs);
+    bool IsLaidOut();
     bool IsFile(const std::string& path) const;
+    [[noreturn]] void Fail(int sqliteResult) const;
     void Exec(const char* sql);
     sqlite3_stmt* Statement(const char* sql);
     // Forgets the connection without closing it: after fork() it belongs to the parent.

@@ -21,8 +21,9 @@
 // with sub-keys is not deleted by RegDeleteKeyA (ERROR_ACCESS_DENIED), SHDeleteKeyA
 // deletes the whole tree; a handle opened with KEY_READ refuses writes
 // (ERROR_ACCESS_DENIED); a handle to a key deleted meanwhile gives ERROR_KEY_DELETED.
-// Every call is atomic; the store's own failures (locked too long, disk) give
-// ERROR_REGISTRY_IO_FAILED. Calls may come from any thread.
+// Every call is atomic; the store's own failures (held by another process for more than
+// a few seconds, damaged, disk) give ERROR_REGISTRY_IO_FAILED, and CheckRegistryStore
+// (RegistryStoreCheck.h) tells which. Calls may come from any thread.
 #pragma once
 
 #include <cstdint>
