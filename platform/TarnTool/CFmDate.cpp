@@ -10,7 +10,7 @@ using namespace std::chrono;
 
 namespace {
 
-// Each era begins on the day the Parts give; the last one runs to the end of the
+// Each era begins on its official first day; the last one runs to the end of the
 // calendar the library keeps.
 constexpr std::array<FmEraInfo, 5> kEras = {{
     {"明治", "明", "M", 18680908, 19120729},

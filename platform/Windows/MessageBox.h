@@ -10,7 +10,7 @@
 
 namespace wq {
 
-// Windows box styles and answers, with their Windows values: the Parts test for them.
+// Windows box styles and answers, with their Windows values: the dialogs test for them.
 constexpr uint32_t MB_OK = 0x0;
 constexpr uint32_t MB_OKCANCEL = 0x1;
 constexpr uint32_t MB_ABORTRETRYIGNORE = 0x2;
