@@ -2,54 +2,24 @@
 // fresh sample environment in a temporary TOLVE_HOME, a caller listening on its window's
 // socket, the answers file of the run, and a time limit after which a hung run is killed.
 // What comes back is checked: the caller's lines, the exit code, the file and the log.
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/text/Cp932.h"
-#include "platform/CallerWindow/CallerWindowListener.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkXQManage/CVelkXQMLock.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
-#include "sample/WqSample.h"
-#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/LaunchedRunFixture.h"
 
 namespace wq {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr HWND kWindow = 4711;
-constexpr const char* kMessage = "1025";
-// A whole run takes a few seconds under the sanitizers; a run still going after this has
-// hung on something no answer reaches.
-constexpr auto kTimeLimit = 45s;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The text of the first element named tag in an XML text, empty when there is none.
-std::string Element(const std::string& xml, const std::string& tag) {
-    const std::string open = "<" + tag + ">";
-    const size_t start = xml.find(open);
-    if (start == std::string::npos) return {};
-    const size_t end = xml.find("</" + tag + ">", start);
-    return xml.substr(start + open.size(), end - start - open.size());
-}
 
 // The first line where two files differ, both sides in UTF-8, for a readable failure.
 std::string FirstDifference(const std::string& actual, const std::string& expected) {
@@ -65,43 +35,14 @@ std::string FirstDifference(const std::string& actual, const std::string& expect
     }
 }
 
-struct LaunchedRun {
-    ChildResult result;
-    std::vector<std::string> callerLines;
-    std::string log;  // the program's standard output and error
-};
-
-class LaunchedRunTest : public testing::Test {
+class LaunchedRunTest : public LaunchedRunFixture {
 protected:
+    LaunchedRunTest() : LaunchedRunFixture("wq-launched", kWindow) {}
+
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "wq-launched-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        home_ = dir_ / "home";
-        output_ = dir_ / "out" / "depreciation.xml";
-        fs::create_directories(output_.parent_path());
-        sample_ = WqMakeSampleEnvironment(home_);
-        // The caller's socket and the data-set locks of this process live in the same home.
-        if (const char* old = std::getenv("TOLVE_HOME")) previousHome_ = old;
-        ::setenv("TOLVE_HOME", home_.c_str(), 1);
+        LaunchedRunFixture::SetUp();
+        if (HasFatalFailure()) return;
         sampleLogId_ = LastLogId();
-    }
-
-    void TearDown() override {
-        if (previousHome_)
-            ::setenv("TOLVE_HOME", previousHome_->c_str(), 1);
-        else
-            ::unsetenv("TOLVE_HOME");
-        // A failed run keeps its home, file and log for a look.
-        if (HasFailure())
-            std::fprintf(stderr, "kept %s\n", dir_.c_str());
-        else
-            fs::remove_all(dir_);
-    }
-
-    // The command line of a reporting launch that writes output for the business code.
-    static std::string CommandLine(const fs::path& output, const std::string& code = "000001") {
-        return std::to_string(kWindow) + "," + kMessage + ",4," + output.string() + ",1,0," + code;
     }
 
     // Launches the program for business 000001 with an answers file of this folder, and
@@ -109,38 +50,7 @@ protected:
     LaunchedRun Launch(const std::string& answers) { return Launch(answers, CommandLine(output_)); }
 
     LaunchedRun Launch(const std::string& answers, const std::string& commandLine) {
-        CallerWindowListener caller(kWindow);
-        const fs::path log = dir_ / (answers + "." + std::to_string(++launches_) + ".log");
-        LaunchedRun run;
-        {
-            ChildProcess program(WQ70TOPV70_PATH, {commandLine},
-                                 {{"TOLVE_HOME", home_.string()},
-                                  {"TOLVE_UNATTENDED", (AnswersFolder() / answers).string()},
-                                  {"QT_QPA_PLATFORM", "offscreen"}},
-                                 log);
-            run.result = program.Wait(kTimeLimit);
-        }
-        // The program hands over its last line before it ends; the listener's thread may
-        // still be reading it.
-        caller.WaitForLines(4, 2s);
-        run.callerLines = caller.Lines();
-        run.log = ReadFile(log);
-        return run;
-    }
-
-    static fs::path AnswersFolder() { return fs::path(WQ_SOURCE_DIR) / "tests" / "e2e" / "launched-run"; }
-
-    int32_t DataKeyOf(const std::string& code) const {
-        for (const WqSampleDataSet& d : sample_.dataSets)
-            if (d.code == code) return d.dataKey;
-        ADD_FAILURE() << "the sample has no business " << code;
-        return 0;
-    }
-
-    XqDatabaseInfo SampleDatabase() const {
-        std::optional<XqDatabaseInfo> db = XqCatalogue::FindDatabase(sample_.server, sample_.database);
-        if (!db) throw std::runtime_error("the sample database is not in the catalogue");
-        return *db;
+        return LaunchedRunFixture::Launch(commandLine, answers, answers + "." + std::to_string(++launches_));
     }
 
     // The data keys of the access-log entries written after the sample was made (which
@@ -160,18 +70,9 @@ protected:
         return last.Step() ? last.Int(0) : 0;
     }
 
-    fs::path dir_;
-    fs::path home_;
-    fs::path output_;
-    WqSampleEnvironment sample_;
-    std::optional<std::string> previousHome_;
     int64_t sampleLogId_ = 0;
     int launches_ = 0;
 };
-
-std::vector<std::string> CallerLines(const char* result) {
-    return {"ENABLE 0", std::string("POST ") + kMessage + " 4 " + result, "FOREGROUND", "ENABLE 1"};
-}
 
 TEST_F(LaunchedRunTest, TheNormalRunWritesTheHandWorkedFileAndReportsSuccess) {
     const LaunchedRun run = Launch("confirm-all.ini");
@@ -270,8 +171,7 @@ TEST_F(LaunchedRunTest, AnOutputFolderWithCommasInItsNameGetsTheFile) {
         SCOPED_TRACE(c.folder);
         const fs::path output = dir_ / c.folder / "depreciation.xml";
         fs::create_directories(output.parent_path());
-        const std::string commandLine = c.withCode ? CommandLine(output)
-                                                   : std::to_string(kWindow) + "," + kMessage + ",4," + output.string();
+        const std::string commandLine = c.withCode ? CommandLine(output) : ShortCommandLine(output);
         const LaunchedRun run = Launch("confirm-all.ini", commandLine);
         ASSERT_TRUE(run.result.finished) << "killed after " << run.result.elapsed.count() << " ms:\n" << run.log;
         EXPECT_EQ(run.result.exitCode, 0) << run.log;
