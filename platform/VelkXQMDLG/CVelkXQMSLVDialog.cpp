@@ -9,7 +9,7 @@
 #include "platform/TarnView/ZVVirtualKey.h"
 #include "platform/VelkRegKey/VelkRegKey.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 namespace {

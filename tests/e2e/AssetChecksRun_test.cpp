@@ -15,8 +15,8 @@
 
 #include "core/text/Cp932.h"
 #include "platform/CallerWindow/CallerWindowListener.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 #include "sample/WqSample.h"
 #include "tests/e2e/ChildProcess.h"
 

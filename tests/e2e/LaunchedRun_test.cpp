@@ -17,7 +17,7 @@
 #include "platform/CallerWindow/CallerWindowListener.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkXQManage/CVelkXQMLock.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 #include "sample/WqSample.h"
 #include "tests/e2e/ChildProcess.h"
 
