@@ -1,5 +1,5 @@
 // The data-set list dialog.
-#include "platform/VelkXQMDLG/CVelkXQMSLVDialog.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMSLVDialog.h"
 
 #include <QHeaderView>
 #include <QLabel>
