@@ -14,8 +14,8 @@
 #include "core/CWQDB.h"
 #include "core/CWQRegist.h"
 #include "platform/VelkWnd/VelkWnd.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq {

@@ -18,7 +18,7 @@
 #include "platform/TarnView/CZVDateControl.h"
 #include "platform/TarnView/CZVLimitEdit.h"
 #include "platform/TarnView/CZVPushIconBtn.h"
-#include "platform/VelkXQMDLG/CVelkXQMDBEdit.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMDBEdit.h"
 
 namespace wq {
 

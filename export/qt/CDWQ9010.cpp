@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CWQDB.h"
-#include "core/DataListColumns.h"
+#include "platform/VelkXQMDLG/DataListColumns.h"
 #include "core/ProgramTitle.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
@@ -13,7 +13,7 @@
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/TarnView/ZVVirtualKey.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
-#include "platform/VelkXQMDLG/CVelkXQMPWDConfirmDialog.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMPWDConfirmDialog.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
 
 namespace wq {

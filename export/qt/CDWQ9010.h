@@ -15,7 +15,7 @@
 #include "app/WqRunParts.h"
 #include "core/CWQException.h"
 #include "export/CWQFilterRecord.h"
-#include "platform/VelkXQMDLG/CVelkXQMSLVDialog.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMSLVDialog.h"
 
 namespace wq {
 

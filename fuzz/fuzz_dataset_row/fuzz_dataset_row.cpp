@@ -27,8 +27,8 @@
 #include "fuzz/FuzzFolder.h"
 #include "platform/Schema/WqSchema.h"
 #include "platform/VelkWnd/ProcessingMsgBackend.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 #include "platform/Windows/MessageBox.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "fuzz/FuzzFolder.h"
 #include "platform/TarnBase/TarnBpStringEncode16.h"
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 
 namespace {
 

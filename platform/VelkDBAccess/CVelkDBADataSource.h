@@ -8,7 +8,7 @@
 
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/CVelkDBAEncryptionKey.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

@@ -10,7 +10,7 @@
 
 #include "platform/VelkDBAccess/CVelkDBASession.h"
 #include "platform/VelkDBAccess/VelkDBAErrors.h"
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 
 namespace wq {
 namespace {

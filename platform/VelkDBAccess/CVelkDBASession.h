@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/DataListColumns.h"
+#include "platform/VelkXQMDLG/DataListColumns.h"
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
 
 namespace wq {

@@ -6,7 +6,7 @@
 #include "platform/VelkXQMDLG/DataStatusConvert.h"
 #include "platform/VelkXQMDLG/JDateConvert.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/VelkDBAccess/CVelkDBAEncryptionKey.h"
 #include "platform/VelkXQManage/CVelkXQMDataListFilter.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

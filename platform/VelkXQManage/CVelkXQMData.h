@@ -11,7 +11,7 @@
 
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/VelkDBADateText.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

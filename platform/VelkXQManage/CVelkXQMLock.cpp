@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/VelkXQManage/VelkXQMErrors.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 namespace {

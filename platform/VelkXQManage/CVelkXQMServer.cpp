@@ -3,7 +3,7 @@
 
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
 #include "platform/VelkXQManage/VelkXQMErrors.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

@@ -2,7 +2,7 @@
 #include "platform/VelkXQManage/VelkXQManage.h"
 
 #include "platform/TarnBase/CTarnBaseClass.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

@@ -9,7 +9,7 @@
 #include "platform/VelkDBAccess/VelkDBAccess.h"
 #include "platform/VelkXQManage/XqAccessRights.h"
 #include "platform/VelkXQManage/XqUser.h"
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 #include "platform/VelkXQManage/XqUser.h"
 
 namespace wq {

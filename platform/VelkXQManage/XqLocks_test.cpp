@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/VelkXQManage/VelkXQManage.h"
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQRegist.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
-#include "platform/VelkXQManage/XqSqlite.h"
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
+#include "platform/XqCatalogue/XqSqlite.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq::testing {
 

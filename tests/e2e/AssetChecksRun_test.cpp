@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Cp932.h"
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 #include "tests/e2e/LaunchedRunFixture.h"
 
 namespace wq {

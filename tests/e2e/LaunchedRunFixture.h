@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CallerWindow/CallerWindowListener.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 #include "sample/WqSample.h"
 #include "tests/e2e/ChildProcess.h"
 

@@ -16,9 +16,9 @@
 #include "platform/TarnView/ZVUnattended.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 #include "platform/VelkCUAuthentication/VelkCUAuthentication.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 #include "platform/VelkXQManage/XqUser.h"
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 #include "platform/WinRegistry/WinRegistry.h"
 #include "platform/Windows/MessageBox.h"
 

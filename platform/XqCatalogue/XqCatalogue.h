@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 
 namespace wq {
 

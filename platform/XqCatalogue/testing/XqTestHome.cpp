@@ -1,5 +1,5 @@
 // Test helpers of the data-management stand-in.
-#include "platform/VelkXQManage/testing/XqTestHome.h"
+#include "platform/XqCatalogue/testing/XqTestHome.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // Catalogue of servers and databases, and the files of the data-management stand-in.
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 #include <fcntl.h>
 #include <sys/random.h>

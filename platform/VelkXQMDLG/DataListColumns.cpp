@@ -1,6 +1,6 @@
 // The data-set list's columns. The date and state columns use the platform dialog
 // library's converters and comparers, fitted here to the list's row form.
-#include "core/DataListColumns.h"
+#include "platform/VelkXQMDLG/DataListColumns.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 

@@ -1,5 +1,5 @@
 // The data-set password dialog.
-#include "platform/VelkXQMDLG/CVelkXQMPWDConfirmDialog.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMPWDConfirmDialog.h"
 
 #include "platform/TarnView/AfxMessageBox.h"
 #include "platform/TarnView/ZVVirtualKey.h"

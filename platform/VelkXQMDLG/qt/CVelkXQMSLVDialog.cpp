@@ -1,5 +1,5 @@
 // The data-set list dialog.
-#include "platform/VelkXQMDLG/CVelkXQMSLVDialog.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMSLVDialog.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include "platform/TarnView/ZVVirtualKey.h"
 #include "platform/VelkRegKey/VelkRegKey.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
-#include "platform/VelkXQManage/XqCatalogue.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 namespace {

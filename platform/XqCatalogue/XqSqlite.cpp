@@ -1,5 +1,5 @@
 // SQLite owners of the platform stand-ins.
-#include "platform/VelkXQManage/XqSqlite.h"
+#include "platform/XqCatalogue/XqSqlite.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "core/DataListColumns.h"
+#include "platform/VelkXQMDLG/DataListColumns.h"
 
 #include <gtest/gtest.h>
 

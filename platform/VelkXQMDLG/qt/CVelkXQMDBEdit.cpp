@@ -1,5 +1,5 @@
 // The database-name edit.
-#include "platform/VelkXQMDLG/CVelkXQMDBEdit.h"
+#include "platform/VelkXQMDLG/qt/CVelkXQMDBEdit.h"
 
 namespace wq {
 
