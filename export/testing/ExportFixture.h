@@ -16,6 +16,7 @@
 
 #include "core/CWQYMDCalc.h"
 #include "data/CWQData.h"
+#include "export/testing/PlainAssetAmounts.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQOutPutBaseB30.h"
 #include "platform/Windows/MessageBox.h"
@@ -150,19 +151,7 @@ protected:
     // the amounts of a year in use; the caller changes what it tests.
     SISAN& PlainAsset(const std::string& code, SISANSYURUI* type, int32_t syutoku = 20150401) {
         SISAN& s = Asset(code, "資産" + code, type, syutoku);
-        s.ShoukyakuHouhou = 2;
-        s.TaiyouNennsuu = 10;
-        s.Shoukyakuritu = 100;
-        s.JigyouSenyouWariaiBunsi = "1";
-        s.JigyouSenyouWariaiBunbo = "1";
-        s.KaiteiSyutokugaku = 100000;
-        s.ChouboSyutokukakaku = 100000;
-        s.KeisanKisogaku = 100000;
-        s.KeisanKisogakuBokaKasan = 100000;
-        s.ShoukyakuTukisuu = 12;
-        s.FutuuShoukyakuhi = 10000;
-        s.ToukiShoukyakugaku = 10000;
-        s.HituyouKeihiSannyuugaku = 10000;
+        SetPlainAssetAmounts(s);
         return s;
     }
 

@@ -20,6 +20,7 @@
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"
 #include "export/CWQOutPutBaseB30.h"
+#include "export/testing/PlainAssetAmounts.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFolder.h"
@@ -107,19 +108,7 @@ void AddAsset(CWQData& data, SISANSYURUI* type, fuzz::FuzzBytes& in) {
     s.KyouyouNengappi = s.SyutokuNengappi;
     s.Shoukyakukubun = 1;
     s.CyutoKeisanKubun = 1;
-    s.ShoukyakuHouhou = 2;
-    s.TaiyouNennsuu = 10;
-    s.Shoukyakuritu = 100;
-    s.JigyouSenyouWariaiBunsi = "1";
-    s.JigyouSenyouWariaiBunbo = "1";
-    s.KaiteiSyutokugaku = 100000;
-    s.ChouboSyutokukakaku = 100000;
-    s.KeisanKisogaku = 100000;
-    s.KeisanKisogakuBokaKasan = 100000;
-    s.ShoukyakuTukisuu = 12;
-    s.FutuuShoukyakuhi = 10000;
-    s.ToukiShoukyakugaku = 10000;
-    s.HituyouKeihiSannyuugaku = 10000;
+    SetPlainAssetAmounts(s);
     table->AddBlock(std::move(block));
 }
 
