@@ -22,6 +22,7 @@
 #include "data/CWQSisanSyurui.h"
 #include "export/CWQDataExport.h"
 #include "export/testing/ExportFixture.h"
+#include "export/testing/PlainAssetAmounts.h"
 #include "platform/TarnView/ZVScreenshot.h"
 #include "platform/TarnView/ZVUnattended.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
@@ -151,19 +152,7 @@ protected:
         s.KyouyouNengappi = Date(20150401);
         s.Shoukyakukubun = 1;
         s.CyutoKeisanKubun = 1;
-        s.ShoukyakuHouhou = 2;
-        s.TaiyouNennsuu = 10;
-        s.Shoukyakuritu = 100;
-        s.JigyouSenyouWariaiBunsi = "1";
-        s.JigyouSenyouWariaiBunbo = "1";
-        s.KaiteiSyutokugaku = 100000;
-        s.ChouboSyutokukakaku = 100000;
-        s.KeisanKisogaku = 100000;
-        s.KeisanKisogakuBokaKasan = 100000;
-        s.ShoukyakuTukisuu = 12;
-        s.FutuuShoukyakuhi = 10000;
-        s.ToukiShoukyakugaku = 10000;
-        s.HituyouKeihiSannyuugaku = 10000;
+        SetPlainAssetAmounts(s);
         table->AddBlock(std::move(block));
     }
 
