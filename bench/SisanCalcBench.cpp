@@ -15,7 +15,7 @@
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace {
 

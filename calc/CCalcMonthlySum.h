@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/GETUGAKUDATA.h"
+#include "model/GETUGAKUDATA.h"
 #include "core/CComObject.h"
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

@@ -10,9 +10,9 @@
 #include "calc/CSisanCalc.h"
 #include "core/CommonDate.h"
 #include "core/text/Cp932.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/TarnTool/CFmDate.h"
-#include "records/LEASESISAN.h"
+#include "model/LEASESISAN.h"
 
 namespace wq {
 

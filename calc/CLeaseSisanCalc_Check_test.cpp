@@ -5,7 +5,7 @@
 
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CLeaseSisanCalc_TestBase.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "calc/CLeaseSisanCalc.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/TarnTool/CDateData.h"
-#include "records/LEASESISAN.h"
+#include "model/LEASESISAN.h"
 
 namespace wq {
 

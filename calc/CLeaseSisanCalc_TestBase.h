@@ -10,7 +10,7 @@
 #include "calc/CLeaseSisanCalc.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "records/LEASESISAN.h"
+#include "model/LEASESISAN.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 

@@ -10,7 +10,7 @@
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "records/SHOUGAKUSISAN.h"
+#include "model/SHOUGAKUSISAN.h"
 
 namespace wq {
 

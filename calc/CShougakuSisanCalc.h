@@ -10,8 +10,8 @@
 
 #include "core/CComObject.h"
 #include "core/CWQYMDCalc.h"
-#include "core/NENDODATA.h"
-#include "core/YMDDATA.h"
+#include "model/NENDODATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

@@ -10,9 +10,9 @@
 #include "calc/StatutoryRates.h"
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "records/SHOUGAKUSISAN.h"
+#include "model/SHOUGAKUSISAN.h"
 
 namespace wq {
 

@@ -11,7 +11,7 @@
 #include "calc/CShougakuSisanCalc.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "records/SHOUGAKUSISAN.h"
+#include "model/SHOUGAKUSISAN.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 

@@ -10,12 +10,12 @@
 
 #include "calc/DeclarationRules.h"
 #include "calc/GETUGAKUCALCDATA.h"
-#include "calc/GETUGAKUDATA.h"
+#include "model/GETUGAKUDATA.h"
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
 #include "core/CWQYMDCalc.h"
-#include "core/NENDODATA.h"
-#include "core/YMDDATA.h"
+#include "model/NENDODATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

@@ -13,7 +13,7 @@
 #include "calc/StatutoryRates.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -7,7 +7,7 @@
 #include "calc/SisanRules.h"
 #include "data/CWQData.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

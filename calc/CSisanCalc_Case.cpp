@@ -5,7 +5,7 @@
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnTool/CFmDate.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

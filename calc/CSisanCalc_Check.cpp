@@ -10,7 +10,7 @@
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -4,7 +4,7 @@
 // Amounts are yen.
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -3,7 +3,7 @@
 // floor book value that depreciation of the period may not go below. Amounts are yen.
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -10,7 +10,7 @@
 #include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -6,8 +6,8 @@
 #include "calc/CSisanCalc.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "data/SISANSYURUI.h"
-#include "records/SISAN.h"
+#include "model/SISANSYURUI.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

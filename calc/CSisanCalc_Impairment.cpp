@@ -5,7 +5,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

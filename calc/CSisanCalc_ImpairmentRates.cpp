@@ -11,7 +11,7 @@
 #include "core/CommonNumber.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

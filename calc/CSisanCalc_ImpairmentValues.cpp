@@ -6,7 +6,7 @@
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "data/CWQKanyosaki.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

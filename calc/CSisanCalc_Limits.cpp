@@ -5,7 +5,7 @@
 // hundred-thousandths, entered ratios whole percent.
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

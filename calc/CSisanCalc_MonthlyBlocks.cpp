@@ -11,7 +11,7 @@
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

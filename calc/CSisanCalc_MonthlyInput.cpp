@@ -14,7 +14,7 @@
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

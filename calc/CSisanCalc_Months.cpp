@@ -7,9 +7,9 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "decimal/BcdMode.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -8,8 +8,8 @@
 #include "calc/DeclarationRules.h"
 #include "calc/SisanRules.h"
 #include "data/CWQData.h"
-#include "data/KANYOSAKI.h"
-#include "records/SISAN.h"
+#include "model/KANYOSAKI.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -11,7 +11,7 @@
 #include "calc/CSisanCalc.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 

@@ -4,7 +4,7 @@
 // whole yen and never below 5% of the cost. Yen as double; residual rates in thousandths.
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -8,7 +8,7 @@
 
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 namespace wq {

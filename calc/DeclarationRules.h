@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq::declaration {
 

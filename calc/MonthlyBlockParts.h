@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "calc/CCalcMonthlySum.h"
-#include "calc/GETUGAKUDATA.h"
-#include "records/SISAN.h"
+#include "model/GETUGAKUDATA.h"
+#include "model/SISAN.h"
 
 namespace wq::monthly {
 

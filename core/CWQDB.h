@@ -11,7 +11,7 @@
 
 #include "core/CComObject.h"
 #include "core/DATAMANAGE.h"
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 #include "platform/VelkDBAccess/VelkDBAccess.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/CWQDB.h"
 #include "core/text/Cp932.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/CVelkXQMPWDConfirm.h"
 

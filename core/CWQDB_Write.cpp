@@ -4,7 +4,7 @@
 #include "core/CWQDB.h"
 
 #include "core/CWQRegist.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/JDateConvert.h"
 

@@ -16,7 +16,7 @@
 
 #include "core/CWQRegist.h"
 #include "core/text/Cp932.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/VelkXQManage/XqAccessRights.h"
 #include "platform/VelkXQManage/XqUser.h"
 #include "platform/Windows/MessageBox.h"

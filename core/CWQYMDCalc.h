@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/CComObject.h"
-#include "core/NENDODATA.h"
-#include "core/YMDDATA.h"
+#include "model/NENDODATA.h"
+#include "model/YMDDATA.h"
 #include "platform/TarnTool/CFmDate.h"
 
 namespace wq {

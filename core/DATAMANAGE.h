@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

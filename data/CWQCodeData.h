@@ -12,7 +12,7 @@
 
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
-#include "data/CODEHEADER.h"
+#include "model/CODEHEADER.h"
 
 namespace wq {
 

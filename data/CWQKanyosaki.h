@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/CComObject.h"
-#include "core/YMDDATA.h"
-#include "data/KANYOSAKI.h"
+#include "model/YMDDATA.h"
+#include "model/KANYOSAKI.h"
 
 namespace wq {
 

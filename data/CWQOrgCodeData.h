@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/CWQCodeData.h"
-#include "data/CodeTableRecords.h"
+#include "model/CodeTableRecords.h"
 
 namespace wq {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/CComObject.h"
-#include "data/SISANSYURUI.h"
+#include "model/SISANSYURUI.h"
 
 namespace wq {
 

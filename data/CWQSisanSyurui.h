@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/CWQCodeData.h"
-#include "data/SISANSYURUI.h"
+#include "model/SISANSYURUI.h"
 
 namespace wq {
 

@@ -13,8 +13,8 @@
 #include <variant>
 
 #include "core/CWQDB.h"
-#include "core/YMDDATA.h"
-#include "data/RecordColumn.h"
+#include "model/YMDDATA.h"
+#include "model/RecordColumn.h"
 
 namespace wq {
 

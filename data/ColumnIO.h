@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/CWQDB.h"
-#include "core/YMDDATA.h"
-#include "data/RecordColumn.h"
+#include "model/YMDDATA.h"
+#include "model/RecordColumn.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/VelkDBAccess.h"
 

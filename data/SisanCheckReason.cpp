@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 
 namespace wq {

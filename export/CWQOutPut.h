@@ -11,7 +11,7 @@
 
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
-#include "export/PRLINE.h"
+#include "model/PRLINE.h"
 
 namespace wq {
 

@@ -15,7 +15,7 @@
 #include "calc/CShougakuSisanCalc.h"
 #include "calc/CSisanCalc.h"
 #include "core/CComObject.h"
-#include "export/PRLINE.h"
+#include "model/PRLINE.h"
 
 namespace wq {
 

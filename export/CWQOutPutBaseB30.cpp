@@ -8,7 +8,7 @@
 
 #include "core/text/Cp932.h"
 #include "data/CWQData.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/text/Cp932.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 
 namespace wq {
 

@@ -10,7 +10,7 @@
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQData.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "export/KikanDate.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 

@@ -4,7 +4,7 @@
 #include "export/CWQOutPutBaseB30.h"
 
 #include "data/CWQData.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "records/CWQShougakuSisan.h"
 
 namespace wq {

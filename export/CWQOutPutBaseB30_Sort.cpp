@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "core/text/Cp932.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 
 namespace wq {
 

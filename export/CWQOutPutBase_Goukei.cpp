@@ -1,7 +1,7 @@
 // The addition of one asset's data block into a totals record. Amounts are yen.
 #include "export/CWQOutPutBase.h"
 
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 
 namespace wq {
 

@@ -11,8 +11,8 @@
 
 #include "core/CComObject.h"
 #include "core/CWQUty.h"
-#include "core/YMDDATA.h"
-#include "records/IKKATUGOUKEI.h"
+#include "model/YMDDATA.h"
+#include "model/IKKATUGOUKEI.h"
 
 namespace wq {
 

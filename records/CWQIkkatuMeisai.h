@@ -7,8 +7,8 @@
 #include <string>
 
 #include "data/CWQCodeData.h"
-#include "records/IKKATUMEISAI.h"
-#include "records/SISANBLOCK.h"
+#include "model/IKKATUMEISAI.h"
+#include "model/SISANBLOCK.h"
 
 namespace wq {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "records/CWQSisanCodeData.h"
-#include "records/LEASESISAN.h"
+#include "model/LEASESISAN.h"
 
 namespace wq {
 

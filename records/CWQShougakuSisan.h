@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "records/CWQSisanCodeData.h"
-#include "records/SHOUGAKUSISAN.h"
+#include "model/SHOUGAKUSISAN.h"
 
 namespace wq {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "records/CWQSisanCodeData.h"
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

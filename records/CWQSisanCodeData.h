@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 #include "data/CWQCodeData.h"
-#include "data/RecordColumn.h"
-#include "data/SISANSYURUI.h"
-#include "records/SISANBLOCK.h"
+#include "model/RecordColumn.h"
+#include "model/SISANSYURUI.h"
+#include "model/SISANBLOCK.h"
 
 namespace wq {
 

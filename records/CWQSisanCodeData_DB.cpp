@@ -15,9 +15,9 @@
 #include "data/ColumnIO.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQSisanCodeData.h"
-#include "records/LEASESISAN.h"
-#include "records/SHOUGAKUSISAN.h"
-#include "records/SISAN.h"
+#include "model/LEASESISAN.h"
+#include "model/SHOUGAKUSISAN.h"
+#include "model/SISAN.h"
 #include "statutory/CWQTiiki.h"
 
 namespace wq {

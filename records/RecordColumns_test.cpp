@@ -2,12 +2,12 @@
 // counts, and the members a few easily confused columns land in.
 #include <gtest/gtest.h>
 
-#include "data/RecordColumnAudit.h"
-#include "records/IKKATUGOUKEI.h"
-#include "records/IKKATUMEISAI.h"
-#include "records/LEASESISAN.h"
-#include "records/SHOUGAKUSISAN.h"
-#include "records/SISAN.h"
+#include "model/RecordColumnAudit.h"
+#include "model/IKKATUGOUKEI.h"
+#include "model/IKKATUMEISAI.h"
+#include "model/LEASESISAN.h"
+#include "model/SHOUGAKUSISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 namespace {

@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/Schema/WqSchema.h"
-#include "records/IKKATUGOUKEI.h"
-#include "records/IKKATUMEISAI.h"
-#include "records/LEASESISAN.h"
-#include "records/SHOUGAKUSISAN.h"
-#include "records/SISAN.h"
+#include "model/IKKATUGOUKEI.h"
+#include "model/IKKATUMEISAI.h"
+#include "model/LEASESISAN.h"
+#include "model/SHOUGAKUSISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 namespace {

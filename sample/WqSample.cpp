@@ -16,7 +16,7 @@
 #include "core/CWQRegist.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/Schema/WqSchema.h"
 #include "sample/WqSampleAssets.h"
 

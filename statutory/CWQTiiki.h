@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 #include "data/CWQCodeData.h"
 #include "statutory/TIIKI.h"
 

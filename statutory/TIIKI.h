@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "data/CODEHEADER.h"
+#include "model/CODEHEADER.h"
 #include "statutory/CWqZeiHou3321N.h"
 #include "statutory/CWqZeiHou3322N.h"
 #include "statutory/CWqZeimuShoushoN.h"

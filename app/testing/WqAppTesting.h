@@ -12,7 +12,7 @@
 
 #include "app/CWqPropertyData.h"
 #include "app/WqRunParts.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 
 namespace wq::testing {
 

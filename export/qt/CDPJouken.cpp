@@ -11,7 +11,7 @@
 #include "core/text/WqFormat.h"
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "platform/TarnView/AfxMessageBox.h"
 #include "platform/TarnView/ZVNotify.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 #include "platform/TarnView/CZVButton.h"
 #include "platform/TarnView/CZVComboBox.h"
 #include "platform/TarnView/CZVDayEdit.h"

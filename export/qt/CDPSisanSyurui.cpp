@@ -12,7 +12,7 @@
 #include "data/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 #include "export/CWQDataExport.h"
 #include "platform/TarnView/AfxMessageBox.h"
 #include "platform/TarnView/CFileDialog.h"

@@ -3,7 +3,7 @@
 // which then change only what they look at. Amounts in yen, the rate in thousandths.
 #pragma once
 
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <vector>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

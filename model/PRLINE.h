@@ -11,12 +11,12 @@
 #include <string>
 #include <variant>
 
-#include "records/IKKATUGOUKEI.h"
-#include "records/IKKATUMEISAI.h"
-#include "records/LEASESISAN.h"
-#include "records/SHOUGAKUSISAN.h"
-#include "records/SISAN.h"
-#include "records/SISANBLOCK.h"
+#include "model/IKKATUGOUKEI.h"
+#include "model/IKKATUMEISAI.h"
+#include "model/LEASESISAN.h"
+#include "model/SHOUGAKUSISAN.h"
+#include "model/SISAN.h"
+#include "model/SISANBLOCK.h"
 
 namespace wq {
 

@@ -1,7 +1,7 @@
 // The column table of WqShougakuSisan.
-#include "records/SHOUGAKUSISAN.h"
+#include "model/SHOUGAKUSISAN.h"
 
-#include "records/AssetColumns.h"
+#include "model/AssetColumns.h"
 
 namespace wq {
 

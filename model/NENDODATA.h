@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
-#include "data/RecordColumn.h"
+#include "model/YMDDATA.h"
+#include "model/RecordColumn.h"
 
 namespace wq {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CODEHEADER.h"
+#include "model/CODEHEADER.h"
 
 namespace wq {
 

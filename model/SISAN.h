@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/GETUGAKUDATA.h"
-#include "core/YMDDATA.h"
-#include "data/CodeTableRecords.h"
-#include "data/RecordColumn.h"
-#include "data/SISANSYURUI.h"
-#include "records/IDOUDATA.h"
+#include "model/GETUGAKUDATA.h"
+#include "model/YMDDATA.h"
+#include "model/CodeTableRecords.h"
+#include "model/RecordColumn.h"
+#include "model/SISANSYURUI.h"
+#include "model/IDOUDATA.h"
 
 namespace wq {
 

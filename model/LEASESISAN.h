@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
-#include "data/CodeTableRecords.h"
-#include "data/RecordColumn.h"
-#include "data/SISANSYURUI.h"
-#include "records/IDOUDATA.h"
-#include "records/SISAN.h"
+#include "model/YMDDATA.h"
+#include "model/CodeTableRecords.h"
+#include "model/RecordColumn.h"
+#include "model/SISANSYURUI.h"
+#include "model/IDOUDATA.h"
+#include "model/SISAN.h"
 
 namespace wq {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
-#include "data/CodeTableRecords.h"
+#include "model/YMDDATA.h"
+#include "model/CodeTableRecords.h"
 
 namespace wq {
 

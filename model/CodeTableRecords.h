@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/CODEHEADER.h"
+#include "model/CODEHEADER.h"
 
 namespace wq {
 

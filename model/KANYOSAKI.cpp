@@ -1,6 +1,6 @@
 // Column tables of the business settings: the 145 columns of WqKanyosaki, the thirteen
 // info tables and the fields the business master fills.
-#include "data/KANYOSAKI.h"
+#include "model/KANYOSAKI.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The column table of WqLeaseSisan.
-#include "records/LEASESISAN.h"
+#include "model/LEASESISAN.h"
 
 #include <string>
 
-#include "records/AssetColumns.h"
+#include "model/AssetColumns.h"
 
 namespace wq {
 

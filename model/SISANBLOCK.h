@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/CODEHEADER.h"
+#include "model/CODEHEADER.h"
 
 namespace wq {
 

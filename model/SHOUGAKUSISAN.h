@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/YMDDATA.h"
-#include "data/CodeTableRecords.h"
-#include "data/RecordColumn.h"
-#include "data/SISANSYURUI.h"
-#include "records/IDOUDATA.h"
+#include "model/YMDDATA.h"
+#include "model/CodeTableRecords.h"
+#include "model/RecordColumn.h"
+#include "model/SISANSYURUI.h"
+#include "model/IDOUDATA.h"
 
 namespace wq {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "data/RecordColumn.h"
-#include "records/IDOUDATA.h"
+#include "model/RecordColumn.h"
+#include "model/IDOUDATA.h"
 
 namespace wq {
 

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/RecordColumn.h"
+#include "model/RecordColumn.h"
 
 namespace wq {
 

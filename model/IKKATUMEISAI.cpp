@@ -1,7 +1,7 @@
 // The column table of WqIkkatuMeisai.
-#include "records/IKKATUMEISAI.h"
+#include "model/IKKATUMEISAI.h"
 
-#include "records/AssetColumns.h"
+#include "model/AssetColumns.h"
 
 namespace wq {
 

@@ -1,5 +1,5 @@
 // The column table of WqIkkatuGoukei.
-#include "records/IKKATUGOUKEI.h"
+#include "model/IKKATUGOUKEI.h"
 
 namespace wq {
 

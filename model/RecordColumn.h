@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/YMDDATA.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 

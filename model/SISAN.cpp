@@ -1,9 +1,9 @@
 // The column table of WqSisan: 310 columns in the reader's fetch order.
-#include "records/SISAN.h"
+#include "model/SISAN.h"
 
 #include <string>
 
-#include "records/AssetColumns.h"
+#include "model/AssetColumns.h"
 
 namespace wq {
 
