@@ -9,7 +9,7 @@
 #include "core/CWQDB.h"
 #include "core/CWQRegist.h"
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnView/AfxMessageBox.h"
 #include "platform/TarnView/CWaitCursor.h"

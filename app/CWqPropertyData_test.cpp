@@ -9,7 +9,7 @@
 #include "app/testing/WqAppTesting.h"
 #include "core/CWQDB.h"
 #include "core/CWQRegist.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"
 #include "platform/VelkCOSE/VelkCOSE.h"

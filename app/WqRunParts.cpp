@@ -3,7 +3,7 @@
 #include "app/WqRunParts.h"
 
 #include "export/CWQDataExport.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "export/qt/CDPJouken.h"
 #include "export/qt/CDPSisanSyurui.h"
 #include "export/qt/CDWQ9010.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"
 #include "export/CWQOutPutBaseB30.h"

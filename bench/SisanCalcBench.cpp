@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/CSisanCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "model/SISAN.h"

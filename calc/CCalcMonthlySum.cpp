@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"

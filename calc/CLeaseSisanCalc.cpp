@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/CommonNumber.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/LEASESISAN.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "calc/CLeaseSisanCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "model/LEASESISAN.h"
 

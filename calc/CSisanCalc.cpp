@@ -6,7 +6,7 @@
 
 #include "calc/StatutoryRates.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 

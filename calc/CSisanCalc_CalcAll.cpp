@@ -5,7 +5,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SISAN.h"
 

@@ -8,7 +8,7 @@
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
 #include "calc/MonthlyBlockParts.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"

@@ -10,7 +10,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/MonthlyBlockParts.h"
 #include "calc/SisanRules.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"

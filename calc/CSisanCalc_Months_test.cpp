@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/CSisanCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"

@@ -7,7 +7,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
 #include "calc/SisanRules.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "model/SISAN.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "calc/CSisanCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 

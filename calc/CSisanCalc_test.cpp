@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 

@@ -6,7 +6,7 @@
 #include "calc/CSisanCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
 namespace wq {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"

@@ -6,7 +6,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/AmountText.h"
 #include "records/CWQIkkatuGoukei.h"

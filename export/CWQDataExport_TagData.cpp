@@ -15,7 +15,7 @@
 #include "core/ProgramTitle.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/AmountText.h"
 #include "export/CWQDataExport.h"

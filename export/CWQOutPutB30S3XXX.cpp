@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQOutPutBaseB30.h"
 

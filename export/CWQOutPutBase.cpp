@@ -7,7 +7,7 @@
 
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"

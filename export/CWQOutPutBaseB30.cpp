@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/text/Cp932.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQLeaseSisan.h"

@@ -9,7 +9,7 @@
 #include "core/CommonEra.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "export/KikanDate.h"
 #include "platform/TarnNumber/CTarnNumber.h"

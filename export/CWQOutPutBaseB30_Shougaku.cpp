@@ -3,7 +3,7 @@
 // line, or split at 1 April 2006 for a period of 2006. Amounts yen; dates YYYYMMDD.
 #include "export/CWQOutPutBaseB30.h"
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "records/CWQShougakuSisan.h"
 

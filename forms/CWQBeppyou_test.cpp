@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "forms/CWQBeppyouForms.h"
 
 namespace wq {

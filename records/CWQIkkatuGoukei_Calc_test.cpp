@@ -8,7 +8,7 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "records/CWQIkkatuGoukei.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"
 #include "records/CWQIkkatuGoukei.h"

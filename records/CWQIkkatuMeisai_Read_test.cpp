@@ -9,7 +9,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQBumon.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"

@@ -1,6 +1,6 @@
 // The lease reader: rows of WqLeaseSisan through the asset tables' frame, each capitalised
 // lease linked to the fixed asset that carries its key.
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/ColumnIO.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQSisan.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
 #include "data/TableTestFixture.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/text/Cp932.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
 namespace wq {

@@ -7,7 +7,7 @@
 
 #include "core/CWQDB.h"
 #include "data/CWQBumon.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQSisanSyurui.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"

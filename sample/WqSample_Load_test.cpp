@@ -9,7 +9,7 @@
 
 #include "core/CWQDB.h"
 #include "data/CWQBumon.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/VelkWnd/CVelkWndProcessingMsg.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"

@@ -10,7 +10,7 @@
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnView/ZVApplication.h"
 #include "platform/VelkXQManage/CVelkXQMLock.h"

@@ -9,7 +9,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "model/KANYOSAKI.h"
 #include "platform/TarnView/AfxMessageBox.h"

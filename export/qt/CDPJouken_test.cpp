@@ -10,7 +10,7 @@
 
 #include "app/CWqPropertyData.h"
 #include "app/testing/WqAppTesting.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnView/CZVEdit.h"
 #include "platform/TarnView/ZVScreenshot.h"

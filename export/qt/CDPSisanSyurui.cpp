@@ -9,7 +9,7 @@
 #include "core/CWQException.h"
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
 #include "model/KANYOSAKI.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "export/testing/PlainAssetAmounts.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQOutPutBaseB30.h"

@@ -19,7 +19,7 @@
 #include "core/CWQException.h"
 #include "core/CWQRegist.h"
 #include "core/CWQYMDCalc.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"
 #include "fuzz/FuzzBytes.h"

@@ -16,7 +16,7 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"
 #include "export/CWQOutPutBaseB30.h"

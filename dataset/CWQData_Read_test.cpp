@@ -17,7 +17,7 @@
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"
 #include "platform/Windows/MessageBox.h"

@@ -31,8 +31,6 @@ class CWQYMDCalc;
 class CWQHoujinzei;
 class CWQShougakuSisan;
 class CWQLeaseSisan;
-class CSisanCalc;
-class CLeaseSisanCalc;
 class CVelkWndProcessingMsg;
 
 // The 22 annex-16 form builders, in the order the data set keeps them.
@@ -119,13 +117,6 @@ private:
     void _fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessingMsg>& window);
     void _fnSetCodeLength();
     void _fnLinkIkkatuMeisai();
-    void _fnCalcSisan(CSisanCalc& calc);
-    void _fnCalcShougakuSisan();
-    void _fnCalcLeaseSisan(CLeaseSisanCalc& calc);
-    void _fnSettleLeaseSyutokugaku(CSisanCalc& sisanCalc, CLeaseSisanCalc& leaseCalc);
-    // The fixed assets the statement will leave out for a failed record check or a date
-    // after the year, named with their reasons in one warning.
-    void _fnReportLeftOutSisan(CSisanCalc& calc);
     void _fnGetCodeLength();
     // What a failed load leaves behind: the window ended, the connection and the lock let go.
     void _fnAbortRead(std::unique_ptr<CVelkWndProcessingMsg>& window) noexcept;

@@ -1,6 +1,6 @@
 // The input candidate lists built from in-memory asset tables: preset units, first
 // appearance order, trimming, per-type lists and the queries of the input forms.
-#include "data/CWQRireki.h"
+#include "records/CWQRireki.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The input candidate lists: rebuilt from the asset tables after a load, and kept by the
 // input forms.
-#include "data/CWQRireki.h"
+#include "records/CWQRireki.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The data set's creation, links and deletion of the objects it owns.
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
-#include "data/CWQRireki.h"
+#include "records/CWQRireki.h"
 #include "data/CWQSisanSyurui.h"
 #include "forms/CWQBeppyouForms.h"
 #include "forms/CWQHoujinzei.h"

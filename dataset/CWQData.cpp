@@ -1,5 +1,5 @@
 // The data set: creation, links and deletion of the objects it owns.
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 
 #include <memory>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
-#include "data/CWQRireki.h"
+#include "records/CWQRireki.h"
 #include "data/CWQSisanSyurui.h"
 #include "forms/CWQBeppyouForms.h"
 #include "forms/CWQHoujinzei.h"

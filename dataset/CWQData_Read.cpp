@@ -4,19 +4,16 @@
 // year with the fiscal end as calculation date. Dates are compared as YYYYMMDD.
 #include <memory>
 
-#include "calc/CLeaseSisanCalc.h"
-#include "calc/CShougakuSisanCalc.h"
-#include "calc/CSisanCalc.h"
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "data/CWQBumon.h"
-#include "data/CWQData.h"
+#include "dataset/CWQData.h"
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
-#include "data/CWQRireki.h"
+#include "records/CWQRireki.h"
 #include "data/CWQSisanSyurui.h"
-#include "data/SisanCheckReason.h"
+#include "dataset/DataSetRecalc.h"
 #include "forms/CWQHoujinzei.h"
 #include "platform/VelkWnd/VelkWnd.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -36,23 +33,10 @@ const char kMessageIkkatuGoukei[] = "一括償却合計情報を読込んでい�
 const char kMessageHoujinzei[] = "法人税別表情報を読込んでいます。";
 const char kMasterNotRead[] = "関与先情報を読み込めなかったため、データを開けませんでした。";
 const char kDataInUse[] = "データが使用中のため、データを開けませんでした。";
-const char kAcquiredAfterYear[] = "取得年月日が事業年度末より後です。";
 
 // The look of the progress window the load shows.
 constexpr int32_t kProcessingKind = 2;
 constexpr int32_t kProcessingStyle = 17;
-
-// From this fiscal start the depreciable limit is no longer entered: the 2007 reform
-// lets assets depreciate down to 1 yen.
-constexpr int32_t kShoukyakukanouHaishi = 20070401;
-
-// The fixed-asset calculator works out the year as of the fiscal end, months by the
-// interim rule 2 (a whole year), as an annual settlement.
-constexpr int32_t kCyukanTukisuuMode = 2;
-constexpr int32_t kKessanKubun = 1;
-
-// A stored input kind of 9: the acquisition cost is the lease's recorded amount.
-constexpr int32_t kLeaseSyutokugakuMark = 9;
 
 }  // namespace
 
@@ -161,16 +145,15 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     if (window) window->SetMessageString(kMessageIkkatuGoukei);
     m_pIkkatuGoukei->Read();
 
+    DataSetRecalc recalc(*this);
     m_pSisan->Read(progress);
-    CSisanCalc sisanCalc;
-    _fnCalcSisan(sisanCalc);
+    recalc.CalcSisan();
     m_pShougakuSisan->Read(progress);
-    _fnCalcShougakuSisan();
+    recalc.CalcShougakuSisan();
     m_pLeaseSisan->Read(progress);
-    CLeaseSisanCalc leaseCalc;
-    _fnCalcLeaseSisan(leaseCalc);
-    _fnSettleLeaseSyutokugaku(sisanCalc, leaseCalc);
-    _fnReportLeftOutSisan(sisanCalc);
+    recalc.CalcLeaseSisan();
+    recalc.SettleLeaseSyutokugaku();
+    recalc.ReportLeftOutSisan();
 
     m_pRireki->MakeInitData();
     if (window) window->SetMessageString(kMessageHoujinzei);
@@ -214,104 +197,6 @@ void CWQData::_fnLinkIkkatuMeisai() {
             line.BumonRecord = static_cast<BUMON*>(m_pBumon->GetDataPtr(line.BumonCode));
         }
     }
-}
-
-void CWQData::_fnCalcSisan(CSisanCalc& calc) {
-    const KANYOSAKI& k = *m_pKanyosaki->GetData();
-    calc.SetData(this);
-    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-    calc.SetKeisanSiteibi(k.JigyonendoTo.ymd, kCyukanTukisuuMode, kKessanKubun);
-    const int32_t from = k.JigyonendoFrom.ymd;
-    const int32_t to = k.JigyonendoTo.ymd;
-    // A business founded within the year holds nothing from before its founding date.
-    const int32_t start = k.SeturituYMD.ymd >= from && k.SeturituYMD.ymd <= to ? k.SeturituYMD.ymd : from;
-    for (int32_t i = 0; i < m_pSisan->GetDataCount(); ++i) {
-        SISAN& s = *m_pSisan->GetDataFromIndex(i);
-        calc.CalcAll(&s);
-        // Retired in place before this year, the asset stands at its expected disposal
-        // value; the figures of this calculation stay as they are.
-        if (s.YuushiUmn == 1 && from > s.YuushiJyokyaku.ymd) s.Kisyuchoubokakaku = s.YuushiShobunkagaku;
-        // Acquired within the year, the asset has no opening book value unless one was
-        // entered on purpose.
-        const int32_t syutoku = s.SyutokuNengappi.ymd;
-        if (start <= syutoku && syutoku <= to && s.KisyuchoubokakakuInputKubun != 1 && s.Kisyuchoubokakaku != 0) {
-            s.Kisyuchoubokakaku = 0;
-            calc.CalcAll(&s);
-        }
-        if (from >= kShoukyakukanouHaishi) {
-            s.ShoukyakukanouInputKubun = 0;
-            s.ShoukyakukanouInputKingaku = 0.0;
-            s.ShoukyakukanouInputRitu = 0;
-        }
-    }
-}
-
-void CWQData::_fnCalcShougakuSisan() {
-    const KANYOSAKI& k = *m_pKanyosaki->GetData();
-    SHOUGAKUCALCINFO info;
-    info.SeturituYMD = k.SeturituYMD;
-    info.JigyonendoFrom = k.JigyonendoFrom;
-    info.JigyonendoTo = k.JigyonendoTo;
-    info.KeisanSiteibi = k.JigyonendoTo;
-    info.pData = this;
-    CShougakuSisanCalc calc;
-    calc.SetJigyounendoData(&info);
-    for (int32_t i = 0; i < m_pShougakuSisan->GetDataCount(); ++i) calc.CalcAll(m_pShougakuSisan->GetDataFromIndex(i));
-}
-
-void CWQData::_fnCalcLeaseSisan(CLeaseSisanCalc& calc) {
-    const KANYOSAKI& k = *m_pKanyosaki->GetData();
-    calc.SetData(this);
-    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-    for (int32_t i = 0; i < m_pLeaseSisan->GetDataCount(); ++i) calc.CalcAll(m_pLeaseSisan->GetDataFromIndex(i));
-}
-
-// A fixed asset whose cost was taken over from its lease keeps that kind only while the
-// lease's recorded amount differs from the cost; otherwise the cost counts as entered.
-void CWQData::_fnSettleLeaseSyutokugaku(CSisanCalc& sisanCalc, CLeaseSisanCalc& leaseCalc) {
-    for (int32_t i = 0; i < m_pSisan->GetDataCount(); ++i) {
-        SISAN& s = *m_pSisan->GetDataFromIndex(i);
-        if (s.SyutokugakuInputKubunMark != kLeaseSyutokugakuMark) continue;
-        s.SyutokugakuInputKubunMark = 0;
-        const std::string& key = m_pSisan->GetDataPtrFromIndex(i)->Code;
-        if (m_pLeaseSisan->IsExist(key) != 1) {
-            s.SyutokugakuInputKubun = 0;
-            sisanCalc.CalcAll(&s);
-            continue;
-        }
-        LEASESISAN& lease = *m_pLeaseSisan->GetDataFromCode(key);
-        // Compared exactly: the cost was copied from this very amount.
-        if (lease.KeijyoukagakuKeisan == s.KaiteiSyutokugaku) {
-            s.SyutokugakuInputKubun = 0;
-            sisanCalc.CalcAll(&s);
-            leaseCalc.CalcAll(&lease);
-        }
-    }
-}
-
-// The statement keeps an asset out when its record check fails or when it was bought after
-// the calculation date, which lies within the year; those rules stay, but the person
-// learns of every such asset here, rather than finding a line fewer. An asset bought after
-// the year's end (a mistyped era or year puts it decades ahead) is named too. The assets
-// the statement leaves out by their nature (retired in an earlier year, a capital
-// expenditure) are not.
-void CWQData::_fnReportLeftOutSisan(CSisanCalc& calc) {
-    const int32_t to = m_pKanyosaki->GetData()->JigyonendoTo.ymd;
-    for (int32_t i = 0; i < m_pSisan->GetDataCount(); ++i) {
-        const SISAN& s = *m_pSisan->GetDataFromIndex(i);
-        if (s.ZenkiJyokyakuKubun == 1 || s.SihontekiSisyutuKubun == 2) continue;
-        if (to < s.SyutokuNengappi.ymd) {
-            m_pSisan->LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, kAcquiredAfterYear, 0});
-            continue;
-        }
-        // The checks fill in the dates' numbers of the record they look at.
-        auto copy = std::make_unique<SISAN>(s);
-        int32_t code = calc.ErrorCheck(copy.get());
-        if (code == 0) code = calc.TotalCheck(copy.get());
-        if (code == 0) continue;
-        m_pSisan->LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, code), code});
-    }
-    m_pSisan->ReportLeftOutRows();
 }
 
 // The lengths found in the data go back into the settings, which the export works with.
