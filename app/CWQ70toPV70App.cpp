@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/ComputerName.h"
-#include "app/CWqPropertyData.h"
+#include "workflow/ComputerName.h"
+#include "workflow/CWqPropertyData.h"
 #include "core/CDLDivString.h"
 #include "core/CWQException.h"
 #include "core/CWQRegist.h"

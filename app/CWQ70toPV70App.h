@@ -8,15 +8,16 @@
 #include <cstdint>
 #include <string>
 
-#include "app/WqRunParts.h"
+#include "workflow/WqRunMode.h"
+#include "app/WqBuiltRunParts.h"
 #include "platform/CallerWindow/ICallerWindowPort.h"
 
 namespace wq {
 
 class CWQ70toPV70App {
 public:
-    static constexpr int32_t kUserMode = 2;    // started by the user
-    static constexpr int32_t kReportMode = 4;  // launched, and the result is posted back
+    static constexpr int32_t kUserMode = kWqUserMode;
+    static constexpr int32_t kReportMode = kWqReportMode;
     static constexpr int32_t kReportWParam = 4;
 
     explicit CWQ70toPV70App(std::string commandLine, CWqRunParts parts = WqBuiltRunParts());

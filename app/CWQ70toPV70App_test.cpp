@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/testing/WqAppTesting.h"
+#include "workflow/testing/WqAppTesting.h"
 #include "core/CWQRegist.h"
 #include "platform/CallerWindow/CallerWindow.h"
 #include "platform/CallerWindow/testing/RecordingCallerWindowPort.h"

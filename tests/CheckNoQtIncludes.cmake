@@ -1,5 +1,5 @@
 # Fails when a file of an engine or data folder includes a Qt header.
-set(folders core data records calc statutory forms decimal)
+set(folders model core data records calc statutory forms dataset export decimal)
 set(offenders "")
 foreach(folder ${folders})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp)
