@@ -3,7 +3,9 @@
 // synthetic business in a private TOLVE_HOME, launches the real program as the income-tax
 // product does (a caller listening on its window's socket, the launch command line, the
 // answers file, offscreen) and measures its wall time and peak memory; then, in the same
-// run, the floor (bench/ConversionFloor.h). It prints one line per count.
+// run, the floor (bench/ConversionFloor.h). It prints one line per count: the program's
+// wall seconds, the floor's, their ratio, its peak memory, the output's bytes and
+// statement lines, the rows the floor read and the program's CPU seconds.
 //
 //   wq_bench_conversion [--keep DIR] [--program PATH] [--timeout SECONDS] [COUNT ...]
 //
@@ -167,10 +169,10 @@ bool Measure(const Options& o, int32_t count) {
     const std::string bytes = ReadBytes(output);
     const wq::FloorRun floor = wq::MeasureFloor(wq::XqCatalogue::DataSetPath(database->id, business.dataKey),
                                                 business.dataKey, bytes, dir / "floor.bin");
-    std::printf("%11s %13.2f %9.3f %8.1fx %10.1f %13s %10s %11s\n", Grouped(count).c_str(), run.seconds,
+    std::printf("%11s %13.2f %9.3f %8.1fx %10.1f %13s %10s %11s %8.2f\n", Grouped(count).c_str(), run.seconds,
                 floor.Seconds(), run.seconds / floor.Seconds(), static_cast<double>(run.peakKiB) / 1024.0,
                 Grouped(static_cast<int64_t>(bytes.size())).c_str(), Grouped(CountOf(bytes, "<SISAN ")).c_str(),
-                Grouped(floor.rows).c_str());
+                Grouped(floor.rows).c_str(), run.cpuSeconds);
     std::fflush(stdout);
     std::fprintf(stderr, "  floor: %s rows, %s values read in %.3f s, %s bytes written and flushed in %.3f s\n",
                  Grouped(floor.rows).c_str(), Grouped(floor.values).c_str(), floor.readSeconds,
@@ -197,8 +199,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no program %s\n", argv[0], options->program.c_str());
         return 2;
     }
-    std::printf("%11s %13s %9s %9s %10s %13s %10s %11s\n", "assets", "conversion s", "floor s", "ratio", "peak MB",
-                "output bytes", "lines", "rows read");
+    std::printf("%11s %13s %9s %9s %10s %13s %10s %11s %8s\n", "assets", "conversion s", "floor s", "ratio", "peak MB",
+                "output bytes", "lines", "rows read", "cpu s");
     std::fflush(stdout);
     bool ok = true;
     for (int32_t count : options->counts) {

@@ -18,6 +18,8 @@ struct MeasuredRun {
     int exitCode = -1;      // the exit status when it exited
     int signal = 0;         // the signal that ended it, 0 when it exited
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time: less swayed than the wall time by
+                            // other work on the machine
     int64_t peakKiB = 0;
 };
 
