@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CComObject.h"
+#include "core/IWqSettingsSource.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 
@@ -49,7 +50,7 @@ struct WQDATAINFO {
     std::array<COleDateTime, 5> DateTime;
 };
 
-class CWQData : public CComObject {
+class CWQData : public CComObject, public IWqSettingsSource {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQData)
 
@@ -93,6 +94,8 @@ public:
 
     CWQDB* GetDB() const { return m_pDB; }
     CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
+    // The settings object's current record, null before CreateClass.
+    const KANYOSAKI* GetSettings() const override;
     CWQHonsiten* GetHonsiten() const { return m_pHonsiten; }
     CWQBumon* GetBumon() const { return m_pBumon; }
     CWQGensonGroup* GetGensonGroup() const { return m_pGensonGroup; }
