@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "core/CWQDB.h"
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
 #include "model/KANYOSAKI.h"
@@ -334,7 +334,7 @@ void WriteInfoRows(CWQDB& db) {
 
 WqSampleDataSet MakeDataSet(const Business& b, const std::string& location) {
     KANYOSAKI k = Settings(b);
-    CWQDB db("TOLVE", "Wq70");
+    CWQDB db(kWqProductKey, kWqProgramKey);
     db.SetDBInfo(kSampleServer, kSampleDatabase, location);
     // A new business: the platform gives it its data key and this object its lock.
     if (db.WriteData(&k) != 1) throw std::runtime_error(std::string("the business ") + b.code + " was refused");
@@ -387,11 +387,11 @@ WqSampleEnvironment WqMakeSampleEnvironment(const fs::path& home) {
     env.database = kSampleDatabase;
     env.location = database.location;
     {
-        CWQRegist regist("TOLVE", "Wq70", 0);
-        regist.InitCheck();
-        regist.SetValue("Data", kSampleOwner, "OwnerName");
-        regist.SetValue("Data", kSampleServer, "DefSelectServer");
-        regist.SetValue("Data", kSampleDatabase, "DefSelectDatabase");
+        CWQSettings settings(0);
+        settings.Registry().InitCheck();
+        settings.SetOwnerName(kSampleOwner);
+        settings.SetDefaultServer(kSampleServer);
+        settings.SetDefaultDatabase(kSampleDatabase);
     }
     for (const Business& b : kBusinesses) env.dataSets.push_back(MakeDataSet(b, env.location));
     return env;

@@ -6,7 +6,6 @@
 
 #include "core/CKivoMDB.h"
 #include "core/CWQDB.h"
-#include "core/CWQRegist.h"
 #include "core/CWQYMDCalc.h"
 #include "core/CommonDate.h"
 #include "core/CommonEra.h"
@@ -180,7 +179,7 @@ void CDWQ0100::SetInitData() {
                 m_BopDBInfo = _m_Filter.BopDBInfo;
                 found = _SelectBopDBInfo(m_BopDBInfo.DatabaseKey, 0);
                 if (!found) {
-                    CWQDB db("TOLVE", m_ProgramKey);
+                    CWQDB db(kWqProductKey, m_ProgramKey);
                     db.SetDBInfo(_m_Filter.Server, _m_Filter.Database, _m_Filter.Location);
                     CVelkXQMSecureDatabaseProperty property;
                     if (db.IsSecureDatabase() == 1 && db.GetSecureDatabaseProperty(&property) == 1 && property.Kind == 2) {
@@ -189,9 +188,7 @@ void CDWQ0100::SetInitData() {
                     }
                 }
                 if (!found) {
-                    CWQRegist regist("TOLVE", m_ProgramKey, 1);
-                    std::string stored;
-                    regist.GetValue("Data", &stored, "DefSelectBopDatabase");
+                    std::string stored = CWQSettings(m_ProgramKey, 1).GetDefaultBopDatabase();
                     if (!stored.empty()) {
                         if (stored == kDefaultDatabaseSetting) stored = kDefaultDatabase;
                         found = _SelectBopDBInfo(stored, 1);
@@ -400,10 +397,9 @@ int CDWQ0100::NotifyOkEvent() {
         if (!_GetBopCodeList()) return 0;
         _m_Filter.BopDBInfo = m_BopDBInfo;
         if (!m_BopDBInfo.DisplayName.empty()) {
-            CWQRegist regist("TOLVE", m_ProgramKey, 1);
             const std::string stored =
                 m_BopDBInfo.DisplayName == kDefaultDatabase ? kDefaultDatabaseSetting : m_BopDBInfo.DisplayName;
-            regist.SetValue("Data", stored, "DefSelectBopDatabase");
+            CWQSettings(m_ProgramKey, 1).SetDefaultBopDatabase(stored);
         }
         return 1;
     }
