@@ -227,6 +227,12 @@ int32_t CWqPropertyData::ResetData() {
 }
 
 int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std::string& detail) {
+    return WriteAccessLog(operation, detail,
+                          [](const std::string& text, uint32_t style) { return AfxMessageBox(text, style); });
+}
+
+int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std::string& detail,
+                                        const ShowBox& show) {
     if (!m_pData || !m_pData->GetDB() || m_pData->GetDB()->GetDataKey() == 0) return 1;
     CWQDB* db = m_pData->GetDB();
     TarnPtr<CVelkXQMServer> server;
@@ -253,7 +259,7 @@ int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std:
     } catch (std::exception&) {
     }
     release();
-    AfxMessageBox(kAccessLogFailure, MB_OK | MB_ICONEXCLAMATION);
+    show(kAccessLogFailure, MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }
 
