@@ -2,11 +2,12 @@
 #include "ui/CDPJouken.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "workflow/CWqPropertyData.h"
+#include "workflow/WqKeisanSiteibi.h"
 #include "core/CWQException.h"
-#include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
@@ -124,17 +125,9 @@ int32_t CDPJouken::CheckKeisanSiteibi() {
     date.year = std::atoi(m_Year.GetWindowTextA().c_str());
     date.month = std::atoi(m_Month.GetWindowTextA().c_str());
     date.day = std::atoi(m_Day.GetWindowTextA().c_str());
-    CWQYMDCalc calc;
-    if (calc.SetSeireki(&date, 0) == 0) return 0;
-
-    const KANYOSAKI& k = Kanyosaki();
-    // A business established during the fiscal period has nothing to calculate before
-    // its establishment.
-    int32_t lower = k.JigyonendoFrom.ymd;
-    if (k.SeturituYMD.ymd >= k.JigyonendoFrom.ymd && k.SeturituYMD.ymd <= k.JigyonendoTo.ymd)
-        lower = k.SeturituYMD.ymd;
-    if (date.ymd < lower || date.ymd > k.JigyonendoTo.ymd) return 0;
-    m_KeisanSiteibi = date;
+    const std::optional<YMDDATA> accepted = WqAcceptKeisanSiteibi(date, Kanyosaki());
+    if (!accepted) return 0;
+    m_KeisanSiteibi = *accepted;
     return 1;
 }
 
