@@ -1,7 +1,7 @@
-// The program's settings by name: one typed getter and setter per value the program
-// keeps, all under the settings pair below, so that the pair and each value's section and
-// name are written once. The stored names and formats are those earlier versions wrote:
-// an installation's settings keep working. The asset-type lists and the first-run check
+// The program's settings by name: a typed getter and setter for each single value the
+// program reads or writes, all under the settings pair below, which is written only
+// here. The stored sections, names and formats are those earlier versions wrote, so an
+// installation's settings keep working. The asset-type lists and the first-run check
 // stay with CWQRegist, reached through Registry().
 #pragma once
 
