@@ -16,7 +16,7 @@
 #include "workflow/CWqPropertyData.h"
 #include "core/CDLDivString.h"
 #include "core/CWQException.h"
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/CommonService.h"
 #include "core/ProgramTitle.h"
 #include "core/text/Cp932.h"
@@ -33,7 +33,7 @@
 namespace wq {
 namespace {
 
-constexpr const char kProgram[] = "Wq70";
+constexpr const char* kProgram = kWqProgramKey;
 constexpr const char kLoginFailed[] = "ログインに失敗しました。";
 constexpr const char kClassName[] = "CWQ70toPV70App";
 constexpr const char kUnreadableLine[] =
@@ -281,14 +281,12 @@ int32_t CWQ70toPV70App::LoginPartner(CallerWindowHold& caller) {
 }
 
 void CWQ70toPV70App::UpdateDefaultServer() {
-    CWQRegist regist("TOLVE", kProgram, 1);
-    std::string stored;
-    regist.GetValue("Data", &stored, "DefSelectServer");
+    CWQSettings settings;
     const std::string server = m_LoginServer.empty() ? GetComputerNameA() : m_LoginServer;
     // A new server makes the database chosen on the old one meaningless.
-    if (stored == server) return;
-    regist.SetValue("Data", server, "DefSelectServer");
-    regist.SetValue("Data", "", "DefSelectDatabase");
+    if (settings.GetDefaultServer() == server) return;
+    settings.SetDefaultServer(server);
+    settings.SetDefaultDatabase("");
 }
 
 int CWQ70toPV70App::ExitInstance() {

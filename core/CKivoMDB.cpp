@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "core/CWQSettings.h"
 #include "core/CommonService.h"
 #include "core/CommonText.h"
 #include "core/ProgramTitle.h"
@@ -16,8 +17,8 @@
 namespace wq {
 namespace {
 
-constexpr const char* kProduct = "TOLVE";
-constexpr const char* kProgram = "Wq70";
+constexpr const char* kProduct = kWqProductKey;
+constexpr const char* kProgram = kWqProgramKey;
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;

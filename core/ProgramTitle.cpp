@@ -2,20 +2,18 @@
 // component, and the information box.
 #include "core/ProgramTitle.h"
 
+#include "core/CWQSettings.h"
 #include "platform/VelkRegKey/VelkRegKey.h"
 #include "platform/Windows/MessageBox.h"
 
 namespace wq {
 namespace {
 
-constexpr const char kProductKey[] = "TOLVE";
-constexpr const char kProgramKey[] = "Wq70";
-
 TarnPtr<CVelkRegKey> OpenSettings(int32_t redirect) {
     CTarnBaseClass* object = nullptr;
     if (!VelkRegKeyCreateInstance(CIDRKEY_REGKEY, &object) || !object) return TarnPtr<CVelkRegKey>();
     TarnPtr<CVelkRegKey> component(static_cast<CVelkRegKey*>(object));
-    if (!component->Initialize(0, kProductKey, kProgramKey, redirect)) return TarnPtr<CVelkRegKey>();
+    if (!component->Initialize(0, kWqProductKey, kWqProgramKey, redirect)) return TarnPtr<CVelkRegKey>();
     return component;
 }
 

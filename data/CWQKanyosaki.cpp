@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 
 namespace wq {
 
@@ -152,10 +152,7 @@ void CWQKanyosaki::MakeDefault(KANYOSAKI& k) {
 
 int32_t CWQKanyosaki::ReadGetujiHasuuSyori() {
     try {
-        CWQRegist regist("TOLVE", "Wq70", 1);
-        uint32_t value = 0;
-        regist.GetValue("Environment", &value, "GetujiHasuuSyori");
-        return static_cast<int32_t>(value);
+        return CWQSettings().GetGetujiHasuuSyori();
     } catch (const CWQException&) {
         // Settings that cannot be read give what a missing value gives.
         return 0;

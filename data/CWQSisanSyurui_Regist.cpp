@@ -2,7 +2,7 @@
 // kind, an entry per type under "#0001", "#0002" ... with its values.
 #include <string>
 
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQSisanSyurui.h"
@@ -91,7 +91,8 @@ void CWQSisanSyurui::WriteEntry(CWQRegist& regist, const std::string& section, c
 }
 
 int32_t CWQSisanSyurui::RoadDefaultList(int32_t kind) {
-    CWQRegist regist("TOLVE", "Wq70", 0);
+    CWQSettings settings(0);
+    CWQRegist& regist = settings.Registry();
     const std::string list = ListSection(kind);
     const uint32_t number = Dword(regist, list, "Number");
     const int32_t digit = Int(Dword(regist, list, "Digit"));
@@ -129,7 +130,8 @@ int32_t CWQSisanSyurui::RoadDefault(int32_t kind) {
         } catch (CWQException&) {
             // A list that cannot be used is replaced by the built-in one, so the next
             // new data set starts from something sound.
-            CWQRegist regist("TOLVE", "Wq70", 1);
+            CWQSettings settings(1);
+            CWQRegist& regist = settings.Registry();
             regist.DeleteSisanSyurui(kind);
             regist.OriginalDefault(kind);
             throw;
@@ -141,7 +143,8 @@ int32_t CWQSisanSyurui::RoadDefault(int32_t kind) {
 void CWQSisanSyurui::SetDefault(int32_t kind) {
     WQ_TRY {
         if (GetDataCount() == 0 && !m_pIkkatuSisanSyurui) return;
-        CWQRegist regist("TOLVE", "Wq70", 0);
+        CWQSettings settings(0);
+        CWQRegist& regist = settings.Registry();
         regist.DeleteSisanSyurui(kind);
         uint32_t number = 0;
         for (const auto& r : Records())

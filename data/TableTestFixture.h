@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CWQDB.h"
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "platform/VelkWnd/VelkWnd.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 #include "platform/XqCatalogue/XqSqlite.h"
@@ -83,8 +83,7 @@ class TableTestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         database_ = XqCatalogue::AddDatabase("SERVER1", "Data1", "wqowner");
-        CWQRegist regist("TOLVE", "Wq70", 0);
-        regist.SetValue("Data", "wqowner", "OwnerName");
+        CWQSettings(0).SetOwnerName("wqowner");
         key_ = AddDataSet();
         db_ = OpenDB(key_);
     }
@@ -107,7 +106,7 @@ protected:
     // A database object with data key, connection and session, as the loader leaves it
     // before the first table is read.
     std::unique_ptr<CWQDB> OpenDB(int32_t key) {
-        auto db = std::make_unique<CWQDB>("TOLVE", "Wq70");
+        auto db = std::make_unique<CWQDB>(kWqProductKey, kWqProgramKey);
         db->SetDataKey(key);
         db->SetDBInfo("SERVER1", "Data1", database_.location);
         db->CreateDataSource();

@@ -6,6 +6,7 @@
 
 #include "core/CKivoMDB.h"
 #include "core/CWQDB.h"
+#include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
 #include "data/CWQBumon.h"
 #include "data/CWQGensonGroup.h"
@@ -84,7 +85,7 @@ const KANYOSAKI* CWQData::GetSettings() const {
 // Each object is linked as soon as it exists, in the order the tables depend on each
 // other: settings and calculator first, code tables before the tables linking to them.
 void CWQData::CreateObjects() {
-    Create(m_pDB, "TOLVE", "Wq70");
+    Create(m_pDB, kWqProductKey, kWqProgramKey);
 
     CWQKanyosaki* kanyosaki = Create(m_pKanyosaki);
     kanyosaki->SetDB(m_pDB);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/CommonEra.h"
 #include "core/ProgramTitle.h"
 #include "core/text/Cp932.h"
@@ -259,9 +259,9 @@ int32_t CWQDataExport::MakeTagData() {
         GetProgramTitle(title);
         std::string currentFolder, programFolder;
         {
-            CWQRegist regist("TOLVE", "Wq70", 1);
-            regist.GetValue("", &currentFolder, "CurrentFolder");
-            regist.GetValue("", &programFolder, "ProgramFolder");
+            CWQSettings settings;
+            currentFolder = settings.GetCurrentFolder();
+            programFolder = settings.GetProgramFolder();
         }
         system->AddTag("GYOUMUPREFIX", kGyoumuPrefix, TARNZVC_VALUE_TEXT);
         system->AddTag("VERSION", kFormatVersion, TARNZVC_VALUE_TEXT);

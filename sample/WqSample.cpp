@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "core/CWQDB.h"
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
 #include "model/KANYOSAKI.h"
@@ -341,7 +341,7 @@ using AssetWriter = std::function<void(CWQDB&, const WqSampleYear&)>;
 
 WqSampleDataSet MakeDataSet(const Business& b, const std::string& location, const AssetWriter& assets) {
     KANYOSAKI k = Settings(b);
-    CWQDB db("TOLVE", "Wq70");
+    CWQDB db(kWqProductKey, kWqProgramKey);
     db.SetDBInfo(kSampleServer, kSampleDatabase, location);
     // A new business: the platform gives it its data key and this object its lock.
     if (db.WriteData(&k) != 1) throw std::runtime_error(std::string("the business ") + b.code + " was refused");
@@ -394,11 +394,11 @@ WqSampleEnvironment MakeEnvironment(const fs::path& home, const std::vector<Busi
     env.database = kSampleDatabase;
     env.location = database.location;
     {
-        CWQRegist regist("TOLVE", "Wq70", 0);
-        regist.InitCheck();
-        regist.SetValue("Data", kSampleOwner, "OwnerName");
-        regist.SetValue("Data", kSampleServer, "DefSelectServer");
-        regist.SetValue("Data", kSampleDatabase, "DefSelectDatabase");
+        CWQSettings settings(0);
+        settings.Registry().InitCheck();
+        settings.SetOwnerName(kSampleOwner);
+        settings.SetDefaultServer(kSampleServer);
+        settings.SetDefaultDatabase(kSampleDatabase);
     }
     for (const Business& b : businesses) env.dataSets.push_back(MakeDataSet(b, env.location, assetsOf(b)));
     return env;

@@ -2,12 +2,12 @@
 #include "ui/CDPJouken.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "core/FiscalPeriod.h"
 #include "workflow/CWqPropertyData.h"
+#include "workflow/WqKeisanSiteibi.h"
 #include "core/CWQException.h"
-#include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
@@ -125,15 +125,9 @@ int32_t CDPJouken::CheckKeisanSiteibi() {
     date.year = std::atoi(m_Year.GetWindowTextA().c_str());
     date.month = std::atoi(m_Month.GetWindowTextA().c_str());
     date.day = std::atoi(m_Day.GetWindowTextA().c_str());
-    CWQYMDCalc calc;
-    if (calc.SetSeireki(&date, 0) == 0) return 0;
-
-    const KANYOSAKI& k = Kanyosaki();
-    // A business established during the fiscal period has nothing to calculate before
-    // its establishment.
-    const FiscalPeriod year(k.JigyonendoFrom.ymd, k.JigyonendoTo.ymd, k.SeturituYMD.ymd);
-    if (!FiscalPeriod(year.FirstDay(), year.To()).Contains(date.ymd)) return 0;
-    m_KeisanSiteibi = date;
+    const std::optional<YMDDATA> accepted = WqAcceptKeisanSiteibi(date, Kanyosaki());
+    if (!accepted) return 0;
+    m_KeisanSiteibi = *accepted;
     return 1;
 }
 

@@ -49,8 +49,7 @@ public:
     void OnControlNotify(int id, int code) override;
 
     void SetJoukenData();
-    // 1 when the entered date is a date within the fiscal period (from the establishment
-    // date when the business was established during it).
+    // 1 when the rule of workflow/WqKeisanSiteibi.h accepts the entered date.
     int32_t CheckKeisanSiteibi();
     void SaveJouken();
 

@@ -1,57 +1,37 @@
-// The asset-type dialog and the export run.
+// The asset-type dialog; the export run it starts belongs to the controller.
 #include "ui/CDPSisanSyurui.h"
 
-#include <filesystem>
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "workflow/CWqPropertyData.h"
-#include "workflow/WqRunMode.h"
+#include "workflow/WqExportWindow.h"
 #include "core/CWQException.h"
-#include "core/CommonEra.h"
-#include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
 #include "model/KANYOSAKI.h"
-#include "export/CWQDataExport.h"
 #include "platform/TarnView/AfxMessageBox.h"
 #include "platform/TarnView/CFileDialog.h"
-#include "platform/TarnView/CWaitCursor.h"
 #include "platform/TarnView/ZVNotify.h"
-#include "platform/VelkInstInf/CVelkOEMInfo.h"
-#include "platform/VelkRegKey/VelkRegKey.h"
 
 namespace wq {
 namespace {
 
-constexpr const char kProduct[] = "TOLVE";
-constexpr const char kProgram[] = "Wq70";
-
-constexpr const char kNoExportData[] =
-    "エクスポートするデータが存在しません。\nエクスポートを実行することができませんでした。";
-// The income-tax product's side of the same run calls it an import.
-constexpr const char kNoImportData[] =
-    "インポートするデータが存在しません。\nインポートを実行することができませんでした。";
-constexpr const char kExportDone[] = "エクスポートは正常に完了しました。";
 constexpr const char kFilter[] = "エクスポート ファイル(*.xml)|*.xml|All Files (*.*)|*.*||";
-constexpr const char kLogOperation[] = "連動データの作成";
-constexpr const char kLogDetail[] = "所得税のミルテデータのエクスポート処理を開始";
 
-// Kept out of the proposed name so that it names a file in the chosen folder on either
-// system the file travels between.
-constexpr std::string_view kNotInFileNames = "\\/:,;*?<>|";
-
-bool IsStandardEdition() { return CVelkOEMInfo::GetOEMMode() == 1; }
-
-// Remembers the folder for the next run; a registry that cannot be opened keeps the old
-// one, which costs the user nothing but a click.
-void StoreExportFolder(const std::string& folder) {
-    CTarnBaseClass* object = nullptr;
-    if (!VelkRegKeyCreateInstance(CIDRKEY_REGKEY, &object) || !object) return;
-    TarnPtr<CVelkRegKey> settings(static_cast<CVelkRegKey*>(object));
-    if (!settings->Initialize(0, kProduct, kProgram, 1)) return;
-    settings->SetValue("Environment", folder.c_str(), "ExportFolder");
-}
+// The export run's questions and notices as a person meets them: the save dialog and the
+// program's message boxes (an unattended run answers both from its answers file).
+class DialogExportWindow : public IWqExportWindow {
+public:
+    std::optional<std::string> ChooseExportFile(const std::string& proposedName, const std::string& folder) override {
+        CFileDialog dialog(0, "xml", proposedName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, nullptr);
+        if (!folder.empty()) dialog.SetInitialDir(folder);
+        if (dialog.DoModal() != IDOK) return std::nullopt;
+        return dialog.GetPathName();
+    }
+    int ShowMessage(const std::string& text, uint32_t style) override { return KoAfxMessageBox(text, style); }
+};
 
 }  // namespace
 
@@ -150,72 +130,17 @@ void CDPSisanSyurui::SaveSisanSyurui() {
 
 int CDPSisanSyurui::NotifyOkEvent() {
     SaveSisanSyurui();
-    CWQDataExport* exporter = m_pPropertyData->GetDataExport();
-    if (exporter == nullptr) throw CWQException("CDPSisanSyurui: the run has no export object");
-    exporter->SetData(m_pPropertyData->GetData());
-    int32_t lines = 0;
-    {
-        CWaitCursor wait;
-        lines = exporter->MakeOutPutData();
+    DialogExportWindow window;
+    switch (m_pPropertyData->RunExport(window)) {
+        case WqExportResult::kWritten: return 1;
+        case WqExportResult::kNoLines: GotoDlgCtrl(&m_All); return 0;
+        case WqExportResult::kNotChosen: return 0;
+        case WqExportResult::kNotWritten: break;
     }
-    const bool byUser = m_pPropertyData->GetMode() == CWqPropertyData::kStandAlone;
-    if (lines <= 0) {
-        KoAfxMessageBox(byUser ? kNoExportData : kNoImportData, MB_OK | MB_ICONEXCLAMATION);
-        GotoDlgCtrl(&m_All);
-        return 0;
-    }
-    if (byUser && SelectExportFile() == 0) return 0;
-    exporter->SetTarget(m_pPropertyData->GetOutputPath(), FunctionId());
-    if (ExecuteExport() == 1) return 1;
     // The dialog closes as after a written file, since another try would meet the same
     // failure; its result tells the run that nothing was exported.
     EndDialog(kExportFailed);
     return 0;
-}
-
-std::string CDPSisanSyurui::FunctionId() const {
-    // The controller knows only whether the run was launched; a launched run that writes
-    // a file is the reporting one.
-    const int32_t mode = m_pPropertyData->GetMode() == CWqPropertyData::kStandAlone ? kWqUserMode : kWqReportMode;
-    return Format("%d", mode);
-}
-
-std::string CDPSisanSyurui::MakeDefaultFileName(const std::string& outputPath, const KANYOSAKI& k) {
-    std::string name;
-    if (!outputPath.empty()) {
-        const size_t slash = outputPath.find_last_of('/');
-        name = slash == std::string::npos ? outputPath : outputPath.substr(slash + 1);
-    } else {
-        const YMDDATA& date = k.BepKeisanSiteibi;
-        name = k.KomonsakiCode + k.CmEN16_KomonsakiName +
-               Format("(%s%02d%02d%02d)", GetEraString(date.era, kEraLetter), date.year, date.month, date.day);
-    }
-    std::erase_if(name, [](char c) { return kNotInFileNames.find(c) != std::string_view::npos; });
-    return name;
-}
-
-int32_t CDPSisanSyurui::SelectExportFile() {
-    CFileDialog dialog(0, "xml", MakeDefaultFileName(m_pPropertyData->GetOutputPath(), Kanyosaki()),
-                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, nullptr);
-    if (!m_pPropertyData->GetExportFolder().empty()) dialog.SetInitialDir(m_pPropertyData->GetExportFolder());
-    if (dialog.DoModal() != IDOK) return 0;
-    const std::string path = dialog.GetPathName();
-    m_pPropertyData->SetOutputPath(path);
-    StoreExportFolder(std::filesystem::path(path).parent_path().string());
-    return 1;
-}
-
-int32_t CDPSisanSyurui::ExecuteExport() {
-    if (IsStandardEdition() && m_pPropertyData->WriteAccessLog(kLogOperation, kLogDetail) == 0) return 0;
-    int32_t written = 0;
-    {
-        CWaitCursor wait;
-        written = m_pPropertyData->GetDataExport()->MakeTagData();
-    }
-    if (written == 0) return 0;
-    if (m_pPropertyData->GetMode() == CWqPropertyData::kStandAlone)
-        KoAfxMessageBox(kExportDone, MB_OK | MB_ICONINFORMATION);
-    return 1;
 }
 
 }  // namespace wq

@@ -6,14 +6,13 @@
 
 #include "core/CKivoMDB.h"
 #include "core/CWQDB.h"
-#include "core/CWQRegist.h"
-#include "core/CWQYMDCalc.h"
 #include "core/CommonDate.h"
 #include "core/CommonEra.h"
 #include "core/CommonService.h"
 #include "ui/CDWQ0101.h"
 #include "ui/CDWQ0102.h"
 #include "ui/CDWQ0104.h"
+#include "workflow/WqFilterDates.h"
 #include "platform/TarnView/ZVVirtualKey.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQManage/CVelkXQMSecureDatabase.h"
@@ -53,9 +52,6 @@ constexpr Message kMessages[] = {
     {"012", "データの取得に失敗しました。\nもう一度処理をやり直してください。", MB_ICONEXCLAMATION},
     {"013", "フィルタ情報を初期状態に変更します。よろしいですか？", MB_ICONINFORMATION | MB_OKCANCEL},
 };
-
-bool AllSet(const YMDDATA& d) { return d.era != 0 && d.year != 0 && d.month != 0 && d.day != 0; }
-bool AllEmpty(const YMDDATA& d) { return d.era == 0 && d.year == 0 && d.month == 0 && d.day == 0; }
 
 YMDDATA DateOf(CWQZVEraCombo& era, CWQZVYearEdit& year, CWQZVMonthEdit& month, CWQZVDayEdit* day) {
     YMDDATA d;
@@ -180,7 +176,7 @@ void CDWQ0100::SetInitData() {
                 m_BopDBInfo = _m_Filter.BopDBInfo;
                 found = _SelectBopDBInfo(m_BopDBInfo.DatabaseKey, 0);
                 if (!found) {
-                    CWQDB db("TOLVE", m_ProgramKey);
+                    CWQDB db(kWqProductKey, m_ProgramKey);
                     db.SetDBInfo(_m_Filter.Server, _m_Filter.Database, _m_Filter.Location);
                     CVelkXQMSecureDatabaseProperty property;
                     if (db.IsSecureDatabase() == 1 && db.GetSecureDatabaseProperty(&property) == 1 && property.Kind == 2) {
@@ -189,9 +185,7 @@ void CDWQ0100::SetInitData() {
                     }
                 }
                 if (!found) {
-                    CWQRegist regist("TOLVE", m_ProgramKey, 1);
-                    std::string stored;
-                    regist.GetValue("Data", &stored, "DefSelectBopDatabase");
+                    std::string stored = CWQSettings(m_ProgramKey, 1).GetDefaultBopDatabase();
                     if (!stored.empty()) {
                         if (stored == kDefaultDatabaseSetting) stored = kDefaultDatabase;
                         found = _SelectBopDBInfo(stored, 1);
@@ -400,10 +394,9 @@ int CDWQ0100::NotifyOkEvent() {
         if (!_GetBopCodeList()) return 0;
         _m_Filter.BopDBInfo = m_BopDBInfo;
         if (!m_BopDBInfo.DisplayName.empty()) {
-            CWQRegist regist("TOLVE", m_ProgramKey, 1);
             const std::string stored =
                 m_BopDBInfo.DisplayName == kDefaultDatabase ? kDefaultDatabaseSetting : m_BopDBInfo.DisplayName;
-            regist.SetValue("Data", stored, "DefSelectBopDatabase");
+            CWQSettings(m_ProgramKey, 1).SetDefaultBopDatabase(stored);
         }
         return 1;
     }
@@ -424,40 +417,20 @@ int CDWQ0100::_CheckInputData() {
 
 int CDWQ0100::_CheckKessanDates() {
     CDWQ0101& p1 = *m_pPage1;
-    CWQYMDCalc calc;
-    YMDDATA from = DateOf(p1.m_FromEra, p1.m_FromYear, p1.m_FromMonth, &p1.m_FromDay);
-    YMDDATA to = DateOf(p1.m_ToEra, p1.m_ToYear, p1.m_ToMonth, &p1.m_ToDay);
-    from.ymd = calc.SetSeireki(&from, 0);
-    to.ymd = calc.SetSeireki(&to, 0);
-    switch (p1.GetKessanMode()) {
-        case 1:
-            if (!AllEmpty(from) && !(AllSet(from) && from.ymd != 0)) return DisplayMessage("001", this), 0;
-            if (!AllEmpty(to) && !(AllSet(to) && to.ymd != 0)) return DisplayMessage("002", this), 0;
-            if (from.ymd != 0 && to.ymd != 0 && from.ymd > to.ymd) return DisplayMessage("003", this), 0;
-            return 1;
-        case 2:
-            if (!AllSet(from) || from.ymd == 0) return DisplayMessage("001", this), 0;
-            return 1;
-        case 3: {
-            CFmDate made;
-            YMDDATA month = from;
-            const bool created = CreateWarekiDate(made, month.era, month.year, month.month, 1) == 1;
-            month.day = made.GetDay();
-            if (!created || calc.SetSeireki(&month, 0) == 0) return DisplayMessage("001", this), 0;
-            return 1;
-        }
-        default: return 1;
-    }
+    const std::string refusal =
+        WqKessanDatesRefusal(p1.GetKessanMode(), DateOf(p1.m_FromEra, p1.m_FromYear, p1.m_FromMonth, &p1.m_FromDay),
+                             DateOf(p1.m_ToEra, p1.m_ToYear, p1.m_ToMonth, &p1.m_ToDay));
+    if (refusal.empty()) return 1;
+    DisplayMessage(refusal, this);
+    return 0;
 }
 
 int CDWQ0100::_CheckKanyoDates() {
     CDWQ0102& p2 = *m_pPage2;
-    CWQYMDCalc calc;
     for (CDWQ0102::DateBlock* block : {&p2.m_Start, &p2.m_End}) {
         const int mode = block->Mode();
         if (mode == 0 || mode == 1) continue;
-        YMDDATA d = DateOf(block->era, block->year, block->month, &block->day);
-        if (AllSet(d) && calc.SetSeireki(&d, 0) != 0) continue;
+        if (WqIsWholeDate(DateOf(block->era, block->year, block->month, &block->day))) continue;
         DisplayMessage("004", this);
         m_Tab.SetCurSel(1);
         _ShowPage(1, 0);

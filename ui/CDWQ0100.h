@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CWQSettings.h"
 #include "export/CWQFilterRecord.h"
 #include "ui/CWQComDialog.h"
 #include "platform/TarnView/CZVTabCtrl.h"
@@ -94,7 +95,7 @@ private:
     QWidget m_Frame;
     int _m_KivoInstall = 0;
     FILTERDATA _m_Filter;
-    std::string m_ProgramKey = "Wq70";
+    std::string m_ProgramKey = kWqProgramKey;
     std::unique_ptr<CDWQ0101> m_pPage1;
     std::unique_ptr<CDWQ0102> m_pPage2;
     std::vector<std::string> m_CodeList;

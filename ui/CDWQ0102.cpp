@@ -1,6 +1,7 @@
 // The search filter's second page.
 #include "ui/CDWQ0102.h"
 
+#include "core/CWQSettings.h"
 #include "ui/CDWQ0100.h"
 #include "platform/TarnView/ZVVirtualKey.h"
 
@@ -83,7 +84,7 @@ int CDWQ0102::OnInitDialog() {
 
 void CDWQ0102::SetEditStyle() {
     WQ_TRY {
-        m_DBName.Initialize("TOLVE", m_ProgramKey, nullptr, 1);
+        m_DBName.Initialize(kWqProductKey, m_ProgramKey, nullptr, 1);
         m_DBRef.Create("参照", this, IDC_DBREF, 15, &m_DBName, 3, 60);
         m_DBRef.setFont(QFont(QStringLiteral("ＭＳ ゴシック"), m_DBRef.font().pointSize()));
         for (DateBlock* block : {&m_Start, &m_End}) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CWQDB.h"
+#include "core/CWQSettings.h"
 #include "platform/VelkXQMDLG/DataListColumns.h"
 #include "core/ProgramTitle.h"
 #include "core/text/Cp932.h"
@@ -62,7 +63,7 @@ std::map<std::string, CFilterData>& WqFilterStore() {
     return store;
 }
 
-CDWQ9010::CDWQ9010(QWidget* parent) : CVelkXQMSLVDialog("TOLVE", "Wq70", kScreenNo, parent) {
+CDWQ9010::CDWQ9010(QWidget* parent) : CVelkXQMSLVDialog(kWqProductKey, kWqProgramKey, kScreenNo, parent) {
     CDWQ0100 defaults;
     defaults.InitFilterData(_m_Filter);
 }
@@ -230,7 +231,7 @@ int CDWQ9010::EnterEvent() {
             }
         } disconnect{srv, connected};
 
-        if (VelkXQMCreateInstance(VELKXQM_SERVER, srv.out()) != 1 || srv->Initialize("TOLVE", "Wq70") != 1 ||
+        if (VelkXQMCreateInstance(VELKXQM_SERVER, srv.out()) != 1 || srv->Initialize(kWqProductKey, kWqProgramKey) != 1 ||
             srv->Connect(server, 1) != 1) {
             ShowBox(kNoConnection, MB_ICONEXCLAMATION);
             return 0;
@@ -258,7 +259,7 @@ int CDWQ9010::EnterEvent() {
             int row = -1;
             int locked = 0;
             if (GetItemByDataKey(dataKey, row) == 1 && IsLockedPassword(row, locked) == 1 && locked == 1) {
-                CVelkXQMPWDConfirmDialog password("TOLVE", "Wq70", server, database, dataKey, nullptr, -1, nullptr);
+                CVelkXQMPWDConfirmDialog password(kWqProductKey, kWqProgramKey, server, database, dataKey, nullptr, -1, nullptr);
                 if (password.DoModal() != IDOK) return 0;
             }
         }
@@ -298,7 +299,7 @@ int32_t CDWQ9010::_CheckAccess(CVelkXQMAccess& access, int32_t dataKey) {
 
 int32_t CDWQ9010::_CheckNumberRight(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
                                    const std::string& database) {
-    CWQDB db("TOLVE", "Wq70");
+    CWQDB db(kWqProductKey, kWqProgramKey);
     db.SetDBInfoEx(server, database);
     db.SetDataKey(dataKey);
     int32_t right = 0;
@@ -334,7 +335,7 @@ int32_t CDWQ9010::_CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, cons
         TarnPtr<CVelkCOSE> partner;
         int32_t readOnly = 0;
         if (VelkCOSECreateInstance(3, partner.out()) == 1 && partner)
-            partner->GetReadOnly("Wq70", server, database, code, readOnly);
+            partner->GetReadOnly(kWqProgramKey, server, database, code, readOnly);
         if (readOnly != 0) {
             boardReadOnly = true;
             if (ShowBox(kBoardReadOnly, MB_ICONINFORMATION | MB_OKCANCEL) != IDOK) return 0;

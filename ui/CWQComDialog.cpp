@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/ProgramTitle.h"
 #include "core/text/WqFormat.h"
 #include "ui/CWQPrinterAccess.h"
@@ -177,10 +177,7 @@ void CWQComDialog::RestoreFunctionAttribute() {
 
 int CWQComDialog::GetSystemDisableFullMoveMode() {
     try {
-        CWQRegist regist("TOLVE", "Wq70", 1);
-        uint32_t mode = 0;
-        regist.GetValue("WinInf", &mode, "FullMoveMode");
-        return mode == 0 ? 1 : 0;
+        return CWQSettings().GetFullMoveMode() == 0 ? 1 : 0;
     } catch (CWQException& e) {
         AddTrace(e, "GetSystemDisableFullMoveMode()");
         return 1;
@@ -189,10 +186,7 @@ int CWQComDialog::GetSystemDisableFullMoveMode() {
 
 int CWQComDialog::GetSystemEnterTabEmulateMode() {
     try {
-        CWQRegist regist("TOLVE", "Wq70", 1);
-        uint32_t mode = 0;
-        regist.GetValue("WinInf", &mode, "EnterMoveMode");
-        return static_cast<int>(mode);
+        return static_cast<int>(CWQSettings().GetEnterMoveMode());
     } catch (CWQException& e) {
         AddTrace(e, "GetSystemEnterTabEmulateMode()");
         return 0;
@@ -237,7 +231,7 @@ double CWQComDialog::GetDlgItemValue(int id) {
 
 int CWQComDialog::PrinterCheck(int show) {
     WQ_TRY {
-        if (!CWQPrinterAccess::GetPrinterDefault("TOLVE", "Wq70").empty()) return 1;
+        if (!CWQPrinterAccess::GetPrinterDefault(kWqProductKey, kWqProgramKey).empty()) return 1;
         if (show == 1) ShowMessageBox(kNoPrinter, Title(), MB_ICONINFORMATION);
         return 0;
     }

@@ -53,7 +53,7 @@ public:
     void SaveFuctionAttribute();
     void RestoreFunctionAttribute();
 
-    // ----- Registry settings ("WinInf" of "TOLVE", "Wq70") -----
+    // ----- Registry settings ("WinInf" of the settings pair) -----
     // 1 when "FullMoveMode" is 0, missing or unreadable.
     int GetSystemDisableFullMoveMode();
     // "EnterMoveMode"; 0 when missing or unreadable.

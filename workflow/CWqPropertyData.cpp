@@ -7,7 +7,7 @@
 
 #include "workflow/ComputerName.h"
 #include "core/CWQDB.h"
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
@@ -20,8 +20,6 @@
 namespace wq {
 namespace {
 
-constexpr const char kProduct[] = "TOLVE";
-constexpr const char kProgram[] = "Wq70";
 constexpr const char kBaseFilter[] = "HojinKojinKubun = 2";
 constexpr const char kLocalServer[] = "(local)";
 constexpr const char kAccessLogFailure[] =
@@ -77,8 +75,7 @@ void CWqPropertyData::Init(int32_t mode, const std::string& outputPath, const st
         m_Mode = mode;
         m_SelectKey = key;
         if (mode == kStandAlone) {
-            CWQRegist regist(kProduct, kProgram, 1);
-            regist.GetValue("Environment", &m_ExportFolder, "ExportFolder");
+            m_ExportFolder = CWQSettings().GetExportFolder();
         } else {
             m_OutputPath = outputPath;
         }
@@ -101,13 +98,12 @@ void CWqPropertyData::InitDBConnectMode() {
         setMode(1, 0);
         // A stand-alone installation only has its own server: a default left from a
         // network installation would make the list open on a server it cannot reach.
-        CWQRegist regist(kProduct, kProgram, 1);
-        if (!regist.IsExistValue("Data", "DefSelectServer")) return;
-        std::string server;
-        regist.GetValue("Data", &server, "DefSelectServer");
+        CWQSettings settings;
+        if (!settings.HasDefaultServer()) return;
+        const std::string server = settings.GetDefaultServer();
         if (server == kLocalServer || server == GetComputerNameA()) return;
-        regist.SetValue("Data", kLocalServer, "DefSelectServer");
-        if (regist.IsExistValue("Data", "DefSelectDatabase")) regist.SetValue("Data", "", "DefSelectDatabase");
+        settings.SetDefaultServer(kLocalServer);
+        if (settings.HasDefaultDatabase()) settings.SetDefaultDatabase("");
     }
     WQ_CATCH("InitDBConnectMode()")
 }
@@ -130,8 +126,8 @@ int32_t CWqPropertyData::SelectKanyosaki() {
         list->SetBaseFilter(kBaseFilter);
         list->SetHelpFlag(0);
         {
-            CWQRegist regist(kProduct, kProgram, 1);
-            list->SetKivoInstall(regist.IsKivoInstall());
+            CWQSettings settings;
+            list->SetKivoInstall(settings.Registry().IsKivoInstall());
         }
         list->SetOpenMode(2);
         list->SetSelectKey(m_Mode, m_SelectKey);
@@ -231,6 +227,12 @@ int32_t CWqPropertyData::ResetData() {
 }
 
 int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std::string& detail) {
+    return WriteAccessLog(operation, detail,
+                          [](const std::string& text, uint32_t style) { return AfxMessageBox(text, style); });
+}
+
+int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std::string& detail,
+                                        const ShowBox& show) {
     if (!m_pData || !m_pData->GetDB() || m_pData->GetDB()->GetDataKey() == 0) return 1;
     CWQDB* db = m_pData->GetDB();
     TarnPtr<CVelkXQMServer> server;
@@ -245,7 +247,7 @@ int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std:
         std::string serverName, databaseName, location;
         db->GetDBInfo(serverName, databaseName, location);
         if (VelkXQMCreateInstance(VELKXQM_SERVER, server.out()) == 1 && server &&
-            server->Initialize(kProduct, kProgram) == 1 && server->Connect(serverName, 1) == 1) {
+            server->Initialize(kWqProductKey, kWqProgramKey) == 1 && server->Connect(serverName, 1) == 1) {
             connected = true;
             if (server->GetXQAccessByName(databaseName, access.out(), 0) == 1 && access) {
                 const int32_t result = db->WriteLog(access.get(), operation, detail, 0);
@@ -257,7 +259,7 @@ int32_t CWqPropertyData::WriteAccessLog(const std::string& operation, const std:
     } catch (std::exception&) {
     }
     release();
-    AfxMessageBox(kAccessLogFailure, MB_OK | MB_ICONEXCLAMATION);
+    show(kAccessLogFailure, MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }
 

@@ -1,12 +1,14 @@
 // The workflow controller: the state of one export run and its three modal steps in
 // order (pick and load a business's data set, set the conditions, pick the asset types
-// and export). It owns the data set and the export object for the run, and the dialogs
-// of steps 2 and 3 reach them, the output path and the access log through it.
+// and export). It owns the data set and the export object for the run; the dialogs of
+// steps 2 and 3 reach them through it, and step 3 hands it the export run itself.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "workflow/WqExportWindow.h"
 #include "workflow/WqRunParts.h"
 #include "core/CComObject.h"
 
@@ -56,7 +58,20 @@ public:
     // been shown. Never throws.
     int32_t WriteAccessLog(const std::string& operation, const std::string& detail);
 
+    // The export of step 3 with the asset types already stored: the statement lines, the
+    // file a person's run saves under (its folder remembered for the next run), the
+    // access log of the standard edition and the file. Every question and notice goes
+    // through window.
+    WqExportResult RunExport(IWqExportWindow& window);
+
 private:
+    using ShowBox = std::function<int(const std::string& text, uint32_t style)>;
+    int32_t WriteAccessLog(const std::string& operation, const std::string& detail, const ShowBox& show);
+    // False when the person cancelled; else the chosen file is the run's output path.
+    bool ChooseExportFile(IWqExportWindow& window);
+    // The FUNCTIONID of the file: the program's own mode of the run.
+    std::string FunctionId() const;
+
     // The calculation date the conditions start from: 31 December of the year the fiscal
     // period begins in.
     void SetDefaultKeisanSiteibi();

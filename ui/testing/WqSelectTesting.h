@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CWQRegist.h"
+#include "core/CWQSettings.h"
 #include "platform/TarnView/ZVUnattended.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 #include "platform/VelkCUAuthentication/VelkCUAuthentication.h"
@@ -123,10 +123,10 @@ inline void SetOemMode(uint32_t mode) {
 class WqSelectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CWQRegist regist("TOLVE", "Wq70", 1);
-        regist.SetValue("", kTitle, "ProgramTitle");
-        regist.SetValue("Data", kServer, "DefSelectServer");
-        regist.SetValue("Data", kDatabase, "DefSelectDatabase");
+        CWQSettings settings;
+        settings.Registry().SetValue("", kTitle, "ProgramTitle");
+        settings.SetDefaultServer(kServer);
+        settings.SetDefaultDatabase(kDatabase);
         database = XqCatalogue::AddDatabase(kServer, kDatabase, "");
     }
 
