@@ -13,6 +13,7 @@
 #include "core/CComObject.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -49,7 +50,7 @@ struct WQDATAINFO {
     std::array<COleDateTime, 5> DateTime;
 };
 
-class CWQData : public CComObject {
+class CWQData : public CComObject, public IRecordContext {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQData)
 
@@ -110,6 +111,13 @@ public:
     CWQBeppyou##form* GetBeppyou##form() const { return m_pBeppyou##form; }
     WQ_BEPPYOU_FORMS(WQ_BEPPYOU_GETTER)
 #undef WQ_BEPPYOU_GETTER
+
+    // ----- What the asset tables and lump-sum totals take (CWQData_RecordContext.cpp) -----
+    const KANYOSAKI* RecordSettings() const override;
+    const CWQCodeData* LinkedTable(ColumnLink link) const override;
+    CWQSisan* FixedAssets() const override { return m_pSisan; }
+    void LinkCalculator(CSisanCalc& calc) override;
+    void LinkCalculator(CWQYMDCalc& calc) override;
 
 private:
     void CreateObjects();

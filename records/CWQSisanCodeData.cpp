@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/text/Cp932.h"
-#include "dataset/CWQData.h"
-#include "data/CWQKanyosaki.h"
+#include "model/KANYOSAKI.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -35,8 +35,8 @@ std::string CWQSisanCodeData::MakeSisanKey(const std::string& sisanCode, const s
 std::string CWQSisanCodeData::MakeSisanKey(const std::string& sisanCode, const std::string& bunkatuCode) const {
     WQ_TRY {
         int32_t bukatsuLength = 0;
-        if (m_pData != nullptr && m_pData->GetKanyosaki() != nullptr) {
-            bukatsuLength = m_pData->GetKanyosaki()->GetData()->BukatsuLength;
+        if (m_pData != nullptr && m_pData->RecordSettings() != nullptr) {
+            bukatsuLength = m_pData->RecordSettings()->BukatsuLength;
         }
         return MakeSisanKey(sisanCode, bunkatuCode, bukatsuLength);
     }

@@ -18,15 +18,15 @@
 namespace wq {
 
 class CVelkDBARecordset;
-class CWQData;
+class IRecordContext;
 class CheckedColumnReader;
 
 class CWQSisanCodeData : public CWQCodeData {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQSisanCodeData)
 
-    void SetData(CWQData* data) { m_pData = data; }
-    CWQData* GetWQData() const { return m_pData; }
+    void SetData(IRecordContext* data) { m_pData = data; }
+    IRecordContext* GetWQData() const { return m_pData; }
 
     // Key order is sort kind 1.
     void SortGaibuCode() override;
@@ -115,7 +115,7 @@ protected:
     virtual bool _fnIsSortKind(int32_t kind) const { return kind >= 1 && kind <= 6; }
     virtual const char* _fnSortKindError() const;
 
-    CWQData* m_pData = nullptr;
+    IRecordContext* m_pData = nullptr;
     std::vector<SkippedRow> m_SkippedRows;
     std::vector<LeftOutRow> m_LeftOutRows;
 
