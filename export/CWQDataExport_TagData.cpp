@@ -48,8 +48,6 @@ const char kProgramFile[] = "WQ70.EXE";
 // The file format this writer produces, as the importing product knows it.
 const char kGyoumuPrefix[] = "PV52";
 const char kFormatVersion[] = "1";
-// The link target "every statement", which the file leaves unnamed.
-constexpr int32_t kRendouAll = 98;
 
 constexpr size_t kSisanElements = 26;
 const char* const kSisanNames[kSisanElements] = {
