@@ -17,15 +17,10 @@ const char kSisanSortKubunError[] = "[SISAN_SORT_KUBUN]の内容が不正です�
 
 size_t SisanCodeWidth(const std::string& code) { return Cp932Width(code); }
 
-std::string CWQSisanCodeData::TrimRight(const std::string& text) {
-    const auto end = text.find_last_not_of(" \t\r\n\v\f");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 std::string CWQSisanCodeData::MakeSisanKey(const std::string& sisanCode, const std::string& bunkatuCode,
                                            int32_t bukatsuLength) {
-    std::string key = TrimRight(sisanCode);
-    const std::string bunkatu = TrimRight(bunkatuCode);
+    std::string key = TrimRightBlanks(sisanCode);
+    const std::string bunkatu = TrimRightBlanks(bunkatuCode);
     if (!bunkatu.empty()) return key + bunkatu;
     // The length comes from the settings row; only 0 to 4 zeros exist to take.
     const int32_t zeros = std::clamp(bukatsuLength, 0, 4);
