@@ -18,6 +18,7 @@
 #include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
+#include "model/PlainBusiness.h"
 #include "export/CWQDataExport.h"
 #include "export/CWQOutPutBaseB30.h"
 #include "platform/TarnView/testing/ZVTestFiles.h"
@@ -84,24 +85,9 @@ public:
     void Fill(int32_t count) {
         wq::KANYOSAKI& k = *data_.GetKanyosaki()->GetData();
         k.CmEN16_KomonsakiName = "ベンチマーク商店";
-        k.HojinKojinKubun = 2;
-        k.JigyonendoFrom = Date(20230101);
-        k.JigyonendoTo = Date(20231231);
+        wq::FillPlainBusiness(k, 2, Date(20230101), Date(20231231));
         k.BepKeisanSiteibi = Date(20231231);
-        k.HasuuSyoukyaku = 1;
-        k.HasuuZanzon = 1;
-        k.SisanSyuruiLength = 2;
-        k.SyotokuSyurui = 98;
-        k.KessansyoRendousaki = 1;
-        k.BepMeishouJyoudan = 1;
-        k.BepSyuukeiKubun1 = 1;
-        k.BepSyuukeiUmu1 = 1;
         k.BepSyuturyokujyun = 2;
-        k.BepSyukeiJyokyakuKubun = 1;
-        k.BepPRChoiceSisansyurui = 1;
-        k.BepPRIkkatuShoukyaku = 1;
-        k.BepPRShougakuKubun = 1;
-        k.ShoukyakuHousiki = 1;
 
         std::mt19937 random(20231231);
         wq::CWQSisan* table = data_.GetSisan();

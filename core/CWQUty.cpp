@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/text/Cp932.h"
+#include "core/text/TrimRight.h"
 #include "core/text/WqFormat.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 
@@ -159,8 +160,7 @@ std::string CWQUty::CharToCString(const std::string& data, int32_t length) {
     WQ_TRY {
         if (length < 1 || length > 256) throw CreateException(Format(kLengthError, length));
         std::string text = Cp932Cut(data.substr(0, data.find('\0')), static_cast<size_t>(length));
-        size_t end = text.find_last_not_of(" \t\r\n\v\f");
-        return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+        return TrimRightBlanks(text);
     }
     WQ_CATCH("CharToCString()");
 }

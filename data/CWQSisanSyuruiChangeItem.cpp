@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/Cp932.h"
+#include "core/text/TrimRight.h"
 #include "core/text/WqFormat.h"
 
 namespace wq {
@@ -36,11 +37,6 @@ const std::vector<const char*> kKubunTexts = {"", "償却資産", "非償却資�
 
 const char kFusei[] = "不正";
 constexpr int32_t kUnknown = 99;
-
-std::string TrimRight(const std::string& text) {
-    const auto end = text.find_last_not_of(" \t\r\n\v\f");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 // The code of the first key the text holds, or -1.
 int32_t FindKey(const std::string& text, const std::vector<Key>& keys) {
@@ -77,7 +73,7 @@ void CWQSisanSyuruiChangeItem::CheckMode(int32_t mode, int32_t first, int32_t la
 int32_t CWQSisanSyuruiChangeItem::ChangeBunriuKubun(const std::string& text, int32_t mode, int32_t) {
     WQ_TRY {
         CheckMode(mode, 0, 0);
-        const std::string t = TrimRight(text);
+        const std::string t = TrimRightBlanks(text);
         const int32_t code = FindKey(t, kBunriuKeys);
         if (code < 0) DataError(Format("資産分類区分 [%s]", t));
         return code;
@@ -101,7 +97,7 @@ int32_t CWQSisanSyuruiChangeItem::ChangeFromStringJhokyakuHouhou(const std::stri
                                                                  int32_t strict) {
     WQ_TRY {
         CheckMode(mode, 0, 0);
-        const std::string t = TrimRight(text);
+        const std::string t = TrimRightBlanks(text);
         const int32_t code = FindKey(t, kJhokyakuKeys);
         if (code >= 0) return code;
         if (strict == 1) DataError(Format("除却方法 [%s]", t));
@@ -125,7 +121,7 @@ std::string CWQSisanSyuruiChangeItem::ChangeFromStringJhokyakuHouhou(int32_t cod
 int32_t CWQSisanSyuruiChangeItem::ChangeShoukyakuHouhou(const std::string& text, int32_t mode, int32_t strict) {
     WQ_TRY {
         CheckMode(mode, 0, 0);
-        const std::string t = TrimRight(text);
+        const std::string t = TrimRightBlanks(text);
         const int32_t code = FindKey(t, kHouhouKeys);
         if (code >= 0) return code;
         if (strict == 1) DataError(Format("償却方法が不正です。 [%s]", t));
@@ -150,7 +146,7 @@ int32_t CWQSisanSyuruiChangeItem::ChangeItemShoukyakuSisanSyurui(const std::stri
                                                                  int32_t strict) {
     WQ_TRY {
         CheckMode(mode, 0, 0);
-        const std::string t = TrimRight(text);
+        const std::string t = TrimRightBlanks(text);
         if (t.empty()) return 0;
         const int32_t digit = t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
         if (digit <= 6) return digit;
@@ -176,7 +172,7 @@ std::string CWQSisanSyuruiChangeItem::ChangeItemShoukyakuSisanSyurui(int32_t cod
 int32_t CWQSisanSyuruiChangeItem::ChangeShoukyakukubun(const std::string& text, int32_t mode, int32_t) {
     WQ_TRY {
         CheckMode(mode, 0, 0);
-        const std::string t = TrimRight(text);
+        const std::string t = TrimRightBlanks(text);
         const int32_t code = FindKey(t, kKubunKeys);
         if (code < 0) DataError(Format("償却区分 [%s]", t));
         return code;

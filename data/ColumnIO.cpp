@@ -126,9 +126,4 @@ YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) 
     return v ? *v : YMDDATA{};
 }
 
-std::string TrimRightBlanks(const std::string& text) {
-    const auto end = text.find_last_not_of(" \t\r\n\v\f");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 }  // namespace wq

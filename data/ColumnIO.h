@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/CWQDB.h"
+#include "core/text/TrimRight.h"
 #include "model/YMDDATA.h"
 #include "model/RecordColumn.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
@@ -60,9 +61,6 @@ int32_t ColumnLong(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
 double ColumnDouble(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
 std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, int32_t room = 0);
 YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
-
-// The text without trailing blanks (space, tab, line ends), as codes are kept.
-std::string TrimRightBlanks(const std::string& text);
 
 // One column of the current row into the member the column table names. Link columns
 // and columns kept nowhere are the caller's: they are left alone here.

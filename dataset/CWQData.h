@@ -14,6 +14,7 @@
 #include "core/IWqSettingsSource.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -50,7 +51,7 @@ struct WQDATAINFO {
     std::array<COleDateTime, 5> DateTime;
 };
 
-class CWQData : public CComObject, public IWqSettingsSource {
+class CWQData : public CComObject, public IWqSettingsSource, public IRecordContext {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQData)
 
@@ -113,6 +114,13 @@ public:
     CWQBeppyou##form* GetBeppyou##form() const { return m_pBeppyou##form; }
     WQ_BEPPYOU_FORMS(WQ_BEPPYOU_GETTER)
 #undef WQ_BEPPYOU_GETTER
+
+    // ----- What the asset tables and lump-sum totals take (CWQData_RecordContext.cpp) -----
+    const KANYOSAKI* RecordSettings() const override;
+    const CWQCodeData* LinkedTable(ColumnLink link) const override;
+    CWQSisan* FixedAssets() const override { return m_pSisan; }
+    void LinkCalculator(CSisanCalc& calc) override;
+    void LinkCalculator(CWQYMDCalc& calc) override;
 
 private:
     void CreateObjects();

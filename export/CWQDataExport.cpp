@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/text/Cp932.h"
+#include "core/text/TrimRight.h"
 #include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
@@ -47,11 +48,6 @@ bool IsKingakuItem(int32_t id) {
 }
 
 bool IsTitleItem(int32_t id) { return id == item::GoukeiTitle || id == item::TitleHeading || id == item::GoukeiLabel; }
-
-std::string TrimRight(const std::string& text) {
-    const size_t end = text.find_last_not_of(" \t\r\n");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 // An asset code takes 12 bytes of the name column, the split code the rest of 16.
 constexpr size_t kCodeWidth = 12;
@@ -190,7 +186,8 @@ std::string CWQDataExport::MakeSisanMei(const PRLINE* line) {
         } else {
             text = MakeNameString(upper, line, 16) + MakeNameString(lower, line, 16);
         }
-        return TrimRight(text);
+        // A name keeps a trailing vertical tab or form feed, as the file always had it.
+        return TrimRightBlanks(text, " \t\r\n");
     }
     WQ_CATCH("MakeSisanMei()");
 }

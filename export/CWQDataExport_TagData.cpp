@@ -48,10 +48,21 @@ const char kProgramFile[] = "WQ70.EXE";
 // The file format this writer produces, as the importing product knows it.
 const char kGyoumuPrefix[] = "PV52";
 const char kFormatVersion[] = "1";
-// The link target "every statement", which the file leaves unnamed.
-constexpr int32_t kRendouAll = 98;
 
-constexpr size_t kSisanElements = 26;
+// The texts of one SISAN element, in the order the file writes their tags.
+namespace tag {
+enum : size_t {
+    SisanMei, Suuryo, SuuryoTani, NengetuGengo,
+    NengetuNen, NengetuTuki, SyutokuKingaku, SyoukyakuHosyougaku,
+    KisyuTyouboKakaku, SyoukyakuKisoKingaku, SyoukyakuHouhou, SyoukyakuMei,
+    Keikasoti, TaiyouNensu, SyoukyakuRitu, KaiteiSyoukyakuRitu,
+    KaiteiSyutokuKagaku, SyoukyakuKikan, ChouseimaeSyoukyakugaku, FutuuSyoukyakuhi,
+    WarimasiSyoukyakuhi, JigyouSenyuWariai, HituyouKeihiSannyuugaku, MisyoukyakuZandaka,
+    TekiyouJyoudan, TekiyouGedan,
+    Count,
+};
+}  // namespace tag
+constexpr size_t kSisanElements = tag::Count;
 const char* const kSisanNames[kSisanElements] = {
     "SISANMEI",           "SUURYO",
     "SUURYOTANI",         "SYUTOKUNENGETU_GENGO",
@@ -75,9 +86,9 @@ std::string AmountIfAny(double value) { return value != 0 ? Amount(value) : std:
 // Era name, era year and month of a date; each empty when its field is 0, the name too
 // when there is no era year.
 void SetNengetu(SisanTexts& t, const YMDDATA& date, bool withMonth) {
-    t[3] = date.year != 0 ? GetEraString(date.era, kEraFullName) : std::string();
-    t[4] = date.year != 0 ? Format("%d", date.year) : std::string();
-    t[5] = withMonth && date.month != 0 ? Format("%d", date.month) : std::string();
+    t[tag::NengetuGengo] = date.year != 0 ? GetEraString(date.era, kEraFullName) : std::string();
+    t[tag::NengetuNen] = date.year != 0 ? Format("%d", date.year) : std::string();
+    t[tag::NengetuTuki] = withMonth && date.month != 0 ? Format("%d", date.month) : std::string();
 }
 
 // An unentered ratio (both texts empty) means the whole asset serves the business.
@@ -96,28 +107,28 @@ void SetHouhou(SisanTexts& t, const SISAN* s) {
     const bool teiritu200 = s->KeikasotiKubun == 1 && s->Keikasoti == 2;
     switch (s->ShoukyakuHouhou) {
         case 1:
-            t[10] = teiritu200 ? "6" : "1";
-            t[11] = teiritu200 ? kTeiritu : "";
+            t[tag::SyoukyakuHouhou] = teiritu200 ? "6" : "1";
+            t[tag::SyoukyakuMei] = teiritu200 ? kTeiritu : "";
             break;
         case 2:
-            t[10] = "2";
+            t[tag::SyoukyakuHouhou] = "2";
             break;
         case 3:
-            t[10] = "4";
+            t[tag::SyoukyakuHouhou] = "4";
             break;
         case 4:
-            t[10] = "5";
+            t[tag::SyoukyakuHouhou] = "5";
             break;
         case 5:
-            t[10] = "6";
-            t[11] = kLease;
+            t[tag::SyoukyakuHouhou] = "6";
+            t[tag::SyoukyakuMei] = kLease;
             break;
         case 6:
-            t[10] = "6";
-            t[11] = kNini;
+            t[tag::SyoukyakuHouhou] = "6";
+            t[tag::SyoukyakuMei] = kNini;
             break;
         default:
-            t[10] = "6";
+            t[tag::SyoukyakuHouhou] = "6";
             break;
     }
 }
@@ -151,63 +162,66 @@ struct CWQDataExport::SisanWriter {
 
     SisanTexts Item(SisanTexts t, const PRLINE* line) const {
         auto item = [&](int32_t id) { return self.GetItemString(id, line); };
-        t[1] = item(item::Suuryou);
-        t[2] = item(item::SuuryouTani);
-        t[6] = item(item::SyutokuKingaku);
-        t[7] = item(item::SyoukyakuHosyougaku);
-        t[9] = item(item::SyoukyakuKisoKingaku);
-        t[13] = item(item::TaiyouNensu);
-        t[17] = item(item::SyoukyakuKikan);
-        t[20] = item(item::WarimasiSyoukyakuhi);
-        t[22] = item(item::HituyouKeihi);
-        t[23] = item(item::MisyoukyakuZandaka);
-        t[24] = item(item::TekiyouJyoudan);
-        t[25] = item(item::TekiyouGedan);
+        t[tag::Suuryo] = item(item::Suuryou);
+        t[tag::SuuryoTani] = item(item::SuuryouTani);
+        t[tag::SyutokuKingaku] = item(item::SyutokuKingaku);
+        t[tag::SyoukyakuHosyougaku] = item(item::SyoukyakuHosyougaku);
+        t[tag::SyoukyakuKisoKingaku] = item(item::SyoukyakuKisoKingaku);
+        t[tag::TaiyouNensu] = item(item::TaiyouNensu);
+        t[tag::SyoukyakuKikan] = item(item::SyoukyakuKikan);
+        t[tag::WarimasiSyoukyakuhi] = item(item::WarimasiSyoukyakuhi);
+        t[tag::HituyouKeihiSannyuugaku] = item(item::HituyouKeihi);
+        t[tag::MisyoukyakuZandaka] = item(item::MisyoukyakuZandaka);
+        t[tag::TekiyouJyoudan] = item(item::TekiyouJyoudan);
+        t[tag::TekiyouGedan] = item(item::TekiyouGedan);
         return t;
     }
 
     SisanTexts Sisan(const PRLINE* line) const {
         SisanTexts t = Item({}, line);
         SISAN* s = line->SisanData;
-        t[0] = self.MakeSisanMei(line);
+        t[tag::SisanMei] = self.MakeSisanMei(line);
         SetNengetu(t, s->SyutokuNengappi, true);
         // An asset acquired in this period up to the calculation date has no opening value.
-        if (self.m_pBase->GetSisanCalc()->GetDataKubunSyutoku(s) != 2) t[8] = Amount(s->Kisyuchoubokakaku);
+        if (self.m_pBase->GetSisanCalc()->GetDataKubunSyutoku(s) != 2) {
+            t[tag::KisyuTyouboKakaku] = Amount(s->Kisyuchoubokakaku);
+        }
         SetHouhou(t, s);
-        t[12] = s->KeikasotiKubun == 1 && s->Keikasoti == 1 ? "1" : "0";
+        t[tag::Keikasoti] = s->KeikasotiKubun == 1 && s->Keikasoti == 1 ? "1" : "0";
         // The 200% rates are the one case in which the importing product takes the rates
         // from the file instead of its own tables.
         if (s->ShoukyakuHouhou == 1 && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
-            t[14] = self.GetItemString(item::SyoukyakuRitu, line);
+            t[tag::SyoukyakuRitu] = self.GetItemString(item::SyoukyakuRitu, line);
             if (s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku) {
-                t[15] = self.GetItemString(item::KaiteiSyoukyakuRitu, line);
+                t[tag::KaiteiSyoukyakuRitu] = self.GetItemString(item::KaiteiSyoukyakuRitu, line);
             }
         }
-        t[16] = AmountIfAny(s->KaiteiSyutokuKagaku);
-        t[18] = AmountIfAny(s->ChouseimaeShoukyakugaku);
-        t[19] = AmountIfAny(s->FutuuShoukyakuhi);
-        t[21] = JigyouSenyuWariai(s);
+        t[tag::KaiteiSyutokuKagaku] = AmountIfAny(s->KaiteiSyutokuKagaku);
+        t[tag::ChouseimaeSyoukyakugaku] = AmountIfAny(s->ChouseimaeShoukyakugaku);
+        t[tag::FutuuSyoukyakuhi] = AmountIfAny(s->FutuuShoukyakuhi);
+        t[tag::JigyouSenyuWariai] = JigyouSenyuWariai(s);
         return t;
     }
 
     SisanTexts Ikkatu(const PRLINE* line) const {
         SisanTexts t = Item({}, line);
         const IKKATUGOUKEI* r = line->IkkatuGoukeiData;
-        t[0] = self.GetItemString(item::SisanMeiGedan, line);
+        t[tag::SisanMei] = self.GetItemString(item::SisanMeiGedan, line);
         SetNengetu(t, MakeKikanDate(r->NendoFrom.ymd, *self.m_pData->GetYMDCalc()), false);
         // Only a row of an earlier year has a balance left at the start of this one.
-        if (r->NendoFrom.ymd < k.JigyonendoFrom.ymd) t[8] = Amount(r->KisyuMisannyugaku);
-        t[10] = "3";
-        t[19] = AmountIfAny(r->ToukiGendogakuInputKubun == 1 ? r->ToukiGendogakuInput : r->ToukiGendogaku);
+        if (r->NendoFrom.ymd < k.JigyonendoFrom.ymd) t[tag::KisyuTyouboKakaku] = Amount(r->KisyuMisannyugaku);
+        t[tag::SyoukyakuHouhou] = "3";
+        t[tag::FutuuSyoukyakuhi] =
+            AmountIfAny(r->ToukiGendogakuInputKubun == 1 ? r->ToukiGendogakuInput : r->ToukiGendogaku);
         return t;
     }
 
     SisanTexts Shougaku(const PRLINE* line) const {
         SisanTexts t = Item({}, line);
-        t[0] = self.GetItemString(item::SisanMeiGedan, line);
+        t[tag::SisanMei] = self.GetItemString(item::SisanMeiGedan, line);
         SetNengetu(t, MakeKikanDate(k.BepKeisanSiteibi.ymd, *self.m_pData->GetYMDCalc()), false);
-        t[10] = "6";
-        t[11] = kShougakuMei;
+        t[tag::SyoukyakuHouhou] = "6";
+        t[tag::SyoukyakuMei] = kShougakuMei;
         return t;
     }
 

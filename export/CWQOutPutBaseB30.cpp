@@ -24,9 +24,6 @@ const char kSisanCodeLabel[] = "資産コード: ";
 // it after the selection belongs to an asset without a type.
 const char kSonotaMark[] = "○XXXXXX";
 
-// The link targets meaning "every statement".
-constexpr int32_t kRendouAll = 98;
-
 }  // namespace
 
 CWQOutPutBaseB30::CWQOutPutBaseB30() { SetOutPutKind(3); }

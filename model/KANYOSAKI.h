@@ -271,6 +271,10 @@ struct NENDOMONTH {
     YMDDATA NendoTo;
 };
 
+// The link target (SyotokuSyurui) "全て": every income statement. The export leaves it
+// unnamed in the file and the conditions dialog stores it for no choice.
+inline constexpr int32_t kRendouAll = 98;
+
 struct KANYOSAKI {
     static constexpr int kTepraSlots = 4;
 
@@ -378,7 +382,7 @@ struct KANYOSAKI {
     int32_t BepSyutuYmdSort = 0;
     int32_t BepSyukeiJyokyakuKubun = 0;
     int32_t BepPRShougakuKubun = 0;
-    // The export's link target, no column: 98 every statement, 1..4 one income statement.
+    // The export's link target, no column: kRendouAll every statement, 1..4 one income statement.
     int32_t SyotokuSyurui = 0;
 
     // ----- Lump-sum reports -----

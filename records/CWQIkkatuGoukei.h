@@ -20,7 +20,7 @@ class CWQDB;
 class CWQKanyosaki;
 class CWQIkkatuMeisai;
 class CWQYMDCalc;
-class CWQData;
+class IRecordContext;
 struct KANYOSAKI;
 
 class CWQIkkatuGoukei : public CComObject {
@@ -36,12 +36,12 @@ public:
     void SetKanyosaki(CWQKanyosaki* kanyosaki) { m_pKanyosaki = kanyosaki; }
     void SetIkkatuMeisai(CWQIkkatuMeisai* meisai) { m_pIkkatuMeisai = meisai; }
     void SetYMDCalc(CWQYMDCalc* calc) { m_pYMDCalc = calc; }
-    void SetData(CWQData* data) { m_pData = data; }
+    void SetData(IRecordContext* data) { m_pData = data; }
     CWQDB* GetDB() const { return m_pDB; }
     CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
     CWQIkkatuMeisai* GetIkkatuMeisai() const { return m_pIkkatuMeisai; }
     CWQYMDCalc* GetYMDCalc() const { return m_pYMDCalc; }
-    CWQData* GetWQData() const { return m_pData; }
+    IRecordContext* GetWQData() const { return m_pData; }
 
     // Copies the calculation date; none gives the empty date.
     void SetKeisanSiteibi(const YMDDATA* date) { m_KeisanSiteibi = date ? *date : YMDDATA{}; }
@@ -97,7 +97,7 @@ private:
     CWQKanyosaki* m_pKanyosaki = nullptr;
     CWQIkkatuMeisai* m_pIkkatuMeisai = nullptr;
     CWQYMDCalc* m_pYMDCalc = nullptr;
-    CWQData* m_pData = nullptr;
+    IRecordContext* m_pData = nullptr;
     std::vector<std::string> m_NendoStrings;
     YMDDATA m_KeisanSiteibi;
     int32_t m_ShoukyakuZumiSakujyo = 0;

@@ -10,6 +10,7 @@
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -103,8 +104,7 @@ int32_t CWQIkkatuGoukei::CalcTukisuu(const IKKATUGOUKEI& row, bool current, cons
     if (row.ShoukyakuTukisuuInputKubun != 0) return row.ShoukyakuTukisuuInput;
     const bool given = from != nullptr && to != nullptr;
     CWQYMDCalc local;
-    // The data set's own calculator knows where the settings are.
-    local.SetWQData(m_pYMDCalc != nullptr ? m_pYMDCalc->GetWQData() : nullptr);
+    if (m_pData != nullptr) m_pData->LinkCalculator(local);
     if (given) local.SetNendoData(*from, *to, k.SeturituYMD, k.CyuukannYMD);
     if (k.HojinKojinKubun == 1 && current) {
         if (given) return local.GetKikanTukisuu(*from, *to, k.TukisuuKeisanKubun);

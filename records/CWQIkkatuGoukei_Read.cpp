@@ -9,6 +9,7 @@
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuGoukei.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -77,7 +78,7 @@ int32_t CWQIkkatuGoukei::NendoCheck(const IKKATUGOUKEI* row) {
         if (from == 0 || to == 0 || from > to) return 14;
         const KANYOSAKI& k = Kanyosaki();
         CSisanCalc calc;
-        calc.SetData(m_pData);
+        if (m_pData != nullptr) m_pData->LinkCalculator(calc);
         calc.SetJigyounendoData(row->NendoFrom, row->NendoTo, k.SeturituYMD, k.CyuukannYMD);
         if (calc.CalcKikanTukisuu(from, to, 0) > 12) return 15;
         if (to == k.JigyonendoTo.ymd && row->KisyuchoubokakakuInputKubun != 1) return 0;

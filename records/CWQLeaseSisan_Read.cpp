@@ -1,9 +1,9 @@
 // The lease reader: rows of WqLeaseSisan through the asset tables' frame, each capitalised
 // lease linked to the fixed asset that carries its key.
-#include "dataset/CWQData.h"
 #include "data/ColumnIO.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQSisan.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -23,7 +23,7 @@ bool CWQLeaseSisan::_fnReadRowRule(Block& block, CVelkDBARecordset* rs) {
     }
     // By key, so both the code and the split code must match.
     l.SisanRecord = nullptr;
-    CWQSisan* sisan = m_pData ? m_pData->GetSisan() : nullptr;
+    CWQSisan* sisan = m_pData ? m_pData->FixedAssets() : nullptr;
     if ((l.LeaseSisanKubun == 1 || l.LeaseSisanKubun == 2) && sisan && sisan->IsExist(block.Code) == 1) {
         l.SisanRecord = sisan->GetDataFromCode(block.Code);
     }

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/text/Cp932.h"
-#include "dataset/CWQData.h"
-#include "data/CWQKanyosaki.h"
+#include "model/KANYOSAKI.h"
+#include "records/IRecordContext.h"
 
 namespace wq {
 
@@ -17,15 +17,10 @@ const char kSisanSortKubunError[] = "[SISAN_SORT_KUBUN]の内容が不正です�
 
 size_t SisanCodeWidth(const std::string& code) { return Cp932Width(code); }
 
-std::string CWQSisanCodeData::TrimRight(const std::string& text) {
-    const auto end = text.find_last_not_of(" \t\r\n\v\f");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 std::string CWQSisanCodeData::MakeSisanKey(const std::string& sisanCode, const std::string& bunkatuCode,
                                            int32_t bukatsuLength) {
-    std::string key = TrimRight(sisanCode);
-    const std::string bunkatu = TrimRight(bunkatuCode);
+    std::string key = TrimRightBlanks(sisanCode);
+    const std::string bunkatu = TrimRightBlanks(bunkatuCode);
     if (!bunkatu.empty()) return key + bunkatu;
     // The length comes from the settings row; only 0 to 4 zeros exist to take.
     const int32_t zeros = std::clamp(bukatsuLength, 0, 4);
@@ -35,8 +30,8 @@ std::string CWQSisanCodeData::MakeSisanKey(const std::string& sisanCode, const s
 std::string CWQSisanCodeData::MakeSisanKey(const std::string& sisanCode, const std::string& bunkatuCode) const {
     WQ_TRY {
         int32_t bukatsuLength = 0;
-        if (m_pData != nullptr && m_pData->GetKanyosaki() != nullptr) {
-            bukatsuLength = m_pData->GetKanyosaki()->GetData()->BukatsuLength;
+        if (m_pData != nullptr && m_pData->RecordSettings() != nullptr) {
+            bukatsuLength = m_pData->RecordSettings()->BukatsuLength;
         }
         return MakeSisanKey(sisanCode, bunkatuCode, bukatsuLength);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/TrimRight.h"
 #include "model/YMDDATA.h"
 #include "data/CWQCodeData.h"
 #include "model/RecordColumn.h"
@@ -18,15 +19,15 @@
 namespace wq {
 
 class CVelkDBARecordset;
-class CWQData;
+class IRecordContext;
 class CheckedColumnReader;
 
 class CWQSisanCodeData : public CWQCodeData {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQSisanCodeData)
 
-    void SetData(CWQData* data) { m_pData = data; }
-    CWQData* GetWQData() const { return m_pData; }
+    void SetData(IRecordContext* data) { m_pData = data; }
+    IRecordContext* GetWQData() const { return m_pData; }
 
     // Key order is sort kind 1.
     void SortGaibuCode() override;
@@ -61,8 +62,6 @@ public:
                                     int32_t bukatsuLength);
     // The key with the business's BukatsuLength; zeros need the data set.
     std::string MakeSisanKey(const std::string& sisanCode, const std::string& bunkatuCode) const;
-    // Trailing blanks (space, tab, line ends) removed, as the readers store codes.
-    static std::string TrimRight(const std::string& text);
 
     // Sort kinds: 1 key; 2 and 5 the table's first and second date, latest first, ties
     // by key; 3, 4, 6 grouped by asset-type code, inside like 1, 2 and 5.
@@ -115,7 +114,7 @@ protected:
     virtual bool _fnIsSortKind(int32_t kind) const { return kind >= 1 && kind <= 6; }
     virtual const char* _fnSortKindError() const;
 
-    CWQData* m_pData = nullptr;
+    IRecordContext* m_pData = nullptr;
     std::vector<SkippedRow> m_SkippedRows;
     std::vector<LeftOutRow> m_LeftOutRows;
 
@@ -149,7 +148,7 @@ public:
     void _fnEndRead() {
         if (GetDataCount() > 0) {
             const Data& first = AsBlock(GetDataPtrFromIndex(0))->DataRecord;
-            SetCodeLengthDirect(static_cast<int32_t>(CodeWidth(TrimRight(first.SisanCode))));
+            SetCodeLengthDirect(static_cast<int32_t>(CodeWidth(TrimRightBlanks(first.SisanCode))));
         }
         SortGaibuCode();
         RemakeMapTable();

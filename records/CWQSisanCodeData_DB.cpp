@@ -6,19 +6,15 @@
 #include "core/text/WqFormat.h"
 
 #include "core/CWQDB.h"
-#include "data/CWQBumon.h"
-#include "dataset/CWQData.h"
-#include "data/CWQGensonGroup.h"
-#include "data/CWQHonsiten.h"
-#include "data/CWQSisanSyurui.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQSisanCodeData.h"
+#include "records/IRecordContext.h"
 #include "model/LEASESISAN.h"
 #include "model/SHOUGAKUSISAN.h"
 #include "model/SISAN.h"
-#include "statutory/CWQTiiki.h"
+#include "statutory/TIIKI.h"
 
 namespace wq {
 
@@ -92,21 +88,7 @@ bool ConditionHolds(const Data& r, ColumnCondition condition) {
 }  // namespace
 
 const CWQCodeData* CWQSisanCodeData::LinkTable(ColumnLink link) const {
-    if (m_pData == nullptr) return nullptr;
-    switch (link) {
-        case ColumnLink::Honsiten:
-            return m_pData->GetHonsiten();
-        case ColumnLink::Bumon:
-            return m_pData->GetBumon();
-        case ColumnLink::GensonGroup:
-            return m_pData->GetGensonGroup();
-        case ColumnLink::SisanSyurui:
-            return m_pData->GetSisanSyurui();
-        case ColumnLink::Tiiki:
-            return m_pData->GetTiiki();
-        default:
-            return nullptr;
-    }
+    return m_pData != nullptr ? m_pData->LinkedTable(link) : nullptr;
 }
 
 void CWQSisanCodeData::_fnSkipRow(const std::string& sisanCode, const std::string& bunkatuCode,

@@ -64,8 +64,8 @@ protected:
                     SISANSYURUI* type = nullptr) {
         CWQSisan& t = *data.GetSisan();
         auto b = t.NewBlock();
-        b->DataRecord.SisanCode = CWQSisanCodeData::TrimRight(code);
-        b->DataRecord.SisanBukatuCode = CWQSisanCodeData::TrimRight(bunkatu);
+        b->DataRecord.SisanCode = TrimRightBlanks(code);
+        b->DataRecord.SisanBukatuCode = TrimRightBlanks(bunkatu);
         b->Code = t.MakeSisanKey(code, bunkatu);
         b->DataRecord.SyutokuNengappi.ymd = syutoku;
         b->DataRecord.KyouyouNengappi.ymd = kyouyou;

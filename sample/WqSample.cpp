@@ -19,6 +19,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
 #include "model/KANYOSAKI.h"
+#include "model/PlainBusiness.h"
 #include "platform/Schema/WqSchema.h"
 #include "sample/WqSampleAssets.h"
 #include "sample/WqSyntheticAssets.h"
@@ -122,12 +123,10 @@ const char* const kReportTitles[] = {
 // The settings of a new data set of the business, with its fiscal year's twelve periods.
 KANYOSAKI Settings(const Business& b) {
     KANYOSAKI k;
+    FillPlainBusiness(k, b.kubun, Date(b.from), Date(b.to));
     k.KomonsakiCode = b.code;
     k.CmEN16_KomonsakiName = b.name;
     k.CmUDRO_KomonsakiNameFurigana = b.furigana;
-    k.JigyonendoFrom = Date(b.from);
-    k.JigyonendoTo = Date(b.to);
-    k.HojinKojinKubun = b.kubun;
     k.CmUDRO_Yago = b.yago;
     k.CmUDRO_Address1 = b.address;
     k.SeturituYMD = Date(b.seturitu);
@@ -139,14 +138,12 @@ KANYOSAKI Settings(const Business& b) {
         k.CyuukannYMD = Date(MonthEnd(months / 12, months % 12 + 1));
     }
 
-    k.SisanSyuruiLength = 2;
     k.SisanLength = b.sisanLength;
     k.IkkatuSisanLength = 4;
     k.HonsitenLength = 4;
     k.BumonLength = 2;
     k.GensonGroupLength = 2;
     k.TiikiLength = 2;
-    k.HasuuSyoukyaku = 1;
     k.HasuuZanzon = 2;
     k.HasuuLease = 3;
     k.BukatsuLength = 2;
@@ -175,16 +172,8 @@ KANYOSAKI Settings(const Business& b) {
 
     k.BepMeishouJyoudan = 4;
     k.BepMeishouGedan = 1;
-    k.BepSyuukeiKubun1 = 1;
-    k.BepSyuukeiUmu1 = 1;
-    k.BepPRChoiceSisansyurui = 1;
-    k.BepPRIkkatuShoukyaku = 1;
-    k.BepSyuturyokujyun = 1;
     k.BepSyutuYmdSort = 1;
-    k.BepSyukeiJyokyakuKubun = 1;
-    k.BepPRShougakuKubun = 1;
 
-    k.ShoukyakuHousiki = 1;
     k.IkkatuSyuukeiKubun1 = 5;
     k.IkkatuSyuukeiUmu1 = 1;
     k.IkkatuSyuturyokujyun = 1;

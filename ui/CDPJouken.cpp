@@ -88,7 +88,7 @@ void CDPJouken::FillLists() {
 
 void CDPJouken::SetJoukenData() {
     const KANYOSAKI& k = Kanyosaki();
-    // 98 is "全て"; a code that names no entry is shown as "全て" too, so OK never stores a
+    // kRendouAll is "全て"; a code that names no entry is shown as "全て" too, so OK never stores a
     // link target the export does not know.
     m_RendouTaisyou.SetCurSel(IndexOrFirst(k.SyotokuSyurui, 1, 4));
 

@@ -37,9 +37,6 @@ public:
     static constexpr int IDC_IKKATU = 1000;
     static constexpr int IDC_SHOUGAKU = 1001;
 
-    // The link target "全て" as the settings store it.
-    static constexpr int32_t kRendouAll = 98;
-
     CDPJouken();
 
     void SetPropertyData(CWqPropertyData* controller) { m_pPropertyData = controller; }

@@ -18,6 +18,7 @@
 #include "dataset/CWQData.h"
 #include "export/testing/PlainAssetAmounts.h"
 #include "data/CWQKanyosaki.h"
+#include "model/PlainBusiness.h"
 #include "export/CWQOutPutBaseB30.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -71,25 +72,9 @@ protected:
         KANYOSAKI& k = Business();
         k.KomonsakiCode = "K001";
         k.CmEN16_KomonsakiName = "山田商店";
-        k.HojinKojinKubun = 2;
-        k.JigyonendoFrom = Date(20190101);
-        k.JigyonendoTo = Date(20191231);
+        FillPlainBusiness(k, 2, Date(20190101), Date(20191231));
         k.BepKeisanSiteibi = Date(20191231);
-        k.HasuuSyoukyaku = 1;
-        k.HasuuZanzon = 1;
-        k.SisanSyuruiLength = 2;
-        k.SyotokuSyurui = 98;
-        k.KessansyoRendousaki = 1;
-        k.BepMeishouJyoudan = 1;
         k.BepMeishouGedan = 0;
-        k.BepSyuukeiKubun1 = 1;
-        k.BepSyuukeiUmu1 = 1;
-        k.BepSyuturyokujyun = 1;
-        k.BepSyukeiJyokyakuKubun = 1;
-        k.BepPRChoiceSisansyurui = 1;
-        k.BepPRIkkatuShoukyaku = 1;
-        k.BepPRShougakuKubun = 1;
-        k.ShoukyakuHousiki = 1;
     }
 
     void TearDown() override {

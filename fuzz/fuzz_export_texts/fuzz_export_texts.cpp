@@ -21,6 +21,7 @@
 #include "export/CWQDataExport.h"
 #include "export/CWQOutPutBaseB30.h"
 #include "export/testing/PlainAssetAmounts.h"
+#include "model/PlainBusiness.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFolder.h"
@@ -67,25 +68,12 @@ void SetBusiness(CWQData& data, fuzz::FuzzBytes& in) {
     KANYOSAKI& k = *data.GetKanyosaki()->GetData();
     k.KomonsakiCode = in.Text(16);
     k.CmEN16_KomonsakiName = in.Text(80);
-    k.HojinKojinKubun = 2;
-    k.JigyonendoFrom = Date(data, 20230101);
-    k.JigyonendoTo = Date(data, 20231231);
+    FillPlainBusiness(k, 2, Date(data, 20230101), Date(data, 20231231));
     k.BepKeisanSiteibi = Date(data, 20231231);
-    k.HasuuSyoukyaku = 1;
-    k.HasuuZanzon = 1;
-    k.SisanSyuruiLength = 2;
-    k.SyotokuSyurui = 98;
-    k.KessansyoRendousaki = 1;
     k.BepMeishouJyoudan = in.Byte() % 5;
     k.BepMeishouGedan = in.Byte() % 5;
-    k.BepSyuukeiKubun1 = 1;
     k.BepSyuukeiUmu1 = in.Byte() % 2;
     k.BepSyuturyokujyun = 1 + in.Byte() % 2;
-    k.BepSyukeiJyokyakuKubun = 1;
-    k.BepPRChoiceSisansyurui = 1;
-    k.BepPRIkkatuShoukyaku = 1;
-    k.BepPRShougakuKubun = 1;
-    k.ShoukyakuHousiki = 1;
 }
 
 void AddAsset(CWQData& data, SISANSYURUI* type, fuzz::FuzzBytes& in) {
