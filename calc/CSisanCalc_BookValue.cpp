@@ -11,6 +11,7 @@
 #include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"
@@ -78,7 +79,7 @@ int32_t CSisanCalc::GetSisanKeikaNensuu(const YMDDATA& date, int32_t kisyuchoubo
 
 double CSisanCalc::ChouboHyoukaLimit(SISAN* s) {
     WQ_TRY {
-        const double limit = RoundByFlag(s->SinkokuSyutokukakaku * 5 / 100, BCDMODE_FLOOR);
+        const double limit = RoundYen(s->SinkokuSyutokukakaku * 5 / 100, BCDMODE_FLOOR);
         return limit > 0 ? limit : 0;
     }
     WQ_CATCH("ChouboHyoukaLimit()");

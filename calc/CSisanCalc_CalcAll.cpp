@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "calc/CSisanCalc.h"
+#include "calc/ICalcContext.h"
 #include "calc/SisanRules.h"
-#include "dataset/CWQData.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SISAN.h"
 
@@ -29,10 +29,6 @@ struct KeisanSyoriHouhouScope {
 int32_t CSisanCalc::KeisanSyoriHouhou() {
     if (m_KeisanSyoriHouhou >= 0) return m_KeisanSyoriHouhou;
     return m_pData != nullptr ? m_pData->IsKeisanSyoriHouhou() : 0;
-}
-
-double CSisanCalc::RoundByFlag(double amount, short flags) {
-    return std::atof(CTarnNumber(amount).GetString(flags, -1, -1, 0, 0).c_str());
 }
 
 void CSisanCalc::CalcAll(SISAN* s) {

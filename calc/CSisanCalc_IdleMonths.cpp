@@ -4,7 +4,6 @@
 // the asset is held in, and again after the monthly block, from the months that got nothing.
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
-#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISANSYURUI.h"
 #include "model/SISAN.h"

@@ -8,7 +8,7 @@
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
 #include "calc/MonthlyBlockParts.h"
-#include "dataset/CWQData.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"
@@ -122,7 +122,7 @@ double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
             default:
                 return 0;
         }
-        return v <= 0 ? 0 : RoundByFlag(v, BCDMODE_FLOOR);
+        return v <= 0 ? 0 : RoundYen(v, BCDMODE_FLOOR);
     }
     WQ_CATCH("CalcHyoujyunnGetugaku()");
 }
@@ -159,7 +159,7 @@ double CSisanCalc::CalcJyosaiHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t) {
             default:
                 break;
         }
-        return v <= 0 ? 0 : RoundByFlag(v, BCDMODE_FLOOR);
+        return v <= 0 ? 0 : RoundYen(v, BCDMODE_FLOOR);
     }
     WQ_CATCH("CalcJyosaiHyoujyunnGetugaku()");
 }

@@ -10,7 +10,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/MonthlyBlockParts.h"
 #include "calc/SisanRules.h"
-#include "dataset/CWQData.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -22,9 +22,7 @@ namespace {
 
 using namespace monthly;
 
-double Cut(double amount) {
-    return std::atof(CTarnNumber(amount).GetString(BCDMODE_FLOOR, -1, -1, 0, 0).c_str());
-}
+double Cut(double amount) { return RoundYen(amount, BCDMODE_FLOOR); }
 
 // One run of the builder. The depreciation block and the obligation block share the
 // procedure; the obligation counts its months from the recognition date, spreads its own

@@ -6,6 +6,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "model/KANYOSAKI.h"
 #include "decimal/BcdMode.h"
@@ -138,7 +139,7 @@ double CSisanCalc::CalcTukisuuAnbun(SISAN* s, double amount) {
         const int32_t base = CalcKijyunTukisuu(s);
         if (use == base) return amount;
         if (base <= 0) return 0;
-        return RoundByFlag(use * amount / base, BCDMODE_NOSIGN);
+        return RoundYen(use * amount / base, BCDMODE_NOSIGN);
     }
     WQ_CATCH("CalcTukisuuAnbun()");
 }

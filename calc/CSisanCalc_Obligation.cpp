@@ -7,7 +7,6 @@
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
 #include "calc/SisanRules.h"
-#include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "model/SISAN.h"
 

@@ -5,6 +5,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
+#include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -218,13 +219,13 @@ double CSisanCalc::CalcWariaiShoukyakugaku(SISAN* s, double amount, int32_t appl
     WQ_TRY {
         if (Kanyosaki().HojinKojinKubun == 1) {
             if (applyRate == 1 && s->ShoukyakuJishiritu != 100) {
-                return RoundByFlag(s->ShoukyakuJishiritu * amount / 100, flags);
+                return RoundYen(s->ShoukyakuJishiritu * amount / 100, flags);
             }
             return amount;
         }
         if (CTarnNumber(s->JigyouSenyouWariaiBunsi) != CTarnNumber(s->JigyouSenyouWariaiBunbo)) {
             const CTarnNumber share = CalcWariai(amount, s->JigyouSenyouWariaiBunsi, s->JigyouSenyouWariaiBunbo);
-            return std::atof(share.GetString(flags, -1, -1, 0, 0).c_str());
+            return RoundYen(share, flags);
         }
         return amount;
     }

@@ -64,6 +64,10 @@ int32_t CWQData::IsKeisanSyoriHouhou() const {
     return mode == 1 || mode == 2 ? 1 : 0;
 }
 
+const KANYOSAKI* CWQData::GetSettings() const { return m_pKanyosaki != nullptr ? m_pKanyosaki->GetData() : nullptr; }
+
+void CWQData::BindYMDCalc(CWQYMDCalc& ymdCalc) { ymdCalc.SetWQData(this); }
+
 void CWQData::CreateClass() {
     try {
         CreateObjects();
@@ -109,6 +113,7 @@ void CWQData::CreateObjects() {
 
     CWQIkkatuGoukei* goukei = Create(m_pIkkatuGoukei);
     goukei->SetData(this);
+    goukei->SetCalcContext(this);
     goukei->SetIkkatuMeisai(m_pIkkatuMeisai);
     goukei->SetKanyosaki(m_pKanyosaki);
     goukei->SetYMDCalc(m_pYMDCalc);

@@ -21,6 +21,7 @@ class CWQKanyosaki;
 class CWQIkkatuMeisai;
 class CWQYMDCalc;
 class CWQData;
+class ICalcContext;
 struct KANYOSAKI;
 
 class CWQIkkatuGoukei : public CComObject {
@@ -42,6 +43,8 @@ public:
     CWQIkkatuMeisai* GetIkkatuMeisai() const { return m_pIkkatuMeisai; }
     CWQYMDCalc* GetYMDCalc() const { return m_pYMDCalc; }
     CWQData* GetWQData() const { return m_pData; }
+    // What the calculator of the lump-sum years reads; the data set hands itself.
+    void SetCalcContext(ICalcContext* context) { m_pCalcContext = context; }
 
     // Copies the calculation date; none gives the empty date.
     void SetKeisanSiteibi(const YMDDATA* date) { m_KeisanSiteibi = date ? *date : YMDDATA{}; }
@@ -98,6 +101,7 @@ private:
     CWQIkkatuMeisai* m_pIkkatuMeisai = nullptr;
     CWQYMDCalc* m_pYMDCalc = nullptr;
     CWQData* m_pData = nullptr;
+    ICalcContext* m_pCalcContext = nullptr;
     std::vector<std::string> m_NendoStrings;
     YMDDATA m_KeisanSiteibi;
     int32_t m_ShoukyakuZumiSakujyo = 0;

@@ -77,7 +77,7 @@ int32_t CWQIkkatuGoukei::NendoCheck(const IKKATUGOUKEI* row) {
         if (from == 0 || to == 0 || from > to) return 14;
         const KANYOSAKI& k = Kanyosaki();
         CSisanCalc calc;
-        calc.SetData(m_pData);
+        calc.SetData(m_pCalcContext);
         calc.SetJigyounendoData(row->NendoFrom, row->NendoTo, k.SeturituYMD, k.CyuukannYMD);
         if (calc.CalcKikanTukisuu(from, to, 0) > 12) return 15;
         if (to == k.JigyonendoTo.ymd && row->KisyuchoubokakakuInputKubun != 1) return 0;
