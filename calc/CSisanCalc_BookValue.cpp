@@ -39,8 +39,9 @@ ChouboBasis Prepare(CSisanCalc& calc, SISAN* s, bool zenki, int32_t life, ClassO
     ChouboBasis b;
     b.done = true;
     const int32_t dataCase = calc.DataCase(s);
-    if (dataCase < 1 || dataCase > 10) throw calc.CreateException(kBadDataCase);
-    if (dataCase == 3 || dataCase == 4 || dataCase == 5 || dataCase == 6 || dataCase == 7 || dataCase == 10) {
+    if (dataCase < sisan::kCaseTeiritu || dataCase > sisan::kCaseNinniMukei) throw calc.CreateException(kBadDataCase);
+    if (dataCase == sisan::kCaseLease || dataCase == sisan::kCaseHishoukyaku || dataCase == sisan::kCaseMukeiTeigaku ||
+            dataCase == sisan::kCaseKintou || dataCase == sisan::kCaseIchiji || dataCase == sisan::kCaseNinniMukei) {
         return b;
     }
     b.life = life;

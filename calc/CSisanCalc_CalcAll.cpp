@@ -36,7 +36,7 @@ void CSisanCalc::CalcAll(SISAN* s) {
         if (m_Ready == 0) throw CreateException(kNotReady);
         if (s->SisanSyuruiRecord == nullptr) return;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 10) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseNinniMukei) return;
         if (!sisan::IsCalculable(DataKubun(s, 0))) return;
 
         KeisanSyoriHouhouScope houhou(m_KeisanSyoriHouhou, KeisanSyoriHouhou());

@@ -274,14 +274,14 @@ GETUGAKUDATA InputRun::Run() {
 }  // namespace
 
 bool CSisanCalc::_IsAsyukuTeirituInput(const SISAN* s) {
-    return s->ShoukyakuHouhou == 1 && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
+    return s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
            (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) && s->ToukishoukyakugakuInputKubun == 1 &&
            (s->ShoukyakuHosyougaku_Asyuku > s->ChouseimaeShoukyakugaku_Asyuku ||
             (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1));
 }
 
 bool CSisanCalc::_IsAsyukuTeigakuInput(const SISAN* s) {
-    return s->ShoukyakuHouhou == 2 && (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) &&
+    return s->ShoukyakuHouhou == sisan::kHouhouTeigaku && (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) &&
            s->ToukishoukyakugakuInputKubun == 1 &&
            (s->TaiyouNennsuuHenkouKubun == 1 || s->ShoukyakuHouhouHenkouKubun == 1);
 }

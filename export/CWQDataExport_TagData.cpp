@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/SisanRules.h"
 #include "core/CWQRegist.h"
 #include "core/CommonEra.h"
 #include "core/ProgramTitle.h"
@@ -95,24 +96,24 @@ std::string JigyouSenyuWariai(const SISAN* s) {
 void SetHouhou(SisanTexts& t, const SISAN* s) {
     const bool teiritu200 = s->KeikasotiKubun == 1 && s->Keikasoti == 2;
     switch (s->ShoukyakuHouhou) {
-        case 1:
+        case sisan::kHouhouTeiritu:
             t[10] = teiritu200 ? "6" : "1";
             t[11] = teiritu200 ? kTeiritu : "";
             break;
-        case 2:
+        case sisan::kHouhouTeigaku:
             t[10] = "2";
             break;
-        case 3:
+        case sisan::kHouhouKintou:
             t[10] = "4";
             break;
-        case 4:
+        case sisan::kHouhouIchiji:
             t[10] = "5";
             break;
-        case 5:
+        case sisan::kHouhouLease:
             t[10] = "6";
             t[11] = kLease;
             break;
-        case 6:
+        case sisan::kHouhouNinni:
             t[10] = "6";
             t[11] = kNini;
             break;
@@ -177,7 +178,7 @@ struct CWQDataExport::SisanWriter {
         t[12] = s->KeikasotiKubun == 1 && s->Keikasoti == 1 ? "1" : "0";
         // The 200% rates are the one case in which the importing product takes the rates
         // from the file instead of its own tables.
-        if (s->ShoukyakuHouhou == 1 && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
+        if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
             t[14] = self.GetItemString(item::SyoukyakuRitu, line);
             if (s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku) {
                 t[15] = self.GetItemString(item::KaiteiSyoukyakuRitu, line);
