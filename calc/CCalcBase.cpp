@@ -8,11 +8,7 @@ namespace wq {
 
 void CCalcBase::SetData(ICalcContext* data) {
     m_pData = data;
-    if (data != nullptr) {
-        data->BindYMDCalc(m_YMDCalc);
-    } else {
-        m_YMDCalc.SetWQData(nullptr);
-    }
+    m_YMDCalc.SetWQData(data);
 }
 
 void CCalcBase::SetJigyounendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan) {

@@ -12,6 +12,7 @@
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"
+#include "core/FiscalPeriod.h"
 
 namespace wq {
 
@@ -56,9 +57,7 @@ int32_t CCalcMonthlySum::GetMonthIndexFrom(const YMDDATA& fromDate, const YMDDAT
                 int32_t from = fromDate.ymd;
                 if (start == -1) {
                     start = 0;
-                    const int32_t seturitu = k.SeturituYMD.ymd;
-                    from = k.JigyonendoFrom.ymd < seturitu && seturitu <= k.JigyonendoTo.ymd ? seturitu
-                                                                                              : k.JigyonendoFrom.ymd;
+                    from = FiscalPeriod(k.JigyonendoFrom.ymd, k.JigyonendoTo.ymd, k.SeturituYMD.ymd).FirstDay();
                 }
                 const CWQYMDCalc* ymdCalc = m_pData->GetYMDCalc();
                 YMDDATA f;

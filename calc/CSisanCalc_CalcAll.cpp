@@ -8,6 +8,7 @@
 #include "calc/SisanRules.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SISAN.h"
+#include "core/FiscalPeriod.h"
 
 namespace wq {
 
@@ -46,8 +47,7 @@ void CSisanCalc::CalcAll(SISAN* s) {
 
         // The opening book value entered for an asset put in service in this period.
         s->KisyuchoubokakakuTouki = 0;
-        const int32_t seturitu = m_NendoData.SeturituYMD.ymd;
-        const int32_t first = seturitu >= PeriodStart() && seturitu <= PeriodEnd() ? seturitu : PeriodStart();
+        const int32_t first = FiscalPeriod(PeriodStart(), PeriodEnd(), m_NendoData.SeturituYMD.ymd).FirstDay();
         const int32_t service = s->KyouyouNengappi.ymd;
         if (service >= first && service <= PeriodEnd() && s->KisyuchoubokakakuInputKubun == 1) {
             s->KisyuchoubokakakuTouki = s->Kisyuchoubokakaku;

@@ -9,6 +9,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 
@@ -214,10 +215,10 @@ double CSisanCalc::_CalcKaiteiSyutokuKagaku(SISAN* s, int32_t side) {
     // long (for a corporation; on the compressed-entry side for every business).
     auto firstYear = [&](double opening) {
         const bool hojin = Kanyosaki().HojinKojinKubun == 1;
-        const bool twelveMonths = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
+        const bool twelveMonths = FiscalPeriod::IsWholeYear(m_NendoData);
         int32_t rate1 = rate;
         if (!twelveMonths && (asyuku || hojin)) {
-            const int32_t m = m_KessanKubun == 2 ? m_NendoData.CyuukanTukisuu : m_NendoData.ToukiTukisuu;
+            const int32_t m = FiscalPeriod::SettlementMonths(m_NendoData, m_KessanKubun);
             rate1 = m > 0 ? (rate * m + 11) / 12 : 0;
         }
         int32_t months = 0;
@@ -235,7 +236,7 @@ double CSisanCalc::_CalcKaiteiSyutokuKagaku(SISAN* s, int32_t side) {
                 months = s->ShoukyakuTukisuu;
             }
         }
-        const int32_t divisor = !asyuku && !hojin ? 12 : m_NendoData.ToukiTukisuu;
+        const int32_t divisor = FiscalPeriod::YearDivisor(!asyuku && !hojin, m_NendoData, 1, 0);
         double d =
             divisor > 0 ? RoundSyoukyaku(static_cast<double>(rate1) * opening * months / (1000.0 * divisor)) : 0;
 

@@ -4,6 +4,7 @@
 // the implementation rate). Amounts are yen; rates thousandths; months whole months.
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 
@@ -19,9 +20,8 @@ double Max0(double v) { return v > 0 ? v : 0; }
 }  // namespace
 
 int32_t CSisanCalc::YearDivisor() {
-    if (Kanyosaki().HojinKojinKubun != 1) return 12;
-    if (m_KessanKubun == 2 && m_CyukanTukisuuMode != 2) return m_NendoData.CyuukanTukisuu;
-    return m_NendoData.ToukiTukisuu;
+    return FiscalPeriod::YearDivisor(Kanyosaki().HojinKojinKubun != 1, m_NendoData, m_KessanKubun,
+                                     m_CyukanTukisuuMode);
 }
 
 int32_t CSisanCalc::IntervalTukisuu(SISAN* s) {

@@ -5,6 +5,7 @@
 // rates thousandths; months whole months.
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 
@@ -63,11 +64,8 @@ double GrossUp(double zanzon) { return zanzon > 0 ? 1.0 : 10.0 / 9.0; }
 // Months the year's amounts run over: the period's, or the interim months when an
 // interim settlement does not count the whole year.
 int32_t CSisanCalc::GensonKessanTukisuu() const {
-    switch (m_KessanKubun) {
-        case 1: return m_NendoData.ToukiTukisuu;
-        case 2: return m_CyukanTukisuuMode == 2 ? m_NendoData.ToukiTukisuu : m_NendoData.CyuukanTukisuu;
-        default: return 0;
-    }
+    if (m_KessanKubun != 1 && m_KessanKubun != 2) return 0;
+    return FiscalPeriod::SettlementMonthsWholeInterim(m_NendoData, m_KessanKubun, m_CyukanTukisuuMode);
 }
 
 // Lease-period straight line keeps the residual the impairment left; the other methods

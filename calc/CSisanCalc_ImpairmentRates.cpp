@@ -9,6 +9,7 @@
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "core/CommonNumber.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SISAN.h"
@@ -69,7 +70,7 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
         }
         const bool old = IsOld(s);
         const int32_t mp = m_NendoData.ToukiTukisuu;
-        const bool block = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
+        const bool block = FiscalPeriod::IsWholeYear(m_NendoData);
 
         auto basic = [&](int32_t kind) -> int32_t {
             if (block) {

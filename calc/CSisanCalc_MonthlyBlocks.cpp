@@ -13,6 +13,7 @@
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"
+#include "core/FiscalPeriod.h"
 
 namespace wq {
 
@@ -84,8 +85,7 @@ double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
         if (w->Kisyuchoubokakaku - w->ToukiShoukyakuGendoGaku > lim) return 0;
         const int32_t jishiritu = w->ToukishoukyakugakuInputKubun == 1 || pass == 0 ? 100 : w->ShoukyakuJishiritu;
 
-        const int32_t seturitu = m_NendoData.SeturituYMD.ymd;
-        const int32_t start = seturitu >= PeriodStart() && seturitu <= PeriodEnd() ? seturitu : PeriodStart();
+        const int32_t start = FiscalPeriod(PeriodStart(), PeriodEnd(), m_NendoData.SeturituYMD.ymd).FirstDay();
         const int32_t m = CalcKikanTukisuu(start, PeriodEnd(), Kanyosaki().TukisuuKeisanKubun_Chouhyou);
         const int32_t w2 = w->YuukyuuToukiShoukyakuGakuKeijyou == 0 ? CalcYuukyuuKadouTukisuu(start, PeriodEnd(), w) : m;
         const bool hojin = Kanyosaki().HojinKojinKubun == 1;
@@ -106,7 +106,7 @@ double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
                 if (hojin) {
                     const int32_t rate = asyuku ? w->Shoukyakuritu_Asyuku : w->Shoukyakuritu;
                     double y = rate * base / 1000;
-                    const int32_t months = m_NendoData.ToukiTukisuu;
+                    const int32_t months = FiscalPeriod::YearDivisor(false, m_NendoData, 1, 0);
                     if (w->YuukyuuToukiShoukyakuGakuKeijyou == 0 && months > 0) y = y * w2 / months;
                     v = y * jishiritu / 100 / w2;
                 } else {
@@ -139,8 +139,7 @@ double CSisanCalc::CalcJyosaiHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t) {
         const double lim = _CalcJyosaiGendoZangaku(w);
         if (lim >= w->JyokyosaimuKisyuchoubokakaku || rec->JyokyosaimuToukishoukyakugakuInputKubun == 1) return 0;
         if (w->JyokyosaimuKisyuchoubokakaku - w->JyokyosaimuToukiShoukyakugaku > lim) return 0;
-        const int32_t seturitu = m_NendoData.SeturituYMD.ymd;
-        const int32_t start = seturitu >= PeriodStart() && seturitu <= PeriodEnd() ? seturitu : PeriodStart();
+        const int32_t start = FiscalPeriod(PeriodStart(), PeriodEnd(), m_NendoData.SeturituYMD.ymd).FirstDay();
         const int32_t m = CalcKikanTukisuu(start, PeriodEnd(), Kanyosaki().TukisuuKeisanKubun_Chouhyou);
         const int32_t w2 = w->YuukyuuToukiShoukyakuGakuKeijyou == 0 ? CalcYuukyuuKadouTukisuu(start, PeriodEnd(), w) : m;
         double v = 0;

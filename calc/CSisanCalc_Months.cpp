@@ -7,6 +7,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "calc/YenRounding.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "model/KANYOSAKI.h"
 #include "decimal/BcdMode.h"
@@ -18,8 +19,6 @@ namespace {
 
 const char kBadMatujituKubun[] = "末日区分の計算が正しくありません。";
 
-int32_t Year(int32_t ymd) { return ymd / 10000; }
-int32_t Month(int32_t ymd) { return ymd / 100 % 100; }
 int32_t Day(int32_t ymd) { return ymd % 100; }
 
 // The last of the business's twelve periods holding the date; 0 when none does.
@@ -37,14 +36,11 @@ int32_t CSisanCalc::CalcKikanTukisuu(int32_t from, int32_t to, int32_t mode) {
     WQ_TRY {
         if (from == kEmptyYMD || from == kNotYetYMD) from = m_NendoData.ToukiFromYMD.ymd;
         if (mode == 99) mode = Kanyosaki().TukisuuKeisanKubun;
-        const int32_t months = 12 * (Year(to) - Year(from)) + (Month(to) - Month(from));
         switch (mode) {
             case 0:
-                return months + (Day(to) >= Day(from) ? 1 : 0);
-            case 1: {
-                const auto& periods = Kanyosaki().NendoMonth;
-                return PeriodIndex(periods, to) - PeriodIndex(periods, from) + 1;
-            }
+                return FiscalPeriod::CalendarMonths(from, to);
+            case 1:
+                return FiscalPeriod::PeriodMonths(Kanyosaki().NendoMonth, from, to);
             case 2:
                 switch (m_NendoData.MatujituKubun) {
                     case 1: {
@@ -58,8 +54,7 @@ int32_t CSisanCalc::CalcKikanTukisuu(int32_t from, int32_t to, int32_t mode) {
                     case 2: {
                         // The fiscal month runs from the day after the fiscal end's day of one
                         // month to that day of the next.
-                        const int32_t endDay = Day(m_NendoData.ToukiToYMD.ymd);
-                        return months + (Day(from) <= endDay ? 1 : 0) + (Day(to) > endDay ? 1 : 0);
+                        return FiscalPeriod::FiscalMonths(from, to, Day(m_NendoData.ToukiToYMD.ymd));
                     }
                     default:
                         throw CreateException(kBadMatujituKubun);

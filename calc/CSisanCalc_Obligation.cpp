@@ -9,6 +9,7 @@
 #include "calc/SisanRules.h"
 #include "model/KANYOSAKI.h"
 #include "model/SISAN.h"
+#include "core/FiscalPeriod.h"
 
 namespace wq {
 
@@ -228,12 +229,12 @@ double CSisanCalc::JyosaiKisyuBase(SISAN* s) {
 }
 
 bool CSisanCalc::IsFullYear() const {
-    if (m_KessanKubun == 2) return m_CyukanTukisuuMode == 2;
-    return m_KessanKubun == 1 && m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
+    return FiscalPeriod::SettlesWholeYear(m_NendoData, m_KessanKubun, m_CyukanTukisuuMode);
 }
 
 int32_t CSisanCalc::SettlementMonthsM1() const {
-    return m_KessanKubun == 1 ? m_NendoData.ToukiTukisuu : m_NendoData.CyuukanTukisuu;
+    // No mode-2 rule here; a kind other than the year-end settlement reads the interim months.
+    return FiscalPeriod::SettlementMonths(m_NendoData, m_KessanKubun == 1 ? 1 : 2);
 }
 
 void CSisanCalc::CalcJyosaiChouseimaeShoukyakugaku(SISAN* s, int32_t c) {
@@ -496,8 +497,8 @@ void CSisanCalc::CalcJyosaiSansyutuShoukyakugaku(SISAN* s) {
             if (n <= 0) return;
             a = s->JyokyosaimuShoukyakuTukisuu * s->JyokyosaimuKeisanKisogaku / n;
         } else if (c == sisan::kCaseTeiritu || c == sisan::kCaseTeigaku) {
-            int32_t m = m_NendoData.ToukiTukisuu;
-            if (m_KessanKubun == 2 && m_CyukanTukisuuMode != 2) m = m_NendoData.CyuukanTukisuu;
+            const int32_t m =
+                FiscalPeriod::SettlementMonthsWholeInterim(m_NendoData, m_KessanKubun, m_CyukanTukisuuMode);
             if (m <= 0) return;
             if (IsJyosaiKintouShoukyaku5Nen(s) == 1) {
                 a = s->JyokyosaimuShoukyakuTukisuu * s->JyokyosaimuKeisanKisogaku / 60;

@@ -4,6 +4,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 
@@ -60,10 +61,8 @@ int32_t CSisanCalc::_CalcShoukyakuritu(SISAN* s, bool asyuku) {
     }
 
     const bool kojin = !asyuku && Kanyosaki().HojinKojinKubun != 1;
-    const bool twelveMonths = m_NendoData.HnekouNnendoKubun == 1 && m_NendoData.NendoFlag == 0;
-    const bool fullYear =
-        kojin || (twelveMonths && m_KessanKubun == 1) || (m_KessanKubun == 2 && m_CyukanTukisuuMode == 2);
-    const int32_t months = m_KessanKubun == 2 ? m_NendoData.CyuukanTukisuu : m_NendoData.ToukiTukisuu;
+    const bool fullYear = kojin || FiscalPeriod::SettlesWholeYear(m_NendoData, m_KessanKubun, m_CyukanTukisuuMode);
+    const int32_t months = FiscalPeriod::SettlementMonths(m_NendoData, m_KessanKubun);
     // A year of no months has no rate (and nothing to divide a life by).
     if (!fullYear && months <= 0) return 0;
 

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "calc/CSisanCalc.h"
+#include "core/FiscalPeriod.h"
+#include "core/IWqSettingsSource.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "dataset/CWQData.h"
-#include "data/CWQKanyosaki.h"
+#include "model/KANYOSAKI.h"
 
 namespace wq {
 
@@ -16,6 +16,12 @@ namespace {
 const char kNoDataSet[] = "[SetWQData()]関数が実行されていません。";
 
 bool InRange(int32_t ymd, int32_t from, int32_t to) { return from <= ymd && ymd <= to; }
+
+// 1 when a year ending on the day ends on a month's last day, else 2 (also for no date).
+int32_t MonthEndKind(int32_t ymd) {
+    CFmDate dayAfter = CWQYMDCalc::LibraryDate(ymd);
+    return dayAfter.AddDay(1) && dayAfter.GetDay() == 1 ? 1 : 2;
+}
 
 }  // namespace
 
@@ -26,8 +32,8 @@ CFmDate CWQYMDCalc::LibraryDate(int32_t ymd) {
 }
 
 const KANYOSAKI& CWQYMDCalc::Kanyosaki() const {
-    if (m_pData == nullptr || m_pData->GetKanyosaki() == nullptr) throw CreateException(kNoDataSet);
-    return *m_pData->GetKanyosaki()->GetData();
+    if (m_pData == nullptr || m_pData->GetSettings() == nullptr) throw CreateException(kNoDataSet);
+    return *m_pData->GetSettings();
 }
 
 YMDDATA CWQYMDCalc::Wareki(int32_t ymd) const {
@@ -255,32 +261,24 @@ void CWQYMDCalc::CompleteYMD(YMDDATA* date, int32_t flags) const {
 
 // ----- Month counts and periods -----
 
-int32_t CWQYMDCalc::LastPeriodIndex(const Periods& periods, int32_t ymd) {
-    int32_t index = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-        if (InRange(ymd, periods[i].NendoFrom.ymd, periods[i].NendoTo.ymd)) index = i;
-    }
-    return index;
-}
-
 int32_t CWQYMDCalc::GetKikanTukisuu(const YMDDATA& from, const YMDDATA& to, int32_t mode) const {
     WQ_TRY {
         const KANYOSAKI& k = Kanyosaki();
         if (from.ymd == 0 || to.ymd == 0 || to.ymd < from.ymd) return 0;
         if (mode == 99) mode = k.TukisuuKeisanKubun;
-        const int32_t years = GetSeirekiYear(to) - GetSeirekiYear(from);
-        const int32_t months = to.month - from.month;
+        // The calendar counts read the era fields, the periods the YYYYMMDD numbers.
+        const int32_t f = GetSeirekiYear(from) * 10000 + from.month * 100 + from.day;
+        const int32_t t = GetSeirekiYear(to) * 10000 + to.month * 100 + to.day;
         int32_t count = 0;
         switch (mode) {
             case 0:
-                count = 12 * years + months + (to.day >= from.day ? 1 : 0);
+                count = FiscalPeriod::CalendarMonths(f, t);
                 break;
             case 1:
-                count = LastPeriodIndex(k.NendoMonth, to.ymd) - LastPeriodIndex(k.NendoMonth, from.ymd) + 1;
+                count = FiscalPeriod::PeriodMonths(k.NendoMonth, from.ymd, to.ymd);
                 break;
             case 2:
-                count = 12 * years + months;
-                if (m_Nendo.MatujituKubun != 2 || to.day >= from.day) count += 1;
+                count = FiscalPeriod::MonthEndMonths(f, t, m_Nendo.MatujituKubun);
                 break;
             default:
                 count = 0;
@@ -338,13 +336,16 @@ void CWQYMDCalc::SetFromToData(Periods& periods, YMDDATA start, YMDDATA end, YMD
                 }
             }
         } else {
-            CSisanCalc calc;
-            calc.SetData(m_pData);
-            calc.SetJigyounendoData(start, end, optStart, YMDDATA{});
+            // Fiscal months of the year ending on `end`, as the fixed-asset calculator
+            // counts them by the month-end rule; that count has always needed the data set.
+            static_cast<void>(Kanyosaki());
+            const int32_t endYmd = GetSeirekiYMD(end);
+            const int32_t endKind = MonthEndKind(endYmd);
             CFmDate day = LibraryDate(s.ymd);
             while (day.HasDate() && day.GetYMD() <= end.ymd) {
                 const int32_t d = day.GetYMD();
-                const int32_t n = calc.CalcKikanTukisuu(s.ymd, d, 2);
+                const int32_t n = endKind == 1 ? FiscalPeriod::MonthEndMonths(s.ymd, d, endKind)
+                                               : FiscalPeriod::FiscalMonths(s.ymd, d, endYmd % 100);
                 // The count only grows with the day; past the twelfth month no period is
                 // left to fill, so a longer year stops here instead of overrunning.
                 if (n > 12) break;
@@ -396,13 +397,12 @@ void CWQYMDCalc::_CalcNendo() {
         NENDODATA n;
         const int32_t mode = Kanyosaki().TukisuuKeisanKubun;
 
-        CFmDate dayAfter = LibraryDate(m_To.ymd);
-        n.MatujituKubun = dayAfter.AddDay(1) && dayAfter.GetDay() == 1 ? 1 : 2;
+        n.MatujituKubun = MonthEndKind(m_To.ymd);
 
         n.SeturituYMD = m_Seturitu;
         n.ToukiFromYMD = Wareki(m_From.ymd);
         n.ToukiToYMD = Wareki(m_To.ymd);
-        const bool seturituInYear = m_Seturitu.ymd != 0 && InRange(m_Seturitu.ymd, m_From.ymd, m_To.ymd);
+        const bool seturituInYear = FiscalPeriod(m_From.ymd, m_To.ymd, m_Seturitu.ymd).FoundedWithin();
         if (seturituInYear) n.ToukiFromYMD = n.SeturituYMD;
 
         const CFmDate start = LibraryDate(m_From.ymd);

@@ -15,7 +15,7 @@
 
 namespace wq {
 
-class CWQData;
+class IWqSettingsSource;
 struct KANYOSAKI;
 struct NENDOMONTH;
 
@@ -28,8 +28,9 @@ public:
     CWQYMDCalc() = default;
 
     // ----- Set-up and fiscal block -----
-    void SetWQData(CWQData* data) { m_pData = data; }
-    CWQData* GetWQData() const { return m_pData; }
+    // The settings the month counts and the fiscal block read; the data set in the program.
+    void SetWQData(const IWqSettingsSource* data) { m_pData = data; }
+    const IWqSettingsSource* GetWQData() const { return m_pData; }
     // Takes fiscal start, fiscal end, establishment date and interim date, recomputes
     // each one's YYYYMMDD from its era fields and derives the fiscal block.
     void SetNendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan);
@@ -91,8 +92,6 @@ public:
 private:
     void _CalcNendo();
     const KANYOSAKI& Kanyosaki() const;
-    // The last period holding the date, or 0.
-    static int32_t LastPeriodIndex(const Periods& periods, int32_t ymd);
     YMDDATA Wareki(int32_t ymd) const;
 
     YMDDATA m_From;
@@ -100,7 +99,7 @@ private:
     YMDDATA m_Seturitu;
     YMDDATA m_Cyuukan;
     NENDODATA m_Nendo;
-    CWQData* m_pData = nullptr;
+    const IWqSettingsSource* m_pData = nullptr;
 };
 
 }  // namespace wq

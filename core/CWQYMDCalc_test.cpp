@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/IWqSettingsSource.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 
@@ -142,6 +143,30 @@ TEST_F(CWQYMDCalcTest, MonthCountsNeedTheDataSetWhateverTheMode) {
         EXPECT_EQ(e.GetMessage(), "[SetWQData()]関数が実行されていません。");
         EXPECT_EQ(e.GetTrace(0).function, "GetKikanTukisuu()");
     }
+}
+
+TEST(CWQYMDCalcSourceTest, AnySettingsSourceServesTheMonthCountsAndAnEmptyOneIsRefused) {
+    struct Source final : IWqSettingsSource {
+        const KANYOSAKI* record = nullptr;
+        const KANYOSAKI* GetSettings() const override { return record; }
+    } source;
+    CWQYMDCalc calc;
+    calc.SetWQData(&source);
+    YMDDATA from, to;
+    from.ymd = 20240415;
+    to.ymd = 20240515;
+    calc.SetWareki(&from);
+    calc.SetWareki(&to);
+    try {
+        calc.GetKikanTukisuu(from, to, 99);
+        FAIL() << "no exception";
+    } catch (CWQException& e) {
+        EXPECT_EQ(e.GetMessage(), "[SetWQData()]関数が実行されていません。");
+    }
+    KANYOSAKI k;
+    k.TukisuuKeisanKubun = 0;
+    source.record = &k;
+    EXPECT_EQ(calc.GetKikanTukisuu(from, to, 99), 2);
 }
 
 TEST_F(CWQYMDCalcTest, EraFieldsFromTheNumber) {

@@ -9,7 +9,7 @@
 namespace wq {
 
 class CWQDB;
-class CWQData;
+class CWQYMDCalc;
 
 class CWQKanyosaki : public CComObject {
 public:
@@ -22,9 +22,10 @@ public:
     CWQKanyosaki& operator=(const CWQKanyosaki&) = delete;
 
     void SetDB(CWQDB* db) { m_pDB = db; }
-    void SetData(CWQData* data) { m_pData = data; }
+    // The data set's date calculator, which rebuilds the monthly periods while reading.
+    void SetYMDCalc(const CWQYMDCalc* calc) { m_pYMDCalc = calc; }
     CWQDB* GetDB() const { return m_pDB; }
-    CWQData* GetWQData() const { return m_pData; }
+    const CWQYMDCalc* GetYMDCalc() const { return m_pYMDCalc; }
 
     // The current record itself; callers read and write through it.
     KANYOSAKI* GetData() { return &m_Kanyosaki; }
@@ -68,7 +69,7 @@ private:
     KANYOSAKI m_Kanyosaki;
     KANYOSAKI m_Default;
     CWQDB* m_pDB = nullptr;
-    CWQData* m_pData = nullptr;
+    const CWQYMDCalc* m_pYMDCalc = nullptr;
 };
 
 }  // namespace wq

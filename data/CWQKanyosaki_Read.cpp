@@ -5,8 +5,8 @@
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
+#include "core/FiscalPeriod.h"
 #include "core/text/WqFormat.h"
-#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
 
@@ -39,7 +39,7 @@ void CWQKanyosaki::Read() {
                     // Converted corporation data may lack the interim date; it is derived
                     // when the business was not founded within the fiscal year.
                     const bool foundedOutside =
-                        k.SeturituYMD.ymd < master.JigyonendoFrom.ymd || k.SeturituYMD.ymd > master.JigyonendoTo.ymd;
+                        !FiscalPeriod(master.JigyonendoFrom.ymd, master.JigyonendoTo.ymd).Contains(k.SeturituYMD.ymd);
                     if (isConvertData == 1 && master.HojinKojinKubun == 1 && k.CyuukannYMD.ymd == 0 && foundedOutside) {
                         k.CyuukannYMD = _fnMakeCyuukannYMD(master.JigyonendoFrom, master.JigyonendoTo);
                     }
@@ -59,10 +59,8 @@ void CWQKanyosaki::Read() {
                     if (k.TukisuuKeisanKubun == 2 && k.TukisuuKeisanKubun_Chouhyou == 2) {
                         k.TukisuuKeisanKubun = 1;
                         k.TukisuuKeisanKubun_Chouhyou = 1;
-                        if (m_pData == nullptr || m_pData->GetYMDCalc() == nullptr) {
-                            throw CreateException("LPWQYMDCALC NULL POINTER ERROR");
-                        }
-                        const CWQYMDCalc& calc = *m_pData->GetYMDCalc();
+                        if (m_pYMDCalc == nullptr) throw CreateException("LPWQYMDCALC NULL POINTER ERROR");
+                        const CWQYMDCalc& calc = *m_pYMDCalc;
                         calc.SetFromToData(k.NendoMonth, master.JigyonendoFrom, master.JigyonendoTo, k.SeturituYMD, 1,
                                            1);
                         calc.SetHyoudaiMonth(k.NendoMonth);

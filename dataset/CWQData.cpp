@@ -64,10 +64,6 @@ int32_t CWQData::IsKeisanSyoriHouhou() const {
     return mode == 1 || mode == 2 ? 1 : 0;
 }
 
-const KANYOSAKI* CWQData::GetSettings() const { return m_pKanyosaki != nullptr ? m_pKanyosaki->GetData() : nullptr; }
-
-void CWQData::BindYMDCalc(CWQYMDCalc& ymdCalc) { ymdCalc.SetWQData(this); }
-
 void CWQData::CreateClass() {
     try {
         CreateObjects();
@@ -81,16 +77,20 @@ void CWQData::CreateClass() {
     }
 }
 
+const KANYOSAKI* CWQData::GetSettings() const {
+    return m_pKanyosaki != nullptr ? m_pKanyosaki->GetData() : nullptr;
+}
+
 // Each object is linked as soon as it exists, in the order the tables depend on each
 // other: settings and calculator first, code tables before the tables linking to them.
 void CWQData::CreateObjects() {
     Create(m_pDB, "TOLVE", "Wq70");
 
     CWQKanyosaki* kanyosaki = Create(m_pKanyosaki);
-    kanyosaki->SetData(this);
     kanyosaki->SetDB(m_pDB);
 
     Create(m_pYMDCalc)->SetWQData(this);
+    kanyosaki->SetYMDCalc(m_pYMDCalc);
 
     Create(m_pHonsiten)->SetDB(m_pDB);
     Create(m_pBumon)->SetDB(m_pDB);

@@ -78,9 +78,6 @@ public:
     // 1 when the installation's edition (OEM mode 1 or 2) makes the engine's accounting
     // side start from the entered cost with the tax adjustments; else 0.
     int32_t IsKeisanSyoriHouhou() const override;
-    // The settings record of the settings object; null before CreateClass.
-    const KANYOSAKI* GetSettings() const override;
-    void BindYMDCalc(CWQYMDCalc& ymdCalc) override;
 
     void SetShowProgress(int32_t show) { m_ShowProgress = show; }
     int32_t GetShowProgress() const { return m_ShowProgress; }
@@ -97,6 +94,8 @@ public:
 
     CWQDB* GetDB() const { return m_pDB; }
     CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
+    // The settings object's current record, null before CreateClass.
+    const KANYOSAKI* GetSettings() const override;
     CWQHonsiten* GetHonsiten() const { return m_pHonsiten; }
     CWQBumon* GetBumon() const { return m_pBumon; }
     CWQGensonGroup* GetGensonGroup() const { return m_pGensonGroup; }

@@ -68,7 +68,7 @@ TEST(CWQDataTest, CreateClassLinksEveryTableToTheDataSet) {
     EXPECT_EQ(d.GetIkkatuMeisai()->GetHonsiten(), d.GetHonsiten());
     EXPECT_EQ(d.GetIkkatuMeisai()->GetBumon(), d.GetBumon());
     ASSERT_NE(d.GetKanyosaki(), nullptr);
-    EXPECT_EQ(d.GetKanyosaki()->GetWQData(), &d);
+    EXPECT_EQ(d.GetKanyosaki()->GetYMDCalc(), d.GetYMDCalc());
     ASSERT_NE(d.GetYMDCalc(), nullptr);
     EXPECT_EQ(d.GetYMDCalc()->GetWQData(), &d);
     ASSERT_NE(d.GetIkkatuMeisai(), nullptr);

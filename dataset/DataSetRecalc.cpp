@@ -6,6 +6,7 @@
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CShougakuSisanCalc.h"
 #include "calc/CSisanCalc.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "data/SisanCheckReason.h"
 #include "dataset/CWQData.h"
@@ -47,7 +48,7 @@ void DataSetRecalc::CalcSisan() {
     const int32_t from = k.JigyonendoFrom.ymd;
     const int32_t to = k.JigyonendoTo.ymd;
     // A business founded within the year holds nothing from before its founding date.
-    const int32_t start = k.SeturituYMD.ymd >= from && k.SeturituYMD.ymd <= to ? k.SeturituYMD.ymd : from;
+    const int32_t start = FiscalPeriod(from, to, k.SeturituYMD.ymd).FirstDay();
     for (int32_t i = 0; i < m_Data.GetSisan()->GetDataCount(); ++i) {
         SISAN& s = *m_Data.GetSisan()->GetDataFromIndex(i);
         calc.CalcAll(&s);

@@ -6,6 +6,7 @@
 
 #include "calc/SisanRules.h"
 #include "core/CWQYMDCalc.h"
+#include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -103,7 +104,8 @@ int32_t CWQIkkatuGoukei::CalcTukisuu(const IKKATUGOUKEI& row, bool current, cons
     if (row.ShoukyakuTukisuuInputKubun != 0) return row.ShoukyakuTukisuuInput;
     const bool given = from != nullptr && to != nullptr;
     CWQYMDCalc local;
-    local.SetWQData(m_pData);
+    // The data set's own calculator knows where the settings are.
+    local.SetWQData(m_pYMDCalc != nullptr ? m_pYMDCalc->GetWQData() : nullptr);
     if (given) local.SetNendoData(*from, *to, k.SeturituYMD, k.CyuukannYMD);
     if (k.HojinKojinKubun == 1 && current) {
         if (given) return local.GetKikanTukisuu(*from, *to, k.TukisuuKeisanKubun);
@@ -111,7 +113,7 @@ int32_t CWQIkkatuGoukei::CalcTukisuu(const IKKATUGOUKEI& row, bool current, cons
         return m_pYMDCalc->GetKikanTukisuu(k.JigyonendoFrom, k.JigyonendoTo, k.TukisuuKeisanKubun);
     }
     // An individual's year is always a calendar year of twelve months.
-    if (k.HojinKojinKubun == 2) return 12;
+    if (k.HojinKojinKubun == 2) return FiscalPeriod::kIndividualYearMonths;
     if (m_KeisanSiteibi.ymd == 0) throw CreateException(kNoKeisanSiteibi);
     if (given) return local.GetKikanTukisuu(*from, *to, k.TukisuuKeisanKubun);
     if (m_pYMDCalc == nullptr) throw CreateException("LPWQYMDCALC NULL POINTER ERROR");

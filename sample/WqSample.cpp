@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -20,6 +22,7 @@
 #include "model/KANYOSAKI.h"
 #include "platform/Schema/WqSchema.h"
 #include "sample/WqSampleAssets.h"
+#include "sample/WqSyntheticAssets.h"
 
 namespace wq {
 namespace {
@@ -72,6 +75,7 @@ struct Business {
     int32_t rendousaki;      // the statement the assets go to by default
     const char* yago;
     const char* address;
+    int32_t sisanLength = 4;  // width of the fixed assets' codes
 };
 
 // Three individuals (two fiscal years, one of them starting business within the year)
@@ -137,7 +141,7 @@ KANYOSAKI Settings(const Business& b) {
     }
 
     k.SisanSyuruiLength = 2;
-    k.SisanLength = 4;
+    k.SisanLength = b.sisanLength;
     k.IkkatuSisanLength = 4;
     k.HonsitenLength = 4;
     k.BumonLength = 2;
@@ -333,7 +337,10 @@ void WriteInfoRows(CWQDB& db) {
     }
 }
 
-WqSampleDataSet MakeDataSet(const Business& b, const std::string& location) {
+// Writes a data set's assets inside its transaction; empty for a data set without any.
+using AssetWriter = std::function<void(CWQDB&, const WqSampleYear&)>;
+
+WqSampleDataSet MakeDataSet(const Business& b, const std::string& location, const AssetWriter& assets) {
     KANYOSAKI k = Settings(b);
     CWQDB db("TOLVE", "Wq70");
     db.SetDBInfo(kSampleServer, kSampleDatabase, location);
@@ -361,8 +368,7 @@ WqSampleDataSet MakeDataSet(const Business& b, const std::string& location) {
                       b.kubun == 1 ? std::vector<CodeRow>{{"01", "大阪工場資産グループ"}} : std::vector<CodeRow>{});
         WriteCodeRows(db, "WqTiiki", "TiikiNaibuCode", {{"01", b.address}});
         WriteAssetTypes(db, b.kubun);
-        // The income-tax product takes individuals only: they get the assets.
-        if (b.kubun == 2) WqWriteSampleAssets(db, WqSampleYear{b.from, b.to, b.seturitu});
+        if (assets) assets(db, WqSampleYear{b.from, b.to, b.seturitu});
         db.Commit();
     } catch (...) {
         db.Rollback();
@@ -373,9 +379,10 @@ WqSampleDataSet MakeDataSet(const Business& b, const std::string& location) {
     return WqSampleDataSet{db.GetDataKey(), b.code, b.name, b.kubun, b.from, b.to};
 }
 
-}  // namespace
-
-WqSampleEnvironment WqMakeSampleEnvironment(const fs::path& home) {
+// The catalogue, the settings and the data sets of the businesses below home, which is
+// made (mode 0700) when missing and must be empty.
+WqSampleEnvironment MakeEnvironment(const fs::path& home, const std::vector<Business>& businesses,
+                                    const std::function<AssetWriter(const Business&)>& assetsOf) {
     if (::mkdir(home.c_str(), 0700) != 0 && errno != EEXIST)
         throw std::runtime_error("cannot create " + home.string() + ": " + std::strerror(errno));
     if (!fs::is_directory(home)) throw std::runtime_error(home.string() + " is not a folder");
@@ -394,8 +401,31 @@ WqSampleEnvironment WqMakeSampleEnvironment(const fs::path& home) {
         regist.SetValue("Data", kSampleServer, "DefSelectServer");
         regist.SetValue("Data", kSampleDatabase, "DefSelectDatabase");
     }
-    for (const Business& b : kBusinesses) env.dataSets.push_back(MakeDataSet(b, env.location));
+    for (const Business& b : businesses) env.dataSets.push_back(MakeDataSet(b, env.location, assetsOf(b)));
     return env;
+}
+
+}  // namespace
+
+WqSampleEnvironment WqMakeSampleEnvironment(const fs::path& home) {
+    return MakeEnvironment(home, std::vector<Business>(std::begin(kBusinesses), std::end(kBusinesses)),
+                           [](const Business& b) -> AssetWriter {
+                               // The income-tax product takes individuals only: they get the assets.
+                               if (b.kubun != 2) return {};
+                               return [](CWQDB& db, const WqSampleYear& y) { WqWriteSampleAssets(db, y); };
+                           });
+}
+
+WqSampleEnvironment WqMakeSyntheticEnvironment(const fs::path& home, int32_t assetCount) {
+    if (assetCount < 1 || assetCount > kSyntheticMaxAssets)
+        throw std::invalid_argument(Format("a synthetic business holds 1 to %d fixed assets", kSyntheticMaxAssets));
+    // An individual of long standing, so that assets of every age belong to the business
+    // from their purchase; codes of seven digits leave room for millions of assets.
+    const Business business{kSyntheticBusinessCode, "検証　大量", "ｹﾝｼｮｳ ﾀｲﾘｮｳ", 2, 20230101, 20231231, 19900101, 1,
+                            "ベンチマーク商店", "東京都千代田区丸の内1-1-1", kSyntheticCodeWidth};
+    return MakeEnvironment(home, {business}, [assetCount](const Business&) -> AssetWriter {
+        return [assetCount](CWQDB& db, const WqSampleYear& y) { WqWriteSyntheticAssets(db, y, assetCount); };
+    });
 }
 
 }  // namespace wq

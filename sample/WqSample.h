@@ -38,4 +38,10 @@ struct WqSampleEnvironment {
 // program's CWQException) when anything cannot be written.
 WqSampleEnvironment WqMakeSampleEnvironment(const std::filesystem::path& home);
 
+// Builds an environment of one individual below home, as WqMakeSampleEnvironment does,
+// whose data set holds assetCount fixed assets of a mixed, reproducible make-up with
+// lump-sum and small-amount items beside them (WqSyntheticAssets.h); for measuring runs
+// on large businesses. Throws std::invalid_argument for a count out of range.
+WqSampleEnvironment WqMakeSyntheticEnvironment(const std::filesystem::path& home, int32_t assetCount);
+
 }  // namespace wq

@@ -10,24 +10,11 @@
 
 #include "calc/SisanRules.h"
 #include "core/CWQDB.h"
-#include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
-#include "platform/TarnBase/CTarnBaseClass.h"
+#include "sample/WqSampleRows.h"
 
 namespace wq {
 namespace {
-
-// The code tables' records the sample's assets belong to.
-const char kHonsiten[] = "00000001";
-const char kBumon[] = "00000001";
-const char kTiiki[] = "00000001";
-
-YMDDATA Date(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
 
 // A date given by a year (absolute when above 1000, else an offset from the fiscal
 // year's first year) and a month and day.
@@ -43,61 +30,6 @@ int32_t AddYears(int32_t ymd, int32_t years) {
     if (month == 2 && day == 29) day = 28;
     return (ymd / 10000 + years) * 10000 + month * 100 + day;
 }
-
-class Rows {
-public:
-    Rows(CWQDB& db, const char* table) : db_(db), table_(table) {
-        db.GetSession()->CreateCommand(command_.out());
-        const std::string sql = Format("SELECT * FROM %s WHERE VqDataKey=%ld", table, db.GetDataKey());
-        if (command_->Open(rows_.out(), sql, 0, 0) != 1) throw std::runtime_error("cannot add to " + table_);
-    }
-    CVelkDBARecordset* Begin() {
-        rows_->AddNew();
-        db_.SetColumnLong(rows_.get(), "VqDataKey", db_.GetDataKey());
-        db_.SetColumnLong(rows_.get(), "DataCounter", counter_++);
-        return rows_.get();
-    }
-    void End() {
-        if (rows_->Update() != 1) throw std::runtime_error("cannot write " + table_ + ": " + TarnCreateErrorInfo().message);
-    }
-    void Text(const char* column, const std::string& value) { db_.SetColumnString(rows_.get(), column, value); }
-    void Byte(const char* column, int32_t value) { db_.SetColumnByte(rows_.get(), column, value); }
-    void Long(const char* column, int32_t value) { db_.SetColumnLong(rows_.get(), column, value); }
-    void Double(const char* column, double value) { db_.SetColumnDouble(rows_.get(), column, value); }
-    void DateColumn(const char* column, int32_t ymd) { db_.SetColumnDate(rows_.get(), column, Date(ymd)); }
-    // A date kept as four byte columns: era, era year, month, day.
-    void EraDate(const std::string& stem, int32_t ymd) {
-        const YMDDATA d = Date(ymd);
-        db_.SetColumnByte(rows_.get(), stem + "Gengou", d.era);
-        db_.SetColumnByte(rows_.get(), stem + "YY", d.year);
-        db_.SetColumnByte(rows_.get(), stem + "MM", d.month);
-        db_.SetColumnByte(rows_.get(), stem + "DD", d.day);
-    }
-    void Links(bool tiiki) {
-        Text("HonsitenNaibuCode", kHonsiten);
-        Text("BumonNaibuCode", kBumon);
-        if (tiiki) {
-            Text("TiikiNaibuCode", kTiiki);
-            Text("TiikiNaibuCodeZenkai", kTiiki);
-        }
-    }
-    // All of the expense booked as selling and administrative cost.
-    void ExpenseSplit() {
-        Text("HanbaikanrihiBunsi", "100");
-        Text("HanbaikanrihiBunbo", "100");
-        Text("SeizougenkaBunsi", "0");
-        Text("SeizougenkaBunbo", "100");
-        Text("EigyougaihiyouBunsi", "0");
-        Text("EigyougaihiyouBunbo", "100");
-    }
-
-private:
-    CWQDB& db_;
-    std::string table_;
-    TarnPtr<CVelkDBACommand> command_;
-    TarnPtr<CVelkDBARecordset> rows_;
-    int32_t counter_ = 0;
-};
 
 struct FixedAsset {
     const char* code;
@@ -170,7 +102,7 @@ constexpr double kLeaseTax = 1000;
 constexpr int32_t kLeasePayments = 60;
 
 void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
-    Rows rows(db, "WqSisan");
+    WqSampleRows rows(db, "WqSisan");
     int32_t naibu = 0;
     for (const FixedAsset& a : kFixedAssets) {
         const int32_t acquired = Ymd(y, a.year, a.mmdd);
@@ -234,7 +166,7 @@ void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
 }
 
 void WriteLease(CWQDB& db, const WqSampleYear& y) {
-    Rows rows(db, "WqLeaseSisan");
+    WqSampleRows rows(db, "WqLeaseSisan");
     const int32_t start = Ymd(y, 0, 801);
     rows.Begin();
     rows.Text("SisanNaibuCode", Format("%012d", 1));
@@ -266,7 +198,7 @@ void WriteIkkatu(CWQDB& db, const WqSampleYear& y) {
     double senyou[3] = {0, 0, 0};
     bool used[3] = {false, false, false};
     {
-        Rows rows(db, "WqIkkatuMeisai");
+        WqSampleRows rows(db, "WqIkkatuMeisai");
         int32_t naibu = 0;
         for (const Item& i : kIkkatu) {
             const int32_t service = Ymd(y, i.year, i.mmdd);
@@ -276,8 +208,8 @@ void WriteIkkatu(CWQDB& db, const WqSampleYear& y) {
             rows.Text("SisanCode", i.code);
             rows.Text("SisanNaibuCode", Format("%012d", ++naibu));
             rows.Byte("ShoukyakuHousiki", 1);
-            rows.Text("HonsitenNaibuCode", kHonsiten);
-            rows.Text("BumonNaibuCode", kBumon);
+            rows.Text("HonsitenNaibuCode", kSampleHonsiten);
+            rows.Text("BumonNaibuCode", kSampleBumon);
             rows.Text("SisanMeishou", i.name);
             rows.EraDate("SyutokuNengappi", service);
             rows.EraDate("KyouyouNengappi", service);
@@ -294,7 +226,7 @@ void WriteIkkatu(CWQDB& db, const WqSampleYear& y) {
         }
     }
     // The current year's row first: the reader gives the first row the current year.
-    Rows rows(db, "WqIkkatuGoukei");
+    WqSampleRows rows(db, "WqIkkatuGoukei");
     for (int32_t back = 0; back < 3; ++back) {
         if (back > 0 && !used[back]) continue;
         // A third of the business-use cost is written off each year.
@@ -311,7 +243,7 @@ void WriteIkkatu(CWQDB& db, const WqSampleYear& y) {
 }
 
 void WriteShougaku(CWQDB& db, const WqSampleYear& y) {
-    Rows rows(db, "WqShougakuSisan");
+    WqSampleRows rows(db, "WqShougakuSisan");
     int32_t naibu = 0;
     for (const Item& i : kShougaku) {
         const int32_t service = Ymd(y, i.year, i.mmdd);
@@ -352,6 +284,8 @@ double WqSampleOpeningBookValue(double cost, int32_t acquired, int32_t yearStart
     }
     return book;
 }
+
+int32_t WqSampleDeclarationKind(int32_t type) { return type >= 1 && type <= 8 ? kSinkokuKind[type] : 0; }
 
 void WqWriteSampleAssets(CWQDB& db, const WqSampleYear& year) {
     WriteFixedAssets(db, year);

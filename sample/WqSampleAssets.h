@@ -23,6 +23,10 @@ struct WqSampleYear {
 // types 01 to 08 must be written already; they are linked by internal code.
 void WqWriteSampleAssets(CWQDB& db, const WqSampleYear& year);
 
+// The kind for the depreciable-asset declaration of the sample's asset types 01 to 08
+// (0: none, as for an unknown type).
+int32_t WqSampleDeclarationKind(int32_t type);
+
 // The book value at yearStart of an asset that cost cost and was bought on acquired,
 // depreciated each year before by the rate in thousandths for the months held: straight
 // line (on 90% of the cost under the old rules) or declining balance, never below 1 yen

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/FiscalPeriod.h"
 #include "workflow/CWqPropertyData.h"
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
@@ -130,10 +131,8 @@ int32_t CDPJouken::CheckKeisanSiteibi() {
     const KANYOSAKI& k = Kanyosaki();
     // A business established during the fiscal period has nothing to calculate before
     // its establishment.
-    int32_t lower = k.JigyonendoFrom.ymd;
-    if (k.SeturituYMD.ymd >= k.JigyonendoFrom.ymd && k.SeturituYMD.ymd <= k.JigyonendoTo.ymd)
-        lower = k.SeturituYMD.ymd;
-    if (date.ymd < lower || date.ymd > k.JigyonendoTo.ymd) return 0;
+    const FiscalPeriod year(k.JigyonendoFrom.ymd, k.JigyonendoTo.ymd, k.SeturituYMD.ymd);
+    if (!FiscalPeriod(year.FirstDay(), year.To()).Contains(date.ymd)) return 0;
     m_KeisanSiteibi = date;
     return 1;
 }
