@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calc/ICalcContext.h"
+#include "calc/YenRounding.h"
 #include "core/CWQYMDCalc.h"
-#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
-#include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SISAN.h"
 #include "core/FiscalPeriod.h"
 
@@ -18,18 +18,14 @@ namespace wq {
 
 namespace {
 
-double RoundWith(double amount, short flags) {
-    return std::atof(CTarnNumber(amount).GetString(flags, -1, -1, 0, 0).c_str());
-}
-
 // Cut to whole yen toward zero, so a negative amount keeps its sign.
-double Cut(double amount) { return RoundWith(amount, BCDMODE_FLOOR); }
+double Cut(double amount) { return RoundYen(amount, BCDMODE_FLOOR); }
 
 double Divide(double amount, int32_t divisor) { return divisor != 0 ? amount / divisor : 0.0; }
 
 }  // namespace
 
-const KANYOSAKI& CCalcMonthlySum::Kanyosaki() const { return *m_pData->GetKanyosaki()->GetData(); }
+const KANYOSAKI& CCalcMonthlySum::Kanyosaki() const { return *m_pData->GetSettings(); }
 
 void CCalcMonthlySum::SetMonthlyData(YMDDATA, YMDDATA, YMDDATA) {
     m_Months.clear();
@@ -263,16 +259,14 @@ GETUGAKUDATA CCalcMonthlySum::CalcHasuuChousei(SISAN* s, GETUGAKUDATA block, dou
     if (total == 0) return block;
     const int32_t kind = s->YuukyuuHasuuCalc != 0 ? s->YuukyuuHasuuCalc : Kanyosaki().HasuuGetujiCalc;
     // Unlike the depreciation amounts, an unknown kind here truncates rather than fails.
-    short flags = BCDMODE_FLOOR;
-    if (kind == 2) flags = BCDMODE_ROUNDUP;
-    else if (kind == 3) flags = BCDMODE_ROUNDHALF;
+    const short flags = BcdModeOfKind(kind).value_or(BCDMODE_FLOOR);
     Clip(first, last);
     int32_t n = 0;
     double sum = 0;
     for (int32_t i = first; i <= last; ++i) {
         if (!Counts(s, i, ignoreIdle)) continue;
         const int32_t k = n + 1;
-        const double share = RoundWith(Divide(k * total, divisor), flags);
+        const double share = RoundYen(Divide(k * total, divisor), flags);
         const double base = kotei != 0 ? k * kotei : k * monthly;
         const double difference = share - (base + sum);
         if (difference < 0) {

@@ -14,7 +14,7 @@
 
 namespace wq {
 
-class CWQData;
+class ICalcContext;
 struct KANYOSAKI;
 struct SISAN;
 
@@ -34,7 +34,7 @@ public:
 
     CCalcMonthlySum() = default;
 
-    void SetData(CWQData* data) { m_pData = data; }
+    void SetData(ICalcContext* data) { m_pData = data; }
     // Rebuilds the twelve months from the business's period table; the dates passed are
     // not used (the table already holds the fiscal year).
     void SetMonthlyData(YMDDATA from, YMDDATA to, YMDDATA seturitu);
@@ -79,7 +79,7 @@ private:
     static void Clip(int32_t& first, int32_t& last);
 
     std::vector<MONTHLYSUN> m_Months;
-    CWQData* m_pData = nullptr;
+    ICalcContext* m_pData = nullptr;
 };
 
 }  // namespace wq

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
-#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/LEASESISAN.h"
@@ -26,24 +26,7 @@ constexpr double kRateTolerance = 5e-08;
 
 // ----- Calling protocol -----
 
-void CLeaseSisanCalc::SetData(CWQData* data) {
-    m_pData = data;
-    m_YMDCalc.SetWQData(data);
-}
-
-void CLeaseSisanCalc::SetJigyounendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan) {
-    WQ_TRY {
-        m_YMDCalc.SetNendoData(from, to, seturitu, cyuukan);
-        m_NendoData = m_YMDCalc.GetNendoData();
-        m_Ready = 1;
-    }
-    WQ_CATCH("SetJigyounendoData()");
-}
-
-const KANYOSAKI& CLeaseSisanCalc::Kanyosaki() const {
-    if (m_pData == nullptr || m_pData->GetKanyosaki() == nullptr) throw CreateException(kNotReady);
-    return *m_pData->GetKanyosaki()->GetData();
-}
+const KANYOSAKI& CLeaseSisanCalc::Kanyosaki() const { return Settings(kNotReady); }
 
 void CLeaseSisanCalc::CalcAll(LEASESISAN* rec) {
     WQ_TRY {
@@ -131,19 +114,12 @@ int32_t CLeaseSisanCalc::CalcShiharaiKankaku(const LEASESISAN* rec) const {
 }
 
 int32_t CLeaseSisanCalc::ChangeBcdMode(int32_t kind) const {
-    switch (kind) {
-        case 1:
-            return BCDMODE_FLOOR;
-        case 2:
-            return BCDMODE_ROUNDUP;
-        default:
-            return BCDMODE_ROUNDHALF;
-    }
+    // Unlike the depreciation amounts, a kind outside the three rounds half up.
+    return BcdModeOfKind(kind).value_or(BCDMODE_ROUNDHALF);
 }
 
 double CLeaseSisanCalc::RoundByKind(double amount, int32_t kind) const {
-    const short flag = static_cast<short>(ChangeBcdMode(kind));
-    return std::atof(CTarnNumber(amount).GetString(flag, -1, -1, 0, 0).c_str());
+    return RoundYen(amount, static_cast<short>(ChangeBcdMode(kind)));
 }
 
 double CLeaseSisanCalc::RoundLease(double amount) const { return RoundByKind(amount, Kanyosaki().HasuuLease); }
@@ -266,7 +242,7 @@ void CLeaseSisanCalc::CalcNennrisiritu(LEASESISAN* rec) {
         int32_t rate = 0;
         if (found) {
             const double annual = r * 10000 * 12 / months * 100;
-            const double rounded = std::atof(CTarnNumber(annual).GetString(BCDMODE_ROUNDHALF, -1, -1, 0, 0).c_str());
+            const double rounded = RoundYen(annual, BCDMODE_ROUNDHALF);
             // A rate no integer holds is none: the entered one is used.
             rate = TruncatedInteger<int32_t>(rounded).value_or(0);
         }

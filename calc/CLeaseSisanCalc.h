@@ -10,18 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "core/CComObject.h"
-#include "core/CWQYMDCalc.h"
+#include "calc/CCalcBase.h"
 #include "model/NENDODATA.h"
 #include "model/YMDDATA.h"
 
 namespace wq {
 
-class CWQData;
 struct KANYOSAKI;
 struct LEASESISAN;
 
-class CLeaseSisanCalc : public CComObject {
+class CLeaseSisanCalc : public CCalcBase {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CLeaseSisanCalc)
 
@@ -31,13 +29,7 @@ public:
 
     CLeaseSisanCalc() = default;
 
-    // ----- Calling protocol: SetData, SetJigyounendoData, CalcAll -----
-    void SetData(CWQData* data);
-    // Fiscal start and end, establishment date and interim date; makes the calculator
-    // ready.
-    void SetJigyounendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan);
-    bool IsReady() const { return m_Ready != 0; }
-    const NENDODATA& GetNendoData() const { return m_NendoData; }
+    // ----- Calling protocol: SetData, SetJigyounendoData (both of CCalcBase), CalcAll -----
     // Refuses before SetJigyounendoData, leaving the record untouched.
     void CalcAll(LEASESISAN* rec);
 
@@ -133,10 +125,6 @@ private:
     int32_t IsTiikiKeep(LEASESISAN* rec);
 
     std::vector<double> m_Genzaikati;
-    int32_t m_Ready = 0;
-    CWQData* m_pData = nullptr;
-    CWQYMDCalc m_YMDCalc;
-    NENDODATA m_NendoData;
 };
 
 }  // namespace wq

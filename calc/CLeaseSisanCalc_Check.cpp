@@ -8,6 +8,7 @@
 
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
 #include "core/CommonDate.h"
 #include "core/text/Cp932.h"
 #include "model/KANYOSAKI.h"
@@ -125,7 +126,8 @@ int32_t CLeaseSisanCalc::IsTiikiKeep(LEASESISAN* rec) {
     sisanCalc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
     sisanCalc.SetKeisanSiteibi(m_YMDCalc.GetSeirekiYMD(k.JigyonendoTo), k.CyukanCalcKubun, 1);
     const int32_t dataCase = sisanCalc.DataCase(rec->SisanRecord);
-    return dataCase == 1 || dataCase == 2 || dataCase == 8 || dataCase == 9 ? 1 : 0;
+    return dataCase == sisan::kCaseTeiritu || dataCase == sisan::kCaseTeigaku || dataCase == sisan::kCaseSokuji ||
+            dataCase == sisan::kCaseNinni ? 1 : 0;
 }
 
 int32_t CLeaseSisanCalc::CalcIdou(LEASESISAN* rec) {

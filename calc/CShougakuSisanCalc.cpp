@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
-#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SHOUGAKUSISAN.h"
@@ -39,20 +39,15 @@ void CShougakuSisanCalc::SetJigyounendoData(const SHOUGAKUCALCINFO* info) {
     m_KikanFrom = info->JigyonendoFrom;
     m_KikanTo = info->JigyonendoTo;
     m_KeisanSiteibi = info->KeisanSiteibi;
-    m_pData = info->pData;
-    m_YMDCalc.SetWQData(m_pData);
-    m_YMDCalc.SetNendoData(m_KikanFrom, m_KikanTo, m_SeturituYMD, Kanyosaki().CyuukannYMD);
-    m_NendoData = m_YMDCalc.GetNendoData();
+    SetData(info->pData);
+    SetNendo(m_KikanFrom, m_KikanTo, m_SeturituYMD, Kanyosaki().CyuukannYMD);
     // The period's own first and last day, as the block computed them from the era fields.
     m_KikanFrom.ymd = m_YMDCalc.GetSeirekiYMD(m_KikanFrom);
     m_KikanTo.ymd = m_YMDCalc.GetSeirekiYMD(m_KikanTo);
 }
 
 // Without a data set nothing here can be worked out; say so instead of failing later.
-const KANYOSAKI& CShougakuSisanCalc::Kanyosaki() const {
-    if (m_pData == nullptr || m_pData->GetKanyosaki() == nullptr) throw CreateException(kNotReady);
-    return *m_pData->GetKanyosaki()->GetData();
-}
+const KANYOSAKI& CShougakuSisanCalc::Kanyosaki() const { return Settings(kNotReady); }
 
 bool CShougakuSisanCalc::IsKojin() const { return Kanyosaki().HojinKojinKubun != 1; }
 
@@ -220,31 +215,12 @@ double CShougakuSisanCalc::WariaiShoukyakugaku(const SHOUGAKUSISAN* rec) {
     const short flag = static_cast<short>(ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
     const CTarnNumber share =
         CalcWariai(rec->Syutokukakaku, rec->JigyouSenyouWariaiBunsi, rec->JigyouSenyouWariaiBunbo);
-    return std::atof(share.GetString(flag, -1, -1, 0, 0).c_str());
+    return RoundYen(share, flag);
 }
 
 int32_t CShougakuSisanCalc::ChangeBcdMode(int32_t kind) {
-    WQ_TRY {
-        switch (kind) {
-            case 1:
-                return BCDMODE_FLOOR;
-            case 2:
-                return BCDMODE_ROUNDUP;
-            case 3:
-                return BCDMODE_ROUNDHALF;
-            default:
-                throw CreateException(kBadHasuuKubun);
-        }
-    }
+    WQ_TRY { return BcdModeOf(kind, kBadHasuuKubun); }
     WQ_CATCH("ChangeBcdMode()");
-}
-
-double CShougakuSisanCalc::RoundByFlag(double amount, int32_t flag) const {
-    return std::atof(CTarnNumber(amount).GetString(static_cast<short>(flag), -1, -1, 0, 0).c_str());
-}
-
-double CShougakuSisanCalc::Cut(double amount) {
-    return std::atof(CTarnNumber(amount).GetString(BCDMODE_NOSIGN, -1, -1, 0, 0).c_str());
 }
 
 void CShougakuSisanCalc::CalcKeihiAnbun(SHOUGAKUSISAN* rec) {
@@ -266,11 +242,11 @@ void CShougakuSisanCalc::CalcKeihiAnbun(SHOUGAKUSISAN* rec) {
             return;
         }
         const double t = rec->ToukiShoukyakugaku;
-        double p1 = RoundByFlag(a * t / b, BCDMODE_FLOOR);
-        double p2 = RoundByFlag(c * t / d, BCDMODE_FLOOR);
-        double p3 = RoundByFlag(e * t / f, BCDMODE_FLOOR);
+        double p1 = RoundYen(a * t / b, BCDMODE_FLOOR);
+        double p2 = RoundYen(c * t / d, BCDMODE_FLOOR);
+        double p3 = RoundYen(e * t / f, BCDMODE_FLOOR);
         // The yen the truncation left over go to the largest part, the earlier on a tie.
-        const double rest = RoundByFlag(t, BCDMODE_FLOOR) - p1 - p2 - p3;
+        const double rest = RoundYen(t, BCDMODE_FLOOR) - p1 - p2 - p3;
         if (rest != 0) {
             if (p1 >= p2) {
                 (p1 >= p3 ? p1 : p3) += rest;

@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/CComObject.h"
-#include "core/CWQYMDCalc.h"
+#include "calc/CCalcBase.h"
 #include "model/NENDODATA.h"
 #include "model/YMDDATA.h"
 
 namespace wq {
 
-class CWQData;
+class ICalcContext;
 struct KANYOSAKI;
 struct SHOUGAKUSISAN;
 
@@ -26,16 +25,17 @@ struct SHOUGAKUCALCINFO {
     YMDDATA JigyonendoFrom;
     YMDDATA JigyonendoTo;
     YMDDATA KeisanSiteibi;
-    CWQData* pData = nullptr;
+    ICalcContext* pData = nullptr;
 };
 
-class CShougakuSisanCalc : public CComObject {
+class CShougakuSisanCalc : public CCalcBase {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CShougakuSisanCalc)
 
     CShougakuSisanCalc() = default;
 
-    // May be called again; the last call counts.
+    // Binds the data set and sets the fiscal year; may be called again, the last call
+    // counts. Takes the place of CCalcBase's SetJigyounendoData.
     void SetJigyounendoData(const SHOUGAKUCALCINFO* info);
     // Every step below in its fixed order, the declaration steps with the item's own
     // region.
@@ -91,16 +91,11 @@ public:
     int32_t GetZanzonrituSyonen(int32_t life);
     int32_t GetZanzonritu(int32_t life);
 
-    const NENDODATA& GetNendoData() const { return m_NendoData; }
-
 private:
     const KANYOSAKI& Kanyosaki() const;
     bool IsKojin() const;
     // The business-use share of the cost as the business rounds depreciation.
     double WariaiShoukyakugaku(const SHOUGAKUSISAN* rec);
-    double RoundByFlag(double amount, int32_t flag) const;
-    // The fraction cut to whole yen.
-    static double Cut(double amount);
 
     // Declaration helpers.
     bool IsOwnRegion(const SHOUGAKUSISAN* rec, const std::string& region) const;
@@ -121,9 +116,6 @@ private:
     YMDDATA m_KikanFrom;
     YMDDATA m_KikanTo;
     YMDDATA m_KeisanSiteibi;
-    CWQData* m_pData = nullptr;
-    NENDODATA m_NendoData;
-    CWQYMDCalc m_YMDCalc;
 };
 
 }  // namespace wq

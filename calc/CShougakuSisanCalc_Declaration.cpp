@@ -10,6 +10,7 @@
 #include "calc/StatutoryRates.h"
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
+#include "calc/YenRounding.h"
 #include "model/KANYOSAKI.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SHOUGAKUSISAN.h"
@@ -159,7 +160,7 @@ void CShougakuSisanCalc::CalcZoukaGenshouJiyuu(SHOUGAKUSISAN* rec, std::string r
 
 double CShougakuSisanCalc::ChouboHyoukaLimit(SHOUGAKUSISAN* rec) {
     WQ_TRY {
-        const double limit = RoundByFlag(rec->ShoukyakuSyutokugakuKeisan * 5 / 100, BCDMODE_FLOOR);
+        const double limit = RoundYen(rec->ShoukyakuSyutokugakuKeisan * 5 / 100, BCDMODE_FLOOR);
         return limit > 0 ? limit : 0;
     }
     WQ_CATCH("ChouboHyoukaLimit()");
@@ -212,7 +213,7 @@ void CShougakuSisanCalc::CalcHyoukagaku(SHOUGAKUSISAN* rec, std::string region) 
                     return;
                 }
                 // The first year at half the rate, each later year at the full rate.
-                value = rec->ZenHyoukaInputKubun == 1 ? Cut(zanzon * rec->ZenHyoukaInputKingaku / 1000)
+                value = rec->ZenHyoukaInputKubun == 1 ? declaration::Cut(zanzon * rec->ZenHyoukaInputKingaku / 1000)
                                                       : Zankaritu(syonen * cost / 1000, zanzon, years - 1);
                 break;
             case 3:
@@ -221,7 +222,7 @@ void CShougakuSisanCalc::CalcHyoukagaku(SHOUGAKUSISAN* rec, std::string region) 
                     rec->ToukiHyoukagaku = rec->ToukiHyoukaInputKingaku;
                     return;
                 }
-                value = Cut(syonen * cost / 1000);
+                value = declaration::Cut(syonen * cost / 1000);
                 break;
             case 2:
                 rec->ToukiHyoukagaku = rec->ToukiHyoukaInputKubun == 1 ? rec->ToukiHyoukaInputKingaku : 0;
@@ -261,7 +262,7 @@ void CShougakuSisanCalc::CalcHyoukagakuZenki(SHOUGAKUSISAN* rec, std::string reg
             }
             const int32_t syonen = GetZanzonrituSyonen(life);
             value = c == 1 ? Zankaritu(syonen * cost / 1000, GetZanzonritu(life), years - 2)
-                           : Cut(syonen * cost / 1000);
+                           : declaration::Cut(syonen * cost / 1000);
         } else {
             rec->ZenHyoukagaku = 0;
             return;
@@ -301,14 +302,14 @@ double CShougakuSisanCalc::ChouboKagaku(SHOUGAKUSISAN* rec, const std::string& r
         if (current && rec->ToukiChouboInputKubun == 1) return rec->ToukiChouboInputKingaku;
         if (!current && rec->ZenChouboInputKubun == 1) return rec->ZenChouboInputKingaku;
         if (current && rec->ZenChouboInputKubun == 1) {
-            value = Cut(GetZanzonritu(life) * rec->ZenChouboInputKingaku / 1000);
+            value = declaration::Cut(GetZanzonritu(life) * rec->ZenChouboInputKingaku / 1000);
         } else {
             value = declaration::OldRulesBookValue(cost, rate, months, steps);
         }
     } else if (c == 3) {
         if (current && rec->ToukiChouboInputKubun == 1) return rec->ToukiChouboInputKingaku;
         if (!current && rec->ZenChouboInputKubun == 1) return rec->ZenChouboInputKingaku;
-        value = Cut(cost * firstYear);
+        value = declaration::Cut(cost * firstYear);
     } else {
         return 0;
     }

@@ -1,14 +1,12 @@
 // The fixed-asset calculator: calling protocol, rounding and statutory rates.
 #include "calc/CSisanCalc.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "calc/StatutoryRates.h"
+#include "calc/YenRounding.h"
 #include "core/text/WqFormat.h"
-#include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "platform/TarnNumber/CTarnNumber.h"
 
 namespace wq {
 
@@ -19,52 +17,21 @@ const char kBadHasuuKubun[] = "[ENZAN_HASUU_KUBUN]の値が不正です。";
 
 }  // namespace
 
-void CSisanCalc::SetData(CWQData* data) {
-    m_pData = data;
-    m_YMDCalc.SetWQData(data);
-}
-
-void CSisanCalc::SetJigyounendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan) {
-    WQ_TRY {
-        m_YMDCalc.SetNendoData(from, to, seturitu, cyuukan);
-        m_NendoData = m_YMDCalc.GetNendoData();
-        m_Ready = 1;
-    }
-    WQ_CATCH("SetJigyounendoData()");
-}
-
 void CSisanCalc::SetKeisanSiteibi(int32_t keisanSiteibi, int32_t cyukanTukisuuMode, int32_t kessanKubun) {
     m_KeisanSiteibi = keisanSiteibi;
     m_CyukanTukisuuMode = cyukanTukisuuMode;
     m_KessanKubun = kessanKubun;
 }
 
-const KANYOSAKI& CSisanCalc::Kanyosaki() const {
-    if (m_pData == nullptr || m_pData->GetKanyosaki() == nullptr) throw CreateException(kNoDataSet);
-    return *m_pData->GetKanyosaki()->GetData();
-}
+const KANYOSAKI& CSisanCalc::Kanyosaki() const { return Settings(kNoDataSet); }
 
 int32_t CSisanCalc::ChangeBcdMode(int32_t kind) {
-    WQ_TRY {
-        switch (kind) {
-            case 1:
-                return BCDMODE_FLOOR;
-            case 2:
-                return BCDMODE_ROUNDUP;
-            case 3:
-                return BCDMODE_ROUNDHALF;
-            default:
-                throw CreateException(kBadHasuuKubun);
-        }
-    }
+    WQ_TRY { return BcdModeOf(kind, kBadHasuuKubun); }
     WQ_CATCH("ChangeBcdMode()");
 }
 
 double CSisanCalc::RoundByKind(double amount, int32_t kind) {
-    WQ_TRY {
-        const short flags = static_cast<short>(ChangeBcdMode(kind));
-        return std::atof(CTarnNumber(amount).GetString(flags, -1, -1, 0, 0).c_str());
-    }
+    WQ_TRY { return RoundYen(amount, static_cast<short>(ChangeBcdMode(kind))); }
     WQ_CATCH("RoundByKind()");
 }
 

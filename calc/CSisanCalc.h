@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/CCalcBase.h"
 #include "calc/DeclarationRules.h"
 #include "calc/GETUGAKUCALCDATA.h"
 #include "model/GETUGAKUDATA.h"
@@ -19,11 +20,11 @@
 
 namespace wq {
 
-class CWQData;
+class ICalcContext;
 struct KANYOSAKI;
 struct SISAN;
 
-class CSisanCalc : public CComObject {
+class CSisanCalc : public CCalcBase {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CSisanCalc)
 
@@ -33,20 +34,14 @@ public:
 
     CSisanCalc() = default;
 
-    // ----- Calling protocol: SetData, SetJigyounendoData, SetKeisanSiteibi, CalcAll -----
-    void SetData(CWQData* data);
-    CWQData* GetData() const { return m_pData; }
-    // Fiscal start and end, establishment date and interim date; makes the calculator
-    // ready.
-    void SetJigyounendoData(YMDDATA from, YMDDATA to, YMDDATA seturitu, YMDDATA cyuukan);
+    // ----- Calling protocol: SetData, SetJigyounendoData (both of CCalcBase),
+    // SetKeisanSiteibi, CalcAll -----
     // The calculation date (YYYYMMDD), the interim month mode (2: an interim settlement
     // counts the whole year's months) and the settlement kind (1 annual, 2 interim).
     void SetKeisanSiteibi(int32_t keisanSiteibi, int32_t cyukanTukisuuMode, int32_t kessanKubun);
     int32_t GetKeisanSiteibi() const { return m_KeisanSiteibi; }
     int32_t GetCyukanTukisuuMode() const { return m_CyukanTukisuuMode; }
     int32_t GetKessanKubun() const { return m_KessanKubun; }
-    bool IsReady() const { return m_Ready != 0; }
-    const NENDODATA& GetNendoData() const { return m_NendoData; }
     // Recalculates one record; refuses before SetJigyounendoData.
     void CalcAll(SISAN* sisan);
 
@@ -305,8 +300,6 @@ private:
     // Whether the period is calculated under the rules from 1 April 2007: it ends on or
     // after that day and so does its interim date in an interim settlement.
     bool UnderRules2007() const;
-    // The amount rounded by a fixed decimal rounding flag (1 cuts the fraction).
-    double RoundByFlag(double amount, short flags);
     // The divisor of a year's amount: months of the year, 12 for an individual, the
     // interim months in an interim settlement that does not count the whole year.
     int32_t YearDivisor();
@@ -368,13 +361,9 @@ private:
     bool TokubetuApplies(SISAN* sisan, double SISAN::*amount);
 
     CWQUty m_Uty;
-    int32_t m_Ready = 0;
-    CWQData* m_pData = nullptr;
-    CWQYMDCalc m_YMDCalc;
     int32_t m_KeisanSiteibi = 0;
     int32_t m_CyukanTukisuuMode = 0;
     int32_t m_KessanKubun = 0;
-    NENDODATA m_NendoData;
 
     // ===== Impairment, retirement obligation and monthly blocks =====
 public:

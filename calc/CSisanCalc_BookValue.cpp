@@ -11,6 +11,7 @@
 #include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"
@@ -38,8 +39,9 @@ ChouboBasis Prepare(CSisanCalc& calc, SISAN* s, bool zenki, int32_t life, ClassO
     ChouboBasis b;
     b.done = true;
     const int32_t dataCase = calc.DataCase(s);
-    if (dataCase < 1 || dataCase > 10) throw calc.CreateException(kBadDataCase);
-    if (dataCase == 3 || dataCase == 4 || dataCase == 5 || dataCase == 6 || dataCase == 7 || dataCase == 10) {
+    if (dataCase < sisan::kCaseTeiritu || dataCase > sisan::kCaseNinniMukei) throw calc.CreateException(kBadDataCase);
+    if (dataCase == sisan::kCaseLease || dataCase == sisan::kCaseHishoukyaku || dataCase == sisan::kCaseMukeiTeigaku ||
+            dataCase == sisan::kCaseKintou || dataCase == sisan::kCaseIchiji || dataCase == sisan::kCaseNinniMukei) {
         return b;
     }
     b.life = life;
@@ -78,7 +80,7 @@ int32_t CSisanCalc::GetSisanKeikaNensuu(const YMDDATA& date, int32_t kisyuchoubo
 
 double CSisanCalc::ChouboHyoukaLimit(SISAN* s) {
     WQ_TRY {
-        const double limit = RoundByFlag(s->SinkokuSyutokukakaku * 5 / 100, BCDMODE_FLOOR);
+        const double limit = RoundYen(s->SinkokuSyutokukakaku * 5 / 100, BCDMODE_FLOOR);
         return limit > 0 ? limit : 0;
     }
     WQ_CATCH("ChouboHyoukaLimit()");

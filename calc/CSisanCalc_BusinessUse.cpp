@@ -6,6 +6,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
+#include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -55,7 +56,7 @@ void CSisanCalc::CalcKeihiSannyuugaku(SISAN* s) {
         const short flags = static_cast<short>(ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
         const CTarnNumber share =
             CalcWariai(s->ShoukyakuGendogakuKaikei, s->JigyouSenyouWariaiBunsi, s->JigyouSenyouWariaiBunbo);
-        s->HituyouKeihiSannyuugaku = std::atof(share.GetString(flags, -1, -1, 0, 0).c_str());
+        s->HituyouKeihiSannyuugaku = RoundYen(share, flags);
     }
     WQ_CATCH("CalcKeihiSannyuugaku()");
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "calc/CSisanCalc.h"
+#include "calc/ICalcContext.h"
 #include "calc/SisanRules.h"
-#include "dataset/CWQData.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "model/SISAN.h"
 #include "core/FiscalPeriod.h"
@@ -32,16 +32,12 @@ int32_t CSisanCalc::KeisanSyoriHouhou() {
     return m_pData != nullptr ? m_pData->IsKeisanSyoriHouhou() : 0;
 }
 
-double CSisanCalc::RoundByFlag(double amount, short flags) {
-    return std::atof(CTarnNumber(amount).GetString(flags, -1, -1, 0, 0).c_str());
-}
-
 void CSisanCalc::CalcAll(SISAN* s) {
     WQ_TRY {
         if (m_Ready == 0) throw CreateException(kNotReady);
         if (s->SisanSyuruiRecord == nullptr) return;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 10) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseNinniMukei) return;
         if (!sisan::IsCalculable(DataKubun(s, 0))) return;
 
         KeisanSyoriHouhouScope houhou(m_KeisanSyoriHouhou, KeisanSyoriHouhou());

@@ -26,31 +26,31 @@ const char kContradiction[] = "判定ロジックに矛盾があります。";
 
 int32_t CSisanCalc::DataCase(SISAN* s) {
     WQ_TRY {
-        if (s->Shoukyakukubun == 2) return 4;
+        if (s->Shoukyakukubun == 2) return sisan::kCaseHishoukyaku;
         if (s->Shoukyakukubun != 1) throw CreateException(kBadShoukyakukubun);
         if (s->SisanSyuruiRecord == nullptr) throw CreateException(kNoSisanSyurui);
         switch (s->SisanSyuruiRecord->BunriuKubun) {
             case 4:
                 // A deferred asset follows the tangible rules except for arbitrary
                 // depreciation, which it shares with intangible assets.
-                if (s->ShoukyakuHouhou == 6) return 10;
+                if (s->ShoukyakuHouhou == sisan::kHouhouNinni) return sisan::kCaseNinniMukei;
                 [[fallthrough]];
             case 1:
-                if (s->SokujishoukyakuKubun == 1) return 8;
+                if (s->SokujishoukyakuKubun == 1) return sisan::kCaseSokuji;
                 switch (s->ShoukyakuHouhou) {
-                    case 1: return 1;
-                    case 2: return 2;
-                    case 3: return 6;
-                    case 4: return 7;
-                    case 5: return 3;
-                    case 6: return 9;
+                    case sisan::kHouhouTeiritu: return sisan::kCaseTeiritu;
+                    case sisan::kHouhouTeigaku: return sisan::kCaseTeigaku;
+                    case sisan::kHouhouKintou: return sisan::kCaseKintou;
+                    case sisan::kHouhouIchiji: return sisan::kCaseIchiji;
+                    case sisan::kHouhouLease: return sisan::kCaseLease;
+                    case sisan::kHouhouNinni: return sisan::kCaseNinni;
                     default: throw CreateException(kBadHouhou);
                 }
             case 2:
                 switch (s->ShoukyakuHouhou) {
-                    case 2: return 5;
-                    case 5: return 3;
-                    case 6: return 10;
+                    case sisan::kHouhouTeigaku: return sisan::kCaseMukeiTeigaku;
+                    case sisan::kHouhouLease: return sisan::kCaseLease;
+                    case sisan::kHouhouNinni: return sisan::kCaseNinniMukei;
                     default: throw CreateException(kBadMukeiHouhou);
                 }
             case 3:
@@ -228,7 +228,7 @@ int32_t CSisanCalc::GetKyuuSeidoKubun(SISAN* s) {
     WQ_TRY {
         if (s == nullptr) return -1;
         const int32_t c = DataCase(s);
-        if (c != 1 && c != 2 && c != 5) return -1;
+        if (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku && c != sisan::kCaseMukeiTeigaku) return -1;
         if (s->SyutokuNengappi.ymd >= sisan::kRules2007) return -1;
         const int32_t end = m_KessanKubun == 2 ? m_NendoData.CyuukannYMD.ymd : PeriodEnd();
         if (PeriodStart() >= sisan::kRules2007) {

@@ -267,17 +267,17 @@ int32_t CSisanCalc::ErrorCheckTaiyouNennsuu(SISAN* s) {
         const int32_t life = s->TaiyouNennsuu;
         const bool inTable = life >= 1 && life <= 100;
         switch (DataCase(s)) {
-            case 1: case 2: case 5: case 8:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseSokuji:
                 return inTable ? 0 : 3;
-            case 3:
+            case sisan::kCaseLease:
                 return life == 0 ? 5 : 0;
-            case 6:
+            case sisan::kCaseKintou:
                 return life == 0 ? 4 : 0;
-            case 9:
+            case sisan::kCaseNinni:
                 // Arbitrary depreciation needs a life only for the fixed-asset-tax
                 // declaration of a declared asset.
                 return !inTable && s->TiikiRecord != nullptr && s->ShoukyakuSisanSyurui != 0 ? 3 : 0;
-            case 4: case 7: case 10:
+            case sisan::kCaseHishoukyaku: case sisan::kCaseIchiji: case sisan::kCaseNinniMukei:
                 return 0;
             default:
                 throw CreateException(kBadDataCase);
@@ -322,13 +322,14 @@ int32_t CSisanCalc::ErrorCheck210(SISAN* s) {
         if (s->ShoukyakuTukisuuInputKubun != 1) return 0;
         const int32_t input = s->ShoukyakuTukisuuInput;
         switch (DataCase(s)) {
-            case 1: case 2: case 5:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku:
                 return input > m_NendoData.ToukiTukisuu ? 35 : 0;
-            case 3:
+            case sisan::kCaseLease:
                 return input > s->TaiyouNennsuu ? 10 : 0;
-            case 6:
+            case sisan::kCaseKintou:
                 return input > s->TaiyouNennsuu ? 9 : 0;
-            case 4: case 7: case 8: case 9: case 10:
+            case sisan::kCaseHishoukyaku: case sisan::kCaseIchiji: case sisan::kCaseSokuji: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 return 0;
             default:
                 throw CreateException(kBadDataCase);
@@ -358,7 +359,7 @@ int32_t CSisanCalc::ErrorCheck460(SISAN* s) {
     WQ_TRY {
         constexpr int32_t kError = 83;
         const int32_t houhou = s->ShoukyakuHouhou;
-        const bool teiritsuTeigaku = houhou == 1 || houhou == 2;
+        const bool teiritsuTeigaku = houhou == sisan::kHouhouTeiritu || houhou == sisan::kHouhouTeigaku;
         const bool oldSystem = s->SyutokuNengappi.ymd < sisan::kRules2007;
         const KANYOSAKI& k = Kanyosaki();
         // The opening book value is known unless the asset came into service in the year
@@ -377,7 +378,7 @@ int32_t CSisanCalc::ErrorCheck460(SISAN* s) {
             if (maechoubo == 0) return kError;
             const int32_t taiyou = s->GensonTTaiyouFlag == 1 ? s->GensonTTaiyou : s->GensonTTaiyouKeisan;
             if (teiritsuTeigaku && (taiyou < 1 || taiyou > 100)) return kError;
-            if (houhou == 5 && taiyou == 0) return kError;
+            if (houhou == sisan::kHouhouLease && taiyou == 0) return kError;
             bool gonen = false;
             if (kanendo) {
                 gonen = IsKintouShoukyaku5NenGenson(s) == 1;
@@ -391,7 +392,7 @@ int32_t CSisanCalc::ErrorCheck460(SISAN* s) {
                 if (ritu < 1 || ritu > 1000) return kError;
             }
             if (sonsitu > maechoubo) return kError;
-            if (houhou == 5 || (teiritsuTeigaku && oldSystem)) {
+            if (houhou == sisan::kHouhouLease || (teiritsuTeigaku && oldSystem)) {
                 const double zanzon = s->GensonTZanzonFlag == 1 ? s->GensonTZanzon : s->GensonTZanzonKeisan;
                 if (zanzon > s->GensonTAtochoubo) return kError;
             }
@@ -409,16 +410,17 @@ int32_t CSisanCalc::ErrorCheck460(SISAN* s) {
             if (atochoubo + s->GensonKSonsituRui > s->ChouboSyutokukakaku) return kError;
             if (shoukyaku && (s->GensonKhouhou == 0 || bokaKijun > atochoubo)) return kError;
             if (teiritsuTeigaku && (s->GensonKTaiyou < 1 || s->GensonKTaiyou > 100)) return kError;
-            if (houhou == 5 && s->GensonKTaiyou == 0) return kError;
+            if (houhou == sisan::kHouhouLease && s->GensonKTaiyou == 0) return kError;
             if (IsKintouShoukyaku5NenGenson(s) == 0 && teiritsuTeigaku) {
                 const int32_t ritu = s->GensonKShoukyakuFlag == 1 ? s->GensonKShoukyaku : s->GensonKShoukyakuKeisan;
                 if (ritu < 1 || ritu > 1000) return kError;
             }
-            if (houhou == 1 && !oldSystem && s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku &&
+            if (houhou == sisan::kHouhouTeiritu && !oldSystem &&
+                    s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku &&
                 (s->GensonKKaitei == 0 || s->GensonKKaitei > atochoubo)) {
                 return kError;
             }
-            if (houhou == 5 || (teiritsuTeigaku && oldSystem)) {
+            if (houhou == sisan::kHouhouLease || (teiritsuTeigaku && oldSystem)) {
                 const double zanzon = s->GensonKZanzonFlag == 1 ? s->GensonKZanzon : s->GensonKZanzonKeisan;
                 if (zanzon > atochoubo) return kError;
             }

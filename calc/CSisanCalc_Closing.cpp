@@ -25,7 +25,8 @@ void CSisanCalc::CalcKafusoku(SISAN* s) {
         const int32_t c = DataCase(s);
         const int32_t kubun = DataKubun(s, 0);
         const bool disposed1 = sisan::IsDisposedMethod1(kubun);
-        const bool impairedNow = (sisan::IsDepreciated(kubun) || disposed1) && c != 4 && IsToukiGenson(s) == 1;
+        const bool impairedNow = (sisan::IsDepreciated(kubun) || disposed1) && c != sisan::kCaseHishoukyaku &&
+                IsToukiGenson(s) == 1;
         s->KimatuShoukyakuKafusoku = 0;
         s->KisyuShoukyakuChouka = 0;
         s->KisyuShoukyakuFusoku = 0;
@@ -35,7 +36,7 @@ void CSisanCalc::CalcKafusoku(SISAN* s) {
         s->ShoukyakuChoukaTorikuzushigaku = 0;
         s->ShoukyakuFusokuKurikosigaku = 0;
         s->ShoukyakuFusokuKurikosigakuKisyu = 0;
-        if (c == 4 || kubun == 0 || !(sisan::IsDepreciated(kubun) || disposed1)) return;
+        if (c == sisan::kCaseHishoukyaku || kubun == 0 || !(sisan::IsDepreciated(kubun) || disposed1)) return;
         // An asset that leaves without depreciation closes its excess only when an
         // impairment of the period is booked on it.
         if (disposed1 && !impairedNow) return;
@@ -119,7 +120,7 @@ void CSisanCalc::CalcToukiZoukaGaku(SISAN* s) {
 void CSisanCalc::CalcToukiGenshouGaku(SISAN* s) {
     WQ_TRY {
         const bool newAsset = GetDataKubunKyouyou(s) == 17;
-        if (DataCase(s) == 4) {
+        if (DataCase(s) == sisan::kCaseHishoukyaku) {
             s->ToukiGenshouGaku =
                 s->JyokyakuKubun == 1 ? (newAsset ? s->ChouboSyutokukakaku : s->Kisyuchoubokakaku) : 0;
             return;
@@ -153,7 +154,7 @@ void CSisanCalc::CalcToukiGenshouGaku(SISAN* s) {
 void CSisanCalc::CalcShoukyakuRuikeiGaku(SISAN* s) {
     WQ_TRY {
         s->ShoukyakuRuikeiGaku = 0;
-        if (DataCase(s) == 4 || !sisan::IsCalculable(DataKubun(s, 0))) return;
+        if (DataCase(s) == sisan::kCaseHishoukyaku || !sisan::IsCalculable(DataKubun(s, 0))) return;
         const double touki = IsToukiGenson(s) == 1 ? s->GensonTSonsitu : 0;
         const double kanendo = IsKanendoGenson(s) == 1 ? s->GensonKSonsituRui : 0;
         s->ShoukyakuRuikeiGaku = Max0(s->ChouboSyutokukakaku - s->Kimatuchoubokakaku - s->ToukiGenshouGaku -

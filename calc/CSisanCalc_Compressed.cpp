@@ -77,11 +77,12 @@ double CSisanCalc::_CalcSaiteiBoka(SISAN* s) {
         const int32_t syutoku = s->SyutokuNengappi.ymd;
         const double oldFloor = IsSeibutu(s) ? s->ZanzonKingaku : s->Sashihikikagaku5Per;
         switch (c) {
-            case 3:
+            case sisan::kCaseLease:
                 if (syutoku < sisan::kRules2007) return s->ZanzonKingaku;
                 if (syutoku >= sisan::kLease2027 || s->KeikaLeaseKubun == 1) return s->ZanzonBokaKingaku;
                 return s->ZanzonKingaku;
-            case 1: case 2: case 5: case 9: case 10:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 break;
             default:
                 return 0;
@@ -104,9 +105,10 @@ double CSisanCalc::_CalcSaiteiBokaAsyuku(SISAN* s) {
         const int32_t c = DataCase(s);
         const int32_t syutoku = s->SyutokuNengappi.ymd;
         switch (c) {
-            case 3:
+            case sisan::kCaseLease:
                 return syutoku >= sisan::kLease2027 ? s->ZanzonBokaKingaku : s->ShoukyakukanouKingaku_Asyuku;
-            case 1: case 2: case 5: case 9: case 10:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 break;
             default:
                 return 0;
@@ -131,9 +133,10 @@ double CSisanCalc::_CalcSaiteiBokaGenson(SISAN* s) {
     WQ_TRY {
         const int32_t c = DataCase(s);
         switch (c) {
-            case 3:
+            case sisan::kCaseLease:
                 return _fnSelectKingaku(s, 31);
-            case 1: case 2: case 5: case 9: case 10:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 break;
             default:
                 return 0;

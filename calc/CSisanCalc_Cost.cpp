@@ -73,9 +73,9 @@ void CSisanCalc::CalcSyutokukakaku(SISAN* s) {
 
 void CSisanCalc::CalcKaiteiSyutokuKagaku(SISAN* s, int32_t dataCase) {
     const int32_t syutoku = s->SyutokuNengappi.ymd;
-    if (dataCase != 1 || syutoku < sisan::kRules2007) {
+    if (dataCase != sisan::kCaseTeiritu || syutoku < sisan::kRules2007) {
         // A lease that began in the old regime keeps the value entered for it.
-        if (dataCase == 3 && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
+        if (dataCase == sisan::kCaseLease && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
             s->KaiteiSyutokuKagaku = s->TeirituKintougakuInput;
             s->TeirituKintougakuKubun = 1;
         } else {
@@ -90,8 +90,8 @@ void CSisanCalc::CalcKaiteiSyutokuKagaku(SISAN* s, int32_t dataCase) {
 
 void CSisanCalc::CalcKaiteiSyutokuKagakuZeimu(SISAN* s, int32_t dataCase) {
     const int32_t syutoku = s->SyutokuNengappi.ymd;
-    if (dataCase != 1 || syutoku < sisan::kRules2007) {
-        if (dataCase == 3 && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
+    if (dataCase != sisan::kCaseTeiritu || syutoku < sisan::kRules2007) {
+        if (dataCase == sisan::kCaseLease && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
             s->KaiteiSyutokuKagakuZeimu = s->TeirituKintougakuInput;
             s->TeirituKintougakuKubun = 1;
         } else {
@@ -109,7 +109,7 @@ void CSisanCalc::CalcKaiteiSyutokuKagakuAsyuku(SISAN* s, int32_t dataCase) {
     const int32_t kind = s->AssyukuKeiriKubun;
     if (kind > 3) throw CreateException(kBadAssyuku);
     if (!IsReserve(kind)) return;
-    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007) {
+    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) {
         s->TeirituKintougakuKubun_Asyuku = 0;
         s->TeirituKintougakuInput_Asyuku = 0;
         return;
@@ -340,7 +340,7 @@ double CSisanCalc::_CalcKeisanKisogaku(SISAN* s, int32_t side) {
 
     double base = 0;
     switch (DataCase(s)) {
-        case 1:
+        case sisan::kCaseTeiritu:
             if (oldSystem) {
                 base = gonen() ? (seibutu ? zanzon : per5) - s->ZanzonBokaKingaku : opening();
             } else {
@@ -356,7 +356,7 @@ double CSisanCalc::_CalcKeisanKisogaku(SISAN* s, int32_t side) {
                 base = revised ? kaitei : opening();
             }
             break;
-        case 2: case 5:
+        case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku:
             if (!oldSystem) {
                 base = changed ? henkouBoka : cost;
             } else if (gonen()) {
@@ -368,7 +368,7 @@ double CSisanCalc::_CalcKeisanKisogaku(SISAN* s, int32_t side) {
                 base = cost - zanzon;
             }
             break;
-        case 3:
+        case sisan::kCaseLease:
             if (asyuku) {
                 base = s->SyutokuNengappi.ymd < sisan::kLease2027 ? cost - zanzon : cost;
             } else if (oldSystem) {
@@ -379,16 +379,16 @@ double CSisanCalc::_CalcKeisanKisogaku(SISAN* s, int32_t side) {
                 base = s->KeikaLeaseKubun == 1 ? s->KaiteiSyutokuKagaku : cost - zanzon;
             }
             break;
-        case 4: case 8:
+        case sisan::kCaseHishoukyaku: case sisan::kCaseSokuji:
             base = 0;
             break;
-        case 6:
+        case sisan::kCaseKintou:
             base = asyuku ? 0 : cost;
             break;
-        case 7: case 10:
+        case sisan::kCaseIchiji: case sisan::kCaseNinniMukei:
             base = asyuku ? 0 : opening();
             break;
-        case 9:
+        case sisan::kCaseNinni:
             base = opening();
             break;
         default:

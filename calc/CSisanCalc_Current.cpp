@@ -72,7 +72,8 @@ void CSisanCalc::_CalcSansyutuShoukyakugaku(SISAN* s, bool zeimu) {
     const bool oldSystem = s->SyutokuNengappi.ymd < sisan::kRules2007;
 
     double amount = 0;
-    if (!oldSystem && s->ShoukyakuHouhou == 1 && s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun == 1) {
+    if (!oldSystem && s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->TaiyouNennsuuHenkouKubun == 1 &&
+            s->HoshougakuUnderKubun == 1) {
         // A life changed after the fall under the guarantee amount: the base over the
         // months left of the new life.
         if (s->ShoukyakuTukisuu < 1 || life < 1 || life > 100) {
@@ -82,7 +83,7 @@ void CSisanCalc::_CalcSansyutuShoukyakugaku(SISAN* s, bool zeimu) {
         amount = RoundSyoukyaku(months * kiso / (life * 12.0));
     } else {
         switch (DataCase(s)) {
-            case 1: case 2: case 5: {
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: {
                 if (GetDataKubunKyouyou(s) == 17 && s->CyutoKeisanKubun == 2) {
                     // Half-year convention: half a year at the full rate on the tax base.
                     amount = RoundSyoukyaku(s->Shoukyakuritu * s->KeisanKisogaku / 2000);
@@ -108,13 +109,13 @@ void CSisanCalc::_CalcSansyutuShoukyakugaku(SISAN* s, bool zeimu) {
                                  : 0;
                 break;
             }
-            case 3:
+            case sisan::kCaseLease:
                 amount = life > 0 ? RoundSyoukyaku(months * kiso / life) : 0;
                 break;
-            case 4:
+            case sisan::kCaseHishoukyaku:
                 result = 0;
                 return;
-            case 6: {
+            case sisan::kCaseKintou: {
                 double x = life > 0 ? months * kiso / life : 0;
                 if (s->ShoukyakuTukisuuInputKubun == 1) {
                     const int32_t use = CalcSiyouTukisuu(s);
@@ -124,12 +125,12 @@ void CSisanCalc::_CalcSansyutuShoukyakugaku(SISAN* s, bool zeimu) {
                 amount = RoundSyoukyaku(x);
                 break;
             }
-            case 7: case 9: case 10: {
+            case sisan::kCaseIchiji: case sisan::kCaseNinni: case sisan::kCaseNinniMukei: {
                 const double v = KaikeiOpeningValue(s, false) - s->ShoukyakukanouKingaku;
                 amount = v > 0 ? CalcTukisuuAnbun(s, v) : 0;
                 break;
             }
-            case 8:
+            case sisan::kCaseSokuji:
                 result = 0;
                 seigenmae = 0;
                 return;
@@ -180,9 +181,9 @@ void CSisanCalc::CalcToukiShoukyakugaku(SISAN* s) {
             s->GensonKShoukyakuKeisan = 0;
             s->GensonKShoukyaku = 0;
         };
-        if (houhou == 1 || houhou == 2 || houhou == 5) {
+        if (houhou == sisan::kHouhouTeiritu || houhou == sisan::kHouhouTeigaku || houhou == sisan::kHouhouLease) {
             if (syutoku >= sisan::kRules2007) {
-                if (houhou == 5) {
+                if (houhou == sisan::kHouhouLease) {
                     clearTShoukyaku();
                     clearKShoukyaku();
                     clearKKiso();
@@ -195,11 +196,11 @@ void CSisanCalc::CalcToukiShoukyakugaku(SISAN* s) {
                     clearTZanzon();
                     clearKZanzon();
                     clearKKiso();
-                    if (houhou == 2) s->GensonKKaitei = 0;
+                    if (houhou == sisan::kHouhouTeigaku) s->GensonKKaitei = 0;
                 }
             } else {
-                if (houhou == 2) clearKKiso();
-                if (houhou == 5) {
+                if (houhou == sisan::kHouhouTeigaku) clearKKiso();
+                if (houhou == sisan::kHouhouLease) {
                     clearTShoukyaku();
                     clearKShoukyaku();
                     clearKKiso();
@@ -246,14 +247,15 @@ void CSisanCalc::CalcToukiShoukyakugaku(SISAN* s) {
             // The revised value after an earlier impairment is kept only while declining
             // balance from 2007 runs on it.
             const bool keepKaitei =
-                (houhou == 1 && syutoku >= sisan::kRules2007 && s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku) ||
+                (houhou == sisan::kHouhouTeiritu && syutoku >= sisan::kRules2007 &&
+                        s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku) ||
                 s->GensonHoshougakuUnderKubun == 1;
             if (!keepKaitei) s->GensonKKaitei = 0;
             return;
         }
 
         const int32_t c = DataCase(s);
-        if (c == 4) {
+        if (c == sisan::kCaseHishoukyaku) {
             s->ToukishoukyakugakuInputKubun = 0;
             s->ToukishoukyakugakuInput = 0;
             s->ToukiShoukyakugaku = 0;
@@ -336,7 +338,7 @@ double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SISAN* s, int32_t data
         };
 
         switch (s->ShoukyakuHouhou) {
-            case 1: case 2: {
+            case sisan::kHouhouTeiritu: case sisan::kHouhouTeigaku: {
                 if (oldSystem && PeriodEnd() >= sisan::kRules2007) {
                     if (m_KessanKubun != 1 && m_KessanKubun != 2) return 0;
                     if ((m_KessanKubun == 1 || m_NendoData.CyuukannYMD.ymd >= sisan::kRules2007) &&
@@ -348,7 +350,7 @@ double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SISAN* s, int32_t data
                     GetDataKubunKyouyou(s) == 17 ? s->AssyukumaeSyutokukakaku : s->Kisyuchoubokakaku;
                 if (oldSystem && s->Sashihikikagaku5Per_Asyuku >= kisyu && straddles) return 0;
                 double f = 0;
-                if (s->ShoukyakuHouhou == 1) {
+                if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu) {
                     f = Max0(s->KeisanKisogaku_Asyuku - s->HyoukasonTouki);
                 } else {
                     const bool changed = s->ShoukyakuHouhouHenkouKubun == 1 || s->TaiyouNennsuuHenkouKubun == 1;
@@ -366,14 +368,14 @@ double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SISAN* s, int32_t data
                 const double z = RoundSyoukyaku(yearly(f) * zouka / 100);
                 return RoundSyoukyaku(special + yearly(f) + z + least);
             }
-            case 5: {
+            case sisan::kHouhouLease: {
                 const int32_t life = s->TaiyouNennsuu;
                 const double f = Max0(s->ChouboSyutokukakaku - s->ZanzonInputKingaku_Asyuku);
                 const double part = life > 0 ? months * f / life : 0;
                 const double z = RoundSyoukyaku(part * zouka / 100);
                 return RoundSyoukyaku(special + part + z + least);
             }
-            case 6:
+            case sisan::kHouhouNinni:
                 return cap - s->ShoukyakukanouKingaku_Asyuku + least;
             default:
                 return 0;

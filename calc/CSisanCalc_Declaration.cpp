@@ -4,6 +4,7 @@
 // 2 January to 1 January, the assessment date; dates are YYYYMMDD numbers.
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
+#include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
 
@@ -17,7 +18,8 @@ const char kBadShoukyakukubun[] = "償却区分の設定が不正です。";
 // Cases with nothing to declare: lease-period straight line, not depreciated,
 // intangibles, deferred charges, one-time write-offs and arbitrary depreciation.
 bool IsUndeclaredCase(int32_t c) {
-    return c == 3 || c == 4 || c == 5 || c == 6 || c == 7 || c == 10;
+    return c == sisan::kCaseLease || c == sisan::kCaseHishoukyaku || c == sisan::kCaseMukeiTeigaku ||
+           c == sisan::kCaseKintou || c == sisan::kCaseIchiji || c == sisan::kCaseNinniMukei;
 }
 
 // The service date for an asset with an entered opening book value, else the

@@ -4,7 +4,7 @@
 // the asset is held in, and again after the monthly block, from the months that got nothing.
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
-#include "dataset/CWQData.h"
+#include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISANSYURUI.h"
 #include "model/SISAN.h"
@@ -98,7 +98,8 @@ void CSisanCalc::CalcYuukyuuKadouYokukisyu(SISAN* s) {
                 opening = s->Kisyuchoubokakaku + s->KisyuShoukyakuKafusoku - s->AssyukuKisyuhikiatekiZandaka;
             }
             // An asset already at its floor has nothing left to depreciate next year.
-            if (s->ShoukyakuHouhou == 5 && s->SyutokuNengappi.ymd <= kLeaseOldTermsEnd && s->KeikaLeaseKubun == 0) {
+            if (s->ShoukyakuHouhou == sisan::kHouhouLease && s->SyutokuNengappi.ymd <= kLeaseOldTermsEnd &&
+                    s->KeikaLeaseKubun == 0) {
                 full = s->ZanzonKingaku >= opening;
             } else {
                 double floor = 0;

@@ -18,7 +18,7 @@ double Max0(double v) { return v > 0 ? v : 0; }
 void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) {
     WQ_TRY {
         const int32_t c = DataCase(s);
-        if (c == 4) {
+        if (c == sisan::kCaseHishoukyaku) {
             // Not depreciated: only the book values and the loss.
             if (IsToukiGenson(s) == 1) {
                 _CalcGensonTMaechoubo(s);
@@ -27,7 +27,8 @@ void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) {
             }
             return;
         }
-        if (c != 1 && c != 2 && c != 3 && c != 5) return;
+        if (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku && c != sisan::kCaseLease &&
+                c != sisan::kCaseMukeiTeigaku) return;
         const int32_t kubun = DataKubun(s, 0);
         if (kubun == 0) return;
         if (!sisan::IsDepreciated(kubun) && !sisan::IsDisposedMethod1(kubun)) {
@@ -156,7 +157,7 @@ void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
         sa = RoundSyoukyaku(special - special / months * s->GensonMaeTukisuu);
     }
     const double q = o - s->GensonTSonsitu;
-    if (q - before - sa - fusoku < floor && s->ShoukyakuHouhou != 5) floor = s->ZanzonBokaKingaku;
+    if (q - before - sa - fusoku < floor && s->ShoukyakuHouhou != sisan::kHouhouLease) floor = s->ZanzonBokaKingaku;
     const double cap = Max0(q - floor);
 
     if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {

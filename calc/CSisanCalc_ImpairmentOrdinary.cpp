@@ -71,7 +71,7 @@ int32_t CSisanCalc::GensonKessanTukisuu() const {
 // Lease-period straight line keeps the residual the impairment left; the other methods
 // stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
 double CSisanCalc::_GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
-    if (s->ShoukyakuHouhou == 5) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
+    if (s->ShoukyakuHouhou == sisan::kHouhouLease) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
     return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
 }
 
@@ -91,7 +91,8 @@ namespace {
 
 // The parts are computed only for assets depreciated in the period.
 bool PartApplies(int32_t dataCase, int32_t kubun) {
-    return (dataCase == 1 || dataCase == 2 || dataCase == 3 || dataCase == 5) && sisan::IsDepreciated(kubun);
+    return (dataCase == sisan::kCaseTeiritu || dataCase == sisan::kCaseTeigaku || dataCase == sisan::kCaseLease ||
+            dataCase == sisan::kCaseMukeiTeigaku) && sisan::IsDepreciated(kubun);
 }
 
 }  // namespace
@@ -198,7 +199,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         if (Max0(x) >= cap) {
             // At the cap: what is left spread over the depreciation months after.
             int32_t div = mp;
-            if (s->ShoukyakuHouhou == 5 && s->GensonTTaiyouKeisan <= mp - mb) div = mp - mb;
+            if (s->ShoukyakuHouhou == sisan::kHouhouLease && s->GensonTTaiyouKeisan <= mp - mb) div = mp - mb;
             y = div != 0 ? Max0(RoundSyoukyaku((s->ShoukyakuTukisuu - mb) * cap / div)) : 0;
         } else {
             y = gaku.tukigaku;
@@ -258,7 +259,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
     switch (s->ShoukyakuHouhou) {
-        case 2: {
+        case sisan::kHouhouTeigaku: {
             const bool changed = s->ShoukyakuHouhouHenkouKubun == 1 || s->TaiyouNennsuuHenkouKubun == 1;
             double b = 0;
             if (!old) {
@@ -282,7 +283,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
             g.tukigaku = old ? RoundSyoukyaku(r * b * mb / mp / 1000) : RoundSyoukyaku(b * r * mb / mp / 1000);
             return g;
         }
-        case 1: {
+        case sisan::kHouhouTeiritu: {
             if (old && !ordinaryOld) {
                 gonen();
                 return g;
@@ -301,7 +302,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
             }
             return g;
         }
-        case 5: {
+        case sisan::kHouhouLease: {
             const int32_t life = s->TaiyouNennsuu;
             if (life == 0) return g;
             const double b =
@@ -332,7 +333,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
     switch (s->ShoukyakuHouhou) {
-        case 2: {
+        case sisan::kHouhouTeigaku: {
             double b = 0;
             if (!old) {
                 b = Max0(KanendoBasis(s));
@@ -347,7 +348,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
             g.tukigaku = old ? RoundSyoukyaku(r * b * mb / mp / 1000) : RoundSyoukyaku(b * r * mb / mp / 1000);
             return g;
         }
-        case 1: {
+        case sisan::kHouhouTeiritu: {
             if (!old && KanendoUnderWithNewLife(s)) {
                 const double b = s->GensonKKaitei;
                 const int32_t months = s->ShoukyakuTukisuu;
@@ -379,7 +380,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
             }
             return g;
         }
-        case 5: {
+        case sisan::kHouhouLease: {
             const int32_t life = s->GensonKTaiyou;
             if (life == 0) return g;
             const double b = KanendoLeaseBasis(s);
@@ -422,7 +423,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
         g.tukigaku = Max0(RoundSyoukyaku(ms * b / 60));
     };
     switch (s->ShoukyakuHouhou) {
-        case 2: {
+        case sisan::kHouhouTeigaku: {
             if (!old) {
                 g.nengaku = RoundSyoukyaku(ma * (r * ato) / m / 1000);
                 g.tukigaku = RoundSyoukyaku(ms * (r * ato) / m / 1000);
@@ -438,7 +439,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
             g.tukigaku = Max0(RoundSyoukyaku(ms * (r * b) / m / 1000));
             return g;
         }
-        case 1: {
+        case sisan::kHouhouTeiritu: {
             if (old && !ordinaryOld) {
                 gonen();
                 return g;
@@ -460,7 +461,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
             }
             return g;
         }
-        case 5: {
+        case sisan::kHouhouLease: {
             const int32_t life = s->GensonTTaiyouKeisan;
             if (life == 0) return g;
             const double b = Max0(LeaseWithoutResidual(s) ? ato : ato - s->GensonTZanzonKeisan);
@@ -489,14 +490,14 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
         return RoundSyoukyaku(n * b / 60);
     };
     switch (s->ShoukyakuHouhou) {
-        case 2: {
+        case sisan::kHouhouTeigaku: {
             if (m <= 0) return 0;
             if (!old) return RoundSyoukyaku(r * KanendoBasis(s) * n / m / 1000);
             if (!ordinaryOld) return gonen();
             if (straddleStop) return 0;
             return RoundSyoukyaku(r * Max0(KanendoBasis(s) - s->GensonKZanzonKeisan) * n / m / 1000);
         }
-        case 1: {
+        case sisan::kHouhouTeiritu: {
             if (!old && KanendoUnderWithNewLife(s)) {
                 const int32_t life = s->GensonTaiyouNennsuuKeisan;
                 if (n <= 0 || life < 1 || life > 100) return 0;
@@ -511,7 +512,7 @@ double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
             if (static_cast<int64_t>(s->GensonKTaiyou) * 12 / m > 100) return RoundSyoukyaku(r * b * n / 12 * w / 1000);
             return RoundSyoukyaku(r * b * n * w / m / 1000);
         }
-        case 5: {
+        case sisan::kHouhouLease: {
             const int32_t life = s->GensonKTaiyou;
             if (life == 0) return 0;
             const double b = KanendoLeaseBasis(s);

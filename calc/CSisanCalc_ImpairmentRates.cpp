@@ -63,8 +63,9 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
         if (s->SisanSyuruiRecord == nullptr || !InLife(life) || Kanyosaki().HojinKojinKubun != 1) return;
         const int32_t c = DataCase(s);
         switch (c) {
-            case 1: case 2: case 5: break;
-            case 3: case 4: case 6: case 7: case 8: case 9: case 10: return;
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: break;
+            case sisan::kCaseLease: case sisan::kCaseHishoukyaku: case sisan::kCaseKintou: case sisan::kCaseIchiji:
+            case sisan::kCaseSokuji: case sisan::kCaseNinni: case sisan::kCaseNinniMukei: return;
             default: throw CreateException(kBadDataCase);
         }
         const bool old = IsOld(s);
@@ -104,11 +105,11 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
         };
 
         int32_t rate = 0;
-        if (c == 5) {
+        if (c == sisan::kCaseMukeiTeigaku) {
             rate = basic(5);
         } else if (old) {
-            rate = oldRule(c == 1 ? 1 : 2);
-        } else if (c == 2) {
+            rate = oldRule(c == sisan::kCaseTeiritu ? 1 : 2);
+        } else if (c == sisan::kCaseTeigaku) {
             rate = basic(2);
         } else if (_fnSelectKingaku(s, 25) > _fnSelectKingaku(s, 24) ||
                    (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1)) {
@@ -128,10 +129,10 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
 int32_t CSisanCalc::_GensonAfterRate(SISAN* s, bool touki) {
     const int32_t houhou = s->ShoukyakuHouhou;
     auto basic = [&] { return touki ? _GensonTBasicRate(s) : _GensonKBasicRate(s); };
-    if (houhou == 2 && IsIntangible(s)) return basic();
-    if (!IsTangible(s) || (houhou != 1 && houhou != 2)) return 0;
+    if (houhou == sisan::kHouhouTeigaku && IsIntangible(s)) return basic();
+    if (!IsTangible(s) || (houhou != sisan::kHouhouTeiritu && houhou != sisan::kHouhouTeigaku)) return 0;
     if (!IsOld(s)) {
-        if (houhou == 2) return basic();
+        if (houhou == sisan::kHouhouTeigaku) return basic();
         if (touki) {
             if (s->GensonTHoshougaku > s->GensonTChouseimaeShoukyakugaku) {
                 const int32_t life = s->GensonTTaiyouKeisan;
@@ -256,7 +257,7 @@ int32_t CSisanCalc::_GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, d
     };
     const int32_t m1 = SettlementMonthsM1();
     switch (s->ShoukyakuHouhou) {
-        case 1:
+        case sisan::kHouhouTeiritu:
             if (IsFullYear()) return old ? oldRate(life) : teiritu();
             if (!old) return GensonUpByTenths(m1, teiritu());
             if (m1 <= 0) return 0;
@@ -264,7 +265,7 @@ int32_t CSisanCalc::_GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, d
                 const int32_t stretched = life * 12 / m1;
                 return oldRate(stretched > StatutoryRates::kMaxLife ? life : stretched);
             }
-        case 2: {
+        case sisan::kHouhouTeigaku: {
             const int32_t r = old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
             return IsFullYear() ? r : GensonUpByTenths(m1, r);
         }

@@ -20,8 +20,8 @@ bool InLife(int32_t life) { return life >= 1 && life <= StatutoryRates::kMaxLife
 // while leases still kept a residual value: the methods with a residual after impairment.
 bool KeepsResidual(const SISAN* s) {
     const int32_t houhou = s->ShoukyakuHouhou;
-    if (houhou == 1 || houhou == 2) return IsOld(s);
-    return houhou == 5 && s->SyutokuNengappi.ymd < sisan::kLease2027;
+    if (houhou == sisan::kHouhouTeiritu || houhou == sisan::kHouhouTeigaku) return IsOld(s);
+    return houhou == sisan::kHouhouLease && s->SyutokuNengappi.ymd < sisan::kLease2027;
 }
 
 // The month-count mode of the business, with the fiscal-period mode counted by month ends.
@@ -141,7 +141,7 @@ void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) {
         }
         const int32_t service = s->KyouyouNengappi.ymd;
         switch (s->ShoukyakuHouhou) {
-            case 1: case 2: {
+            case sisan::kHouhouTeiritu: case sisan::kHouhouTeigaku: {
                 const int32_t years = _GensonNendoKazu(s, service);
                 if (years < 0) {
                     s->GensonTTaiyouKeisan = 1;
@@ -151,7 +151,7 @@ void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) {
                 s->GensonTTaiyouKeisan = s->TaiyouNennsuu - years - (s->GensonThouhou != 2 ? 1 : 0);
                 return;
             }
-            case 5: {
+            case sisan::kHouhouLease: {
                 int32_t e = s->GensonTNengappi.ymd;
                 CFmDate dayBefore = CWQYMDCalc::LibraryDate(PeriodStart());
                 dayBefore.DecDay(1);
@@ -210,7 +210,7 @@ void CSisanCalc::_CalcGensonTHoshougaku(SISAN* s) {
 // Only declining balance from 2007 impaired this period, with a life the tables hold.
 double CSisanCalc::_GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
     const int32_t life = s->GensonTTaiyouKeisan;
-    if (s->ShoukyakuHouhou != 1 || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return 0;
+    if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return 0;
     const int32_t rate = (this->*table)(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
     return RoundSyoukyaku(rate * s->GensonTAtochoubo / unit);
 }
@@ -229,7 +229,7 @@ void CSisanCalc::_CalcGensonKZanzon(SISAN* s) {
 void CSisanCalc::_SetGensonChouseimaeShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->GensonChouseimaeShoukyakugaku = 0;
-        if (s->ShoukyakuHouhou != 1 || IsOld(s) || IsKanendoGenson(s) != 1) return;
+        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsKanendoGenson(s) != 1) return;
         if (s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1) return;
         s->GensonChouseimaeShoukyakugaku = CalcGensonChouseimaeShoukyakugaku(s);
     }
@@ -239,7 +239,7 @@ void CSisanCalc::_SetGensonChouseimaeShoukyakugaku(SISAN* s) {
 void CSisanCalc::_SetGensonHoshougaku(SISAN* s) {
     WQ_TRY {
         s->GensonHoshougaku = 0;
-        if (s->ShoukyakuHouhou != 1 || IsOld(s) || IsKanendoGenson(s) != 1) return;
+        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsKanendoGenson(s) != 1) return;
         s->GensonHoshougaku = CalcGensonHoshougaku(s);
     }
     WQ_CATCH("_SetGensonHoshougaku()");
@@ -250,7 +250,7 @@ void CSisanCalc::_CalcGensonKKiso(SISAN* s) {
         s->GensonKKisoKeisan = 0;
         // Old declining balance impaired down to no residual: the basis at the period
         // start, the value after the impairment depreciated up to now.
-        if (s->ShoukyakuHouhou != 1 || s->GensonKZanzonKeisan != 0 || !IsOld(s)) return;
+        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || s->GensonKZanzonKeisan != 0 || !IsOld(s)) return;
         if (s->GensonKKisoFlag == 1) {
             s->GensonKKisoKeisan = s->GensonKKiso;
             return;

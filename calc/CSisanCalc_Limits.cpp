@@ -38,7 +38,7 @@ bool CSisanCalc::UnderRules2007() const {
 void CSisanCalc::CalcHoshougaku(SISAN* s, int32_t dataCase) {
     s->ShoukyakuHosyougaku = 0;
     const int32_t life = s->TaiyouNennsuu;
-    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
+    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
     if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun == 1) return;
     if (life < 3 || life > 100) return;
     const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
@@ -53,7 +53,7 @@ void CSisanCalc::CalcHoshougakuAsyuku(SISAN* s, int32_t dataCase) {
     s->ShoukyakuHosyougaku_Asyuku = 0;
     if (!ReserveKind(s, *this)) return;
     const int32_t life = s->TaiyouNennsuu;
-    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
+    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
     if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1) return;
     if (life < 3 || life > 100) return;
     const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
@@ -67,7 +67,7 @@ void CSisanCalc::CalcHoshougakuAsyuku(SISAN* s, int32_t dataCase) {
 void CSisanCalc::CalcSashihikikagaku5Per(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->Sashihikikagaku5Per = 0;
-        if (dataCase != 1 && dataCase != 2) return;
+        if (dataCase != sisan::kCaseTeiritu && dataCase != sisan::kCaseTeigaku) return;
         if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return;
         s->Sashihikikagaku5Per = RoundZanzon(s->KaiteiSyutokugaku * 5 / 100);
     }
@@ -78,7 +78,7 @@ void CSisanCalc::CalcSashihikikagaku5PerAsyuku(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->Sashihikikagaku5Per_Asyuku = 0;
         if (!ReserveKind(s, *this)) return;
-        if (dataCase != 1 && dataCase != 2) return;
+        if (dataCase != sisan::kCaseTeiritu && dataCase != sisan::kCaseTeigaku) return;
         if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return;
         s->Sashihikikagaku5Per_Asyuku = RoundZanzon(s->AssyukumaeSyutokukakaku * 5 / 100);
     }
@@ -96,7 +96,8 @@ void CSisanCalc::CalcKanouGendogaku(SISAN* s, int32_t dataCase) {
         // entered) once written off.
         auto memorandum = [&] { s->ZanzonBokaKingaku = s->ZanzonBokaInputKubun == 1 ? s->ZanzonBoka : 1; };
         switch (dataCase) {
-            case 1: case 2: case 5: case 9: case 10:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 if (syutoku >= sisan::kRules2007 || UnderRules2007()) {
                     if (IsYuukei(s)) memorandum();
                     return;
@@ -124,7 +125,7 @@ void CSisanCalc::CalcKanouGendogaku(SISAN* s, int32_t dataCase) {
                     s->ShoukyakukanouKingaku = RoundZanzon(percent * s->KaiteiSyutokugaku / 100);
                 }
                 return;
-            case 3:
+            case sisan::kCaseLease:
                 if (syutoku >= sisan::kRules2007 && (syutoku >= sisan::kLease2027 || s->KeikaLeaseKubun == 1)) {
                     memorandum();
                 }
@@ -144,12 +145,13 @@ void CSisanCalc::CalcKanouGendogakuAsyuku(SISAN* s, int32_t dataCase) {
         s->ShoukyakukanouKingaku_Asyuku = 0;
         const int32_t syutoku = s->SyutokuNengappi.ymd;
         switch (dataCase) {
-            case 3:
+            case sisan::kCaseLease:
                 if (syutoku < sisan::kLease2027 && s->ZanzonInputKubun_Asyuku == 1) {
                     s->ShoukyakukanouKingaku_Asyuku = Min(s->AssyukumaeSyutokukakaku, s->ZanzonInputKingaku_Asyuku);
                 }
                 return;
-            case 1: case 2: case 5: case 9: case 10:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 break;
             default:
                 return;
@@ -183,10 +185,11 @@ void CSisanCalc::CalcZanzon(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->ZanzonKingaku = 0;
         switch (dataCase) {
-            case 3:
+            case sisan::kCaseLease:
                 s->ZanzonKingaku = s->ZanzonInputKingaku;
                 return;
-            case 1: case 2: case 5: case 9: case 10:
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+            case sisan::kCaseNinniMukei:
                 break;
             default:
                 return;
@@ -204,10 +207,10 @@ void CSisanCalc::CalcZanzonAsyuku(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->ZanzonKingaku_Asyuku = 0;
         switch (dataCase) {
-            case 3:
+            case sisan::kCaseLease:
                 if (s->SyutokuNengappi.ymd < sisan::kLease2027) s->ZanzonKingaku_Asyuku = s->ZanzonInputKingaku_Asyuku;
                 return;
-            case 4: case 6: case 7: case 8:
+            case sisan::kCaseHishoukyaku: case sisan::kCaseKintou: case sisan::kCaseIchiji: case sisan::kCaseSokuji:
                 return;
             default:
                 break;
@@ -227,7 +230,7 @@ void CSisanCalc::CalcShoukyakuGendogaku(SISAN* s) {
     WQ_TRY {
         s->ShoukyakuGendogaku = 0;
         const int32_t kubun = DataKubun(s, 0);
-        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == 4) return;
+        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return;
         double limit = s->FutuuShoukyakuhiZeimu;
         if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugakuZeimu;
         // A shortfall carried in may still be depreciated.
@@ -241,7 +244,7 @@ void CSisanCalc::CalcShoukyakuGendogakuKaikei(SISAN* s) {
     WQ_TRY {
         s->ShoukyakuGendogakuKaikei = 0;
         const int32_t kubun = DataKubun(s, 0);
-        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == 4) return;
+        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return;
         double limit = s->FutuuShoukyakuhi;
         if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugaku;
         if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;

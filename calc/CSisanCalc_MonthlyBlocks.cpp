@@ -8,7 +8,8 @@
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
 #include "calc/MonthlyBlockParts.h"
-#include "dataset/CWQData.h"
+#include "calc/SisanRules.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "model/SISAN.h"
@@ -44,9 +45,10 @@ int32_t CSisanCalc::_GetStatusDataCut(SISAN* s) {
 int32_t CSisanCalc::_GetGetugakuCase(GETUGAKUCALCDATA* ctx) {
     const SISAN* w = ctx->work;
     if (w->ToukishoukyakugakuInputKubun == 1 || w->SokujishoukyakuKubun == 1) return 2;
-    if (w->ShoukyakuHouhou == 4 || w->ShoukyakuHouhou == 6) return w->JyokyakuKubun != 0 || w->YuushiUmn != 0 ? 4 : 2;
+    if (w->ShoukyakuHouhou == sisan::kHouhouIchiji ||
+            w->ShoukyakuHouhou == sisan::kHouhouNinni) return w->JyokyakuKubun != 0 || w->YuushiUmn != 0 ? 4 : 2;
     if (w->ShoukyakuTukisuuInputKubun == 1 || w->NinniShoukyakuInputKubun == 1 || w->ZoukaInputKubun == 1) {
-        return w->ShoukyakuHouhou == 3 && w->ShoukyakuTukisuuInputKubun == 1 ? 2 : 3;
+        return w->ShoukyakuHouhou == sisan::kHouhouKintou && w->ShoukyakuTukisuuInputKubun == 1 ? 2 : 3;
     }
     return AllTokubetu(w) ? 3 : 1;
 }
@@ -67,7 +69,8 @@ void CSisanCalc::_ClearGetugakuInput(SISAN* s) {
 double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
     WQ_TRY {
         switch (DataCase(w)) {
-            case 1: case 2: case 3: case 5: case 6: case 8: break;
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseLease: case sisan::kCaseMukeiTeigaku:
+            case sisan::kCaseKintou: case sisan::kCaseSokuji: break;
             default: return 0;
         }
         const int32_t kubun = DataKubun(w, 0);
@@ -93,7 +96,7 @@ double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
         };
         double v = 0;
         switch (w->ShoukyakuHouhou) {
-            case 1: case 2: {
+            case sisan::kHouhouTeiritu: case sisan::kHouhouTeigaku: {
                 if (_fnSelectKubun(w, 21) == 1) {
                     v = _fnSelectKingaku(w, 23) / 60;
                     break;
@@ -111,18 +114,18 @@ double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
                 }
                 break;
             }
-            case 3:
+            case sisan::kHouhouKintou:
                 if (w->TaiyouNennsuu <= 0) return 0;
                 v = byShare(w->KeisanKisogakuKaikei / w->TaiyouNennsuu);
                 break;
-            case 5:
+            case sisan::kHouhouLease:
                 if (w->TaiyouNennsuu <= 0) return 0;
                 v = byShare((asyuku ? w->KeisanKisogaku_Asyuku : w->KeisanKisogakuKaikei) / w->TaiyouNennsuu);
                 break;
             default:
                 return 0;
         }
-        return v <= 0 ? 0 : RoundByFlag(v, BCDMODE_FLOOR);
+        return v <= 0 ? 0 : RoundYen(v, BCDMODE_FLOOR);
     }
     WQ_CATCH("CalcHyoujyunnGetugaku()");
 }
@@ -130,7 +133,7 @@ double CSisanCalc::CalcHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t pass) {
 double CSisanCalc::CalcJyosaiHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t) {
     WQ_TRY {
         const int32_t c = DataCase(w);
-        if (c < 1 || c > 3) return 0;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return 0;
         const int32_t kubun = DataKubunJyosai(w);
         if (kubun != 20000 && kubun != 20011 && kubun != 20012) return 0;
         const double lim = _CalcJyosaiGendoZangaku(w);
@@ -141,7 +144,7 @@ double CSisanCalc::CalcJyosaiHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t) {
         const int32_t w2 = w->YuukyuuToukiShoukyakuGakuKeijyou == 0 ? CalcYuukyuuKadouTukisuu(start, PeriodEnd(), w) : m;
         double v = 0;
         switch (w->ShoukyakuHouhou) {
-            case 1: case 2:
+            case sisan::kHouhouTeiritu: case sisan::kHouhouTeigaku:
                 if (IsJyosaiKintouShoukyaku5Nen(w) == 1) {
                     v = w->JyokyosaimuKeisanKisogaku / 60;
                 } else if (w2 > 0) {
@@ -152,13 +155,13 @@ double CSisanCalc::CalcJyosaiHyoujyunnGetugaku(SISAN* w, SISAN* rec, int32_t) {
                     v = y * w->ShoukyakuJishiritu / 100 / w2;
                 }
                 break;
-            case 5:
+            case sisan::kHouhouLease:
                 if (w->JyokyosaimuTaiyouNennsuu > 0) v = w->JyokyosaimuKeisanKisogaku / w->JyokyosaimuTaiyouNennsuu;
                 break;
             default:
                 break;
         }
-        return v <= 0 ? 0 : RoundByFlag(v, BCDMODE_FLOOR);
+        return v <= 0 ? 0 : RoundYen(v, BCDMODE_FLOOR);
     }
     WQ_CATCH("CalcJyosaiHyoujyunnGetugaku()");
 }
@@ -288,7 +291,8 @@ GETUGAKUDATA CSisanCalc::_CalcGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass
             const int32_t lastAt = std::min(rc, hasDisposal ? di : last);
             t.CalcAll(w);
             t.CalcAll(&v);
-            if (!((w->ShoukyakuHouhou == 4 || w->ShoukyakuHouhou == 6) && hasDisposal && di <= rc)) {
+            if (!((w->ShoukyakuHouhou == sisan::kHouhouIchiji || w->ShoukyakuHouhou == sisan::kHouhouNinni) &&
+                    hasDisposal && di <= rc)) {
                 a = t.GetToukiShoukyakugaku(&v);
                 last = lastAt;
                 SISAN u = tskm == 0 || IsAllYuukyuu(w) == 1 ? v : *w;

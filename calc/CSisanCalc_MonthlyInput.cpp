@@ -10,7 +10,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/MonthlyBlockParts.h"
 #include "calc/SisanRules.h"
-#include "dataset/CWQData.h"
+#include "calc/YenRounding.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -22,9 +22,7 @@ namespace {
 
 using namespace monthly;
 
-double Cut(double amount) {
-    return std::atof(CTarnNumber(amount).GetString(BCDMODE_FLOOR, -1, -1, 0, 0).c_str());
-}
+double Cut(double amount) { return RoundYen(amount, BCDMODE_FLOOR); }
 
 // One run of the builder. The depreciation block and the obligation block share the
 // procedure; the obligation counts its months from the recognition date, spreads its own
@@ -276,14 +274,14 @@ GETUGAKUDATA InputRun::Run() {
 }  // namespace
 
 bool CSisanCalc::_IsAsyukuTeirituInput(const SISAN* s) {
-    return s->ShoukyakuHouhou == 1 && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
+    return s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
            (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) && s->ToukishoukyakugakuInputKubun == 1 &&
            (s->ShoukyakuHosyougaku_Asyuku > s->ChouseimaeShoukyakugaku_Asyuku ||
             (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1));
 }
 
 bool CSisanCalc::_IsAsyukuTeigakuInput(const SISAN* s) {
-    return s->ShoukyakuHouhou == 2 && (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) &&
+    return s->ShoukyakuHouhou == sisan::kHouhouTeigaku && (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) &&
            s->ToukishoukyakugakuInputKubun == 1 &&
            (s->TaiyouNennsuuHenkouKubun == 1 || s->ShoukyakuHouhouHenkouKubun == 1);
 }

@@ -6,6 +6,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
+#include "calc/YenRounding.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "model/KANYOSAKI.h"
@@ -85,7 +86,7 @@ int32_t CSisanCalc::SettlementDate() const {
 
 int32_t CSisanCalc::CalcSiyouTukisuu(SISAN* s) {
     WQ_TRY {
-        if (DataCase(s) == 4) return 0;
+        if (DataCase(s) == sisan::kCaseHishoukyaku) return 0;
         const int32_t kubun = DataKubun(s, 0);
         const bool fromService = kubun >= 10000 && kubun < 20000;
         Until until = Until::None;
@@ -107,7 +108,7 @@ int32_t CSisanCalc::CalcSiyouTukisuu(SISAN* s) {
 
 int32_t CSisanCalc::CalcKijyunTukisuu(SISAN* s) {
     WQ_TRY {
-        if (DataCase(s) == 4) return 0;
+        if (DataCase(s) == sisan::kCaseHishoukyaku) return 0;
         const int32_t kubun = DataKubun(s, 0);
         const int32_t from = kubun >= 10000 && kubun <= 11112 ? s->KyouyouNengappi.ymd : PeriodStart();
         int32_t to = SettlementDate();
@@ -133,7 +134,7 @@ double CSisanCalc::CalcTukisuuAnbun(SISAN* s, double amount) {
         const int32_t base = CalcKijyunTukisuu(s);
         if (use == base) return amount;
         if (base <= 0) return 0;
-        return RoundByFlag(use * amount / base, BCDMODE_NOSIGN);
+        return RoundYen(use * amount / base, BCDMODE_NOSIGN);
     }
     WQ_CATCH("CalcTukisuuAnbun()");
 }
@@ -175,9 +176,9 @@ void CSisanCalc::_CalcShoukyakuTukisuu(SISAN* s, bool zeimu) {
     int32_t cap = CalcKikanTukisuu(PeriodStart(), m_KeisanSiteibi, 99);
     const int32_t c = DataCase(s);
     switch (c) {
-        case 1: case 2: case 5:
+        case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku:
             break;
-        case 3: case 6:
+        case sisan::kCaseLease: case sisan::kCaseKintou:
             // Counted in months of the lease or of the amortisation period.
             cap = s->TaiyouNennsuu;
             break;
@@ -193,7 +194,7 @@ void CSisanCalc::_CalcShoukyakuTukisuu(SISAN* s, bool zeimu) {
         return;
     }
     if (sisan::IsDisposedMethod1(kubun)) {
-        if (c != 6) {
+        if (c != sisan::kCaseKintou) {
             none();
             return;
         }
@@ -213,7 +214,7 @@ void CSisanCalc::_CalcShoukyakuTukisuu(SISAN* s, bool zeimu) {
     }
 
     if (s->ShoukyakuTukisuuInputKubun == 1) {
-        if (c == 6) {
+        if (c == sisan::kCaseKintou) {
             result = std::min(s->ShoukyakuTukisuuInput, cap);
             return;
         }

@@ -7,7 +7,6 @@
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
 #include "calc/SisanRules.h"
-#include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "model/SISAN.h"
 #include "core/FiscalPeriod.h"
@@ -64,7 +63,7 @@ int32_t CSisanCalc::DataKubunJyosai(SISAN* s) {
 int32_t CSisanCalc::CalcJyosaiSiyouTukisuu(SISAN* s) {
     WQ_TRY {
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) return 0;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return 0;
         const int32_t recognised = s->JyokyosaimuKeijyouNengappi.ymd;
         switch (DataKubunJyosai(s)) {
             case 10000: return CalcKikanTukisuu(recognised, m_KeisanSiteibi, 99);
@@ -90,7 +89,7 @@ void CSisanCalc::CalcJyosaiKingakuGenzaikati(SISAN* s) {
         s->JyokyosaimuKingaku = 0;
         double v = s->JyokyosaimuMitumorigaku;
         const int32_t p = s->JyokyosaimuTaiyouNennsuu;
-        const bool monthly = s->ShoukyakuHouhou == 5;
+        const bool monthly = s->ShoukyakuHouhou == sisan::kHouhouLease;
         // A period of 0 or less, or beyond any useful life, has no present value: the loop
         // count comes from the record.
         if (v == 0 || s->JyokyosaimuWaribikiritu == 0 || p <= 0) return;
@@ -172,7 +171,7 @@ void CSisanCalc::CalcJyosaiSyutokukakaku(SISAN* s, int32_t c) {
     WQ_TRY {
         s->JyokyosaimuSyutokukakaku = 0;
         s->JyokyosaimuSyutokukakakuKiso = 0;
-        if (c < 1 || c > 3) throw CreateException(kBadCase);
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) throw CreateException(kBadCase);
         double v = s->JyokyosaimuKingaku;
         if (s->JyokyosaimuSyutokukakakuInputKubun == 1) v = s->JyokyosaimuSyutokukakakuInput;
         else if (s->JyokyosaimuKingakuInputKubun == 1) v = s->JyokyosaimuKingakuInput;
@@ -199,7 +198,7 @@ int32_t CSisanCalc::JyosaiErrorCheck(SISAN* s) {
         }
         if (GetDataKubunKeijyou(s) == 3) return 16;
         const int32_t n = s->JyokyosaimuTaiyouNennsuu;
-        if (s->ShoukyakuHouhou == 5) {
+        if (s->ShoukyakuHouhou == sisan::kHouhouLease) {
             if (n == 0) return 6;
         } else if (!InLife(n)) {
             return 5;
@@ -242,7 +241,7 @@ void CSisanCalc::CalcJyosaiChouseimaeShoukyakugaku(SISAN* s, int32_t c) {
     WQ_TRY {
         s->JyokyosaimuChouseimaeShoukyakugaku = 0;
         const int32_t n = s->JyokyosaimuTaiyouNennsuu;
-        if (c != 1 || IsOld(s) || !InLife(n)) return;
+        if (c != sisan::kCaseTeiritu || IsOld(s) || !InLife(n)) return;
         const int32_t rate = GetShoukyakurituTeiritu(n, s->SyutokuNengappi, 0, 0);
         s->JyokyosaimuChouseimaeShoukyakugaku = RoundSyoukyaku(rate * JyosaiKisyuBase(s) / 1000);
     }
@@ -253,7 +252,7 @@ void CSisanCalc::CalcJyosaiShoukyakuHosyougaku(SISAN* s, int32_t c) {
     WQ_TRY {
         s->JyokyosaimuShoukyakuHosyougaku = 0;
         const int32_t n = s->JyokyosaimuTaiyouNennsuu;
-        if (c != 1 || IsOld(s) || n < 3 || n > 100) return;
+        if (c != sisan::kCaseTeiritu || IsOld(s) || n < 3 || n > 100) return;
         const int32_t rate = GetHoshouritu(n, s->SyutokuNengappi, 0, 0);
         s->JyokyosaimuShoukyakuHosyougaku = RoundSyoukyaku(rate * s->JyokyosaimuSyutokukakaku / 100000);
     }
@@ -263,7 +262,7 @@ void CSisanCalc::CalcJyosaiShoukyakuHosyougaku(SISAN* s, int32_t c) {
 void CSisanCalc::CalcJyosaiKaiteiSyutokuKagaku(SISAN* s, int32_t c) {
     WQ_TRY {
         s->JyokyosaimuKaiteiSyutokuKagaku = 0;
-        if (c != 1 || IsOld(s)) {
+        if (c != sisan::kCaseTeiritu || IsOld(s)) {
             s->JyokyosaimuTeirituKintougakuKubun = 0;
             s->JyokyosaimuTeirituKintougakuInput = 0;
             return;
@@ -317,7 +316,7 @@ void CSisanCalc::CalcJyosaiKaiteiSyutokuKagaku(SISAN* s, int32_t c) {
 void CSisanCalc::CalcJyosaiSashihikikagaku5Per(SISAN* s, int32_t c) {
     WQ_TRY {
         s->JyokyosaimuSashihikikagaku5Per = 0;
-        if ((c != 1 && c != 2) || !IsOld(s) || IsSeibutuAsset(s)) return;
+        if ((c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku) || !IsOld(s) || IsSeibutuAsset(s)) return;
         if (PeriodEnd() < sisan::kRules2007) return;
         if (m_KessanKubun != 1 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) return;
         s->JyokyosaimuSashihikikagaku5Per = RoundZanzon(s->JyokyosaimuSyutokukakaku * 5 / 100);
@@ -329,7 +328,7 @@ void CSisanCalc::CalcJyosaiKanouGendogaku(SISAN* s, int32_t c) {
     WQ_TRY {
         s->JyokyosaimuShoukyakukanouKingaku = 0;
         s->JyokyosaimuZanzonBokaKingaku = 0;
-        if ((c != 1 && c != 2) || !IsOld(s)) return;
+        if ((c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku) || !IsOld(s)) return;
         if (PeriodEnd() < sisan::kRules2007 ||
             (m_KessanKubun != 1 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007)) {
             s->JyokyosaimuShoukyakukanouKingaku =
@@ -346,8 +345,8 @@ void CSisanCalc::CalcJyosaiZanzon(SISAN* s, int32_t c) {
             s->JyokyosaimuZanzonInputKubun = 0;
             s->JyokyosaimuZanzonInputKingaku = 0;
         };
-        if (c == 3) clearEntry();
-        if (c != 1 && c != 2) return;
+        if (c == sisan::kCaseLease) clearEntry();
+        if (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku) return;
         if (!IsOld(s)) {
             clearEntry();
         } else if (s->JyokyosaimuZanzonInputKubun == 1) {
@@ -366,8 +365,8 @@ void CSisanCalc::CalcJyosaiShoukyakuritu(SISAN* s) {
         const int32_t n = s->JyokyosaimuTaiyouNennsuu;
         if (s->SisanSyuruiRecord == nullptr || !InLife(n)) return;
         const int32_t c = DataCase(s);
-        if (c == 3) return;
-        if (c != 1 && c != 2) throw CreateException(kBadCase);
+        if (c == sisan::kCaseLease) return;
+        if (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku) throw CreateException(kBadCase);
         const bool old = IsOld(s);
         const int32_t m1 = SettlementMonthsM1();
 
@@ -387,7 +386,7 @@ void CSisanCalc::CalcJyosaiShoukyakuritu(SISAN* s) {
             return UpByRemainder(old ? GetShoukyakurituTeigakuKyuu(n) : GetShoukyakurituTeigaku(n), m1);
         };
 
-        const int32_t kind = c == 1 ? 1 : 2;
+        const int32_t kind = c == sisan::kCaseTeiritu ? 1 : 2;
         int32_t rate = 0;
         if (old && PeriodEnd() >= sisan::kRules2007) {
             const bool settles = m_KessanKubun == 1 ||
@@ -414,9 +413,9 @@ void CSisanCalc::CalcJyosaiShoukyakuTukisuu(SISAN* s) {
     WQ_TRY {
         s->JyokyosaimuShoukyakuTukisuu = 0;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return;
         int32_t cap = CalcKikanTukisuu(PeriodStart(), m_KeisanSiteibi, 99);
-        if (c == 3) cap = s->JyokyosaimuTaiyouNennsuu;
+        if (c == sisan::kCaseLease) cap = s->JyokyosaimuTaiyouNennsuu;
         const int32_t recognised = s->JyokyosaimuKeijyouNengappi.ymd;
         int32_t from = 0;
         int32_t to = 0;
@@ -441,14 +440,14 @@ void CSisanCalc::CalcJyosaiKeisanKisogaku(SISAN* s) {
         const bool old = IsOld(s);
         const double floor5 = IsSeibutuAsset(s) ? s->JyokyosaimuZanzonKingaku : s->JyokyosaimuSashihikikagaku5Per;
         double v = 0;
-        if (c == 3) {
+        if (c == sisan::kCaseLease) {
             v = s->JyokyosaimuSyutokukakaku;
-        } else if (c == 1) {
+        } else if (c == sisan::kCaseTeiritu) {
             if (old) v = IsJyosaiKintouShoukyaku5Nen(s) == 1 ? floor5 : JyosaiKisyuBase(s);
             else v = s->JyokyosaimuShoukyakuHosyougaku > s->JyokyosaimuChouseimaeShoukyakugaku
                          ? s->JyokyosaimuKaiteiSyutokuKagaku
                          : JyosaiKisyuBase(s);
-        } else if (c == 2) {
+        } else if (c == sisan::kCaseTeigaku) {
             const double henkou = s->JyokyosaimuHenkouKisyuchoubokakaku;
             if (!old) {
                 v = s->ShoukyakuHouhouHenkouKubun == 1 ? henkou : s->JyokyosaimuSyutokukakaku;
@@ -473,8 +472,8 @@ void CSisanCalc::CalcJyosaiKeisanKisogaku(SISAN* s) {
 double CSisanCalc::_CalcJyosaiGendoZangaku(SISAN* s) {
     WQ_TRY {
         const int32_t c = DataCase(s);
-        if (c == 3) return s->JyokyosaimuZanzonKingaku;
-        if (c != 1 && c != 2) return 0;
+        if (c == sisan::kCaseLease) return s->JyokyosaimuZanzonKingaku;
+        if (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku) return 0;
         if (!IsOld(s)) return s->JyokyosaimuZanzonBokaKingaku;
         if (PeriodStart() < sisan::kRules2007 || SettlementDate() < sisan::kRules2007) return 0;
         if (IsJyosaiKintouShoukyaku5Nen(s) == 1) return s->JyokyosaimuZanzonBokaKingaku;
@@ -493,11 +492,11 @@ void CSisanCalc::CalcJyosaiSansyutuShoukyakugaku(SISAN* s) {
         }
         const int32_t c = DataCase(s);
         double a = 0;
-        if (c == 3) {
+        if (c == sisan::kCaseLease) {
             const int32_t n = s->JyokyosaimuTaiyouNennsuu;
             if (n <= 0) return;
             a = s->JyokyosaimuShoukyakuTukisuu * s->JyokyosaimuKeisanKisogaku / n;
-        } else if (c == 1 || c == 2) {
+        } else if (c == sisan::kCaseTeiritu || c == sisan::kCaseTeigaku) {
             const int32_t m =
                 FiscalPeriod::SettlementMonthsWholeInterim(m_NendoData, m_KessanKubun, m_CyukanTukisuuMode);
             if (m <= 0) return;
@@ -526,7 +525,7 @@ void CSisanCalc::CalcJyosaiShoukyakuGendogaku(SISAN* s) {
     WQ_TRY {
         s->JyokyosaimuShoukyakuGendogaku = 0;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return;
         switch (DataKubunJyosai(s)) {
             case 0: case 10000: case 10012: case 20000: case 20012:
                 s->JyokyosaimuShoukyakuGendogaku = s->JyokyosaimuFutuuShoukyakugaku;
@@ -559,7 +558,7 @@ void CSisanCalc::CalcJyosaiToukiShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->JyokyosaimuToukiShoukyakugaku = 0;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) {
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) {
             s->JyokyosaimuToukishoukyakugakuInputKubun = 0;
             s->JyokyosaimuToukishoukyakugakuInput = 0;
             return;
@@ -599,7 +598,7 @@ void CSisanCalc::CalcJyosaiKimatuChouboKagaku(SISAN* s) {
     WQ_TRY {
         s->JyokyosaimuKimatuChouboKagaku = 0;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return;
         const int32_t k = DataKubunJyosai(s);
         if (k == 10000 || k == 20000) {
             s->JyokyosaimuKimatuChouboKagaku =
@@ -620,7 +619,7 @@ void CSisanCalc::CalcJyosaiToukiGenshouGaku(SISAN* s) {
     WQ_TRY {
         s->JyokyosaimuToukiGenshouGaku = 0;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return;
         double v = 0;
         switch (DataKubunJyosai(s)) {
             case 10011: v = s->JyokyosaimuSyutokukakaku; break;
@@ -638,7 +637,7 @@ void CSisanCalc::CalcJyosaiShoukyakuRuikeiGaku(SISAN* s) {
     WQ_TRY {
         s->JyokyosaimuShoukyakuRuikeiGaku = 0;
         const int32_t c = DataCase(s);
-        if (c < 1 || c > 3) return;
+        if (c < sisan::kCaseTeiritu || c > sisan::kCaseLease) return;
         switch (DataKubunJyosai(s)) {
             case 10000: case 10011: case 10012: case 20000: case 20011: case 20012: case 20020:
                 s->JyokyosaimuShoukyakuRuikeiGaku = std::max(

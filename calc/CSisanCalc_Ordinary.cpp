@@ -22,7 +22,7 @@ void CSisanCalc::CalcChouseimaeShoukyakugaku(SISAN* s, int32_t dataCase) {
     s->ChouseimaeShoukyakugaku = 0;
     const int32_t life = s->TaiyouNennsuu;
     if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun == 1) return;
-    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
+    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
 
     double base = 0;
     bool adjust = true;
@@ -56,7 +56,7 @@ void CSisanCalc::CalcChouseimaeShoukyakugakuAsyuku(SISAN* s, int32_t dataCase) {
     s->ChouseimaeShoukyakugaku_Asyuku = 0;
     const int32_t life = s->TaiyouNennsuu;
     if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1) return;
-    if (dataCase != 1 || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
+    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
     const int32_t kind = s->AssyukuKeiriKubun;
     if (kind == 0 || kind == 1) return;
     if (kind > 3) throw CreateException(kBadAssyuku);
@@ -88,7 +88,8 @@ bool GensonLifeChanged(const SISAN* s) {
 }
 
 bool GensonApplies(const SISAN* s) {
-    return s->ShoukyakuHouhou == 1 && s->SyutokuNengappi.ymd >= sisan::kRules2007 && s->GensonKTaiyou <= 100;
+    return s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
+            s->GensonKTaiyou <= 100;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
+#include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -27,7 +28,8 @@ bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->Si
 int32_t CSisanCalc::IsToukiGenson(SISAN* s) {
     WQ_TRY {
         switch (DataCase(s)) {
-            case 1: case 2: case 3: case 4: case 5: case 8: break;
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseLease: case sisan::kCaseHishoukyaku:
+            case sisan::kCaseMukeiTeigaku: case sisan::kCaseSokuji: break;
             default: return 0;
         }
         // Impairment accounting is a corporation's.
@@ -47,7 +49,8 @@ int32_t CSisanCalc::IsToukiGenson(SISAN* s) {
 int32_t CSisanCalc::IsKanendoGenson(SISAN* s) {
     WQ_TRY {
         switch (DataCase(s)) {
-            case 1: case 2: case 3: case 4: case 5: case 8: break;
+            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseLease: case sisan::kCaseHishoukyaku:
+            case sisan::kCaseMukeiTeigaku: case sisan::kCaseSokuji: break;
             default: return 0;
         }
         if (s->GensonKanendoFlag != 1 || Kanyosaki().HojinKojinKubun != 1) return 0;
@@ -71,7 +74,7 @@ namespace {
 // in a period under the rules from 1 April 2007 (its interim date too, in an interim
 // settlement).
 bool GonenCandidate(const SISAN* s, const NENDODATA& nendo, int32_t kessan, bool withStart) {
-    if (s->ShoukyakuHouhou != 1 && s->ShoukyakuHouhou != 2) return false;
+    if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu && s->ShoukyakuHouhou != sisan::kHouhouTeigaku) return false;
     if (s->SisanSyuruiRecord == nullptr || s->SisanSyuruiRecord->BunriuKubun != 1) return false;
     if (s->SyutokuNengappi.ymd >= sisan::kRules2007) return false;
     if (nendo.ToukiToYMD.ymd < sisan::kRules2007) return false;
@@ -192,7 +195,7 @@ int32_t CSisanCalc::_GetGetujiTukisuu(int32_t kubun, SISAN* s, int32_t a, int32_
 int32_t CSisanCalc::_GetHaifuTukisuu(SISAN* s, int32_t first, int32_t last, int32_t dflt) {
     WQ_TRY {
         if (s->ShoukyakuTukisuuInputKubun == 1 || s->YuukyuuToukiShoukyakuGakuKeijyou != 0) return dflt;
-        if (s->ShoukyakuHouhou == 4 || s->ShoukyakuHouhou == 6) {
+        if (s->ShoukyakuHouhou == sisan::kHouhouIchiji || s->ShoukyakuHouhou == sisan::kHouhouNinni) {
             int32_t months = 0;
             for (int32_t i = first; i <= last; ++i) {
                 // A month index from outside the year counts no month.
@@ -218,13 +221,13 @@ double CSisanCalc::CalcWariaiShoukyakugaku(SISAN* s, double amount, int32_t appl
     WQ_TRY {
         if (Kanyosaki().HojinKojinKubun == 1) {
             if (applyRate == 1 && s->ShoukyakuJishiritu != 100) {
-                return RoundByFlag(s->ShoukyakuJishiritu * amount / 100, flags);
+                return RoundYen(s->ShoukyakuJishiritu * amount / 100, flags);
             }
             return amount;
         }
         if (CTarnNumber(s->JigyouSenyouWariaiBunsi) != CTarnNumber(s->JigyouSenyouWariaiBunbo)) {
             const CTarnNumber share = CalcWariai(amount, s->JigyouSenyouWariaiBunsi, s->JigyouSenyouWariaiBunbo);
-            return std::atof(share.GetString(flags, -1, -1, 0, 0).c_str());
+            return RoundYen(share, flags);
         }
         return amount;
     }

@@ -54,8 +54,9 @@ int32_t CSisanCalc::_CalcShoukyakuritu(SISAN* s, bool asyuku) {
     if (s->SisanSyuruiRecord == nullptr || life < 1 || life > 100) return 0;
     const int32_t c = DataCase(s);
     switch (c) {
-        case 1: case 2: case 5: break;
-        case 3: case 4: case 6: case 7: case 8: case 9: case 10: return 0;
+        case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: break;
+        case sisan::kCaseLease: case sisan::kCaseHishoukyaku: case sisan::kCaseKintou: case sisan::kCaseIchiji:
+        case sisan::kCaseSokuji: case sisan::kCaseNinni: case sisan::kCaseNinniMukei: return 0;
         default: throw CreateException(kBadDataCase);
     }
 
@@ -73,7 +74,7 @@ int32_t CSisanCalc::_CalcShoukyakuritu(SISAN* s, bool asyuku) {
 
     auto tableRate = [&]() -> int32_t {
         if (!kojin && fullYear) setLife(life);
-        if (c == 1) {
+        if (c == sisan::kCaseTeiritu) {
             if (!oldSystem) {
                 const int32_t r = GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
                 return fullYear ? r : Prorate(r, months);
@@ -90,7 +91,7 @@ int32_t CSisanCalc::_CalcShoukyakuritu(SISAN* s, bool asyuku) {
         return fullYear ? r : Prorate(r, months);
     };
 
-    if (c == 1 && !oldSystem) {
+    if (c == sisan::kCaseTeiritu && !oldSystem) {
         const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
         const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;
         const double chousei = asyuku ? s->ChouseimaeShoukyakugaku_Asyuku : s->ChouseimaeShoukyakugaku;
@@ -105,7 +106,7 @@ int32_t CSisanCalc::_CalcShoukyakuritu(SISAN* s, bool asyuku) {
         return fullYear ? r : Prorate(r, months);
     }
 
-    if (oldSystem && c != 5 && PeriodEnd() >= sisan::kRules2007) {
+    if (oldSystem && c != sisan::kCaseMukeiTeigaku && PeriodEnd() >= sisan::kRules2007) {
         if (m_KessanKubun != 1 && m_KessanKubun != 2) return 0;
         // At the 5% amount an old asset is written off in sixtieths: it has no rate.
         const bool under2007 = m_KessanKubun == 1 || m_NendoData.CyuukannYMD.ymd >= sisan::kRules2007;

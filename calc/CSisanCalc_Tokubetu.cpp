@@ -69,14 +69,14 @@ void SetSokuji(SISAN* s) {
 // Whether a calculation case qualifies; false when the block has been cleared.
 bool TokubetuCase(SISAN* s, int32_t c, bool sokujiQualifies) {
     switch (c) {
-        case 1: case 2: case 3: case 5:
+        case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseLease: case sisan::kCaseMukeiTeigaku:
             return true;
-        case 6: case 7: {
+        case sisan::kCaseKintou: case sisan::kCaseIchiji: {
             const int32_t service = s->KyouyouNengappi.ymd;
             if (service >= kTokubetuIkkatu && service != CSisanCalc::kNotYetYMD) return true;
             break;
         }
-        case 8:
+        case sisan::kCaseSokuji:
             if (sokujiQualifies) {
                 SetSokuji(s);
                 return true;
@@ -228,7 +228,8 @@ struct ZoukaBasis {
 bool CSisanCalc::ZoukaApplies(SISAN* s, double SISAN::*amount) {
     const int32_t c = DataCase(s);
     const int32_t kubun = DataKubun(s, 0);
-    if (s->ZoukaJissiKubun == 0 || (c != 1 && c != 2 && c != 3 && c != 5) || !InGroups(kubun)) {
+    if (s->ZoukaJissiKubun == 0 || (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku && c != sisan::kCaseLease &&
+            c != sisan::kCaseMukeiTeigaku) || !InGroups(kubun)) {
         ClearZouka(s);
         return false;
     }

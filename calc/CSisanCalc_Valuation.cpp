@@ -4,6 +4,7 @@
 // whole yen and never below 5% of the cost. Yen as double; residual rates in thousandths.
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
+#include "calc/SisanRules.h"
 #include "model/SISAN.h"
 
 namespace wq {
@@ -13,7 +14,8 @@ namespace {
 const char kBadDataCase[] = "データ分類の取得に失敗しました。";
 
 bool IsUndeclaredCase(int32_t c) {
-    return c == 3 || c == 4 || c == 5 || c == 6 || c == 7 || c == 10;
+    return c == sisan::kCaseLease || c == sisan::kCaseHishoukyaku || c == sisan::kCaseMukeiTeigaku ||
+           c == sisan::kCaseKintou || c == sisan::kCaseIchiji || c == sisan::kCaseNinniMukei;
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ void CSisanCalc::CalcHyoukagaku(SISAN* s, std::string tiiki) {
     WQ_TRY {
         s->SikokubunruiKeizoku = 0;
         const int32_t dataCase = DataCase(s);
-        if (dataCase < 1 || dataCase > 10) throw CreateException(kBadDataCase);
+        if (dataCase < sisan::kCaseTeiritu || dataCase > sisan::kCaseNinniMukei) throw CreateException(kBadDataCase);
         const int32_t life = SinkokuTaiyouNennsuu(s);
         if (IsUndeclaredCase(dataCase) || life > 100) {
             if (!IsUndeclaredCase(dataCase)) s->HyoukaZanzonritu = 0;
@@ -96,7 +98,7 @@ void CSisanCalc::CalcHyoukagaku(SISAN* s, std::string tiiki) {
 void CSisanCalc::CalcHyoukagakuZenki(SISAN* s, std::string tiiki) {
     WQ_TRY {
         const int32_t dataCase = DataCase(s);
-        if (dataCase < 1 || dataCase > 10) throw CreateException(kBadDataCase);
+        if (dataCase < sisan::kCaseTeiritu || dataCase > sisan::kCaseNinniMukei) throw CreateException(kBadDataCase);
         const int32_t life = SinkokuTaiyouNennsuu(s);
         if (IsUndeclaredCase(dataCase) || life > 100) {
             if (!IsUndeclaredCase(dataCase)) s->HyoukaZanzonritu = 0;

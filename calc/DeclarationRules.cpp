@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 
@@ -42,9 +43,7 @@ int64_t TruncatedShare(int64_t n, int64_t total, int64_t d) {
 
 }  // namespace
 
-double Cut(double amount) {
-    return std::atof(CTarnNumber(amount).GetString(BCDMODE_NOSIGN, -1, -1, 0, 0).c_str());
-}
+double Cut(double amount) { return RoundYen(amount, BCDMODE_NOSIGN); }
 
 int32_t ElapsedYears(int32_t ymd, const Window& current, bool kojinOpening) {
     if (kojinOpening) {

@@ -20,6 +20,31 @@ constexpr int32_t kGensonEnd = 20040331;
 constexpr int32_t kCyuutoHojin = 19980401;
 constexpr int32_t kCyuutoKojin = 19980101;
 
+// Depreciation methods of a record (ShoukyakuHouhou).
+constexpr int32_t kHouhouTeiritu = 1;  // declining balance
+constexpr int32_t kHouhouTeigaku = 2;  // straight line
+constexpr int32_t kHouhouKintou = 3;   // equal amortisation
+constexpr int32_t kHouhouIchiji = 4;   // one-time write-off
+constexpr int32_t kHouhouLease = 5;    // lease-period straight line
+constexpr int32_t kHouhouNinni = 6;    // arbitrary depreciation
+
+// Methods of the lump-sum depreciable assets (ShoukyakuHousiki): settled in the accounts,
+// or adjusted in the return.
+constexpr int32_t kIkkatuKeiri = 1;
+constexpr int32_t kIkkatuChousei = 2;
+
+// Calculation cases (CSisanCalc::DataCase): the kind of depreciation a record gets.
+constexpr int32_t kCaseTeiritu = 1;       // declining balance
+constexpr int32_t kCaseTeigaku = 2;       // straight line
+constexpr int32_t kCaseLease = 3;         // lease-period straight line
+constexpr int32_t kCaseHishoukyaku = 4;   // not depreciated
+constexpr int32_t kCaseMukeiTeigaku = 5;  // straight line of an intangible asset
+constexpr int32_t kCaseKintou = 6;        // equal amortisation
+constexpr int32_t kCaseIchiji = 7;        // one-time write-off
+constexpr int32_t kCaseSokuji = 8;        // immediate write-off
+constexpr int32_t kCaseNinni = 9;         // arbitrary depreciation
+constexpr int32_t kCaseNinniMukei = 10;   // arbitrary depreciation of an intangible or deferred asset
+
 // Put in service, or in service before the period, and depreciated in the period: held,
 // or leaving at the end of its depreciation (disposal method 2).
 inline bool IsDepreciated(int32_t kubun) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/ICalcContext.h"
 #include "core/CComObject.h"
-#include "core/IWqSettingsSource.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 #include "records/IRecordContext.h"
@@ -51,7 +51,7 @@ struct WQDATAINFO {
     std::array<COleDateTime, 5> DateTime;
 };
 
-class CWQData : public CComObject, public IWqSettingsSource, public IRecordContext {
+class CWQData : public CComObject, public ICalcContext, public IRecordContext {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQData)
 
@@ -78,7 +78,7 @@ public:
 
     // 1 when the installation's edition (OEM mode 1 or 2) makes the engine's accounting
     // side start from the entered cost with the tax adjustments; else 0.
-    int32_t IsKeisanSyoriHouhou() const;
+    int32_t IsKeisanSyoriHouhou() const override;
 
     void SetShowProgress(int32_t show) { m_ShowProgress = show; }
     int32_t GetShowProgress() const { return m_ShowProgress; }
@@ -106,7 +106,7 @@ public:
     CWQIkkatuGoukei* GetIkkatuGoukei() const { return m_pIkkatuGoukei; }
     CWQSisan* GetSisan() const { return m_pSisan; }
     CWQRireki* GetRireki() const { return m_pRireki; }
-    CWQYMDCalc* GetYMDCalc() const { return m_pYMDCalc; }
+    CWQYMDCalc* GetYMDCalc() const override { return m_pYMDCalc; }
     CWQHoujinzei* GetHoujinzei() const { return m_pHoujinzei; }
     CWQShougakuSisan* GetShougakuSisan() const { return m_pShougakuSisan; }
     CWQLeaseSisan* GetLeaseSisan() const { return m_pLeaseSisan; }

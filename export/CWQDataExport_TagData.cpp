@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/SisanRules.h"
 #include "core/CWQSettings.h"
 #include "core/CommonEra.h"
 #include "core/ProgramTitle.h"
@@ -106,24 +107,24 @@ std::string JigyouSenyuWariai(const SISAN* s) {
 void SetHouhou(SisanTexts& t, const SISAN* s) {
     const bool teiritu200 = s->KeikasotiKubun == 1 && s->Keikasoti == 2;
     switch (s->ShoukyakuHouhou) {
-        case 1:
+        case sisan::kHouhouTeiritu:
             t[tag::SyoukyakuHouhou] = teiritu200 ? "6" : "1";
             t[tag::SyoukyakuMei] = teiritu200 ? kTeiritu : "";
             break;
-        case 2:
+        case sisan::kHouhouTeigaku:
             t[tag::SyoukyakuHouhou] = "2";
             break;
-        case 3:
+        case sisan::kHouhouKintou:
             t[tag::SyoukyakuHouhou] = "4";
             break;
-        case 4:
+        case sisan::kHouhouIchiji:
             t[tag::SyoukyakuHouhou] = "5";
             break;
-        case 5:
+        case sisan::kHouhouLease:
             t[tag::SyoukyakuHouhou] = "6";
             t[tag::SyoukyakuMei] = kLease;
             break;
-        case 6:
+        case sisan::kHouhouNinni:
             t[tag::SyoukyakuHouhou] = "6";
             t[tag::SyoukyakuMei] = kNini;
             break;
@@ -190,7 +191,7 @@ struct CWQDataExport::SisanWriter {
         t[tag::Keikasoti] = s->KeikasotiKubun == 1 && s->Keikasoti == 1 ? "1" : "0";
         // The 200% rates are the one case in which the importing product takes the rates
         // from the file instead of its own tables.
-        if (s->ShoukyakuHouhou == 1 && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
+        if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
             t[tag::SyoukyakuRitu] = self.GetItemString(item::SyoukyakuRitu, line);
             if (s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku) {
                 t[tag::KaiteiSyoukyakuRitu] = self.GetItemString(item::KaiteiSyoukyakuRitu, line);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "calc/SisanRules.h"
 #include "core/text/Cp932.h"
 #include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
@@ -187,7 +188,7 @@ int32_t CWQOutPutBaseB30::_fnDataCutSisanSyurui(SISAN* data, int32_t level) {
 int32_t CWQOutPutBaseB30::_fnGetStatusDataCutIkkatu(IKKATUGOUKEI* row) {
     WQ_TRY {
         const KANYOSAKI& k = Kanyosaki();
-        if (row->ShoukyakuHousiki != 1) return 0;
+        if (row->ShoukyakuHousiki != sisan::kIkkatuKeiri) return 0;
         if (row->SyutokukakakuGoukei == 0) return 0;
         if (k.BepPRIkkatuShoukyaku == 0) return 0;
         if (row->NendoFrom.ymd == 0 || row->NendoTo.ymd == 0) return 0;

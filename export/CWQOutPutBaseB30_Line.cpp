@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "calc/SisanRules.h"
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
 #include "core/text/Cp932.h"
@@ -74,7 +75,7 @@ const char* Teiritu250Or200(const SISAN* s) {
 }  // namespace
 
 bool CWQOutPutBaseB30::_fnIsKaiteiShoukyaku(const SISAN* s) {
-    return s->SyutokuNengappi.ymd >= kRules2007 && s->ShoukyakuHouhou == 1 &&
+    return s->SyutokuNengappi.ymd >= kRules2007 && s->ShoukyakuHouhou == sisan::kHouhouTeiritu &&
            s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku;
 }
 
@@ -223,9 +224,9 @@ void CWQOutPutBaseB30::_fnMakeTaiyouNensu(PRLINE* line) {
     if (line->GyouKubun != GYOU_SISAN) return;
     SISAN* s = line->SisanData;
     if (s->SokujishoukyakuKubun == 1 || _m_SisanCalc.IsKintouShoukyaku5Nen(s) == 1) return;
-    if (s->ShoukyakuHouhou == 1 || s->ShoukyakuHouhou == 2) {
+    if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu || s->ShoukyakuHouhou == sisan::kHouhouTeigaku) {
         MakePRItem(line, item::TaiyouNensu, &s->TaiyouNennsuu);
-    } else if (s->ShoukyakuHouhou == 3) {
+    } else if (s->ShoukyakuHouhou == sisan::kHouhouKintou) {
         // Equal instalments keep their period in months.
         s->TaiyouNennsuuNen = s->TaiyouNennsuu / 12;
         MakePRItem(line, item::TaiyouNensu, &s->TaiyouNennsuuNen);
@@ -239,22 +240,22 @@ void CWQOutPutBaseB30::_fnMakeSyoukyakuHouhou(PRLINE* line) {
     const bool old = s->SyutokuNengappi.ymd < kRules2007;
     const char* name = nullptr;
     switch (s->ShoukyakuHouhou) {
-        case 1:
+        case sisan::kHouhouTeiritu:
             name = old ? kKyuuTeiritu : kTeiritu;
             break;
-        case 2:
+        case sisan::kHouhouTeigaku:
             name = old ? kKyuuTeigaku : kTeigaku;
             break;
-        case 3:
+        case sisan::kHouhouKintou:
             name = kKintou;
             break;
-        case 4:
+        case sisan::kHouhouIchiji:
             name = kIttoki;
             break;
-        case 5:
+        case sisan::kHouhouLease:
             name = old ? kKyuuLease : s->KeikaLeaseKubun == 1 ? kKeikaLease : kLease;
             break;
-        case 6:
+        case sisan::kHouhouNinni:
             name = kNini;
             break;
         default:

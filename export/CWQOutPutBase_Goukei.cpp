@@ -1,6 +1,7 @@
 // The addition of one asset's data block into a totals record. Amounts are yen.
 #include "export/CWQOutPutBase.h"
 
+#include "calc/SisanRules.h"
 #include "model/KANYOSAKI.h"
 
 namespace wq {
@@ -42,7 +43,7 @@ void CWQOutPutBase::SisanGoukeiCalc(const SISAN* d, SISAN* g) {
         const bool rules2007 = k.JigyonendoTo.ymd >= kRules2007 &&
                                (k.DaiCalcKessannKubun == 1 ||
                                 (k.DaiCalcKessannKubun == 2 && k.CyuukannYMD.ymd >= kRules2007));
-        if (d->ShoukyakuHouhou == 5) {
+        if (d->ShoukyakuHouhou == sisan::kHouhouLease) {
             if (!rules2007) g->ShoukyakukanouKingaku += d->ShoukyakukanouKingaku;
         } else {
             g->ShoukyakukanouKingaku += rules2007 ? d->Sashihikikagaku5Per : d->ShoukyakukanouKingaku;
@@ -58,7 +59,7 @@ void CWQOutPutBase::SisanGoukeiCalc(const SISAN* d, SISAN* g) {
         g->ToukiShoukyakuChouka += d->ToukiShoukyakuChouka;
         g->ToukiShoukyakuFusoku += d->ToukiShoukyakuFusoku;
 
-        const bool kojinIttoki = d->ShoukyakuHouhou == 4 && k.HojinKojinKubun == 2;
+        const bool kojinIttoki = d->ShoukyakuHouhou == sisan::kHouhouIchiji && k.HojinKojinKubun == 2;
         if (!kojinIttoki) g->SansyutuShoukyakugaku += d->SansyutuShoukyakugaku;
         g->FutuuShoukyakuhi += d->FutuuShoukyakuhi;
         g->NinniShoukyakuInput += d->NinniShoukyakuInput;

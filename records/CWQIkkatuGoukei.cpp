@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "calc/SisanRules.h"
 
 namespace wq {
 
@@ -23,8 +24,8 @@ bool MovesInFront(const IKKATUGOUKEI& a, const IKKATUGOUKEI& b) {
 }  // namespace
 
 const CWQIkkatuGoukei::List* CWQIkkatuGoukei::ListOf(int32_t method) const {
-    if (method == 1) return &m_Lists[0];
-    if (method == 2) return &m_Lists[1];
+    if (method == sisan::kIkkatuKeiri) return &m_Lists[0];
+    if (method == sisan::kIkkatuChousei) return &m_Lists[1];
     return nullptr;
 }
 
@@ -48,7 +49,7 @@ IKKATUGOUKEI* CWQIkkatuGoukei::GetDataPtrFromIndex(int32_t method, int32_t index
 }
 
 IKKATUGOUKEI* CWQIkkatuGoukei::AppendRow(std::unique_ptr<IKKATUGOUKEI> row) {
-    List& list = row->ShoukyakuHousiki == 1 ? m_Lists[0] : m_Lists[1];
+    List& list = row->ShoukyakuHousiki == sisan::kIkkatuKeiri ? m_Lists[0] : m_Lists[1];
     list.push_back(std::move(row));
     return list.back().get();
 }

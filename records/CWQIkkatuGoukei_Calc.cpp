@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calc/SisanRules.h"
 #include "core/CWQYMDCalc.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
@@ -153,18 +154,18 @@ void CWQIkkatuGoukei::CalcData(int32_t method, IKKATUGOUKEI* row, int32_t totals
             const short flag = static_cast<short>(m_Uty.ChangeBcdMode(k.HasuuSyoukyaku));
             gendo = std::atof(CTarnNumber(raw).GetString(flag, -1, -1, 0, 0).c_str());
             if (k.IkkatuAutoCalc == 1) {
-                const double base = method == 1 ? row->KisyuMisannyugaku : row->Zenkikurikosi;
+                const double base = method == sisan::kIkkatuKeiri ? row->KisyuMisannyugaku : row->Zenkikurikosi;
                 const double rest = base - gendo;
                 if (rest > 0 && rest <= kHasuuGendo) gendo = base;
             }
         }
         if (gendo > total) gendo = total;
-        if (method == 1 && !current && gendo > row->KisyuMisannyugaku) gendo = row->KisyuMisannyugaku;
+        if (method == sisan::kIkkatuKeiri && !current && gendo > row->KisyuMisannyugaku) gendo = row->KisyuMisannyugaku;
         row->ToukiGendogaku = gendo;
 
         if (row->ToukiSannyuugakuInputKubun == 1) {
             row->ToukiSannyuugaku = row->ToukiSannyuugakuInput;
-        } else if (method == 1) {
+        } else if (method == sisan::kIkkatuKeiri) {
             row->ToukiSannyuugaku = gendo;
         } else {
             // Adjusted in the return: the whole cost is booked in the year of acquisition.

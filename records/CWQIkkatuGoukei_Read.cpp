@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CheckedColumnReader.h"
@@ -45,13 +46,13 @@ void CWQIkkatuGoukei::Read() {
                 reader.SetRow(rows.get());
                 for (const RecordColumn<IKKATUGOUKEI>& c : columns.columns) reader.Read(c, *row);
                 // Every method other than 1 counts as method 2, as its list does.
-                int32_t& counter = row->ShoukyakuHousiki == 1 ? k.IkkatuGoukeiMaxDataCounter1
+                int32_t& counter = row->ShoukyakuHousiki == sisan::kIkkatuKeiri ? k.IkkatuGoukeiMaxDataCounter1
                                                                : k.IkkatuGoukeiMaxDataCounter2;
                 counter = std::max(counter, row->DataCounter);
                 AppendRow(std::move(row));
             }
         }
-        for (int32_t method = 1; method <= 2; ++method) {
+        for (int32_t method = sisan::kIkkatuKeiri; method <= sisan::kIkkatuChousei; ++method) {
             auto sonota = std::make_unique<IKKATUGOUKEI>();
             sonota->SonotaKubun = 1;
             sonota->ShoukyakuHousiki = method;

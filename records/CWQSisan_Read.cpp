@@ -3,6 +3,7 @@
 // into marks, so the engine and the statements see consistent inputs.
 #include "records/CWQSisan.h"
 
+#include "calc/SisanRules.h"
 #include "data/ColumnIO.h"
 
 namespace wq {
@@ -65,7 +66,7 @@ void NormalizeSisan(SISAN& s) {
 
     // An asset depreciated over a lease period is not declared for the fixed-asset tax and
     // cannot be retired in place.
-    if (s.ShoukyakuHouhou == 5) {
+    if (s.ShoukyakuHouhou == sisan::kHouhouLease) {
         if (s.ZenkiJyokyakuKubun == 1) ClearJyokyaku(s);
         ClearYuushi(s);
         s.TiikiCode.clear();

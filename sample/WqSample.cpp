@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "calc/SisanRules.h"
 #include "core/CWQDB.h"
 #include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
@@ -284,7 +285,7 @@ void WriteAssetTypes(CWQDB& db, int32_t kubun) {
         db.SetColumnByte(rs, "BunriuKubun", t.bunrui);
         db.SetColumnByte(rs, "Shoukyakukubun", t.shoukyaku);
         // Individuals depreciate by the straight-line method unless they chose otherwise.
-        db.SetColumnByte(rs, "ShoukyakuHouhou", kubun == 2 && t.houhou != 0 ? 2 : t.houhou);
+        db.SetColumnByte(rs, "ShoukyakuHouhou", kubun == 2 && t.houhou != 0 ? sisan::kHouhouTeigaku : t.houhou);
         db.SetColumnByte(rs, "JhokyakuHouhou", t.jhokyaku);
         db.SetColumnLong(rs, "ZanzonWariai", t.zanzon);
         db.SetColumnLong(rs, "KanouGendogaku", t.gendo);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/SisanRules.h"
 #include "core/CWQDB.h"
 #include "core/text/WqFormat.h"
 #include "sample/WqSampleRows.h"
@@ -114,7 +115,7 @@ void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
         rows.Begin();
         rows.Text("SisanNaibuCode", Format("%012d", ++naibu));
         rows.Text("SisanCode", a.code);
-        rows.Links(depreciable && kSinkokuKind[a.type] != 0 && a.houhou != 5);
+        rows.Links(depreciable && kSinkokuKind[a.type] != 0 && a.houhou != sisan::kHouhouLease);
         rows.Byte("IdouUmu", 0);
         rows.Text("SisanSyuruiNaibuCode", Format("%08d", a.type));
         rows.Text("SisanMeishou", a.name);
@@ -139,7 +140,7 @@ void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
         double opening = before ? a.cost : 0;
         if (before && a.rate > 0) {
             opening = WqSampleOpeningBookValue(a.cost, acquired, y.from, a.rate, a.declining, a.oldRules);
-        } else if (before && a.houhou == 3) {
+        } else if (before && a.houhou == sisan::kHouhouKintou) {
             // Equal instalments over the months of the period.
             const int32_t held = (y.from / 10000 - acquired / 10000) * 12 + (y.from / 100 % 100 - acquired / 100 % 100);
             opening = a.cost - std::floor(a.cost * held / a.life);
