@@ -1,6 +1,21 @@
 # Build helpers shared by every folder.
 
-set(WQ_WARNINGS -Wall -Wextra)
+# -Wconversion catches a value cut short by an implicit narrowing (double to integer, a
+# wide integer into a narrow one), -Wshadow a name that hides another. clang counts sign
+# changes under -Wconversion as well, g++ does not: the fuzz build's clang is told to leave
+# them out, so that both compilers look for the same faults.
+set(WQ_WARNINGS -Wall -Wextra -Wshadow -Wconversion)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND WQ_WARNINGS -Wno-sign-conversion)
+endif()
+# Targets whose code still has a name hiding another; they build without -Wshadow until
+# it is renamed (wq_ui_select_tests: a local in ui/CDWQ0100_test.cpp). Empty the list
+# before -Werror is switched on.
+set(WQ_SHADOW_PENDING wq_ui_select_tests)
+# Turns every warning into an error, so that none can slip in.
+if(WQ_WERROR)
+  list(APPEND WQ_WARNINGS -Werror)
+endif()
 # float-cast-overflow is not part of "undefined": without it a double cut to an integer
 # that cannot hold it goes unnoticed.
 set(WQ_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
@@ -19,6 +34,9 @@ function(wq_apply_options target)
     return()
   endif()
   target_compile_options(${target} PRIVATE ${WQ_WARNINGS})
+  if(target IN_LIST WQ_SHADOW_PENDING)
+    target_compile_options(${target} PRIVATE -Wno-shadow)
+  endif()
   if(WQ_SANITIZE OR WQ_FUZZ)
     target_compile_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})

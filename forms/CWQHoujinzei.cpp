@@ -175,8 +175,8 @@ void CWQHoujinzei::SetDefault(BEPPYOU_KUBUN form) {
             m_Houjinzei.OutputSisanSyurui = 1;
             m_Houjinzei.CalcKessannKubun = 1;
             m_Houjinzei.PRShougakuBikouKubun = 1;
-            for (const auto& info : m_BepInfo) info->SetDefault();
-            for (const auto& info : m_BepInfo) info->GetDataPtr()->NendoString = _GetNendoString(0);
+            for (const auto& each : m_BepInfo) each->SetDefault();
+            for (const auto& each : m_BepInfo) each->GetDataPtr()->NendoString = _GetNendoString(0);
         }
     }
     WQ_CATCH("SetDefault()");

@@ -66,11 +66,11 @@ int CZVComboBox::FindStringExact(int startAfter, const std::string& text) const 
     return CB_ERR;
 }
 
-int CZVComboBox::SetItemData(int index, intptr_t data) {
+int CZVComboBox::SetItemData(int index, intptr_t value) {
     if (index < 0 || index >= count()) {
         return CB_ERR;
     }
-    setItemData(index, QVariant::fromValue<qlonglong>(data));
+    setItemData(index, QVariant::fromValue<qlonglong>(value));
     return 0;
 }
 

@@ -26,7 +26,7 @@ public:
     int SetCurSel(int index);
     std::string GetLBText(int index) const;
     int FindStringExact(int startAfter, const std::string& text) const;
-    int SetItemData(int index, intptr_t data);
+    int SetItemData(int index, intptr_t value);
     intptr_t GetItemData(int index) const;
     // With the extended interface the Down arrow opens the list instead of stepping the
     // selection.

@@ -216,12 +216,12 @@ void CZVListCtrl::SetRedraw(int redraw) {
     setUpdatesEnabled(redraw != 0);
 }
 
-int CZVListCtrl::SetItemData(int row, intptr_t data) {
+int CZVListCtrl::SetItemData(int row, intptr_t value) {
     if (row < 0 || row >= rowCount()) {
         return 0;
     }
     quiet_ = true;
-    Cell(row, 0)->setData(kDataRole, QVariant::fromValue<qlonglong>(data));
+    Cell(row, 0)->setData(kDataRole, QVariant::fromValue<qlonglong>(value));
     quiet_ = false;
     return 1;
 }

@@ -51,7 +51,7 @@ public:
     int EnsureVisible(int row, int partialOK);
     // 0 holds back painting while many rows are added; 1 paints again.
     void SetRedraw(int redraw);
-    int SetItemData(int row, intptr_t data);
+    int SetItemData(int row, intptr_t value);
     intptr_t GetItemData(int row) const;
 
 private:

@@ -12,7 +12,9 @@
 
 namespace wq {
 
-enum CIDRKEY {
+// A fixed underlying type makes any id a caller passes a value of the type, so an
+// unknown one is answered, not undefined.
+enum CIDRKEY : int32_t {
     CIDRKEY_REGKEY = 1,
 };
 

@@ -22,7 +22,7 @@ namespace wq::registry {
 // failure of the store's file also says, for the person at the screen, what is wrong
 // with which file.
 struct StoreError {
-    explicit StoreError(LONG code, std::string problem = std::string()) : code(code), problem(std::move(problem)) {}
+    explicit StoreError(LONG result, std::string text = std::string()) : code(result), problem(std::move(text)) {}
     LONG code;
     std::string problem;
     // Another process held the file longer than a call waits.
