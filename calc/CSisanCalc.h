@@ -309,16 +309,16 @@ private:
     // The opening value of the accounting side, with or without the tax adjustment.
     double KaikeiOpeningValue(SISAN* sisan, bool adjust);
     void ClearShoukyakuTukisuu(SISAN* sisan);
-    void _CalcShoukyakuTukisuu(SISAN* sisan, bool zeimu);
-    void _CalcSansyutuShoukyakugaku(SISAN* sisan, bool zeimu);
-    double _CalcKaiteiSyutokuKagaku(SISAN* sisan, int32_t side);
+    void CalcShoukyakuTukisuuFor(SISAN* sisan, bool zeimu);
+    void CalcSansyutuShoukyakugakuFor(SISAN* sisan, bool zeimu);
+    double CalcKaiteiSyutokuKagakuFor(SISAN* sisan, int32_t side);
     // The revised value of a switch that came in a year before this period, run forward
     // from the acquisition; nothing when the run switches in this period or later.
     std::optional<double> KaiteiBeforePeriod(SISAN* sisan, int32_t side, int32_t rate, double hoshou);
-    double _CalcKeisanKisogaku(SISAN* sisan, int32_t side);
-    int32_t _CalcShoukyakuritu(SISAN* sisan, bool asyuku);
-    void _CalcTotals(SISAN* sisan);
-    void _CalcJyokyosaimu(SISAN* sisan, int32_t dataCase);
+    double CalcKeisanKisogakuFor(SISAN* sisan, int32_t side);
+    int32_t CalcShoukyakurituFor(SISAN* sisan, bool asyuku);
+    void CalcTotals(SISAN* sisan);
+    void CalcJyokyosaimu(SISAN* sisan, int32_t dataCase);
     int32_t ErrorCheck110(SISAN* sisan);
     int32_t ErrorCheckTaiyouNennsuu(SISAN* sisan);
     int32_t ErrorCheck160(SISAN* sisan);
@@ -350,8 +350,8 @@ private:
     // This declaration's class as valued: an asset moved in from another region counts
     // as the continuing asset it is.
     int32_t ToukiBunrui(SISAN* sisan, const std::string& tiiki);
-    double _CalcChouboKagaku(SISAN* sisan, const std::string& tiiki, bool zenki);
-    double _CalcChouboKagakuH19(SISAN* sisan, const std::string& tiiki, bool zenki);
+    double CalcChouboKagakuFor(SISAN* sisan, const std::string& tiiki, bool zenki);
+    double CalcChouboKagakuH19For(SISAN* sisan, const std::string& tiiki, bool zenki);
     // The useful life the declaration values by.
     static int32_t SinkokuTaiyouNennsuu(const SISAN* sisan);
     // The book value the special, extra and increase steps cap by.
@@ -412,7 +412,7 @@ private:
     // month indexes of the range start and the calculation date; false when the block has
     // no months to fill.
     struct GetugakuRun;
-    bool _StartGetugakuRun(SISAN* rec, GetugakuRun& run);
+    bool StartGetugakuRun(SISAN* rec, GetugakuRun& run);
     // Special depreciation booked apart of the block being built.
     double m_GetugakuTokubetu = 0;
 
@@ -479,7 +479,7 @@ public:
     int32_t _IsToukiInputTekiyou(SISAN* sisan);
     // The floor after an impairment; leaseZanzon is the residual the lease-period method
     // keeps, kanendo chooses the floor of an asset impaired earlier.
-    double _GensonSaiteiBoka(SISAN* sisan, double leaseZanzon, bool kanendo);
+    double GensonSaiteiBoka(SISAN* sisan, double leaseZanzon, bool kanendo);
 
     // Ordinary depreciation around an impairment: before this period's one (no earlier
     // impairment / with one), after it, and of an asset impaired only earlier.
@@ -501,7 +501,7 @@ public:
     };
 
 private:
-    void _CalcGensonTCase(SISAN* sisan, bool kanendo);
+    void CalcGensonTCase(SISAN* sisan, bool kanendo);
     // The two parts before this period's impairment (without and after an earlier one)
     // differ in the fields they write, their method amounts and the query that stops the
     // increase while the five-year write-off runs.
@@ -512,34 +512,34 @@ private:
         GensonGaku (CSisanCalc::*houhou)(SISAN*);
         int32_t (CSisanCalc::*gonen)(SISAN*);
     };
-    void _GensonMaePart(SISAN* sisan, double kisyu, double floor, const GensonMaeSide& side);
-    int32_t _GensonGonenKubun(SISAN* sisan);
+    void GensonMaePart(SISAN* sisan, double kisyu, double floor, const GensonMaeSide& side);
+    int32_t GensonGonenKubun(SISAN* sisan);
     // A statutory rate table looked up by life, acquisition date and transitional rule.
     using GensonRateTable = int32_t (CSisanCalc::*)(int32_t, const YMDDATA&, int32_t, int32_t);
     // The table's rate of the life left, per unit, on the value after this period's impairment.
-    double _GensonTAtochouboRate(SISAN* sisan, GensonRateTable table, double unit);
+    double GensonTAtochouboRate(SISAN* sisan, GensonRateTable table, double unit);
     // The method amounts of the four parts by ShoukyakuHouhou.
-    GensonGaku _GensonMaeHouhouGaku(SISAN* sisan);
-    GensonGaku _GensonMaeKanendoHouhouGaku(SISAN* sisan);
-    GensonGaku _GensonGoHouhouGaku(SISAN* sisan);
-    double _GensonKanendoHouhouGaku(SISAN* sisan);
+    GensonGaku GensonMaeHouhouGaku(SISAN* sisan);
+    GensonGaku GensonMaeKanendoHouhouGaku(SISAN* sisan);
+    GensonGaku GensonGoHouhouGaku(SISAN* sisan);
+    double GensonKanendoHouhouGaku(SISAN* sisan);
     // The entered current depreciation cut to the months of use of its span.
-    double _GensonToukiInput(SISAN* sisan);
+    double GensonToukiInput(SISAN* sisan);
     // Fiscal years back from this period (0) to the one holding the date, searched no
     // further back than the useful life less 2; -1 when none holds it.
-    int32_t _GensonNendoKazu(SISAN* sisan, int32_t ymd);
+    int32_t GensonNendoKazu(SISAN* sisan, int32_t ymd);
     // Months the year's amounts run over: the period's, or the interim months.
     int32_t GensonKessanTukisuu() const;
-    bool _GensonStraddleStop(SISAN* sisan, double boka);
-    double _GensonKanendoGonenKiso(SISAN* sisan);
+    bool GensonStraddleStop(SISAN* sisan, double boka);
+    double GensonKanendoGonenKiso(SISAN* sisan);
     // The rate rules of the two after-impairment rates.
-    int32_t _GensonKBasicRate(SISAN* sisan);
-    int32_t _GensonKRevisedRate(SISAN* sisan);
-    int32_t _GensonTBasicRate(SISAN* sisan);
+    int32_t GensonKBasicRate(SISAN* sisan);
+    int32_t GensonKRevisedRate(SISAN* sisan);
+    int32_t GensonTBasicRate(SISAN* sisan);
     // The rate of a life left, looked up in the 200% table by rateLife, from the residual
     // kept and the basis the impairment left.
-    int32_t _GensonBasicRate(SISAN* sisan, int32_t life, int32_t rateLife, double residual, double basis);
-    int32_t _GensonAfterRate(SISAN* sisan, bool touki);
+    int32_t GensonBasicRate(SISAN* sisan, int32_t life, int32_t rateLife, double residual, double basis);
+    int32_t GensonAfterRate(SISAN* sisan, bool touki);
     // ===== end of the depreciation of impaired assets =====
 };
 

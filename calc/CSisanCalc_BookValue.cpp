@@ -139,7 +139,7 @@ void CSisanCalc::CalcChouboKagaku(SISAN* s, std::string tiiki) {
             CalcChouboKagakuH19(s, tiiki);
             return;
         }
-        s->ToukiChouboKingaku = _CalcChouboKagaku(s, tiiki, false);
+        s->ToukiChouboKingaku = CalcChouboKagakuFor(s, tiiki, false);
     }
     WQ_CATCH("CalcChouboKagaku()");
 }
@@ -150,24 +150,24 @@ void CSisanCalc::CalcChouboKagakuZenki(SISAN* s, std::string tiiki) {
             CalcChouboKagakuZenkiH19(s, tiiki);
             return;
         }
-        s->ZenChouboKingaku = _CalcChouboKagaku(s, tiiki, true);
+        s->ZenChouboKingaku = CalcChouboKagakuFor(s, tiiki, true);
     }
     WQ_CATCH("CalcChouboKagakuZenki()");
 }
 
 void CSisanCalc::CalcChouboKagakuH19(SISAN* s, std::string tiiki) {
-    WQ_TRY { s->ToukiChouboKingaku = _CalcChouboKagakuH19(s, tiiki, false); }
+    WQ_TRY { s->ToukiChouboKingaku = CalcChouboKagakuH19For(s, tiiki, false); }
     WQ_CATCH("CalcChouboKagakuH19()");
 }
 
 void CSisanCalc::CalcChouboKagakuZenkiH19(SISAN* s, std::string tiiki) {
-    WQ_TRY { s->ZenChouboKingaku = _CalcChouboKagakuH19(s, tiiki, true); }
+    WQ_TRY { s->ZenChouboKingaku = CalcChouboKagakuH19For(s, tiiki, true); }
     WQ_CATCH("CalcChouboKagakuZenkiH19()");
 }
 
 // ----- Old rules -----
 
-double CSisanCalc::_CalcChouboKagaku(SISAN* s, const std::string& tiiki, bool zenki) {
+double CSisanCalc::CalcChouboKagakuFor(SISAN* s, const std::string& tiiki, bool zenki) {
     const ChouboBasis b = Prepare(*this, s, zenki, SinkokuTaiyouNennsuu(s), [&] {
         return zenki ? GetSikokubunruiZenki(s, tiiki) : ToukiBunrui(s, tiiki);
     });
@@ -192,7 +192,7 @@ double CSisanCalc::_CalcChouboKagaku(SISAN* s, const std::string& tiiki, bool ze
 
 // ----- 2007 rules -----
 
-double CSisanCalc::_CalcChouboKagakuH19(SISAN* s, const std::string& tiiki, bool zenki) {
+double CSisanCalc::CalcChouboKagakuH19For(SISAN* s, const std::string& tiiki, bool zenki) {
     const ChouboBasis b = Prepare(*this, s, zenki, SinkokuTaiyouNennsuu(s), [&] {
         return zenki ? GetSikokubunruiZenki(s, tiiki) : ToukiBunrui(s, tiiki);
     });

@@ -105,18 +105,18 @@ void CSisanCalc::CalcAll(SISAN* s) {
         CalcChouboKagaku(s, tiiki);
         CalcChouboKagakuZenki(s, tiiki);
         CalcKazeiHyoujyungaku(s, tiiki);
-        _CalcTotals(s);
+        CalcTotals(s);
         // A working copy of a monthly block computes no blocks of its own.
         if (s->GetugakuKeisanchuu == 0) {
             CalcGetugaku(s);
             CalcYuukyuuKadou(s, 1);
         }
-        _CalcJyokyosaimu(s, c);
+        CalcJyokyosaimu(s, c);
     }
     WQ_CATCH("CalcAll()");
 }
 
-void CSisanCalc::_CalcTotals(SISAN* s) {
+void CSisanCalc::CalcTotals(SISAN* s) {
     s->GensonSonsituGaku = 0;
     s->ToukiShoukyakuGensonGaku = s->ToukiShoukyakugaku;
     s->ShoukyakuGensonRuikeiGaku = s->ShoukyakuRuikeiGaku;
@@ -136,7 +136,7 @@ void CSisanCalc::_CalcTotals(SISAN* s) {
     }
 }
 
-void CSisanCalc::_CalcJyokyosaimu(SISAN* s, int32_t c) {
+void CSisanCalc::CalcJyokyosaimu(SISAN* s, int32_t c) {
     if (s->JyokyosaimuKeijyouFlag != 1) {
         s->JyosaiGetugaku = GETUGAKUDATA{};
         return;

@@ -85,7 +85,7 @@ void CSisanCalc::CalcKaiteiSyutokuKagaku(SISAN* s, int32_t dataCase) {
         }
         return;
     }
-    s->KaiteiSyutokuKagaku = _CalcKaiteiSyutokuKagaku(s, kKaiteiFutuu);
+    s->KaiteiSyutokuKagaku = CalcKaiteiSyutokuKagakuFor(s, kKaiteiFutuu);
 }
 
 void CSisanCalc::CalcKaiteiSyutokuKagakuZeimu(SISAN* s, int32_t dataCase) {
@@ -101,7 +101,7 @@ void CSisanCalc::CalcKaiteiSyutokuKagakuZeimu(SISAN* s, int32_t dataCase) {
         }
         return;
     }
-    s->KaiteiSyutokuKagakuZeimu = _CalcKaiteiSyutokuKagaku(s, kKaiteiZeimu);
+    s->KaiteiSyutokuKagakuZeimu = CalcKaiteiSyutokuKagakuFor(s, kKaiteiZeimu);
 }
 
 void CSisanCalc::CalcKaiteiSyutokuKagakuAsyuku(SISAN* s, int32_t dataCase) {
@@ -114,7 +114,7 @@ void CSisanCalc::CalcKaiteiSyutokuKagakuAsyuku(SISAN* s, int32_t dataCase) {
         s->TeirituKintougakuInput_Asyuku = 0;
         return;
     }
-    s->KaiteiSyutokuKagaku_Asyuku = _CalcKaiteiSyutokuKagaku(s, kKaiteiAsyuku);
+    s->KaiteiSyutokuKagaku_Asyuku = CalcKaiteiSyutokuKagakuFor(s, kKaiteiAsyuku);
 }
 
 namespace {
@@ -176,7 +176,7 @@ private:
 // The book value at the start of the year in which the declining-balance amount first
 // falls under the guarantee amount, found by running the depreciation forward from this
 // period's opening value.
-double CSisanCalc::_CalcKaiteiSyutokuKagaku(SISAN* s, int32_t side) {
+double CSisanCalc::CalcKaiteiSyutokuKagakuFor(SISAN* s, int32_t side) {
     const bool asyuku = side == kKaiteiAsyuku;
     const int32_t life = s->TaiyouNennsuu;
     if (asyuku && s->TeirituKintougakuKubun_Asyuku == 1) return s->TeirituKintougakuInput_Asyuku;
@@ -286,7 +286,7 @@ std::optional<double> CSisanCalc::KaiteiBeforePeriod(SISAN* s, int32_t side, int
 
 void CSisanCalc::CalcKeisanKisogaku(SISAN* s) {
     WQ_TRY {
-        const double base = _CalcKeisanKisogaku(s, kKisoZeimu);
+        const double base = CalcKeisanKisogakuFor(s, kKisoZeimu);
         s->KeisanKisogaku = base;
         // In the five-year write-off the memorandum value stays on the books apart from
         // the base; added back here for the statements.
@@ -300,17 +300,17 @@ void CSisanCalc::CalcKeisanKisogakuAsyuku(SISAN* s) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
         if (kind > 3) throw CreateException(kBadAssyuku);
-        s->KeisanKisogaku_Asyuku = IsReserve(kind) ? _CalcKeisanKisogaku(s, kKisoAsyuku) : 0;
+        s->KeisanKisogaku_Asyuku = IsReserve(kind) ? CalcKeisanKisogakuFor(s, kKisoAsyuku) : 0;
     }
     WQ_CATCH("CalcKeisanKisogaku()");
 }
 
 void CSisanCalc::CalcKeisanKisogakuKaikei(SISAN* s) {
-    WQ_TRY { s->KeisanKisogakuKaikei = _CalcKeisanKisogaku(s, kKisoKaikei); }
+    WQ_TRY { s->KeisanKisogakuKaikei = CalcKeisanKisogakuFor(s, kKisoKaikei); }
     WQ_CATCH("CalcKeisanKisogakuKaikei()");
 }
 
-double CSisanCalc::_CalcKeisanKisogaku(SISAN* s, int32_t side) {
+double CSisanCalc::CalcKeisanKisogakuFor(SISAN* s, int32_t side) {
     const bool asyuku = side == kKisoAsyuku;
     const bool houhou = side == kKisoKaikei && KeisanSyoriHouhou() == 1;
     double cost = s->KaiteiSyutokugaku;

@@ -47,16 +47,16 @@ double CSisanCalc::KaikeiOpeningValue(SISAN* s, bool adjust) {
 // ----- Computed depreciation -----
 
 void CSisanCalc::CalcSansyutuShoukyakugaku(SISAN* s) {
-    WQ_TRY { _CalcSansyutuShoukyakugaku(s, false); }
+    WQ_TRY { CalcSansyutuShoukyakugakuFor(s, false); }
     WQ_CATCH("CalcSansyutuShoukyakugaku()");
 }
 
 void CSisanCalc::CalcSansyutuShoukyakugakuZeimu(SISAN* s) {
-    WQ_TRY { _CalcSansyutuShoukyakugaku(s, true); }
+    WQ_TRY { CalcSansyutuShoukyakugakuFor(s, true); }
     WQ_CATCH("CalcSansyutuShoukyakugakuZeimu()");
 }
 
-void CSisanCalc::_CalcSansyutuShoukyakugaku(SISAN* s, bool zeimu) {
+void CSisanCalc::CalcSansyutuShoukyakugakuFor(SISAN* s, bool zeimu) {
     double& result = zeimu ? s->SansyutuShoukyakugakuZeimu : s->SansyutuShoukyakugaku;
     double& seigenmae = zeimu ? s->SansyutuShoukyakugakuSeigenmaeZeimu : s->SansyutuShoukyakugakuSeigenmae;
     const int32_t kubun = DataKubun(s, 0);

@@ -100,7 +100,7 @@ int32_t CSisanCalc::_IsToukiInputTekiyou(SISAN* s) {
     WQ_CATCH("_IsToukiInputTekiyou()");
 }
 
-double CSisanCalc::_GensonToukiInput(SISAN* s) {
+double CSisanCalc::GensonToukiInput(SISAN* s) {
     double x = s->ToukishoukyakugakuInput;
     const int32_t k = _GetGetujiKubun(s, m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_KessanKubun, 0);
     const int32_t span = _GetGetujiTukisuu(k, s, PeriodStart(), PeriodEnd(), m_NendoData.CyuukannYMD.ymd, 0);
@@ -114,17 +114,17 @@ double CSisanCalc::_GensonToukiInput(SISAN* s) {
 // ----- The three cases -----
 
 void CSisanCalc::_CalcToukiShoukyakuGakuTouki(SISAN* s) {
-    WQ_TRY { _CalcGensonTCase(s, false); }
+    WQ_TRY { CalcGensonTCase(s, false); }
     WQ_CATCH("_CalcToukiShoukyakuGakuTouki()");
 }
 
 void CSisanCalc::_CalcToukiShoukyakuGakuRyouhou(SISAN* s) {
-    WQ_TRY { _CalcGensonTCase(s, true); }
+    WQ_TRY { CalcGensonTCase(s, true); }
     WQ_CATCH("_CalcToukiShoukyakuGakuRyouhou()");
 }
 
 // This period's impairment, with (kanendo) or without an earlier one.
-void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
+void CSisanCalc::CalcGensonTCase(SISAN* s, bool kanendo) {
     _CalcShoukyakuritu_2298(s);
     if (kanendo) {
         _CalcFutuuuShoukyakugaku_2176(s);
@@ -143,7 +143,7 @@ void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
     _CalcFutuuuShoukyakugaku_2174(s);
 
     s->GensonToukiShoukyakugaku = 0;
-    double floor = _GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
+    double floor = GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
     const double before = kanendo ? s->GensonMaeShoukyakugakuKanendo : s->GensonMaeShoukyakugaku;
     const double after = s->GensonGoShoukyakugaku;
     const double o = _GetGensonKisyuBoka(s);
@@ -161,7 +161,7 @@ void CSisanCalc::_CalcGensonTCase(SISAN* s, bool kanendo) {
     const double cap = Max0(q - floor);
 
     if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
-        double x = _GensonToukiInput(s);
+        double x = GensonToukiInput(s);
         if (x >= cap && (o < cap || o < s->GensonTSonsitu + x)) x = o - s->GensonTSonsitu;
         s->GensonToukiShoukyakugaku = x;
         return;
@@ -177,10 +177,10 @@ void CSisanCalc::_CalcToukiShoukyakuGakuKanendo(SISAN* s) {
         _CalcFutuuuShoukyakugaku_2173(s);
 
         const double o = _GetGensonKisyuBoka(s);
-        const double cap = Max0(o - _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
+        const double cap = Max0(o - GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
         s->GensonToukiShoukyakugaku = 0;
         if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
-            double x = _GensonToukiInput(s);
+            double x = GensonToukiInput(s);
             if (x >= cap && cap > o) x = o;
             s->GensonToukiShoukyakugaku = x;
             return;

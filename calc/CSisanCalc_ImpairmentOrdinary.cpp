@@ -70,20 +70,20 @@ int32_t CSisanCalc::GensonKessanTukisuu() const {
 
 // Lease-period straight line keeps the residual the impairment left; the other methods
 // stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
-double CSisanCalc::_GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
+double CSisanCalc::GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
     if (s->ShoukyakuHouhou == sisan::kHouhouLease) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
     return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
 }
 
 // An old asset already at its 5% amount in the year the rules changed takes nothing.
-bool CSisanCalc::_GensonStraddleStop(SISAN* s, double boka) {
+bool CSisanCalc::GensonStraddleStop(SISAN* s, double boka) {
     return IsOld(s) && _fnSelectKingaku(s, 22) >= boka && PeriodStart() < sisan::kRules2007 &&
            PeriodEnd() >= sisan::kRules2007;
 }
 
 // The five-year write-off after an earlier impairment: the 5% amount (the residual of
 // livestock and plants) less the memorandum value.
-double CSisanCalc::_GensonKanendoGonenKiso(SISAN* s) {
+double CSisanCalc::GensonKanendoGonenKiso(SISAN* s) {
     return (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
 }
 
@@ -105,9 +105,9 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2172(SISAN* s) {
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = _GetGensonKisyuBoka(s);
         const double floor = _fnSelectKingaku(s, 20);
-        _GensonMaePart(s, b0, floor,
+        GensonMaePart(s, b0, floor,
                        {&SISAN::GensonMaeShoukyakugaku, &SISAN::GensonMaeNengaku, &SISAN::GensonMaeTukigaku,
-                        &CSisanCalc::_GensonMaeHouhouGaku, &CSisanCalc::_GensonGonenKubun});
+                        &CSisanCalc::GensonMaeHouhouGaku, &CSisanCalc::GensonGonenKubun});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2172()");
@@ -118,22 +118,22 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2176(SISAN* s) {
         s->GensonMaeShoukyakugakuKanendo = 0;
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
-        const double floor = _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true);
-        _GensonMaePart(s, b0, floor,
+        const double floor = GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true);
+        GensonMaePart(s, b0, floor,
                        {&SISAN::GensonMaeShoukyakugakuKanendo, &SISAN::GensonMaeNengakuKanendo,
-                        &SISAN::GensonMaeTukigakuKanendo, &CSisanCalc::_GensonMaeKanendoHouhouGaku,
+                        &SISAN::GensonMaeTukigakuKanendo, &CSisanCalc::GensonMaeKanendoHouhouGaku,
                         &CSisanCalc::IsKintouShoukyaku5NenGenson});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2176()");
 }
 
-int32_t CSisanCalc::_GensonGonenKubun(SISAN* s) { return _fnSelectKubun(s, 21); }
+int32_t CSisanCalc::GensonGonenKubun(SISAN* s) { return _fnSelectKubun(s, 21); }
 
 // The part before this period's impairment on the opening value b0, kept above the floor
 // with the special depreciation of the months before: what brings b0 down to an entered
 // book value, or the method's (or the arbitrary) amount with the increase.
-void CSisanCalc::_GensonMaePart(SISAN* s, double b0, double floor, const GensonMaeSide& side) {
+void CSisanCalc::GensonMaePart(SISAN* s, double b0, double floor, const GensonMaeSide& side) {
     const int32_t mp = m_NendoData.ToukiTukisuu;
     const int32_t mb = s->GensonMaeTukisuu;
     const double sp = s->TokubetuShoukyakugaku;
@@ -167,7 +167,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const bool kanendo = IsKanendoGenson(s) == 1;
         const double oa = Max0(_GetGensonKisyuBoka(s) - s->GensonTSonsitu - s->GensonMaeShoukyakugaku);
-        const double floor = _GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
+        const double floor = GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
         const int32_t mp = m_NendoData.ToukiTukisuu;
         const int32_t mb = s->GensonMaeTukisuu;
         const double sp = s->TokubetuShoukyakugaku;
@@ -184,7 +184,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
             return 0;
         }
 
-        const GensonGaku gaku = _GensonGoHouhouGaku(s);
+        const GensonGaku gaku = GensonGoHouhouGaku(s);
         s->GensonGoNengaku = gaku.nengaku;
         s->GensonGoTukigaku = gaku.tukigaku;
         const bool ninni = s->NinniShoukyakuInputKubun == 1;
@@ -221,14 +221,14 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
         s->GensonKanendoShoukyakugaku = 0;
         if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
-        const double cap = Max0(b0 - _GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
+        const double cap = Max0(b0 - GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
         if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
-            double x = _GensonToukiInput(s);
+            double x = GensonToukiInput(s);
             if (x >= cap && cap > b0) x = b0;
             s->GensonKanendoShoukyakugaku = x;
             return 0;
         }
-        double x = _GensonKanendoHouhouGaku(s);
+        double x = GensonKanendoHouhouGaku(s);
         if (s->NinniShoukyakuInputKubun == 1) x = s->NinniShoukyakuInput;
         if (IsKintouShoukyaku5NenGenson(s) == 0 && s->ZoukaJissiKubun == 1) {
             x += RoundSyoukyaku(s->ZoukaInputKubun == 1 ? s->ZoukaInput : s->ZoukaWriai * x / 100);
@@ -243,7 +243,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
 
 // Before this period's impairment, without an earlier one: the rate before it on the
 // ordinary basis, for the year and for the months before.
-CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
+CSisanCalc::GensonGaku CSisanCalc::GensonMaeHouhouGaku(SISAN* s) {
     GensonGaku g;
     const int32_t mp = m_NendoData.ToukiTukisuu;
     if (mp <= 0) return g;
@@ -251,7 +251,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
     const double r = s->GensonMaeShoukyakuritu;
     const bool old = IsOld(s);
     const double o = _GetGensonKisyuBoka(s);
-    const bool straddleStop = _GensonStraddleStop(s, o);
+    const bool straddleStop = GensonStraddleStop(s, o);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1;
     auto gonen = [&] {
         const double b = _fnSelectKingaku(s, 23);
@@ -318,17 +318,17 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeHouhouGaku(SISAN* s) {
 
 // Before this period's impairment, after an earlier one: the rate after the earlier
 // impairment on the basis it left.
-CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
+CSisanCalc::GensonGaku CSisanCalc::GensonMaeKanendoHouhouGaku(SISAN* s) {
     GensonGaku g;
     const int32_t mp = m_NendoData.ToukiTukisuu;
     if (mp <= 0) return g;
     const int32_t mb = s->GensonMaeTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
-    const bool straddleStop = _GensonStraddleStop(s, s->Kisyuchoubokakaku);
+    const bool straddleStop = GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1 ? _GensonKanendoGonenKiso(s) : 0;
+        const double b = IsKanendoGenson(s) == 1 ? GensonKanendoGonenKiso(s) : 0;
         g.nengaku = RoundSyoukyaku(mp * b / 60);
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
@@ -395,7 +395,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonMaeKanendoHouhouGaku(SISAN* s) {
 
 // After this period's impairment: the rate after it on the book value it left, for the
 // settlement months after it (year) and the depreciation months after it.
-CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
+CSisanCalc::GensonGaku CSisanCalc::GensonGoHouhouGaku(SISAN* s) {
     GensonGaku g;
     const int32_t m = GensonKessanTukisuu();
     if (m <= 0) return g;
@@ -406,7 +406,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
     const bool old = IsOld(s);
     const double ato = s->GensonTAtochoubo;
     const bool kanendo = IsKanendoGenson(s) == 1;
-    const bool straddleStop = _GensonStraddleStop(s, ato);
+    const bool straddleStop = GensonStraddleStop(s, ato);
     const int32_t gonenFlag = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
                              (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) || gonenFlag != 1;
@@ -414,7 +414,7 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
         double b = 0;
         if (kanendo) {
             if (IsKintouShoukyaku5NenGenson(s) == 1) {
-                b = _GensonKanendoGonenKiso(s);
+                b = GensonKanendoGonenKiso(s);
             }
         } else {
             b = _fnSelectKingaku(s, 23);
@@ -476,17 +476,17 @@ CSisanCalc::GensonGaku CSisanCalc::_GensonGoHouhouGaku(SISAN* s) {
 
 // An asset impaired only in an earlier period: the rate after that impairment over the
 // depreciation months of the period.
-double CSisanCalc::_GensonKanendoHouhouGaku(SISAN* s) {
+double CSisanCalc::GensonKanendoHouhouGaku(SISAN* s) {
     const int32_t m = GensonKessanTukisuu();
     const int32_t n = s->ShoukyakuTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
-    const bool straddleStop = _GensonStraddleStop(s, s->Kisyuchoubokakaku);
+    const bool straddleStop = GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
                              (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) ||
                              IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1 ? _GensonKanendoGonenKiso(s) : 0;
+        const double b = IsKanendoGenson(s) == 1 ? GensonKanendoGonenKiso(s) : 0;
         return RoundSyoukyaku(n * b / 60);
     };
     switch (s->ShoukyakuHouhou) {

@@ -126,9 +126,9 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
 
 // Declining balance and straight line after an impairment: an old asset of a period under
 // the 2007 rules goes through the five-year test first.
-int32_t CSisanCalc::_GensonAfterRate(SISAN* s, bool touki) {
+int32_t CSisanCalc::GensonAfterRate(SISAN* s, bool touki) {
     const int32_t houhou = s->ShoukyakuHouhou;
-    auto basic = [&] { return touki ? _GensonTBasicRate(s) : _GensonKBasicRate(s); };
+    auto basic = [&] { return touki ? GensonTBasicRate(s) : GensonKBasicRate(s); };
     if (houhou == sisan::kHouhouTeigaku && IsIntangible(s)) return basic();
     if (!IsTangible(s) || (houhou != sisan::kHouhouTeiritu && houhou != sisan::kHouhouTeigaku)) return 0;
     if (!IsOld(s)) {
@@ -149,7 +149,7 @@ int32_t CSisanCalc::_GensonAfterRate(SISAN* s, bool touki) {
         }
         if (s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ||
             (s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1)) {
-            return _GensonKRevisedRate(s);
+            return GensonKRevisedRate(s);
         }
         return basic();
     }
@@ -174,7 +174,7 @@ void CSisanCalc::_CalcGensonKShoukyakuritu(SISAN* s) {
             s->GensonKShoukyakuKeisan = s->GensonKShoukyaku;
             return;
         }
-        s->GensonKShoukyakuKeisan = _GensonAfterRate(s, false);
+        s->GensonKShoukyakuKeisan = GensonAfterRate(s, false);
     }
     WQ_CATCH("_CalcGensonKShoukyakuritu()");
 }
@@ -187,7 +187,7 @@ void CSisanCalc::_CalcGensonTShoukyakuritu(SISAN* s) {
             s->GensonTShoukyakuKeisan = s->GensonTShoukyaku;
             return;
         }
-        s->GensonTShoukyakuKeisan = _GensonAfterRate(s, true);
+        s->GensonTShoukyakuKeisan = GensonAfterRate(s, true);
     }
     WQ_CATCH("_CalcGensonTShoukyakuritu()");
 }
@@ -204,7 +204,7 @@ int32_t KanendoRateLife(const SISAN* s) {
 
 }  // namespace
 
-int32_t CSisanCalc::_GensonKRevisedRate(SISAN* s) {
+int32_t CSisanCalc::GensonKRevisedRate(SISAN* s) {
     const int32_t life = s->GensonKTaiyou;
     if (!InLife(life)) return 0;
     const int32_t rateLife = KanendoRateLife(s);
@@ -222,7 +222,7 @@ int32_t CSisanCalc::_GensonKRevisedRate(SISAN* s) {
     return GensonUpByTenths(SettlementMonthsM1(), kaitei());
 }
 
-int32_t CSisanCalc::_GensonKBasicRate(SISAN* s) {
+int32_t CSisanCalc::GensonKBasicRate(SISAN* s) {
     int32_t life = s->GensonKTaiyou;
     if (!InLife(life)) return 0;
     double basis = s->GensonKAtochoubo;
@@ -232,19 +232,19 @@ int32_t CSisanCalc::_GensonKBasicRate(SISAN* s) {
     }
     // A changed life beyond the tables has no rate.
     if (!InLife(life)) return 0;
-    return _GensonBasicRate(s, life, KanendoRateLife(s), s->GensonKZanzonKeisan, basis);
+    return GensonBasicRate(s, life, KanendoRateLife(s), s->GensonKZanzonKeisan, basis);
 }
 
-int32_t CSisanCalc::_GensonTBasicRate(SISAN* s) {
+int32_t CSisanCalc::GensonTBasicRate(SISAN* s) {
     const int32_t life = s->GensonTTaiyouKeisan;
     if (!InLife(life)) return 0;
-    return _GensonBasicRate(s, life, life, s->GensonTZanzonKeisan, s->GensonTAtochoubo);
+    return GensonBasicRate(s, life, life, s->GensonTZanzonKeisan, s->GensonTAtochoubo);
 }
 
 // The rate of the life left after an impairment: the table's, or for old declining
 // balance the one that brings the basis down to the residual kept. A short year raises
 // the new rates by the first decimal and stretches the old life instead.
-int32_t CSisanCalc::_GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, double residual, double basis) {
+int32_t CSisanCalc::GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, double residual, double basis) {
     const bool old = IsOld(s);
     auto teiritu = [&] {
         return InLife(rateLife)

@@ -108,7 +108,7 @@ void CSisanCalc::_CalcGensonSonsituGoukei(SISAN* s) {
 
 // ----- After this period's impairment -----
 
-int32_t CSisanCalc::_GensonNendoKazu(SISAN* s, int32_t ymd) {
+int32_t CSisanCalc::GensonNendoKazu(SISAN* s, int32_t ymd) {
     if (ymd >= PeriodStart() && ymd <= PeriodEnd()) return 0;
     // A life beyond the tables is no life the search could end in.
     const int32_t last = s->TaiyouNennsuu - 2 < StatutoryRates::kMaxLife ? s->TaiyouNennsuu - 2
@@ -142,7 +142,7 @@ void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) {
         const int32_t service = s->KyouyouNengappi.ymd;
         switch (s->ShoukyakuHouhou) {
             case sisan::kHouhouTeiritu: case sisan::kHouhouTeigaku: {
-                const int32_t years = _GensonNendoKazu(s, service);
+                const int32_t years = GensonNendoKazu(s, service);
                 if (years < 0) {
                     s->GensonTTaiyouKeisan = 1;
                     return;
@@ -194,7 +194,7 @@ void CSisanCalc::_CalcGensonTZanzon(SISAN* s) {
 void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->GensonTChouseimaeShoukyakugaku = 0;
-        s->GensonTChouseimaeShoukyakugaku = _GensonTAtochouboRate(s, &CSisanCalc::GetShoukyakurituTeiritu, 1000);
+        s->GensonTChouseimaeShoukyakugaku = GensonTAtochouboRate(s, &CSisanCalc::GetShoukyakurituTeiritu, 1000);
     }
     WQ_CATCH("_CalcGensonTChouseimaeShoukyakugaku()");
 }
@@ -202,13 +202,13 @@ void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
 void CSisanCalc::_CalcGensonTHoshougaku(SISAN* s) {
     WQ_TRY {
         s->GensonTHoshougaku = 0;
-        s->GensonTHoshougaku = _GensonTAtochouboRate(s, &CSisanCalc::GetHoshouritu, 100000);
+        s->GensonTHoshougaku = GensonTAtochouboRate(s, &CSisanCalc::GetHoshouritu, 100000);
     }
     WQ_CATCH("_CalcGensonTHoshougaku()");
 }
 
 // Only declining balance from 2007 impaired this period, with a life the tables hold.
-double CSisanCalc::_GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
+double CSisanCalc::GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
     const int32_t life = s->GensonTTaiyouKeisan;
     if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return 0;
     const int32_t rate = (this->*table)(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
@@ -269,7 +269,7 @@ void CSisanCalc::_CalcGensonKKiso(SISAN* s) {
             s->GensonTaiyouNennsuuHenkouKubun == 1 ? s->GensonKisyubokaKeisan : s->GensonKAtochoubo;
         const int32_t rate = s->GensonKShoukyakuKeisan;
         double r = base - RoundSyoukyaku(rest * base * rate / 12 / 1000);
-        const int32_t years = _GensonNendoKazu(s, date);
+        const int32_t years = GensonNendoKazu(s, date);
         if (years < 0) return;
         for (int32_t i = 1; i < years; ++i) r -= RoundSyoukyaku(rate * r / 1000);
         s->GensonKKisoKeisan = r;

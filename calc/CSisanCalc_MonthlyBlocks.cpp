@@ -467,7 +467,7 @@ struct CSisanCalc::GetugakuRun {
 // The temporary calculator computes as its creator does, with the same calculation method.
 // False when the block has no months to fill: a range that starts or ends outside the
 // year, a record the checks refuse, or nothing to spread.
-bool CSisanCalc::_StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
+bool CSisanCalc::StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
     const KANYOSAKI& k = Kanyosaki();
     run.t.SetData(m_pData);
     run.t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
@@ -499,7 +499,7 @@ void CSisanCalc::CalcGetugaku(SISAN* rec) {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
         GetugakuRun run;
-        const bool fillable = _StartGetugakuRun(rec, run);
+        const bool fillable = StartGetugakuRun(rec, run);
         auto& [t, m, w, snap, pe, rs, rc] = run;
 
         GETUGAKUDATA block;
@@ -561,7 +561,7 @@ void CSisanCalc::CalcJyosaiGetugaku(SISAN* rec) {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
         GetugakuRun run;
-        const bool fillable = _StartGetugakuRun(rec, run);
+        const bool fillable = StartGetugakuRun(rec, run);
         auto& [t, m, w, snap, pe, rs, rc] = run;
 
         GETUGAKUDATA block;

@@ -163,7 +163,7 @@ void CSisanCalc::ClearShoukyakuTukisuu(SISAN* s) {
 
 // The ordinary side may clear the entered months of a record without months; the tax side
 // reads what the ordinary side kept and only writes its own count.
-void CSisanCalc::_CalcShoukyakuTukisuu(SISAN* s, bool zeimu) {
+void CSisanCalc::CalcShoukyakuTukisuuFor(SISAN* s, bool zeimu) {
     int32_t& result = zeimu ? s->ShoukyakuTukisuuZeimu : s->ShoukyakuTukisuu;
     auto none = [&] {
         if (zeimu) {
@@ -225,12 +225,12 @@ void CSisanCalc::_CalcShoukyakuTukisuu(SISAN* s, bool zeimu) {
 }
 
 void CSisanCalc::CalcShoukyakuTukisuu(SISAN* s) {
-    WQ_TRY { _CalcShoukyakuTukisuu(s, false); }
+    WQ_TRY { CalcShoukyakuTukisuuFor(s, false); }
     WQ_CATCH("CalcShoukyakuTukisuu()");
 }
 
 void CSisanCalc::CalcShoukyakuTukisuuZeimu(SISAN* s) {
-    WQ_TRY { _CalcShoukyakuTukisuu(s, true); }
+    WQ_TRY { CalcShoukyakuTukisuuFor(s, true); }
     WQ_CATCH("CalcShoukyakuTukisuuZeimu()");
 }
 

@@ -31,7 +31,7 @@ int32_t ZanzonTaiyouRitu(int32_t a, int32_t b) {
 void CSisanCalc::CalcShoukyakuritu(SISAN* s) {
     WQ_TRY {
         s->KeisanTaiyouNennsuu = 0;
-        s->Shoukyakuritu = _CalcShoukyakuritu(s, false);
+        s->Shoukyakuritu = CalcShoukyakurituFor(s, false);
     }
     WQ_CATCH("CalcShoukyakuritu()");
 }
@@ -42,14 +42,14 @@ void CSisanCalc::CalcShoukyakurituAsyuku(SISAN* s) {
         const int32_t kind = s->AssyukuKeiriKubun;
         if (kind == 0 || kind == 1) return;
         if (kind > 3) throw CreateException(kBadAssyuku);
-        s->Shoukyakuritu_Asyuku = _CalcShoukyakuritu(s, true);
+        s->Shoukyakuritu_Asyuku = CalcShoukyakurituFor(s, true);
     }
     WQ_CATCH("CalcShoukyakuritu()");
 }
 
 // The ordinary side also fixes KeisanTaiyouNennsuu; the compressed-entry side follows the
 // rules of a corporation for every business and reads the life the ordinary side left.
-int32_t CSisanCalc::_CalcShoukyakuritu(SISAN* s, bool asyuku) {
+int32_t CSisanCalc::CalcShoukyakurituFor(SISAN* s, bool asyuku) {
     const int32_t life = s->TaiyouNennsuu;
     if (s->SisanSyuruiRecord == nullptr || life < 1 || life > 100) return 0;
     const int32_t c = DataCase(s);

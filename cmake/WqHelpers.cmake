@@ -8,10 +8,6 @@ set(WQ_WARNINGS -Wall -Wextra -Wshadow -Wconversion)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   list(APPEND WQ_WARNINGS -Wno-sign-conversion)
 endif()
-# Targets whose code still has a name hiding another; they build without -Wshadow until
-# it is renamed (wq_ui_select_tests: a local in ui/CDWQ0100_test.cpp). Empty the list
-# before -Werror is switched on.
-set(WQ_SHADOW_PENDING wq_ui_select_tests)
 # Turns every warning into an error, so that none can slip in.
 if(WQ_WERROR)
   list(APPEND WQ_WARNINGS -Werror)
@@ -34,9 +30,6 @@ function(wq_apply_options target)
     return()
   endif()
   target_compile_options(${target} PRIVATE ${WQ_WARNINGS})
-  if(target IN_LIST WQ_SHADOW_PENDING)
-    target_compile_options(${target} PRIVATE -Wno-shadow)
-  endif()
   if(WQ_SANITIZE OR WQ_FUZZ)
     target_compile_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${WQ_SANITIZER_FLAGS})

@@ -64,24 +64,24 @@ void CWQOutPutBase::MakeData() {
 // on that order.
 void CWQOutPutBase::CollectLines() {
     const int32_t kind = _m_OutPutKind;
-    if (kind == 1 || kind == 3 || kind == 6) _CollectSisan();
+    if (kind == 1 || kind == 3 || kind == 6) CollectSisan();
     if (kind == 2) {
-        _CollectIkkatuMeisai();
-        _CollectIkkatuGoukei(Kanyosaki().ShoukyakuHousiki, true);
+        CollectIkkatuMeisai();
+        CollectIkkatuGoukei(Kanyosaki().ShoukyakuHousiki, true);
     }
     if (kind == 3) {
         // The last row of each list holds the details tied to no year and is no
         // statement line.
-        _CollectIkkatuGoukei(1, false);
-        _CollectIkkatuGoukei(2, false);
+        CollectIkkatuGoukei(1, false);
+        CollectIkkatuGoukei(2, false);
     }
-    if (kind == 5 || kind == 6) _CollectShougakuSisan();
-    if (kind == 7) _CollectLeaseSisan();
+    if (kind == 5 || kind == 6) CollectShougakuSisan();
+    if (kind == 7) CollectLeaseSisan();
 }
 
 // An asset-retirement obligation would get a second line of its own when the settings
 // asked for obligation lines; the settings have no such switch, so it never does.
-void CWQOutPutBase::_CollectSisan() {
+void CWQOutPutBase::CollectSisan() {
     CWQSisan* table = _m_Data->GetSisan();
     if (table == nullptr) return;
     const int32_t count = table->GetDataCount();
@@ -96,7 +96,7 @@ void CWQOutPutBase::_CollectSisan() {
     }
 }
 
-void CWQOutPutBase::_CollectIkkatuMeisai() {
+void CWQOutPutBase::CollectIkkatuMeisai() {
     CWQIkkatuMeisai* table = _m_Data->GetIkkatuMeisai();
     if (table == nullptr) return;
     for (int32_t i = 0; i < table->GetDataCount(); ++i) {
@@ -109,7 +109,7 @@ void CWQOutPutBase::_CollectIkkatuMeisai() {
     }
 }
 
-void CWQOutPutBase::_CollectIkkatuGoukei(int32_t method, bool withSonota) {
+void CWQOutPutBase::CollectIkkatuGoukei(int32_t method, bool withSonota) {
     CWQIkkatuGoukei* table = _m_Data->GetIkkatuGoukei();
     if (table == nullptr) return;
     const int32_t last = table->GetDataMaxIndex(method);
@@ -125,7 +125,7 @@ void CWQOutPutBase::_CollectIkkatuGoukei(int32_t method, bool withSonota) {
     }
 }
 
-void CWQOutPutBase::_CollectShougakuSisan() {
+void CWQOutPutBase::CollectShougakuSisan() {
     CWQShougakuSisan* table = _m_Data->GetShougakuSisan();
     if (table == nullptr) return;
     for (int32_t i = 0; i < table->GetDataCount(); ++i) {
@@ -138,7 +138,7 @@ void CWQOutPutBase::_CollectShougakuSisan() {
     }
 }
 
-void CWQOutPutBase::_CollectLeaseSisan() {
+void CWQOutPutBase::CollectLeaseSisan() {
     CWQLeaseSisan* table = _m_Data->GetLeaseSisan();
     if (table == nullptr) return;
     for (int32_t i = 0; i < table->GetDataCount(); ++i) {
@@ -178,7 +178,7 @@ void CWQOutPutBase::ClearData(PRLINE* line) {
     WQ_CATCH("ClearData()");
 }
 
-PRITEM& CWQOutPutBase::_NewItem(PRLINE* line, int32_t id, int32_t kind) {
+PRITEM& CWQOutPutBase::NewItem(PRLINE* line, int32_t id, int32_t kind) {
     if (line == nullptr) throw CreateException(kNullLine);
     if (!line->ItemMap) line->ItemMap = std::make_unique<PRITEMMAP>();
     PRITEM& entry = (*line->ItemMap)[id];
@@ -187,22 +187,22 @@ PRITEM& CWQOutPutBase::_NewItem(PRLINE* line, int32_t id, int32_t kind) {
 }
 
 void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, const std::string* text) {
-    WQ_TRY { _NewItem(line, id, KOUMOKU_TEXT).Value = text; }
+    WQ_TRY { NewItem(line, id, KOUMOKU_TEXT).Value = text; }
     WQ_CATCH("MakePRItem()");
 }
 
 void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, const double* amount) {
-    WQ_TRY { _NewItem(line, id, KOUMOKU_KINGAKU).Value = amount; }
+    WQ_TRY { NewItem(line, id, KOUMOKU_KINGAKU).Value = amount; }
     WQ_CATCH("MakePRItem()");
 }
 
 void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, const int32_t* number) {
-    WQ_TRY { _NewItem(line, id, KOUMOKU_INT).Value = number; }
+    WQ_TRY { NewItem(line, id, KOUMOKU_INT).Value = number; }
     WQ_CATCH("MakePRItem()");
 }
 
 void CWQOutPutBase::MakePRItem(PRLINE* line, int32_t id, int32_t kind) {
-    WQ_TRY { _NewItem(line, id, kind); }
+    WQ_TRY { NewItem(line, id, kind); }
     WQ_CATCH("MakePRItem()");
 }
 
@@ -211,7 +211,7 @@ void CWQOutPutBase::MakePRText(PRLINE* line, int32_t id, const std::string& text
         if (line == nullptr) throw CreateException(kNullLine);
         if (!line->TextMap) line->TextMap = std::make_unique<PRTEXTMAP>();
         (*line->TextMap)[id] = text;
-        _NewItem(line, id, KOUMOKU_TEXTMAP);
+        NewItem(line, id, KOUMOKU_TEXTMAP);
     }
     WQ_CATCH("MakePRItem()");
 }

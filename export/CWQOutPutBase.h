@@ -111,12 +111,12 @@ protected:
 
 private:
     void CollectLines();
-    void _CollectSisan();
-    void _CollectIkkatuMeisai();
-    void _CollectIkkatuGoukei(int32_t method, bool withSonota);
-    void _CollectShougakuSisan();
-    void _CollectLeaseSisan();
-    PRITEM& _NewItem(PRLINE* line, int32_t id, int32_t kind);
+    void CollectSisan();
+    void CollectIkkatuMeisai();
+    void CollectIkkatuGoukei(int32_t method, bool withSonota);
+    void CollectShougakuSisan();
+    void CollectLeaseSisan();
+    PRITEM& NewItem(PRLINE* line, int32_t id, int32_t kind);
 };
 
 }  // namespace wq

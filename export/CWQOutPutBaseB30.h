@@ -89,8 +89,8 @@ private:
         std::string type;
         int32_t date = 0;
     };
-    int32_t _CompareKeys(const SortKey& a, const SortKey& b, int32_t mode, int32_t descending) const;
-    SortKey _MakeSortKey(const PRLINE* line) const;
+    int32_t CompareKeys(const SortKey& a, const SortKey& b, int32_t mode, int32_t descending) const;
+    SortKey MakeSortKey(const PRLINE* line) const;
 
     // ----- The column builders, in the order MakeLineData runs them -----
     void _fnMakeSisanMeiJyoudan(PRLINE* line);

@@ -40,7 +40,7 @@ int32_t CWQOutPutBaseB30::DataSort() {
 
 // The type is the grouping key the selection wrote: the type's code, or the mark of an
 // asset without a type record, which then sorts as a group of its own.
-CWQOutPutBaseB30::SortKey CWQOutPutBaseB30::_MakeSortKey(const PRLINE* line) const {
+CWQOutPutBaseB30::SortKey CWQOutPutBaseB30::MakeSortKey(const PRLINE* line) const {
     SortKey key;
     const SISAN* data = line->SisanData;
     if (line->SisanRecord != nullptr) {
@@ -56,7 +56,7 @@ CWQOutPutBaseB30::SortKey CWQOutPutBaseB30::_MakeSortKey(const PRLINE* line) con
 }
 
 // 1 when the line of key a must come after the line of key b.
-int32_t CWQOutPutBaseB30::_CompareKeys(const SortKey& a, const SortKey& b, int32_t mode, int32_t descending) const {
+int32_t CWQOutPutBaseB30::CompareKeys(const SortKey& a, const SortKey& b, int32_t mode, int32_t descending) const {
     auto byCode = [&] { return Cp932Compare(a.code, b.code) > 0 ? 1 : 0; };
     auto byDate = [&] {
         if (a.date == b.date) return byCode();
@@ -88,11 +88,11 @@ int32_t CWQOutPutBaseB30::_Sort(int32_t mode, int32_t descending) {
             _m_LineArray.begin(), _m_LineArray.end(), [](const auto& l) { return l->GyouKubun != GYOU_SISAN; }));
         const size_t n = _m_LineArray.size() - others;
         std::vector<SortKey> keys(n);
-        for (size_t i = 0; i < n; ++i) keys[i] = _MakeSortKey(_m_LineArray[i].get());
+        for (size_t i = 0; i < n; ++i) keys[i] = MakeSortKey(_m_LineArray[i].get());
         std::vector<size_t> order(n);
         std::iota(order.begin(), order.end(), size_t{0});
         std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-            return _CompareKeys(keys[y], keys[x], mode, descending) == 1;
+            return CompareKeys(keys[y], keys[x], mode, descending) == 1;
         });
         std::vector<std::unique_ptr<PRLINE>> sorted;
         sorted.reserve(n);
@@ -122,22 +122,22 @@ int32_t CWQOutPutBaseB30::_SortCompara(int32_t i, int32_t j, int32_t mode, int32
 }
 
 int32_t CWQOutPutBaseB30::_SortComparaCase1(int32_t i, int32_t j) {
-    WQ_TRY { return _CompareKeys(_MakeSortKey(GetLineDataPtr(i)), _MakeSortKey(GetLineDataPtr(j)), 1, 0); }
+    WQ_TRY { return CompareKeys(MakeSortKey(GetLineDataPtr(i)), MakeSortKey(GetLineDataPtr(j)), 1, 0); }
     WQ_CATCH("_SortComparaCase1()");
 }
 
 int32_t CWQOutPutBaseB30::_SortComparaCase2(int32_t i, int32_t j, int32_t descending) {
-    WQ_TRY { return _CompareKeys(_MakeSortKey(GetLineDataPtr(i)), _MakeSortKey(GetLineDataPtr(j)), 2, descending); }
+    WQ_TRY { return CompareKeys(MakeSortKey(GetLineDataPtr(i)), MakeSortKey(GetLineDataPtr(j)), 2, descending); }
     WQ_CATCH("_SortComparaCase2()");
 }
 
 int32_t CWQOutPutBaseB30::_SortComparaCase3(int32_t i, int32_t j) {
-    WQ_TRY { return _CompareKeys(_MakeSortKey(GetLineDataPtr(i)), _MakeSortKey(GetLineDataPtr(j)), 3, 0); }
+    WQ_TRY { return CompareKeys(MakeSortKey(GetLineDataPtr(i)), MakeSortKey(GetLineDataPtr(j)), 3, 0); }
     WQ_CATCH("_SortComparaCase3()");
 }
 
 int32_t CWQOutPutBaseB30::_SortComparaCase4(int32_t i, int32_t j, int32_t descending) {
-    WQ_TRY { return _CompareKeys(_MakeSortKey(GetLineDataPtr(i)), _MakeSortKey(GetLineDataPtr(j)), 4, descending); }
+    WQ_TRY { return CompareKeys(MakeSortKey(GetLineDataPtr(i)), MakeSortKey(GetLineDataPtr(j)), 4, descending); }
     WQ_CATCH("_SortComparaCase4()");
 }
 

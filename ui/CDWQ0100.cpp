@@ -107,7 +107,7 @@ int CDWQ0100::OnInitDialog() {
             page->GetFuncBar()->hide();
             stack->addWidget(page, 0, 0, Qt::AlignTop | Qt::AlignLeft);
         }
-        _ApplyModes();
+        ApplyModes();
         m_Tab.InsertItem(0, "検索");
         if (m_OemMode == 1) m_Tab.InsertItem(1, "高度な検索");
         // Tabs added before the window shows do not tell the layout their height.
@@ -124,7 +124,7 @@ int CDWQ0100::OnInitDialog() {
     WQ_CATCH("OnInitDialog()")
 }
 
-void CDWQ0100::_ApplyModes() {
+void CDWQ0100::ApplyModes() {
     const int disableFullMove = GetSystemDisableFullMoveMode();
     const int enterTab = GetSystemEnterTabEmulateMode();
     for (CZVDialog* d : {static_cast<CZVDialog*>(this), static_cast<CZVDialog*>(m_pPage1.get()),
@@ -193,7 +193,7 @@ void CDWQ0100::SetInitData() {
                 }
                 if (!found) found = _SelectBopDBInfo(kDefaultDatabase, 1);
             }
-            _ShowBopDatabaseName();
+            ShowBopDatabaseName();
             if (!listed || found) _m_Filter.BopDBInfo = m_BopDBInfo;
         }
         _SetFilterToControl();
@@ -204,7 +204,7 @@ void CDWQ0100::SetInitData() {
     WQ_CATCH("SetInitData()")
 }
 
-void CDWQ0100::_ShowBopDatabaseName() {
+void CDWQ0100::ShowBopDatabaseName() {
     m_pPage2->m_DBName.SetDatabaseName(m_BopDBInfo.DisplayName.empty() ? kNotChosen : m_BopDBInfo.DisplayName);
 }
 
@@ -367,7 +367,7 @@ void CDWQ0100::_SelectBopDatabase() {
     list.SetBopDBInfoList(&m_BopDBList);
     if (list.DoModal() != IDOK) return;
     m_BopDBInfo = list.GetSelectBopDBInfo();
-    _ShowBopDatabaseName();
+    ShowBopDatabaseName();
     _SetBopDataCustomSetting();
 }
 
@@ -409,13 +409,13 @@ void CDWQ0100::_MakeWhereString() {
 }
 
 int CDWQ0100::_CheckInputData() {
-    if (!_CheckKessanDates()) return 0;
-    if (!_CheckKanyoDates()) return 0;
-    if (!_CheckBopDatabase()) return 0;
+    if (!CheckKessanDates()) return 0;
+    if (!CheckKanyoDates()) return 0;
+    if (!CheckBopDatabase()) return 0;
     return 1;
 }
 
-int CDWQ0100::_CheckKessanDates() {
+int CDWQ0100::CheckKessanDates() {
     CDWQ0101& p1 = *m_pPage1;
     const std::string refusal =
         WqKessanDatesRefusal(p1.GetKessanMode(), DateOf(p1.m_FromEra, p1.m_FromYear, p1.m_FromMonth, &p1.m_FromDay),
@@ -425,7 +425,7 @@ int CDWQ0100::_CheckKessanDates() {
     return 0;
 }
 
-int CDWQ0100::_CheckKanyoDates() {
+int CDWQ0100::CheckKanyoDates() {
     CDWQ0102& p2 = *m_pPage2;
     for (CDWQ0102::DateBlock* block : {&p2.m_Start, &p2.m_End}) {
         const int mode = block->Mode();
@@ -440,7 +440,7 @@ int CDWQ0100::_CheckKanyoDates() {
     return 1;
 }
 
-int CDWQ0100::_CheckBopDatabase() {
+int CDWQ0100::CheckBopDatabase() {
     if (m_OemMode != 1 || !m_pPage2->IsInUse()) return 1;
     if (m_BopDBInfo.DatabaseKey.empty()) {
         DisplayMessage("011", this);

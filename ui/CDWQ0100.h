@@ -85,11 +85,11 @@ private:
     void _MakeWhereString();
     int _GetBopCodeList();
 
-    int _CheckKessanDates();
-    int _CheckKanyoDates();
-    int _CheckBopDatabase();
-    void _ShowBopDatabaseName();
-    void _ApplyModes();
+    int CheckKessanDates();
+    int CheckKanyoDates();
+    int CheckBopDatabase();
+    void ShowBopDatabaseName();
+    void ApplyModes();
 
     CZVTabCtrl m_Tab;
     QWidget m_Frame;

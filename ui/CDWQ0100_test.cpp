@@ -582,7 +582,7 @@ TEST_F(CDWQ0100Test, KeysTypedInTheWindowConfirmCancelAndReset) {
     filter.BopDBInfo = CVelkCMDBopDBInfo();
     boxes.answers = {IDOK};
     int tab = -1, yobi = -1, comment = -1;
-    std::string database;
+    std::string shownDatabase;
     bool focusOnName = false;
     Run([&](CDWQ0100& d) {
         d.GetTab().setCurrentIndex(1);
@@ -593,7 +593,7 @@ TEST_F(CDWQ0100Test, KeysTypedInTheWindowConfirmCancelAndReset) {
         tab = d.GetTab().GetCurSel();
         yobi = q.m_Yobi2.Mode();
         comment = d.GetPage1().GetCommentMode();
-        database = q.m_DBName.GetWindowTextA();
+        shownDatabase = q.m_DBName.GetWindowTextA();
         focusOnName = QApplication::focusWidget() == &q.m_DBName;
         d.PressKey(VK_ESCAPE);
     });
@@ -601,7 +601,7 @@ TEST_F(CDWQ0100Test, KeysTypedInTheWindowConfirmCancelAndReset) {
     EXPECT_EQ(tab, 1);
     EXPECT_EQ(yobi, 0);
     EXPECT_EQ(comment, 0);
-    EXPECT_EQ(database, "東京事務所");
+    EXPECT_EQ(shownDatabase, "東京事務所");
     EXPECT_TRUE(focusOnName);
 }
 

@@ -247,7 +247,7 @@ int CDWQ9010::EnterEvent() {
             return 0;
         }
         _m_DataKey = dataKey;
-        if (!_CheckAccess(*access, dataKey)) return 0;
+        if (!CheckDataSetAccess(*access, dataKey)) return 0;
 
         if (access->OpenData(dataKey, lock.out(), 0) != 1 || !lock) {
             const std::string code = TarnCreateErrorInfo().code;
@@ -263,8 +263,8 @@ int CDWQ9010::EnterEvent() {
                 if (password.DoModal() != IDOK) return 0;
             }
         }
-        if (_m_OpenMode == 1 && !_CheckNumberRight(*access, dataKey, server, database)) return 0;
-        if (_m_OpenMode == 0 && !_CheckDataStatus(*access, dataKey, server, database)) return 0;
+        if (_m_OpenMode == 1 && !CheckDataSetNumberRight(*access, dataKey, server, database)) return 0;
+        if (_m_OpenMode == 0 && !CheckDataStatus(*access, dataKey, server, database)) return 0;
 
         // The lock outlives this attempt's holders: it passes to the caller.
         lock->AddRef();
@@ -279,7 +279,7 @@ int32_t CDWQ9010::CheckDataAccess(CVelkXQMAccess& access, int32_t dataKey) {
     return access.CheckAccess(dataKey, 0);
 }
 
-int32_t CDWQ9010::_CheckAccess(CVelkXQMAccess& access, int32_t dataKey) {
+int32_t CDWQ9010::CheckDataSetAccess(CVelkXQMAccess& access, int32_t dataKey) {
     if (CheckDataAccess(access, dataKey) != 0) return 1;
     const TarnErrorInfo error = TarnCreateErrorInfo();
     if (error.code == kEVX310) {
@@ -297,7 +297,7 @@ int32_t CDWQ9010::_CheckAccess(CVelkXQMAccess& access, int32_t dataKey) {
     return 0;
 }
 
-int32_t CDWQ9010::_CheckNumberRight(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
+int32_t CDWQ9010::CheckDataSetNumberRight(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
                                    const std::string& database) {
     CWQDB db(kWqProductKey, kWqProgramKey);
     db.SetDBInfoEx(server, database);
@@ -323,7 +323,7 @@ int32_t CDWQ9010::_CheckNumberRight(CVelkXQMAccess& access, int32_t dataKey, con
     return 0;
 }
 
-int32_t CDWQ9010::_CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
+int32_t CDWQ9010::CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
                                    const std::string& database) {
     if (access.HasDataStatus() != 1) return 1;
     DATAPROPERTY property;

@@ -69,10 +69,10 @@ protected:
 
 private:
     int OnListDblClick();
-    int32_t _CheckAccess(CVelkXQMAccess& access, int32_t dataKey);
-    int32_t _CheckNumberRight(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
+    int32_t CheckDataSetAccess(CVelkXQMAccess& access, int32_t dataKey);
+    int32_t CheckDataSetNumberRight(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
                               const std::string& database);
-    int32_t _CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
+    int32_t CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
                              const std::string& database);
     int ShowBox(const std::string& text, uint32_t flags);
 
