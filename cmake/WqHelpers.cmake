@@ -78,3 +78,18 @@ function(wq_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVE_HOME=${PROJECT_BINARY_DIR}/test-home;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
+
+# wq_layer_library(FOLDER [DEPS ...] [TEST_DEPS ...]): one product folder as the static
+# library wq_<folder>, linking the layers below it (cmake/Layers.txt) and nothing above,
+# and its *_test.cpp as wq_<folder>_tests. Tests may reach every layer, so they link the
+# whole engine (wq70).
+function(wq_layer_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  wq_library(wq_${folder} SOURCES ${sources} PUBLIC_DEPS ${ARG_DEPS})
+  if(tests)
+    wq_test(wq_${folder}_tests SOURCES ${tests} DEPS wq70 ${ARG_TEST_DEPS})
+  endif()
+endfunction()
