@@ -13,6 +13,8 @@
 #include <variant>
 
 #include "core/CWQDB.h"
+#include "core/CWQException.h"
+#include "core/text/WqFormat.h"
 #include "model/YMDDATA.h"
 #include "model/RecordColumn.h"
 
@@ -82,6 +84,11 @@ void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record) {
         case ColumnType::Date:
             if (auto p = std::get_if<YMDDATA*>(&f)) **p = Date(c.column);
             break;
+        case ColumnType::PaddedText:
+        case ColumnType::DateText:
+            // Kinds of the statutory tables only; an asset table listing one is a fault
+            // of its column table, not of the data set.
+            throw CWQException(Format("COLUMN TYPE ERROR [%s.%s]", table_, c.column));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "data/ColumnIO.h"
 
 #include "core/CWQException.h"
+#include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "platform/VelkWnd/VelkWnd.h"
@@ -44,6 +45,15 @@ void Open(CWQDB& db, DBRows& rows, const std::string& sql, int32_t mode, const s
     if (rows.command->Open(rows.rows.out(), sql, mode, 0) != 1) {
         ThrowReadError(db, Format("SELECT ERROR [%s]", table));
     }
+}
+
+size_t CharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size(); ++count) {
+        char32_t cp = 0;
+        pos += DecodeUtf8(text, pos, cp);
+    }
+    return count;
 }
 
 }  // namespace
@@ -124,6 +134,27 @@ std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& colu
 YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
     const auto* v = static_cast<const YMDDATA*>(db.GetColumn(rs, column, DATAVALUE_DATE));
     return v ? *v : YMDDATA{};
+}
+
+void ReadPaddedText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, std::string& value) {
+    const std::string stored = ColumnText(db, rs, column);
+    if (stored.empty()) return;
+    const size_t count = CharacterCount(stored);
+    value = count < 2 ? std::string(2 - count, '0') + stored : stored;
+}
+
+void ReadDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, WQDATETEXT& value) {
+    YMDDATA date = ColumnDate(db, rs, column);
+    // The era conversion turns "no date" into the latest era; kept empty instead, so an
+    // unset column reads back as the empty date it was written from.
+    if (date.ymd == 0) return;
+    CWQYMDCalc().SetWarekiString(&date, value.Gengou, value.YY, value.MM, value.DD);
+}
+
+void WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value) {
+    YMDDATA date;
+    CWQYMDCalc().StringToYMD(&date, value.Gengou, value.YY, value.MM, value.DD);
+    db.SetColumnDate(rs, column, date);
 }
 
 }  // namespace wq

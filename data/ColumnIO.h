@@ -10,6 +10,7 @@
 
 #include "core/CWQDB.h"
 #include "core/text/TrimRight.h"
+#include "model/WQDATETEXT.h"
 #include "model/YMDDATA.h"
 #include "model/RecordColumn.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
@@ -61,6 +62,15 @@ int32_t ColumnLong(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
 double ColumnDouble(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
 std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, int32_t room = 0);
 YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
+// A submission year, month or day: a non-empty text zero-filled on the left to two
+// characters; an empty one leaves the field as it was.
+void ReadPaddedText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, std::string& value);
+// Era number "%d", era year, month and day "%02d", each only when it is above 0. An
+// unset date leaves all four texts as they were.
+void ReadDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, WQDATETEXT& value);
+// The four texts as one date; texts that form no whole date leave the column unset (the
+// calculator has no fiscal year to complete a missing day from).
+void WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value);
 
 // One column of the current row into the member the column table names. Link columns
 // and columns kept nowhere are the caller's: they are left alone here.
@@ -86,6 +96,12 @@ void ReadColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Re
         case ColumnType::Date:
             if (auto p = std::get_if<YMDDATA*>(&f)) **p = ColumnDate(db, rs, c.column);
             break;
+        case ColumnType::PaddedText:
+            if (auto p = std::get_if<std::string*>(&f)) ReadPaddedText(db, rs, c.column, **p);
+            break;
+        case ColumnType::DateText:
+            if (auto p = std::get_if<WQDATETEXT*>(&f)) ReadDateText(db, rs, c.column, **p);
+            break;
     }
 }
 
@@ -108,10 +124,47 @@ void WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, R
             break;
         case ColumnType::Text:
         case ColumnType::Text256:
+        case ColumnType::PaddedText:
             if (auto p = std::get_if<std::string*>(&f)) db.SetColumnString(rs, c.column, **p);
             break;
         case ColumnType::Date:
             if (auto p = std::get_if<YMDDATA*>(&f)) db.SetColumnDate(rs, c.column, **p);
+            break;
+        case ColumnType::DateText:
+            if (auto p = std::get_if<WQDATETEXT*>(&f)) WriteDateText(db, rs, c.column, **p);
+            break;
+    }
+}
+
+// Every column of a table at once, for the records kept whole in one row. Record may be
+// a class derived from the table's.
+template <class Rec, class Record>
+void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
+    for (const auto& c : table.columns) ReadColumn<Rec>(db, rs, c, record);
+}
+
+template <class Rec, class Record>
+void WriteColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
+    for (const auto& c : table.columns) WriteColumn<Rec>(db, rs, c, record);
+}
+
+template <class Rec, class Record>
+void ClearColumns(const RecordTable<Rec>& table, Record& record) {
+    for (const auto& c : table.columns) ClearColumn<Rec>(c, record);
+}
+
+// The row is read from or written to rs; clearing needs neither the database nor a row.
+template <class Rec, class Record>
+void PassColumns(ColumnPass pass, CWQDB* db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
+    switch (pass) {
+        case ColumnPass::Read:
+            ReadColumns(*db, rs, table, record);
+            break;
+        case ColumnPass::Write:
+            WriteColumns(*db, rs, table, record);
+            break;
+        case ColumnPass::Clear:
+            ClearColumns(table, record);
             break;
     }
 }

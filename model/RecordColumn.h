@@ -4,13 +4,16 @@
 // writers and the schema check all walk the same list, so a column is named once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "model/WQDATETEXT.h"
 #include "model/YMDDATA.h"
 
 namespace wq {
@@ -25,6 +28,10 @@ enum class ColumnType : int32_t {
     Date = 5,
     // Text fetched through the 256-byte buffer, then cut to its field.
     Text256 = 6,
+    // The statutory tables' own two: a submission year, month or day, a text column that
+    // reads zero-filled to two characters; and a date column held as four texts.
+    PaddedText = 7,
+    DateText = 8,
 };
 
 // Where a column's value goes when it is not a plain member of the record.
@@ -58,7 +65,7 @@ inline constexpr int32_t kNaibuCodeRoom = 9;
 inline constexpr int32_t kSisanNaibuCodeRoom = 13;
 
 // The member a column lands in. Byte, short and long columns land in int32_t.
-using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, YMDDATA*>;
+using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, YMDDATA*, WQDATETEXT*>;
 
 template <class Rec>
 struct RecordColumn {
@@ -131,6 +138,18 @@ public:
         return *this;
     }
 
+    // A numbered series of columns <prefix>1, <prefix>2, ... landing in the elements of
+    // one array, element n-1 holding column n.
+    template <class Get>
+    ColumnListBuilder& Series(const std::string& prefix, ColumnType type, const std::string& member, Get array) {
+        using Array = std::remove_reference_t<std::invoke_result_t<Get, Rec&>>;
+        for (size_t n = 1; n <= std::tuple_size_v<Array>; ++n) {
+            Add(prefix + std::to_string(n), type, 0, member + "[" + std::to_string(n - 1) + "]",
+                [array, n](Rec& r) -> FieldRef { return &array(r)[n - 1]; });
+        }
+        return *this;
+    }
+
     // The columns added until the next call are fetched only under this condition.
     ColumnListBuilder& When(ColumnCondition c) {
         condition_ = c;
@@ -142,6 +161,22 @@ private:
     ColumnCondition condition_ = ColumnCondition::Always;
 };
 
+// What a walk over a record's columns does with each: for records whose table a
+// subclass chooses, so that one virtual call reaches the right table.
+enum class ColumnPass : int32_t { Read, Write, Clear };
+
+// Empties the member of a column: what a row that is not there reads as.
+template <class Rec>
+void ClearColumn(const RecordColumn<Rec>& c, Rec& record) {
+    if (!c.field) return;
+    const FieldRef f = c.field(record);
+    if (auto p = std::get_if<int32_t*>(&f)) **p = 0;
+    if (auto p = std::get_if<double*>(&f)) **p = 0.0;
+    if (auto p = std::get_if<std::string*>(&f)) (*p)->clear();
+    if (auto p = std::get_if<YMDDATA*>(&f)) **p = YMDDATA{};
+    if (auto p = std::get_if<WQDATETEXT*>(&f)) (*p)->Clear();
+}
+
 }  // namespace wq
 
 // Shorthands for the record files: a column named like its member.
@@ -149,3 +184,6 @@ private:
     Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
 #define WQ_TEXT_COLUMN(Rec, Type, name, size) \
     Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
+// A numbered series named like its array member.
+#define WQ_SERIES(Rec, Type, name) \
+    Series(#name, ::wq::ColumnType::Type, #name, [](Rec& r) -> auto& { return r.name; })

@@ -29,9 +29,12 @@ inline bool TypeFits(ColumnType type, const FieldRef& f) {
             return std::holds_alternative<double*>(f);
         case ColumnType::Text:
         case ColumnType::Text256:
+        case ColumnType::PaddedText:
             return std::holds_alternative<std::string*>(f);
         case ColumnType::Date:
             return std::holds_alternative<YMDDATA*>(f);
+        case ColumnType::DateText:
+            return std::holds_alternative<WQDATETEXT*>(f);
     }
     return false;
 }

@@ -28,8 +28,10 @@ WqColumnType SchemaType(ColumnType t) {
             return WqColumnType::Double;
         case ColumnType::Text:
         case ColumnType::Text256:
+        case ColumnType::PaddedText:
             return WqColumnType::Text;
         case ColumnType::Date:
+        case ColumnType::DateText:
             return WqColumnType::Date;
     }
     return WqColumnType::DateTime;

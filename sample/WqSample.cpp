@@ -19,6 +19,7 @@
 #include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/WqFormat.h"
+#include "data/ColumnIO.h"
 #include "model/KANYOSAKI.h"
 #include "model/PlainBusiness.h"
 #include "platform/Schema/WqSchema.h"
@@ -248,10 +249,14 @@ void WriteRecord(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table
                 break;
             case ColumnType::Text:
             case ColumnType::Text256:
+            case ColumnType::PaddedText:
                 if (auto p = std::get_if<std::string*>(&ref)) db.SetColumnString(rs, c.column, **p);
                 break;
             case ColumnType::Date:
                 if (auto p = std::get_if<YMDDATA*>(&ref)) db.SetColumnDate(rs, c.column, **p);
+                break;
+            case ColumnType::DateText:
+                if (auto p = std::get_if<WQDATETEXT*>(&ref)) WriteDateText(db, rs, c.column, **p);
                 break;
         }
     }

@@ -45,4 +45,17 @@ void CWqDBQuery::Fail(const char* what) const {
     throw CWQException(Format("%s [%s] %s", what, table_, TarnCreateErrorInfo().message));
 }
 
+std::vector<std::pair<std::string, ColumnType>> RegionKeyColumns() {
+    return {{"VqDataKey", ColumnType::Long}, {"TiikiNaibuCode", ColumnType::Text},
+            {"DataCounter", ColumnType::Long}, {"Code", ColumnType::Text}};
+}
+
+void SetRowKeys(CWQDB& db, CVelkDBARecordset* recordset, const std::string& naibuCode, int32_t dataCounter,
+                const std::string& code) {
+    db.SetColumnLong(recordset, "VqDataKey", db.GetDataKey());
+    db.SetColumnString(recordset, "TiikiNaibuCode", naibuCode);
+    db.SetColumnLong(recordset, "DataCounter", dataCounter);
+    db.SetColumnString(recordset, "Code", code);
+}
+
 }  // namespace wq

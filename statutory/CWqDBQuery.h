@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "model/RecordColumn.h"
 #include "platform/VelkDBAccess/VelkDBAccess.h"
 
 namespace wq {
@@ -43,5 +46,12 @@ private:
     TarnPtr<CVelkDBACommand> command_;
     TarnPtr<CVelkDBARecordset> recordset_;
 };
+
+// The key columns every statutory row begins with: the data set's key, the region's
+// internal code, the row's counter and the region code. No member of a record keeps them.
+std::vector<std::pair<std::string, ColumnType>> RegionKeyColumns();
+// The key columns on the new row of an add recordset.
+void SetRowKeys(CWQDB& db, CVelkDBARecordset* recordset, const std::string& naibuCode, int32_t dataCounter,
+                const std::string& code);
 
 }  // namespace wq

@@ -2,28 +2,44 @@
 #include "statutory/CWqZeiHouEntry.h"
 
 #include "core/text/WqFormat.h"
-#include "statutory/CWqColumnReader.h"
-#include "statutory/CWqColumnWriter.h"
+#include "data/ColumnIO.h"
+#include "statutory/CWqDBQuery.h"
 
 namespace wq {
 
-void CWqZeiHouEntry::VisitColumns(IWqColumnVisitor& v) {
-    v.Text("Aran", Aran);
-    v.Text("Bran1dan", Bran1dan);
-    v.Text("Bran2dan", Bran2dan);
-    v.Text("Cran", Cran);
-    v.Text("Dran", Dran);
-    for (int n = 1; n <= 24; ++n) {
-        v.Text(Format("TuikaKisaiB%d", n), TuikaKisaiB[n - 1]);
-        v.Text(Format("TuikaKisaiC%d", n), TuikaKisaiC[n - 1]);
-        v.Text(Format("TuikaKisaiD%d", n), TuikaKisaiD[n - 1]);
+namespace {
+
+using E = CWqZeiHouEntry;
+
+RecordTable<E> BuildEntryColumns() {
+    RecordTable<E> t;
+    t.keyColumns = RegionKeyColumns();
+    ColumnListBuilder<E> b(t);
+    b.WQ_COLUMN(E, Text, Aran).WQ_COLUMN(E, Text, Bran1dan).WQ_COLUMN(E, Text, Bran2dan);
+    b.WQ_COLUMN(E, Text, Cran).WQ_COLUMN(E, Text, Dran);
+    // The added lines go line by line, the three texts of a line together.
+    for (size_t i = 0; i < 24; ++i) {
+        const int n = static_cast<int>(i) + 1;
+        b.Add(Format("TuikaKisaiB%d", n), ColumnType::Text, 0, Format("TuikaKisaiB[%d]", n - 1),
+              [i](E& r) -> FieldRef { return &r.TuikaKisaiB[i]; });
+        b.Add(Format("TuikaKisaiC%d", n), ColumnType::Text, 0, Format("TuikaKisaiC[%d]", n - 1),
+              [i](E& r) -> FieldRef { return &r.TuikaKisaiC[i]; });
+        b.Add(Format("TuikaKisaiD%d", n), ColumnType::Text, 0, Format("TuikaKisaiD[%d]", n - 1),
+              [i](E& r) -> FieldRef { return &r.TuikaKisaiD[i]; });
     }
+    return t;
+}
+
+}  // namespace
+
+const RecordTable<CWqZeiHouEntry>& CWqZeiHouEntry::Columns() {
+    static const RecordTable<CWqZeiHouEntry> table = BuildEntryColumns();
+    return table;
 }
 
 int32_t CWqZeiHouEntry::Read(CVelkDBARecordset* recordset) {
     WQ_TRY {
-        CWqColumnReader reader(m_pDB, recordset);
-        VisitColumns(reader);
+        ReadColumns(*m_pDB, recordset, Columns(), *this);
         return 1;
     }
     WQ_CATCH("Read()");
@@ -31,8 +47,7 @@ int32_t CWqZeiHouEntry::Read(CVelkDBARecordset* recordset) {
 
 int32_t CWqZeiHouEntry::Write(CVelkDBARecordset* recordset) {
     WQ_TRY {
-        CWqColumnWriter writer(m_pDB, recordset);
-        VisitColumns(writer);
+        WriteColumns(*m_pDB, recordset, Columns(), *this);
         return 1;
     }
     WQ_CATCH("Write()");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/CComObject.h"
-#include "statutory/IWqColumnVisitor.h"
+#include "model/RecordColumn.h"
 
 namespace wq {
 
@@ -22,7 +22,9 @@ public:
     void SetDB(CWQDB* db) { m_pDB = db; }
     CWQDB* GetDB() const { return m_pDB; }
 
-    void VisitColumns(IWqColumnVisitor& visitor);
+    // The data columns in the order the reader and the writer take them; the four key
+    // columns the statement sets are not part of the list.
+    static const RecordTable<CWqZeiHouEntry>& Columns();
     // The 77 data columns of the current row. TRUE (1).
     int32_t Read(CVelkDBARecordset* recordset);
     // The 77 data columns of a new row; the statement sets the keys. TRUE (1).

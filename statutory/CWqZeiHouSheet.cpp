@@ -3,22 +3,18 @@
 
 #include "core/CWQDB.h"
 #include "core/text/WqFormat.h"
-#include "statutory/CWqColumnClearer.h"
-#include "statutory/CWqColumnReader.h"
-#include "statutory/CWqColumnWriter.h"
+#include "data/ColumnIO.h"
 #include "statutory/CWqDBQuery.h"
 
 namespace wq {
 
 void CWqZeiHouSheet::ClearColumns() {
-    CWqColumnClearer clear;
-    VisitColumns(clear);
+    PassColumns(ColumnPass::Clear, nullptr);
 }
 
 int32_t CWqZeiHouSheet::Read(CVelkDBARecordset* recordset) {
     WQ_TRY {
-        CWqColumnReader reader(m_pDB, recordset);
-        VisitColumns(reader);
+        PassColumns(ColumnPass::Read, recordset);
         return 1;
     }
     WQ_CATCH("Read()");
@@ -45,9 +41,8 @@ int32_t CWqZeiHouSheet::Write(const std::string& code, const std::string& naibuC
         CWqDBQuery query(m_pDB, m_Table);
         CVelkDBARecordset* rows = query.OpenAdd(Format("SELECT * FROM %s WHERE VqDataKey=%ld", m_Table, m_pDB->GetDataKey()));
         query.AddRow();
-        CWqColumnWriter writer(m_pDB, rows);
-        writer.Keys(m_pDB->GetDataKey(), naibuCode, 0, code);
-        VisitColumns(writer);
+        SetRowKeys(*m_pDB, rows, naibuCode, 0, code);
+        PassColumns(ColumnPass::Write, rows);
         query.StoreRow();
         return 1;
     }

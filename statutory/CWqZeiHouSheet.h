@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/CComObject.h"
-#include "statutory/IWqColumnVisitor.h"
+#include "model/RecordColumn.h"
 
 namespace wq {
 
@@ -25,9 +25,9 @@ public:
     CWQDB* GetDB() const { return m_pDB; }
     const char* GetTableName() const { return m_Table; }
 
-    // The data columns in the order the reader and the writer visit them; the four key
-    // columns are not part of the list.
-    virtual void VisitColumns(IWqColumnVisitor& visitor) = 0;
+    // Reads, writes or clears the sheet's data columns through its column table (the
+    // four key columns are not part of it); clearing uses no recordset.
+    virtual void PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) = 0;
 
     // Reads the recordset's current row. TRUE (1).
     int32_t Read(CVelkDBARecordset* recordset);

@@ -20,7 +20,8 @@ public:
 
     explicit CWqZeiHouSheet1(const char* table) : CWqZeiHouSheet(table) {}
 
-    void VisitColumns(IWqColumnVisitor& visitor) override;
+    static const RecordTable<CWqZeiHouSheet1>& Columns();
+    void PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) override;
 
     std::string Zeimoku;
     int32_t ZeimokuFlag = 0;

@@ -16,7 +16,8 @@ public:
 
     explicit CWqZeiHouSheet2(const char* table) : CWqZeiHouSheet(table) {}
 
-    void VisitColumns(IWqColumnVisitor& visitor) override;
+    static const RecordTable<CWqZeiHouSheet2>& Columns();
+    void PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) override;
 
     std::array<std::string, 26> Kubun;
     std::array<std::string, 26> Jikou;

@@ -1,7 +1,8 @@
-// The column lists of sheet 3 of the article 33-2 statements.
+// The column tables of sheet 3 of the article 33-2 statements.
 #include "statutory/CWqZeiHouSheet3.h"
 
-#include "statutory/WqColumnSeries.h"
+#include "data/ColumnIO.h"
+#include "statutory/CWqDBQuery.h"
 
 namespace wq {
 
@@ -13,20 +14,38 @@ void CWqZeiHouSheet3::ClearVersionData(int32_t version) {
     }
 }
 
-void CWqZeiHouSheet3::VisitFurtherMatters(IWqColumnVisitor& v) {
-    VisitTextSeries(v, "Sonota", Sonota);
-    VisitTextSeries(v, "SonotaNew", SonotaNew);
+const RecordTable<CWqZeiHou3321N_3>& CWqZeiHou3321N_3::Columns() {
+    using S = CWqZeiHou3321N_3;
+    static const RecordTable<S> table = [] {
+        RecordTable<S> t;
+        t.keyColumns = RegionKeyColumns();
+        ColumnListBuilder<S> b(t);
+        b.WQ_SERIES(S, Text, Jikou).WQ_SERIES(S, Text, SoudanYouhi);
+        AddFurtherMatters(b);
+        return t;
+    }();
+    return table;
 }
 
-void CWqZeiHou3321N_3::VisitColumns(IWqColumnVisitor& v) {
-    VisitTextSeries(v, "Jikou", Jikou);
-    VisitTextSeries(v, "SoudanYouhi", SoudanYouhi);
-    VisitFurtherMatters(v);
+void CWqZeiHou3321N_3::PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) {
+    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this);
 }
 
-void CWqZeiHou3322N_3::VisitColumns(IWqColumnVisitor& v) {
-    VisitTextSeries(v, "Shinsa", Shinsa);
-    VisitFurtherMatters(v);
+const RecordTable<CWqZeiHou3322N_3>& CWqZeiHou3322N_3::Columns() {
+    using S = CWqZeiHou3322N_3;
+    static const RecordTable<S> table = [] {
+        RecordTable<S> t;
+        t.keyColumns = RegionKeyColumns();
+        ColumnListBuilder<S> b(t);
+        b.WQ_SERIES(S, Text, Shinsa);
+        AddFurtherMatters(b);
+        return t;
+    }();
+    return table;
+}
+
+void CWqZeiHou3322N_3::PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) {
+    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this);
 }
 
 }  // namespace wq

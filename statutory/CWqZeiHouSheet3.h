@@ -25,7 +25,11 @@ public:
     std::array<std::string, 14> SonotaNew;
 
 protected:
-    void VisitFurtherMatters(IWqColumnVisitor& visitor);
+    // The further matters, after the statement's own columns in both tables.
+    template <class Sheet>
+    static void AddFurtherMatters(ColumnListBuilder<Sheet>& b) {
+        b.WQ_SERIES(Sheet, Text, Sonota).WQ_SERIES(Sheet, Text, SonotaNew);
+    }
 };
 
 // Paragraph 1: the consulted matters and whether each needs consultation.
@@ -34,7 +38,8 @@ public:
     WQ_DECLARE_RUNTIME_CLASS(CWqZeiHou3321N_3)
     CWqZeiHou3321N_3() : CWqZeiHouSheet3("WqZeiHou33213N") {}
 
-    void VisitColumns(IWqColumnVisitor& visitor) override;
+    static const RecordTable<CWqZeiHou3321N_3>& Columns();
+    void PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) override;
 
     std::array<std::string, 25> Jikou;
     std::array<std::string, 25> SoudanYouhi;
@@ -46,7 +51,8 @@ public:
     WQ_DECLARE_RUNTIME_CLASS(CWqZeiHou3322N_3)
     CWqZeiHou3322N_3() : CWqZeiHouSheet3("WqZeiHou33223N") {}
 
-    void VisitColumns(IWqColumnVisitor& visitor) override;
+    static const RecordTable<CWqZeiHou3322N_3>& Columns();
+    void PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) override;
 
     std::array<std::string, 24> Shinsa;
 };

@@ -3,9 +3,7 @@
 
 #include "core/CWQDB.h"
 #include "core/text/WqFormat.h"
-#include "statutory/CWqColumnClearer.h"
-#include "statutory/CWqColumnReader.h"
-#include "statutory/CWqColumnWriter.h"
+#include "data/ColumnIO.h"
 #include "statutory/CWqDBQuery.h"
 
 namespace wq {
@@ -103,104 +101,108 @@ void CWqZeimuShoushoN::ClearVersionData() {
     }
 }
 
-void CWqZeimuShoushoN::VisitColumns(IWqColumnVisitor& v) {
-    v.Text("CmUDRO_SeiriBangou", CmUDRO_SeiriBangou);
-    v.Text("TeisyutuGengou", TeisyutuGengou);
-    v.PaddedText("TeisyutuYY", TeisyutuYY);
-    v.PaddedText("TeisyutuMM", TeisyutuMM);
-    v.PaddedText("TeisyutuDD", TeisyutuDD);
-    v.Text("Zeimusyo", Zeimusyo);
-    v.Text("CmUDRO_Meishou", CmUDRO_Meishou);
-    v.Text("CmUDRO_JimusyoMeishou", CmUDRO_JimusyoMeishou);
-    v.Text("CmUDRO_JimusyoAddress", CmUDRO_JimusyoAddress);
-    for (int n = 1; n <= 3; ++n) v.Text(Format("CmUDRO_JimusyoTel%d", n), CmUDRO_JimusyoTel[n - 1]);
-    v.Text("CmUDRO_JimusyoRenraku", CmUDRO_JimusyoRenraku);
-    for (int n = 1; n <= 3; ++n) v.Text(Format("CmUDRO_JimusyoRenTel%d", n), CmUDRO_JimusyoRenTel[n - 1]);
-    v.Text("CmUDRO_Zeirishikai", CmUDRO_Zeirishikai);
-    v.Text("CmUDRO_Shibumei", CmUDRO_Shibumei);
-    v.Text("CmUDRO_TourokuBangou", CmUDRO_TourokuBangou);
-    v.Byte("ZeimuZeirishi", ZeimuZeirishi);
-    v.Byte("ZeimuZeirishihoujin", ZeimuZeirishihoujin);
-    v.Date("ZeimuYMD", ZeimuYMD);
-    v.Text("CmUDRO_IraiMeishou", CmUDRO_IraiMeishou);
-    v.Byte("IraiMeishouFlag", IraiMeishouFlag);
-    v.Text("CmUDRO_IraiAddress", CmUDRO_IraiAddress);
-    v.Byte("IraiAddressFlag", IraiAddressFlag);
-    for (int n = 1; n <= 3; ++n) {
+namespace {
+
+using C = CWqZeimuShoushoN;
+
+// Column <name with n> of a numbered series, landing in what field gives for element
+// n-1 (n counts from 1).
+template <class Field>
+void AddNumbered(ColumnListBuilder<C>& b, const char* name, ColumnType type, size_t n, Field field) {
+    b.Add(Format(name, static_cast<int>(n)), type, 0, Format(name, static_cast<int>(n)),
+          [field, n](C& r) -> FieldRef { return field(r, n - 1); });
+}
+
+RecordTable<C> BuildCertificateColumns() {
+    RecordTable<C> t;
+    t.table = C::kTable;
+    t.keyColumns = RegionKeyColumns();
+    ColumnListBuilder<C> b(t);
+    b.WQ_COLUMN(C, Text, CmUDRO_SeiriBangou).WQ_COLUMN(C, Text, TeisyutuGengou);
+    b.WQ_COLUMN(C, PaddedText, TeisyutuYY).WQ_COLUMN(C, PaddedText, TeisyutuMM).WQ_COLUMN(C, PaddedText, TeisyutuDD);
+    b.WQ_COLUMN(C, Text, Zeimusyo).WQ_COLUMN(C, Text, CmUDRO_Meishou).WQ_COLUMN(C, Text, CmUDRO_JimusyoMeishou);
+    b.WQ_COLUMN(C, Text, CmUDRO_JimusyoAddress).WQ_SERIES(C, Text, CmUDRO_JimusyoTel);
+    b.WQ_COLUMN(C, Text, CmUDRO_JimusyoRenraku).WQ_SERIES(C, Text, CmUDRO_JimusyoRenTel);
+    b.WQ_COLUMN(C, Text, CmUDRO_Zeirishikai).WQ_COLUMN(C, Text, CmUDRO_Shibumei);
+    b.WQ_COLUMN(C, Text, CmUDRO_TourokuBangou).WQ_COLUMN(C, Byte, ZeimuZeirishi);
+    b.WQ_COLUMN(C, Byte, ZeimuZeirishihoujin).WQ_COLUMN(C, DateText, ZeimuYMD);
+    b.WQ_COLUMN(C, Text, CmUDRO_IraiMeishou).WQ_COLUMN(C, Byte, IraiMeishouFlag);
+    b.WQ_COLUMN(C, Text, CmUDRO_IraiAddress).WQ_COLUMN(C, Byte, IraiAddressFlag);
+    for (size_t n = 1; n <= 3; ++n) {
         // The entered phones, never the shown ones, are what the certificate stores.
-        v.Text(Format("CmUDRO_IraiTel%d", n), CmUDRO_IraiTel[n - 1]);
-        v.Byte(Format("IraiTel%dFlag", n), IraiTelFlag[n - 1]);
+        AddNumbered(b, "CmUDRO_IraiTel%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.CmUDRO_IraiTel[i]; });
+        AddNumbered(b, "IraiTel%dFlag", ColumnType::Byte, n, [](C& r, size_t i) { return &r.IraiTelFlag[i]; });
     }
-    for (int n = 1; n <= 3; ++n) {
-        CWqZeimuShoushoN_ZeiNen& line = ZeiNen[n - 1];
-        v.Text(Format("Zeimoku%d", n), line.Zeimoku);
-        if (n == 1) v.Byte("Zeimoku1Flag", line.ZeimokuFlag);
-        v.Text(Format("Nendo%d", n), line.Nendo);
-        if (n == 1) v.Byte("Nendo1Flag", line.NendoFlag);
-        v.Text(Format("JigyoFromGengou%d", n), line.JigyoFromGengou);
-        v.Text(Format("JigyoFromYY%d", n), line.JigyoFromYY);
-        v.Text(Format("JigyoFromMM%d", n), line.JigyoFromMM);
-        v.Text(Format("JigyoFromDD%d", n), line.JigyoFromDD);
-        v.Text(Format("JigyoToGengou%d", n), line.JigyoToGengou);
-        v.Text(Format("JigyoToYY%d", n), line.JigyoToYY);
-        v.Text(Format("JigyoToMM%d", n), line.JigyoToMM);
-        v.Text(Format("JigyoToDD%d", n), line.JigyoToDD);
-        v.Text(Format("Nenbun%d", n), line.Nenbun);
+    for (size_t n = 1; n <= 3; ++n) {
+        AddNumbered(b, "Zeimoku%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].Zeimoku; });
+        if (n == 1) b.Add("Zeimoku1Flag", ColumnType::Byte, 0, "ZeiNen[0].ZeimokuFlag",
+                          [](C& r) -> FieldRef { return &r.ZeiNen[0].ZeimokuFlag; });
+        AddNumbered(b, "Nendo%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].Nendo; });
+        if (n == 1) b.Add("Nendo1Flag", ColumnType::Byte, 0, "ZeiNen[0].NendoFlag",
+                          [](C& r) -> FieldRef { return &r.ZeiNen[0].NendoFlag; });
+        AddNumbered(b, "JigyoFromGengou%d", ColumnType::Text, n,
+                    [](C& r, size_t i) { return &r.ZeiNen[i].JigyoFromGengou; });
+        AddNumbered(b, "JigyoFromYY%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoFromYY; });
+        AddNumbered(b, "JigyoFromMM%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoFromMM; });
+        AddNumbered(b, "JigyoFromDD%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoFromDD; });
+        AddNumbered(b, "JigyoToGengou%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoToGengou; });
+        AddNumbered(b, "JigyoToYY%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoToYY; });
+        AddNumbered(b, "JigyoToMM%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoToMM; });
+        AddNumbered(b, "JigyoToDD%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].JigyoToDD; });
+        AddNumbered(b, "Nenbun%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.ZeiNen[i].Nenbun; });
     }
-    for (int n = 1; n <= 6; ++n) v.Text(Format("Sonota%d", n), Sonota[n - 1]);
-    v.Text("JimuBumon", JimuBumon);
-    v.Text("JimuGyousyu", JimuGyousyu);
-    v.Text("JimuYobi", JimuYobi);
-    v.Text("JimuTabumon", JimuTabumon);
-    v.Text("JimuKattko", JimuKattko);
-    v.Byte("KanendoZeimudairi", KanendoZeimudairi);
-    v.Byte("TyousaDoui", TyousaDoui);
-    v.Byte("StSinkokuZeimoku", StSinkokuZeimoku);
-    v.Date("StNendo", StNendo);
-    v.Byte("HjZeimoku", HjZeimoku);
-    v.Date("HjJigyoFrom", HjJigyoFrom);
-    v.Date("HjJigyoTo", HjJigyoTo);
-    v.Byte("SyZeimoku", SyZeimoku);
-    v.Date("SyJigyoFrom", SyJigyoFrom);
-    v.Date("SyJigyoTo", SyJigyoTo);
-    v.Byte("StGensenZeimoku", StGensenZeimoku);
-    v.Date("StJigyoFrom", StJigyoFrom);
-    v.Date("StJigyoTo", StJigyoTo);
-    for (int n = 1; n <= 4; ++n) {
-        v.Text(Format("Zeimokumei%d", n), Zeimokumei[n - 1]);
-        if (n == 1) v.Byte("Zeimokumei1Flag", Zeimokumei1Flag);
-        v.Byte(Format("GaitouZeimoku%d", n), GaitouZeimoku[n - 1]);
-        v.Text(Format("NenbunOther%d", n), NenbunOther[n - 1]);
+    b.WQ_SERIES(C, Text, Sonota);
+    b.WQ_COLUMN(C, Text, JimuBumon).WQ_COLUMN(C, Text, JimuGyousyu).WQ_COLUMN(C, Text, JimuYobi);
+    b.WQ_COLUMN(C, Text, JimuTabumon).WQ_COLUMN(C, Text, JimuKattko);
+    b.WQ_COLUMN(C, Byte, KanendoZeimudairi).WQ_COLUMN(C, Byte, TyousaDoui);
+    b.WQ_COLUMN(C, Byte, StSinkokuZeimoku).WQ_COLUMN(C, DateText, StNendo);
+    b.WQ_COLUMN(C, Byte, HjZeimoku).WQ_COLUMN(C, DateText, HjJigyoFrom).WQ_COLUMN(C, DateText, HjJigyoTo);
+    b.WQ_COLUMN(C, Byte, SyZeimoku).WQ_COLUMN(C, DateText, SyJigyoFrom).WQ_COLUMN(C, DateText, SyJigyoTo);
+    b.WQ_COLUMN(C, Byte, StGensenZeimoku).WQ_COLUMN(C, DateText, StJigyoFrom).WQ_COLUMN(C, DateText, StJigyoTo);
+    for (size_t n = 1; n <= 4; ++n) {
+        AddNumbered(b, "Zeimokumei%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.Zeimokumei[i]; });
+        if (n == 1) b.WQ_COLUMN(C, Byte, Zeimokumei1Flag);
+        AddNumbered(b, "GaitouZeimoku%d", ColumnType::Byte, n, [](C& r, size_t i) { return &r.GaitouZeimoku[i]; });
+        AddNumbered(b, "NenbunOther%d", ColumnType::Text, n, [](C& r, size_t i) { return &r.NenbunOther[i]; });
     }
-    v.Long("YousikiVersion", YousikiVersion);
-    v.Byte("DairininSadame", DairininSadame);
-    for (int n = 1; n <= 4; ++n) {
-        v.Byte(Format("NenbunOther%dNenbunFlag", n), NenbunOtherNenbunFlag[n - 1]);
-        v.Date(Format("NenbunOther%dFrom", n), NenbunOtherFrom[n - 1]);
-        v.Date(Format("NenbunOther%dTo", n), NenbunOtherTo[n - 1]);
-        v.Date(Format("NenbunOther%dNenbun", n), NenbunOtherNenbun[n - 1]);
+    b.WQ_COLUMN(C, Long, YousikiVersion).WQ_COLUMN(C, Byte, DairininSadame);
+    for (size_t n = 1; n <= 4; ++n) {
+        AddNumbered(b, "NenbunOther%dNenbunFlag", ColumnType::Byte, n,
+                    [](C& r, size_t i) { return &r.NenbunOtherNenbunFlag[i]; });
+        AddNumbered(b, "NenbunOther%dFrom", ColumnType::DateText, n, [](C& r, size_t i) { return &r.NenbunOtherFrom[i]; });
+        AddNumbered(b, "NenbunOther%dTo", ColumnType::DateText, n, [](C& r, size_t i) { return &r.NenbunOtherTo[i]; });
+        AddNumbered(b, "NenbunOther%dNenbun", ColumnType::DateText, n,
+                    [](C& r, size_t i) { return &r.NenbunOtherNenbun[i]; });
     }
-    v.Byte("TyousaTuuti", TyousaTuuti);
-    v.Byte("TyousaSetumei", TyousaSetumei);
-    for (int n = 1; n <= 3; ++n) {
-        v.Text(Format("Zeimoku%d_MeishoInput", n), Zeimoku_MeishoInput[n - 1]);
-        v.Byte(Format("Zeimoku%d_NenbunKubun", n), Zeimoku_NenbunKubun[n - 1]);
-        v.Date(Format("Zeimoku%d_NenbunFrom", n), Zeimoku_NenbunFrom[n - 1]);
-        v.Date(Format("Zeimoku%d_NenbunTo", n), Zeimoku_NenbunTo[n - 1]);
-        v.Text(Format("Zeimoku%d_NenbunInput", n), Zeimoku_NenbunInput[n - 1]);
+    b.WQ_COLUMN(C, Byte, TyousaTuuti).WQ_COLUMN(C, Byte, TyousaSetumei);
+    for (size_t n = 1; n <= 3; ++n) {
+        AddNumbered(b, "Zeimoku%d_MeishoInput", ColumnType::Text, n,
+                    [](C& r, size_t i) { return &r.Zeimoku_MeishoInput[i]; });
+        AddNumbered(b, "Zeimoku%d_NenbunKubun", ColumnType::Byte, n,
+                    [](C& r, size_t i) { return &r.Zeimoku_NenbunKubun[i]; });
+        AddNumbered(b, "Zeimoku%d_NenbunFrom", ColumnType::DateText, n,
+                    [](C& r, size_t i) { return &r.Zeimoku_NenbunFrom[i]; });
+        AddNumbered(b, "Zeimoku%d_NenbunTo", ColumnType::DateText, n,
+                    [](C& r, size_t i) { return &r.Zeimoku_NenbunTo[i]; });
+        AddNumbered(b, "Zeimoku%d_NenbunInput", ColumnType::Text, n,
+                    [](C& r, size_t i) { return &r.Zeimoku_NenbunInput[i]; });
     }
-    for (int n = 1; n <= 3; ++n) v.Text(Format("%s%d", "JuryouJiko", n), JuryouJiko[n - 1]);
-    v.Date("IninYMD", IninYMD);
-    v.Byte("IninDairiKubun", IninDairiKubun);
-    v.Byte("IninNaiyouKubun", IninNaiyouKubun);
-    v.Text("IninNaiyouInput", IninNaiyouInput);
-    v.Text("IninIraisya", IninIraisya);
+    b.WQ_SERIES(C, Text, JuryouJiko);
+    b.WQ_COLUMN(C, DateText, IninYMD).WQ_COLUMN(C, Byte, IninDairiKubun).WQ_COLUMN(C, Byte, IninNaiyouKubun);
+    b.WQ_COLUMN(C, Text, IninNaiyouInput).WQ_COLUMN(C, Text, IninIraisya);
+    return t;
+}
+
+}  // namespace
+
+const RecordTable<CWqZeimuShoushoN>& CWqZeimuShoushoN::Columns() {
+    static const RecordTable<CWqZeimuShoushoN> table = BuildCertificateColumns();
+    return table;
 }
 
 int32_t CWqZeimuShoushoN::Read(CVelkDBARecordset* recordset) {
     WQ_TRY {
-        CWqColumnReader reader(m_pDB, recordset);
-        VisitColumns(reader);
+        ReadColumns(*m_pDB, recordset, Columns(), *this);
         return 1;
     }
     WQ_CATCH("Read()");
@@ -213,8 +215,7 @@ int32_t CWqZeimuShoushoN::Read(const std::string&, const std::string& naibuCode,
         CVelkDBARecordset* rows = query.OpenRead(
             Format("SELECT * FROM %s WHERE VqDataKey=%ld AND TiikiNaibuCode=?", kTable, m_pDB->GetDataKey()));
         if (rows->IsEOF() == 1) {
-            CWqColumnClearer clear;
-            VisitColumns(clear);
+            ClearColumns(Columns(), *this);
             return 1;
         }
         return Read(rows);
@@ -227,9 +228,8 @@ int32_t CWqZeimuShoushoN::Write(const std::string& code, const std::string& naib
         CWqDBQuery query(m_pDB, kTable);
         CVelkDBARecordset* rows = query.OpenAdd(Format("SELECT * FROM %s WHERE VqDataKey=%ld", kTable, m_pDB->GetDataKey()));
         query.AddRow();
-        CWqColumnWriter writer(m_pDB, rows);
-        writer.Keys(m_pDB->GetDataKey(), naibuCode, 0, code);
-        VisitColumns(writer);
+        SetRowKeys(*m_pDB, rows, naibuCode, 0, code);
+        WriteColumns(*m_pDB, rows, Columns(), *this);
         query.StoreRow();
         return 1;
     }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/CComObject.h"
-#include "statutory/IWqColumnVisitor.h"
-#include "statutory/WQDATETEXT.h"
+#include "model/RecordColumn.h"
+#include "model/WQDATETEXT.h"
 
 namespace wq {
 
@@ -143,7 +143,9 @@ public:
     void SetDB(CWQDB* db) { m_pDB = db; }
     CWQDB* GetDB() const { return m_pDB; }
 
-    void VisitColumns(IWqColumnVisitor& visitor);
+    // The data columns in the order the reader and the writer take them; the four key
+    // columns are not part of the table.
+    static const RecordTable<CWqZeimuShoushoN>& Columns();
     // The current row of the recordset. TRUE (1).
     int32_t Read(CVelkDBARecordset* recordset);
     // The region's row; a region without one reads as every column empty or 0. TRUE (1).

@@ -1,10 +1,12 @@
-// Every column list of the statutory records against the product's table schema: each
-// listed column exists in its table with the type the list reads it as, and every
-// column of the table but the four keys is listed exactly once.
+// Every column table of the statutory records against the product's table schema: each
+// listed column exists in its table with the type the list reads it as and lands in a
+// member of its own, and every column of the table but the four keys is listed once.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "platform/Schema/WqSchema.h"
 #include "statutory/CWqZeiHou3321N.h"
@@ -15,29 +17,68 @@
 namespace wq {
 namespace {
 
-class ColumnTypes : public IWqColumnVisitor {
-public:
-    void Text(const std::string& c, std::string&) override { Add(c, WqColumnType::Text); }
-    void PaddedText(const std::string& c, std::string&) override { Add(c, WqColumnType::Text); }
-    void Byte(const std::string& c, int32_t&) override { Add(c, WqColumnType::Byte); }
-    void Long(const std::string& c, int32_t&) override { Add(c, WqColumnType::Long); }
-    void Date(const std::string& c, WQDATETEXT&) override { Add(c, WqColumnType::Date); }
+WqColumnType SchemaType(ColumnType type) {
+    switch (type) {
+        case ColumnType::Byte:
+            return WqColumnType::Byte;
+        case ColumnType::Long:
+            return WqColumnType::Long;
+        case ColumnType::Date:
+        case ColumnType::DateText:
+            return WqColumnType::Date;
+        default:
+            return WqColumnType::Text;
+    }
+}
 
+struct ColumnTypes {
     std::map<std::string, WqColumnType> types;
     std::map<std::string, int> visits;
-
-private:
-    void Add(const std::string& column, WqColumnType type) {
-        types[column] = type;
-        ++visits[column];
-    }
 };
+
+template <class Record>
+ColumnTypes ListedTypes() {
+    ColumnTypes listed;
+    for (const auto& c : Record::Columns().columns) {
+        listed.types[c.column] = SchemaType(c.type);
+        ++listed.visits[c.column];
+    }
+    return listed;
+}
+
+// Each column lands in a member that holds its kind, and no two in the same member: a
+// slip in a table would otherwise still read back what it wrote.
+bool HoldsKind(ColumnType type, const FieldRef& f) {
+    switch (type) {
+        case ColumnType::Byte:
+        case ColumnType::Long:
+            return std::holds_alternative<int32_t*>(f);
+        case ColumnType::DateText:
+            return std::holds_alternative<WQDATETEXT*>(f);
+        case ColumnType::Text:
+        case ColumnType::PaddedText:
+            return std::holds_alternative<std::string*>(f);
+        default:
+            return false;
+    }
+}
 
 template <class Record>
 void ExpectMatchesSchema(Record& record, const std::string& table) {
     SCOPED_TRACE(table);
-    ColumnTypes listed;
-    record.VisitColumns(listed);
+    std::map<const void*, std::string> owners;
+    for (const auto& c : Record::Columns().columns) {
+        const FieldRef f = c.field(record);
+        EXPECT_TRUE(HoldsKind(c.type, f)) << c.column;
+        const void* member = std::visit([](auto p) -> const void* {
+            if constexpr (std::is_same_v<decltype(p), std::monostate>) return nullptr;
+            else return p;
+        }, f);
+        EXPECT_NE(member, nullptr) << c.column;
+        const auto [it, fresh] = owners.emplace(member, c.column);
+        EXPECT_TRUE(fresh) << c.column << " lands in the member of " << it->second;
+    }
+    const ColumnTypes listed = ListedTypes<Record>();
     const WqTable* schema = WqFindTable(table);
     ASSERT_NE(schema, nullptr);
     for (const auto& [column, count] : listed.visits) EXPECT_EQ(count, 1) << column;
@@ -69,12 +110,8 @@ TEST(StatutoryColumnsTest, EveryListMatchesItsTable) {
     ExpectMatchesSchema(*two.GetEntry(0), "WqZeiHou33224N");
     ExpectMatchesSchema(certificate, "WqZeimuShoushoN");
     // The sheet sizes the forms have.
-    ColumnTypes sheet3;
-    two.GetSheet3().VisitColumns(sheet3);
-    EXPECT_EQ(sheet3.types.size(), 62u);
-    ColumnTypes cert;
-    certificate.VisitColumns(cert);
-    EXPECT_EQ(cert.types.size(), 147u);
+    EXPECT_EQ(ListedTypes<CWqZeiHou3322N_3>().types.size(), 62u);
+    EXPECT_EQ(ListedTypes<CWqZeimuShoushoN>().types.size(), 147u);
 }
 
 TEST(StatutoryColumnsTest, TheRegionReaderTakesEveryColumnOfItsTable) {

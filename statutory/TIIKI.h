@@ -9,10 +9,10 @@
 #include <string>
 
 #include "model/CODEHEADER.h"
+#include "model/WQDATETEXT.h"
 #include "statutory/CWqZeiHou3321N.h"
 #include "statutory/CWqZeiHou3322N.h"
 #include "statutory/CWqZeimuShoushoN.h"
-#include "statutory/WQDATETEXT.h"
 
 namespace wq {
 

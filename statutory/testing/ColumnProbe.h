@@ -1,35 +1,42 @@
-// Test helpers over a record's column list: fill every column with a value of its own
+// Test helpers over a record's column table: fill every column with a value of its own
 // (texts with a quote and Japanese characters, dates that exist, two-character submission
 // parts), and list every column as "name=value" so two records can be compared whole.
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/text/WqFormat.h"
-#include "statutory/IWqColumnVisitor.h"
+#include "model/RecordColumn.h"
 
 namespace wq::testing {
 
-class ColumnFiller : public IWqColumnVisitor {
+class ColumnFiller {
 public:
     explicit ColumnFiller(int start) : start_(start) {}
 
-    void Text(const std::string& column, std::string& value) override {
-        value = Format("%s'日本%d", column, start_ + next_++);
-    }
-    void PaddedText(const std::string&, std::string& value) override {
-        value = Format("%02d", (start_ + next_++) % 90 + 10);
-    }
-    void Byte(const std::string&, int32_t& value) override { value = (start_ + next_++) % 250 + 1; }
-    void Long(const std::string&, int32_t& value) override { value = start_ * 1000 + next_++; }
-    void Date(const std::string&, WQDATETEXT& value) override {
-        // Days of 平成 30 (2018) and 令和 2 (2020), a different one for each column.
+    // Record is the table's record class or one derived from it.
+    template <class Rec, class Record>
+    void Fill(const RecordColumn<Rec>& c, Record& record) {
+        const FieldRef f = c.field(record);
         const int n = start_ + next_++;
-        value.Gengou = n % 2 == 0 ? "4" : "5";
-        value.YY = n % 2 == 0 ? "30" : "02";
-        value.MM = Format("%02d", n % 12 + 1);
-        value.DD = Format("%02d", n % 28 + 1);
+        if (c.type == ColumnType::PaddedText) {
+            *std::get<std::string*>(f) = Format("%02d", n % 90 + 10);
+        } else if (auto text = std::get_if<std::string*>(&f)) {
+            **text = Format("%s'日本%d", c.column, n);
+        } else if (c.type == ColumnType::Long) {
+            *std::get<int32_t*>(f) = start_ * 1000 + (n - start_);
+        } else if (auto byte = std::get_if<int32_t*>(&f)) {
+            **byte = n % 250 + 1;
+        } else if (auto date = std::get_if<WQDATETEXT*>(&f)) {
+            // Days of 平成 30 (2018) and 令和 2 (2020), a different one for each column.
+            WQDATETEXT& value = **date;
+            value.Gengou = n % 2 == 0 ? "4" : "5";
+            value.YY = n % 2 == 0 ? "30" : "02";
+            value.MM = Format("%02d", n % 12 + 1);
+            value.DD = Format("%02d", n % 28 + 1);
+        }
     }
 
 private:
@@ -37,34 +44,30 @@ private:
     int next_ = 0;
 };
 
-class ColumnLister : public IWqColumnVisitor {
-public:
-    void Text(const std::string& column, std::string& value) override { Add(column, value); }
-    void PaddedText(const std::string& column, std::string& value) override { Add(column, value); }
-    void Byte(const std::string& column, int32_t& value) override { Add(column, Format("%d", value)); }
-    void Long(const std::string& column, int32_t& value) override { Add(column, Format("%d", value)); }
-    void Date(const std::string& column, WQDATETEXT& value) override {
-        Add(column, value.Gengou + "/" + value.YY + "/" + value.MM + "/" + value.DD);
+template <class Rec, class Record>
+std::string ColumnValue(const RecordColumn<Rec>& c, Record& record) {
+    const FieldRef f = c.field(record);
+    if (auto text = std::get_if<std::string*>(&f)) return **text;
+    if (auto number = std::get_if<int32_t*>(&f)) return Format("%d", **number);
+    if (auto date = std::get_if<WQDATETEXT*>(&f)) {
+        const WQDATETEXT& value = **date;
+        return value.Gengou + "/" + value.YY + "/" + value.MM + "/" + value.DD;
     }
-
-    const std::vector<std::string>& Items() const { return items_; }
-
-private:
-    void Add(const std::string& column, const std::string& value) { items_.push_back(column + "=" + value); }
-    std::vector<std::string> items_;
-};
+    return std::string();
+}
 
 template <class Record>
 void FillColumns(Record& record, int start) {
     ColumnFiller filler(start);
-    record.VisitColumns(filler);
+    const auto& table = Record::Columns();
+    for (const auto& c : table.columns) filler.Fill(c, record);
 }
 
 template <class Record>
 std::vector<std::string> ListColumns(Record& record) {
-    ColumnLister lister;
-    record.VisitColumns(lister);
-    return lister.Items();
+    std::vector<std::string> items;
+    for (const auto& c : Record::Columns().columns) items.push_back(c.column + "=" + ColumnValue(c, record));
+    return items;
 }
 
 }  // namespace wq::testing
