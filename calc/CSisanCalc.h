@@ -206,8 +206,9 @@ public:
     double _CalcSaiteiBokaGenson(SISAN* sisan);
 
     // ===== Impairment: depreciation of impaired assets (corporations only) =====
-    // The entry is _CalcToukiShoukyakuGaku (private). Amounts yen, rates thousandths,
-    // lives years (months for the lease-period method).
+    // The entry is _CalcToukiShoukyakuGaku (private); each step hands the record to
+    // SisanImpairment. Amounts yen, rates thousandths, lives years (months for the
+    // lease-period method).
     // Current depreciation with this period's impairment only, an earlier one only, both.
     void _CalcToukiShoukyakuGakuTouki(SISAN* sisan);
     void _CalcToukiShoukyakuGakuKanendo(SISAN* sisan);
@@ -396,46 +397,10 @@ private:
 
     // ===== Impairment =====
     // Current depreciation of an impaired asset of a corporation: the entry of the block.
+    // The block's steps live in SisanImpairment, which reads the calculator's settings,
+    // dates and shared steps.
     void _CalcToukiShoukyakuGaku(SISAN* sisan);
-    void CalcGensonTCase(SISAN* sisan, bool kanendo);
-    // The two parts before this period's impairment (without and after an earlier one)
-    // differ in the fields they write, their method amounts and the query that stops the
-    // increase while the five-year write-off runs.
-    struct GensonMaeSide {
-        double SISAN::*part;
-        double SISAN::*nengaku;
-        double SISAN::*tukigaku;
-        GensonGaku (CSisanCalc::*houhou)(SISAN*);
-        int32_t (CSisanCalc::*gonen)(SISAN*);
-    };
-    void GensonMaePart(SISAN* sisan, double kisyu, double floor, const GensonMaeSide& side);
-    int32_t GensonGonenKubun(SISAN* sisan);
-    // A statutory rate table looked up by life, acquisition date and transitional rule.
-    using GensonRateTable = int32_t (CSisanCalc::*)(int32_t, const YMDDATA&, int32_t, int32_t);
-    // The table's rate of the life left, per unit, on the value after this period's impairment.
-    double GensonTAtochouboRate(SISAN* sisan, GensonRateTable table, double unit);
-    // The method amounts of the four parts by ShoukyakuHouhou.
-    GensonGaku GensonMaeHouhouGaku(SISAN* sisan);
-    GensonGaku GensonMaeKanendoHouhouGaku(SISAN* sisan);
-    GensonGaku GensonGoHouhouGaku(SISAN* sisan);
-    double GensonKanendoHouhouGaku(SISAN* sisan);
-    // The entered current depreciation cut to the months of use of its span.
-    double GensonToukiInput(SISAN* sisan);
-    // Fiscal years back from this period (0) to the one holding the date, searched no
-    // further back than the useful life less 2; -1 when none holds it.
-    int32_t GensonNendoKazu(SISAN* sisan, int32_t ymd);
-    // Months the year's amounts run over: the period's, or the interim months.
-    int32_t GensonKessanTukisuu() const;
-    bool GensonStraddleStop(SISAN* sisan, double boka);
-    double GensonKanendoGonenKiso(SISAN* sisan);
-    // The rate rules of the two after-impairment rates.
-    int32_t GensonKBasicRate(SISAN* sisan);
-    int32_t GensonKRevisedRate(SISAN* sisan);
-    int32_t GensonTBasicRate(SISAN* sisan);
-    // The rate of a life left, looked up in the 200% table by rateLife, from the residual
-    // kept and the basis the impairment left.
-    int32_t GensonBasicRate(SISAN* sisan, int32_t life, int32_t rateLife, double residual, double basis);
-    int32_t GensonAfterRate(SISAN* sisan, bool touki);
+    friend class SisanImpairment;
 
     // ===== Retirement obligation =====
     void CalcJyokyosaimu(SISAN* sisan, int32_t dataCase);
