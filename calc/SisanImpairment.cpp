@@ -88,7 +88,8 @@ double SisanImpairment::GetTokubetuShoukyakuKeiri(SISAN* s) {
 
 int32_t SisanImpairment::IsToukiInputTekiyou(SISAN* s) {
     WQ_TRY {
-        const int32_t k = m_Calc._GetGetujiKubun(s, m_Calc.m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_Calc.m_KessanKubun, 0);
+        const int32_t k =
+                m_Calc._GetGetujiKubun(s, m_Calc.m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_Calc.m_KessanKubun, 0);
         // An entered amount is the year's: with nothing disposed it counts on the
         // settlement date only.
         switch (m_Calc.m_KessanKubun) {
@@ -102,8 +103,10 @@ int32_t SisanImpairment::IsToukiInputTekiyou(SISAN* s) {
 
 double SisanImpairment::GensonToukiInput(SISAN* s) {
     double x = s->ToukishoukyakugakuInput;
-    const int32_t k = m_Calc._GetGetujiKubun(s, m_Calc.m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_Calc.m_KessanKubun, 0);
-    const int32_t span = m_Calc._GetGetujiTukisuu(k, s, PeriodStart(), PeriodEnd(), m_Calc.m_NendoData.CyuukannYMD.ymd, 0);
+    const int32_t k =
+            m_Calc._GetGetujiKubun(s, m_Calc.m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_Calc.m_KessanKubun, 0);
+    const int32_t span =
+            m_Calc._GetGetujiTukisuu(k, s, PeriodStart(), PeriodEnd(), m_Calc.m_NendoData.CyuukannYMD.ymd, 0);
     const int32_t use = m_Calc.CalcSiyouTukisuu(s);
     // The entered amount covers the whole span; as of an earlier date only the months of
     // use count, as for an asset without impairment. A span of no months keeps it whole.

@@ -65,7 +65,8 @@ double GrossUp(double zanzon) { return zanzon > 0 ? 1.0 : 10.0 / 9.0; }
 // interim settlement does not count the whole year.
 int32_t SisanImpairment::GensonKessanTukisuu() const {
     if (m_Calc.m_KessanKubun != 1 && m_Calc.m_KessanKubun != 2) return 0;
-    return FiscalPeriod::SettlementMonthsWholeInterim(m_Calc.m_NendoData, m_Calc.m_KessanKubun, m_Calc.m_CyukanTukisuuMode);
+    return FiscalPeriod::SettlementMonthsWholeInterim(m_Calc.m_NendoData, m_Calc.m_KessanKubun,
+                                                      m_Calc.m_CyukanTukisuuMode);
 }
 
 // Lease-period straight line keeps the residual the impairment left; the other methods
@@ -137,7 +138,8 @@ void SisanImpairment::GensonMaePart(SISAN* s, double b0, double floor, const Gen
     const int32_t mp = m_Calc.m_NendoData.ToukiTukisuu;
     const int32_t mb = s->GensonMaeTukisuu;
     const double sp = s->TokubetuShoukyakugaku;
-    const double s1 = m_Calc.Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
+    const bool byMonth = m_Calc.Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0;
+    const double s1 = byMonth ? RoundSyoukyaku(sp / mp * mb) : sp;
     const double cap = Max0(b0 - floor - s1);
     if (s->GensonTMaechouboFlag == 1) {
         const double d = b0 - s->GensonTMaechoubo;

@@ -92,14 +92,17 @@ void SisanImpairment::CalcShoukyakuritu_2298(SISAN* s) {
                 return GensonUpByRemainder(
                     mp, m_Calc.GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti));
             }
-            return GensonUpByRemainder(mp, old ? m_Calc.GetShoukyakurituTeigakuKyuu(life) : m_Calc.GetShoukyakurituTeigaku(life));
+            const int32_t rate = old ? m_Calc.GetShoukyakurituTeigakuKyuu(life) : m_Calc.GetShoukyakurituTeigaku(life);
+            return GensonUpByRemainder(mp, rate);
         };
         // At the 5% amount the old asset is written off in sixtieths and has no rate.
         auto oldRule = [&](int32_t kind) {
             return PeriodEnd() < sisan::kRules2007 || m_Calc._fnSelectKubun(s, 21) != 1 ? basic(kind) : 0;
         };
         auto revised = [&]() -> int32_t {
-            if (s->TaiyouNennsuuHenkouKubun == 1 && m_Calc._fnSelectKubun(s, 28) == 1) return m_Calc.CalcTukiwariRitu(mp, life);
+            if (s->TaiyouNennsuuHenkouKubun == 1 && m_Calc._fnSelectKubun(s, 28) == 1) {
+                return CSisanCalc::CalcTukiwariRitu(mp, life);
+            }
             const int32_t r = m_Calc.GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
             return block ? r : GensonUpByRemainder(mp, r);
         };

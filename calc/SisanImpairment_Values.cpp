@@ -162,7 +162,8 @@ void SisanImpairment::CalcGensonTTaiyou(SISAN* s) {
                     if (s->GensonThouhou == 2 || service >= PeriodStart() || mode != 0) {
                         used = m_Calc.CalcKikanTukisuu(service, e, CountMode(mode));
                     } else {
-                        used = m_Calc.CalcKikanTukisuu(service, dayBefore.GetYMD(), 99) + m_Calc.CalcKikanTukisuu(PeriodStart(), e, 99);
+                        used = m_Calc.CalcKikanTukisuu(service, dayBefore.GetYMD(), 99) +
+                               m_Calc.CalcKikanTukisuu(PeriodStart(), e, 99);
                     }
                 }
                 const int32_t life = s->TaiyouNennsuu - used;
@@ -210,7 +211,9 @@ void SisanImpairment::CalcGensonTHoshougaku(SISAN* s) {
 // Only declining balance from 2007 impaired this period, with a life the tables hold.
 double SisanImpairment::GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
     const int32_t life = s->GensonTTaiyouKeisan;
-    if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || m_Calc.IsToukiGenson(s) != 1 || !InLife(life)) return 0;
+    if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || m_Calc.IsToukiGenson(s) != 1 || !InLife(life)) {
+        return 0;
+    }
     const int32_t rate = (m_Calc.*table)(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
     return RoundSyoukyaku(rate * s->GensonTAtochoubo / unit);
 }
@@ -260,7 +263,8 @@ void SisanImpairment::CalcGensonKKiso(SISAN* s) {
         if (s->GensonKhouhou == 2) {
             rest = 12;
         } else if (s->GensonKhouhou == 1 && date <= PeriodEnd()) {
-            rest = m_Calc.CalcKikanTukisuu(date, PeriodEnd(), CountMode(m_Calc.Kanyosaki().TukisuuKeisanKubun)) % 12 - 1;
+            const int32_t mode = CountMode(m_Calc.Kanyosaki().TukisuuKeisanKubun);
+            rest = m_Calc.CalcKikanTukisuu(date, PeriodEnd(), mode) % 12 - 1;
             if (rest < 0) rest = 11;
         } else {
             return;
