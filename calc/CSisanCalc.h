@@ -34,6 +34,8 @@ public:
 
     CSisanCalc() = default;
 
+    // ===== Core steps: the calling protocol and the steps CalcAll runs =====
+
     // ----- Calling protocol: SetData, SetJigyounendoData (both of CCalcBase),
     // SetKeisanSiteibi, CalcAll -----
     // The calculation date (YYYYMMDD), the interim month mode (2: an interim settlement
@@ -45,6 +47,21 @@ public:
     // Recalculates one record; refuses before SetJigyounendoData.
     void CalcAll(SISAN* sisan);
 
+    // Sets the calculation date for a scope and puts the previous one back on every exit.
+    class KeisanSiteibiScope {
+    public:
+        KeisanSiteibiScope(CSisanCalc& calc, int32_t ymd) : m_Calc(calc), m_Saved(calc.m_KeisanSiteibi) {
+            calc.m_KeisanSiteibi = ymd;
+        }
+        ~KeisanSiteibiScope() { m_Calc.m_KeisanSiteibi = m_Saved; }
+        KeisanSiteibiScope(const KeisanSiteibiScope&) = delete;
+        KeisanSiteibiScope& operator=(const KeisanSiteibiScope&) = delete;
+
+    private:
+        CSisanCalc& m_Calc;
+        int32_t m_Saved;
+    };
+
     // ----- Rounding -----
     // Rounding kind 1 truncate, 2 round up, 3 round half up as the decimal class's flag.
     int32_t ChangeBcdMode(int32_t kind);
@@ -53,18 +70,6 @@ public:
     // By the business's kind for depreciation amounts, and for residual amounts and limits.
     double RoundSyoukyaku(double amount);
     double RoundZanzon(double amount);
-
-    // ----- Statutory rates by useful life -----
-    // A life outside what a table holds is refused with a CWQException, which every
-    // handler of the program shows, rather than the standard library's error.
-    int32_t GetShoukyakurituTeigaku(int32_t life);
-    int32_t GetShoukyakurituTeigakuKyuu(int32_t life);
-    int32_t GetShoukyakurituTeiritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti);
-    int32_t GetShoukyakurituTeirituKyuu(int32_t life);
-    int32_t GetZanzonrituSyonen(int32_t life);
-    int32_t GetZanzonritu(int32_t life);
-    int32_t GetKaiteiShoukyakuritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti);
-    int32_t GetHoshouritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti);
 
     // ----- Month counts -----
     // Months from one YYYYMMDD to another: mode 0 calendar months (not clamped: to before
@@ -115,59 +120,6 @@ public:
     // half-year convention ended for its kind of business.
     void AjustCyuutoKeisanhou(SISAN* sisan);
 
-    // ----- Record checks -----
-    // Each date check also computes its block's YYYYMMDD and puts the empty-date markers
-    // in place; 0 when the date is acceptable, else the check's code.
-    int32_t CheckYMD(SISAN* sisan);
-    int32_t CheckYMDSyutoku(SISAN* sisan);
-    int32_t CheckYMDJyokyaku(SISAN* sisan);
-    int32_t CheckYMDYuusiJyokyaku(SISAN* sisan);
-    int32_t CheckYMDYuusiShobun(SISAN* sisan);
-    int32_t CheckYMDGensonTouki(SISAN* sisan);
-    int32_t CheckYMDGensonKanendo(SISAN* sisan);
-    int32_t CheckYMDKyouyou(SISAN* sisan);
-    int32_t CheckYMDKeijyou(SISAN* sisan);
-    // The first error code of the entered data, 0 when none; the export leaves out a
-    // record with a code.
-    int32_t ErrorCheck(SISAN* sisan);
-    // Consistency of the amounts of a recalculated record; 0 or a code.
-    int32_t TotalCheck(SISAN* sisan);
-    // Compressed-entry consistency; for code 26, side is "0" for the compressed-entry
-    // side and "1" for the ordinary side.
-    int32_t CheckAssyuku(SISAN* sisan, std::string& side);
-    // 1 when the three expense shares add up to the whole.
-    int32_t CheckKeihiAnbun(SISAN* sisan);
-
-    // ----- Record queries -----
-    int32_t IsToukiGenson(SISAN* sisan);
-    int32_t IsKanendoGenson(SISAN* sisan);
-    // An asset of the old system that has reached its 5% amount, written off in equal
-    // parts over five years: ordinary, compressed-entry, impairment and obligation side.
-    int32_t IsKintouShoukyaku5Nen(SISAN* sisan);
-    int32_t IsKintouShoukyaku5NenAsyuku(SISAN* sisan);
-    int32_t IsKintouShoukyaku5NenGenson(SISAN* sisan);
-    int32_t IsJyosaiKintouShoukyaku5Nen(SISAN* sisan);
-    // Month case 1..10 of the monthly blocks, or -1; flag 1 takes the obligation's
-    // recognition date as the start.
-    int32_t _GetGetujiKubun(SISAN* sisan, int32_t a, int32_t b, int32_t c, int32_t d, int32_t flag);
-    int32_t _GetGetujiTukisuu(int32_t kubun, SISAN* sisan, int32_t a, int32_t b, int32_t c, int32_t flag);
-    int32_t _GetHaifuTukisuu(SISAN* sisan, int32_t first, int32_t last, int32_t dflt);
-    // The current-period depreciation that the monthly blocks spread.
-    double GetToukiShoukyakugaku(SISAN* sisan);
-    // The business share (individual) or the implementation rate (corporation, when
-    // applyRate is 1) of an amount, rounded with a decimal rounding flag.
-    double CalcWariaiShoukyakugaku(SISAN* sisan, double amount, int32_t applyRate, short flags);
-    // 1 when every month of the year stood idle and idle months are not depreciated.
-    int32_t IsAllYuukyuu(SISAN* sisan);
-
-    // ----- Compressed-entry selectors and floor book values -----
-    int32_t _fnSelectKubun(SISAN* sisan, int32_t item);
-    double _fnSelectKingaku(SISAN* sisan, int32_t item);
-    int32_t _fnSelectRitu(SISAN* sisan, int32_t item);
-    double _CalcSaiteiBoka(SISAN* sisan);
-    double _CalcSaiteiBokaAsyuku(SISAN* sisan);
-    double _CalcSaiteiBokaGenson(SISAN* sisan);
-
     // ----- Acquisition cost, revised acquisition value and depreciation base -----
     void CalcSyutokukakaku(SISAN* sisan);
     void CalcKaiteiSyutokuKagaku(SISAN* sisan, int32_t dataCase);
@@ -189,12 +141,6 @@ public:
     void CalcZanzonAsyuku(SISAN* sisan, int32_t dataCase);
     void CalcShoukyakuGendogaku(SISAN* sisan);
     void CalcShoukyakuGendogakuKaikei(SISAN* sisan);
-
-    // ----- Depreciation rates of the period (thousandths) -----
-    void CalcShoukyakuritu(SISAN* sisan);
-    void CalcShoukyakurituAsyuku(SISAN* sisan);
-    // Estimated useful life in years of a used asset.
-    static int32_t CalcMitumoriTaiyouNennsuu(int32_t legalLife, int32_t elapsedYears);
 
     // ----- Depreciation before adjustment and ordinary depreciation -----
     void CalcChouseimaeShoukyakugaku(SISAN* sisan, int32_t dataCase);
@@ -218,7 +164,7 @@ public:
     void CalcToukiGenshouGaku(SISAN* sisan);
     void CalcShoukyakuRuikeiGaku(SISAN* sisan);
 
-    // ===== Special, extra and increase depreciation; business use and expense split =====
+    // ----- Special, extra and increase depreciation; business use and expense split -----
     void CalcZouka(SISAN* sisan);
     void CalcZoukaZeimu(SISAN* sisan);
     // The gates the book and the tax side share; false when `amount` is settled by them.
@@ -233,221 +179,36 @@ public:
     void CalcKeihiSannyuugaku(SISAN* sisan);
     void CalcKeihiAnbun(SISAN* sisan);
 
-    // ===== Fixed-asset-tax declaration: items, valuation and book values =====
-    // The region is a region code text: the record's own one, or its former one.
-    void CalcSyutokuNengetu(SISAN* sisan, std::string tiiki);
-    void CalcZoukaGenshouJiyuu(SISAN* sisan, std::string tiiki);
-    void CalcKazeiHyoujyungaku(SISAN* sisan, std::string tiiki);
-    // 0 not declared, 1 continuing, 2 decrease, 3 increase; the previous one 0, 1 or 3.
-    int32_t GetSikokubunrui(SISAN* sisan, std::string tiiki);
-    int32_t GetSikokubunruiZenki(SISAN* sisan, std::string tiiki);
-    // 1 when the asset belongs on the declaration.
-    int32_t GetSinkokushoStatus(SISAN* sisan);
-    void CalcHyoukagaku(SISAN* sisan, std::string tiiki);
-    void CalcHyoukagakuZenki(SISAN* sisan, std::string tiiki);
-    void CalcChouboKagaku(SISAN* sisan, std::string tiiki);
-    void CalcChouboKagakuH19(SISAN* sisan, std::string tiiki);
-    void CalcChouboKagakuZenki(SISAN* sisan, std::string tiiki);
-    void CalcChouboKagakuZenkiH19(SISAN* sisan, std::string tiiki);
-    // Declaration years elapsed since the date (-1 none, 0 new to this declaration).
-    int32_t GetSisanKeikaNensuu(const YMDDATA& date, int32_t kisyuchoubokakakuInputKubun);
-    // 5% of the declared cost truncated (0 when not positive); 1 under the 2007 rules.
-    double ChouboHyoukaLimit(SISAN* sisan);
-    double ChouboHyoukaLimitH19(SISAN* sisan);
-    double CalcChouboSashihikikagaku5PerH19(SISAN* sisan);
-    double CalcChouboHoshougakuH19(SISAN* sisan);
-    double CalcChouboKaiteiSyutokuKagakuH19(SISAN* sisan);
-    // ===== end of the declaration block =====
-
-private:
-    // ----- Steps of CalcAll: impairment, monthly blocks and the retirement obligation -----
-    // Current depreciation of an impaired asset of a corporation.
-    void _CalcToukiShoukyakuGaku(SISAN* sisan);
-    void CalcGetugaku(SISAN* sisan);
-    void CalcJyosaiGetugaku(SISAN* sisan);
-    void CalcJyosaiKingakuGenzaikati(SISAN* sisan);
-    void CalcJyosaiRisokuHiyou(SISAN* sisan);
-    void CalcJyosaiKimatuSaimugaku(SISAN* sisan);
-    void CalcJyosaiRikousagaku(SISAN* sisan);
-    void CalcJyosaiSyutokukakaku(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiChouseimaeShoukyakugaku(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiShoukyakuHosyougaku(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiKaiteiSyutokuKagaku(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiSashihikikagaku5Per(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiKanouGendogaku(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiZanzon(SISAN* sisan, int32_t dataCase);
-    void CalcJyosaiShoukyakuritu(SISAN* sisan);
-    void CalcJyosaiShoukyakuTukisuu(SISAN* sisan);
-    void CalcJyosaiKeisanKisogaku(SISAN* sisan);
-    void CalcJyosaiSansyutuShoukyakugaku(SISAN* sisan);
-    void CalcJyosaiFutuuShoukyakugaku(SISAN* sisan);
-    void CalcJyosaiShoukyakuGendogaku(SISAN* sisan);
-    void CalcJyosaiToukiShoukyakugaku(SISAN* sisan);
-    void CalcJyosaiKimatuChouboKagaku(SISAN* sisan);
-    void CalcJyosaiToukiZoukaGaku(SISAN* sisan);
-    void CalcJyosaiToukiGenshouGaku(SISAN* sisan);
-    void CalcJyosaiShoukyakuRuikeiGaku(SISAN* sisan);
-    void CalcJyosaiKeihiAnbun(SISAN* sisan);
-
-    // ----- Helpers of the steps -----
-    // The data set's calculation-method switch; read once per CalcAll.
-    int32_t KeisanSyoriHouhou();
-    // First and last day of the period (the establishment date when it lies inside the
-    // fiscal year), and the settlement date (period end, or interim date for kind 2).
-    int32_t PeriodStart() const { return m_NendoData.ToukiFromYMD.ymd; }
-    int32_t PeriodEnd() const { return m_NendoData.ToukiToYMD.ymd; }
-    int32_t SettlementDate() const;
-    // Whether the period is calculated under the rules from 1 April 2007: it ends on or
-    // after that day and so does its interim date in an interim settlement.
-    bool UnderRules2007() const;
-    // The divisor of a year's amount: months of the year, 12 for an individual, the
-    // interim months in an interim settlement that does not count the whole year.
-    int32_t YearDivisor();
-    // The months from the service date (or the period start) to the disposal date of a
-    // method-2 disposal, else to the settlement date.
-    int32_t IntervalTukisuu(SISAN* sisan);
-    // The opening value of the accounting side, with or without the tax adjustment.
-    double KaikeiOpeningValue(SISAN* sisan, bool adjust);
-    void ClearShoukyakuTukisuu(SISAN* sisan);
-    void CalcShoukyakuTukisuuFor(SISAN* sisan, bool zeimu);
-    void CalcSansyutuShoukyakugakuFor(SISAN* sisan, bool zeimu);
-    double CalcKaiteiSyutokuKagakuFor(SISAN* sisan, int32_t side);
-    // The revised value of a switch that came in a year before this period, run forward
-    // from the acquisition; nothing when the run switches in this period or later.
-    std::optional<double> KaiteiBeforePeriod(SISAN* sisan, int32_t side, int32_t rate, double hoshou);
-    double CalcKeisanKisogakuFor(SISAN* sisan, int32_t side);
-    int32_t CalcShoukyakurituFor(SISAN* sisan, bool asyuku);
-    void CalcTotals(SISAN* sisan);
-    void CalcJyokyosaimu(SISAN* sisan, int32_t dataCase);
-    int32_t ErrorCheck110(SISAN* sisan);
-    int32_t ErrorCheckTaiyouNennsuu(SISAN* sisan);
-    int32_t ErrorCheck160(SISAN* sisan);
-    int32_t ErrorCheckZanzon(SISAN* sisan);
-    int32_t ErrorCheckShoukyakukanou(SISAN* sisan);
-    int32_t ErrorCheckRitu(SISAN* sisan);
-    int32_t ErrorCheck210(SISAN* sisan);
-    int32_t ErrorCheckJishiritu(SISAN* sisan);
-    int32_t ErrorCheck390(SISAN* sisan);
-    int32_t ErrorCheck460(SISAN* sisan);
-
-    // -1 outside CalcAll; else the data set's calculation-method switch.
-    int32_t m_KeisanSyoriHouhou = -1;
-
-    const KANYOSAKI& Kanyosaki() const;
-    template <class F>
-    int32_t Rate(F f);
-
-    // Working fields of the monthly blocks: the record spread, the first date of the
-    // range, the calculation date and the running amount.
-    SISAN* m_pGetugakuSisan = nullptr;
-    YMDDATA m_GetugakuFrom;
-    YMDDATA m_GetugakuKeisanSiteibi;
-    double m_GetugakuRuikei = 0;
-
-    // ----- Helpers of the declaration and additional-depreciation steps -----
-    // This (zenki false) or the previous declaration's window.
-    declaration::Window SinkokuWindow(bool zenki) const;
-    // This declaration's class as valued: an asset moved in from another region counts
-    // as the continuing asset it is.
-    int32_t ToukiBunrui(SISAN* sisan, const std::string& tiiki);
-    double CalcChouboKagakuFor(SISAN* sisan, const std::string& tiiki, bool zenki);
-    double CalcChouboKagakuH19For(SISAN* sisan, const std::string& tiiki, bool zenki);
-    // The useful life the declaration values by.
-    static int32_t SinkokuTaiyouNennsuu(const SISAN* sisan);
-    // The book value the special, extra and increase steps cap by.
-    double TokubetuBoka(SISAN* sisan);
-    // The gates special depreciation passes on either side; false when the amount (the
-    // field named) is already settled: cleared, kept, or 0 for a disposal by method 1.
-    bool TokubetuApplies(SISAN* sisan, double SISAN::*amount);
-
-    CWQUty m_Uty;
-    int32_t m_KeisanSiteibi = 0;
-    int32_t m_CyukanTukisuuMode = 0;
-    int32_t m_KessanKubun = 0;
-
-    // ===== Impairment, retirement obligation and monthly blocks =====
-public:
-    // Sets the calculation date for a scope and puts the previous one back on every exit.
-    class KeisanSiteibiScope {
-    public:
-        KeisanSiteibiScope(CSisanCalc& calc, int32_t ymd) : m_Calc(calc), m_Saved(calc.m_KeisanSiteibi) {
-            calc.m_KeisanSiteibi = ymd;
-        }
-        ~KeisanSiteibiScope() { m_Calc.m_KeisanSiteibi = m_Saved; }
-        KeisanSiteibiScope(const KeisanSiteibiScope&) = delete;
-        KeisanSiteibiScope& operator=(const KeisanSiteibiScope&) = delete;
-
-    private:
-        CSisanCalc& m_Calc;
-        int32_t m_Saved;
-    };
-
-    // Obligation status: recognition part 10000 (this period) or 20000 (earlier) plus the
-    // disposal part 0, 11, 12 or 20; 0 when nothing is to be calculated.
-    int32_t DataKubunJyosai(SISAN* sisan);
-    // One discounting step of an amount at the record's rate (monthly: over months / 12).
-    double CalcJyosaiGenzaikati(SISAN* sisan, double amount, int32_t months, int32_t monthly);
-    int32_t CalcJyosaiSiyouTukisuu(SISAN* sisan);
-    // 0, or the first code of the obligation's inconsistencies.
-    int32_t JyosaiErrorCheck(SISAN* sisan);
-    // The book value the capitalised cost is not depreciated below.
-    double _CalcJyosaiGendoZangaku(SISAN* sisan);
+    // ===== Rates: statutory tables by useful life and the period's rates (thousandths) =====
+    // A life outside what a table holds is refused with a CWQException, which every
+    // handler of the program shows, rather than the standard library's error.
+    int32_t GetShoukyakurituTeigaku(int32_t life);
+    int32_t GetShoukyakurituTeigakuKyuu(int32_t life);
+    int32_t GetShoukyakurituTeiritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti);
+    int32_t GetShoukyakurituTeirituKyuu(int32_t life);
+    int32_t GetZanzonrituSyonen(int32_t life);
+    int32_t GetZanzonritu(int32_t life);
+    int32_t GetKaiteiShoukyakuritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti);
+    int32_t GetHoshouritu(int32_t life, const YMDDATA& syutoku, int32_t keikasotiKubun, int32_t keikasoti);
+    void CalcShoukyakuritu(SISAN* sisan);
+    void CalcShoukyakurituAsyuku(SISAN* sisan);
+    // Estimated useful life in years of a used asset.
+    static int32_t CalcMitumoriTaiyouNennsuu(int32_t legalLife, int32_t elapsedYears);
     // Monthly rate in thousandths of a life in years, raised when the next digit is not 0.
     static int32_t CalcTukiwariRitu(int32_t months, int32_t life);
 
-    // Standard monthly amount of the final year of depreciation (0 in any other year).
-    double CalcHyoujyunnGetugaku(SISAN* work, SISAN* sisan, int32_t pass);
-    double CalcJyosaiHyoujyunnGetugaku(SISAN* work, SISAN* sisan, int32_t pass);
-    // 1 when the record has a depreciation to spread.
-    int32_t _GetStatusDataCut(SISAN* sisan);
+    // ===== Book values: compressed-entry selectors and floor book values =====
+    int32_t _fnSelectKubun(SISAN* sisan, int32_t item);
+    double _fnSelectKingaku(SISAN* sisan, int32_t item);
+    int32_t _fnSelectRitu(SISAN* sisan, int32_t item);
+    double _CalcSaiteiBoka(SISAN* sisan);
+    double _CalcSaiteiBokaAsyuku(SISAN* sisan);
+    double _CalcSaiteiBokaGenson(SISAN* sisan);
 
-private:
-    GETUGAKUDATA _CalcGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass);
-    GETUGAKUDATA _CalcJyosaiGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass);
-    int32_t _GetGetugakuCase(GETUGAKUCALCDATA* ctx);
-    int32_t _GetJyosaiGetugakuCase(GETUGAKUCALCDATA* ctx);
-    static void _ClearGetugakuInput(SISAN* sisan);
-    // What both monthly blocks start from: a temporary calculator as of the period end,
-    // the spreader, the record recalculated on a working copy and its snapshot, and the
-    // month indexes of the range start and the calculation date; false when the block has
-    // no months to fill.
-    struct GetugakuRun;
-    bool StartGetugakuRun(SISAN* rec, GetugakuRun& run);
-    // Special depreciation booked apart of the block being built.
-    double m_GetugakuTokubetu = 0;
-
-    // Opening value of the capitalised cost: the cost when recognised in this period.
-    double JyosaiKisyuBase(SISAN* sisan);
-    // A twelve-month year settled annually, or an interim settlement counting the year.
-    bool IsFullYear() const;
-    // Months of the period, or to the interim date in an interim settlement.
-    int32_t SettlementMonthsM1() const;
-    // ===== end of the impairment, obligation and monthly block =====
-
-    // ===== Month flags, and the monthly block of entered amounts and disposals =====
-    // Rewrites YuukyuuKadou1..12: pass 0 before the amounts (months not held become 2),
-    // pass 1 after the monthly block (months in use that got nothing become 2 as well).
-    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
-    // The month flag carried into the next fiscal year.
-    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
-    // The year's amount of an entered depreciation, a one-time or arbitrary method or a
-    // disposal, spread evenly over the months held up to the disposal, the period end or
-    // the calculation date as the month case asks.
-    GETUGAKUDATA _CalcGetugakuInput(GETUGAKUCALCDATA* ctx);
-    GETUGAKUDATA _CalcJyosaiGetugakuInput(GETUGAKUCALCDATA* ctx);
-    // The ordinary block at the full implementation rate; the temporary calculator then
-    // recalculates the snapshot and the working copy.
-    GETUGAKUDATA _CalcGetugakuNormalRecalc(GETUGAKUCALCDATA* ctx);
-    // An entered amount on the compressed-entry side under the declining balance whose
-    // guarantee amount binds, or under the straight line with a changed life or method.
-    static bool _IsAsyukuTeirituInput(const SISAN* sisan);
-    static bool _IsAsyukuTeigakuInput(const SISAN* sisan);
-    // ===== end of the month flags and the entered-amount block =====
-
-    // ===== Depreciation of impaired assets (corporations only) =====
-    // The entry is _CalcToukiShoukyakuGaku, declared with the steps of CalcAll above. Amounts yen,
-    // rates thousandths, lives years (months for the lease-period method).
-public:
+    // ===== Impairment: depreciation of impaired assets (corporations only) =====
+    // The entry is _CalcToukiShoukyakuGaku (private); each step hands the record to
+    // SisanImpairment. Amounts yen, rates thousandths, lives years (months for the
+    // lease-period method).
     // Current depreciation with this period's impairment only, an earlier one only, both.
     void _CalcToukiShoukyakuGakuTouki(SISAN* sisan);
     void _CalcToukiShoukyakuGakuKanendo(SISAN* sisan);
@@ -500,47 +261,245 @@ public:
         double tukigaku = 0;
     };
 
+    // ===== Retirement obligation =====
+    // Obligation status: recognition part 10000 (this period) or 20000 (earlier) plus the
+    // disposal part 0, 11, 12 or 20; 0 when nothing is to be calculated.
+    int32_t DataKubunJyosai(SISAN* sisan);
+    // One discounting step of an amount at the record's rate (monthly: over months / 12).
+    double CalcJyosaiGenzaikati(SISAN* sisan, double amount, int32_t months, int32_t monthly);
+    int32_t CalcJyosaiSiyouTukisuu(SISAN* sisan);
+    // 0, or the first code of the obligation's inconsistencies.
+    int32_t JyosaiErrorCheck(SISAN* sisan);
+    // The book value the capitalised cost is not depreciated below.
+    double _CalcJyosaiGendoZangaku(SISAN* sisan);
+
+    // ===== Monthly blocks =====
+    // Standard monthly amount of the final year of depreciation (0 in any other year).
+    double CalcHyoujyunnGetugaku(SISAN* work, SISAN* sisan, int32_t pass);
+    double CalcJyosaiHyoujyunnGetugaku(SISAN* work, SISAN* sisan, int32_t pass);
+    // 1 when the record has a depreciation to spread.
+    int32_t _GetStatusDataCut(SISAN* sisan);
+    // Month case 1..10 of the monthly blocks, or -1; flag 1 takes the obligation's
+    // recognition date as the start.
+    int32_t _GetGetujiKubun(SISAN* sisan, int32_t a, int32_t b, int32_t c, int32_t d, int32_t flag);
+    int32_t _GetGetujiTukisuu(int32_t kubun, SISAN* sisan, int32_t a, int32_t b, int32_t c, int32_t flag);
+    int32_t _GetHaifuTukisuu(SISAN* sisan, int32_t first, int32_t last, int32_t dflt);
+    // The current-period depreciation that the monthly blocks spread.
+    double GetToukiShoukyakugaku(SISAN* sisan);
+
+    // ===== Declaration: fixed-asset-tax items, valuation and book values =====
+    // The region is a region code text: the record's own one, or its former one.
+    void CalcSyutokuNengetu(SISAN* sisan, std::string tiiki);
+    void CalcZoukaGenshouJiyuu(SISAN* sisan, std::string tiiki);
+    void CalcKazeiHyoujyungaku(SISAN* sisan, std::string tiiki);
+    // 0 not declared, 1 continuing, 2 decrease, 3 increase; the previous one 0, 1 or 3.
+    int32_t GetSikokubunrui(SISAN* sisan, std::string tiiki);
+    int32_t GetSikokubunruiZenki(SISAN* sisan, std::string tiiki);
+    // 1 when the asset belongs on the declaration.
+    int32_t GetSinkokushoStatus(SISAN* sisan);
+    void CalcHyoukagaku(SISAN* sisan, std::string tiiki);
+    void CalcHyoukagakuZenki(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagaku(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagakuH19(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagakuZenki(SISAN* sisan, std::string tiiki);
+    void CalcChouboKagakuZenkiH19(SISAN* sisan, std::string tiiki);
+    // Declaration years elapsed since the date (-1 none, 0 new to this declaration).
+    int32_t GetSisanKeikaNensuu(const YMDDATA& date, int32_t kisyuchoubokakakuInputKubun);
+    // 5% of the declared cost truncated (0 when not positive); 1 under the 2007 rules.
+    double ChouboHyoukaLimit(SISAN* sisan);
+    double ChouboHyoukaLimitH19(SISAN* sisan);
+    double CalcChouboSashihikikagaku5PerH19(SISAN* sisan);
+    double CalcChouboHoshougakuH19(SISAN* sisan);
+    double CalcChouboKaiteiSyutokuKagakuH19(SISAN* sisan);
+
+    // ===== Record checks =====
+    // Each date check also computes its block's YYYYMMDD and puts the empty-date markers
+    // in place; 0 when the date is acceptable, else the check's code.
+    int32_t CheckYMD(SISAN* sisan);
+    int32_t CheckYMDSyutoku(SISAN* sisan);
+    int32_t CheckYMDJyokyaku(SISAN* sisan);
+    int32_t CheckYMDYuusiJyokyaku(SISAN* sisan);
+    int32_t CheckYMDYuusiShobun(SISAN* sisan);
+    int32_t CheckYMDGensonTouki(SISAN* sisan);
+    int32_t CheckYMDGensonKanendo(SISAN* sisan);
+    int32_t CheckYMDKyouyou(SISAN* sisan);
+    int32_t CheckYMDKeijyou(SISAN* sisan);
+    // The first error code of the entered data, 0 when none; the export leaves out a
+    // record with a code.
+    int32_t ErrorCheck(SISAN* sisan);
+    // Consistency of the amounts of a recalculated record; 0 or a code.
+    int32_t TotalCheck(SISAN* sisan);
+    // Compressed-entry consistency; for code 26, side is "0" for the compressed-entry
+    // side and "1" for the ordinary side.
+    int32_t CheckAssyuku(SISAN* sisan, std::string& side);
+    // 1 when the three expense shares add up to the whole.
+    int32_t CheckKeihiAnbun(SISAN* sisan);
+
+    // ===== Record queries =====
+    int32_t IsToukiGenson(SISAN* sisan);
+    int32_t IsKanendoGenson(SISAN* sisan);
+    // An asset of the old system that has reached its 5% amount, written off in equal
+    // parts over five years: ordinary, compressed-entry, impairment and obligation side.
+    int32_t IsKintouShoukyaku5Nen(SISAN* sisan);
+    int32_t IsKintouShoukyaku5NenAsyuku(SISAN* sisan);
+    int32_t IsKintouShoukyaku5NenGenson(SISAN* sisan);
+    int32_t IsJyosaiKintouShoukyaku5Nen(SISAN* sisan);
+    // The business share (individual) or the implementation rate (corporation, when
+    // applyRate is 1) of an amount, rounded with a decimal rounding flag.
+    double CalcWariaiShoukyakugaku(SISAN* sisan, double amount, int32_t applyRate, short flags);
+    // 1 when every month of the year stood idle and idle months are not depreciated.
+    int32_t IsAllYuukyuu(SISAN* sisan);
+
 private:
-    void CalcGensonTCase(SISAN* sisan, bool kanendo);
-    // The two parts before this period's impairment (without and after an earlier one)
-    // differ in the fields they write, their method amounts and the query that stops the
-    // increase while the five-year write-off runs.
-    struct GensonMaeSide {
-        double SISAN::*part;
-        double SISAN::*nengaku;
-        double SISAN::*tukigaku;
-        GensonGaku (CSisanCalc::*houhou)(SISAN*);
-        int32_t (CSisanCalc::*gonen)(SISAN*);
-    };
-    void GensonMaePart(SISAN* sisan, double kisyu, double floor, const GensonMaeSide& side);
-    int32_t GensonGonenKubun(SISAN* sisan);
-    // A statutory rate table looked up by life, acquisition date and transitional rule.
-    using GensonRateTable = int32_t (CSisanCalc::*)(int32_t, const YMDDATA&, int32_t, int32_t);
-    // The table's rate of the life left, per unit, on the value after this period's impairment.
-    double GensonTAtochouboRate(SISAN* sisan, GensonRateTable table, double unit);
-    // The method amounts of the four parts by ShoukyakuHouhou.
-    GensonGaku GensonMaeHouhouGaku(SISAN* sisan);
-    GensonGaku GensonMaeKanendoHouhouGaku(SISAN* sisan);
-    GensonGaku GensonGoHouhouGaku(SISAN* sisan);
-    double GensonKanendoHouhouGaku(SISAN* sisan);
-    // The entered current depreciation cut to the months of use of its span.
-    double GensonToukiInput(SISAN* sisan);
-    // Fiscal years back from this period (0) to the one holding the date, searched no
-    // further back than the useful life less 2; -1 when none holds it.
-    int32_t GensonNendoKazu(SISAN* sisan, int32_t ymd);
-    // Months the year's amounts run over: the period's, or the interim months.
-    int32_t GensonKessanTukisuu() const;
-    bool GensonStraddleStop(SISAN* sisan, double boka);
-    double GensonKanendoGonenKiso(SISAN* sisan);
-    // The rate rules of the two after-impairment rates.
-    int32_t GensonKBasicRate(SISAN* sisan);
-    int32_t GensonKRevisedRate(SISAN* sisan);
-    int32_t GensonTBasicRate(SISAN* sisan);
-    // The rate of a life left, looked up in the 200% table by rateLife, from the residual
-    // kept and the basis the impairment left.
-    int32_t GensonBasicRate(SISAN* sisan, int32_t life, int32_t rateLife, double residual, double basis);
-    int32_t GensonAfterRate(SISAN* sisan, bool touki);
-    // ===== end of the depreciation of impaired assets =====
+    // ===== Core steps =====
+    // The data set's calculation-method switch; read once per CalcAll.
+    int32_t KeisanSyoriHouhou();
+    const KANYOSAKI& Kanyosaki() const;
+    // First and last day of the period (the establishment date when it lies inside the
+    // fiscal year), and the settlement date (period end, or interim date for kind 2).
+    int32_t PeriodStart() const { return m_NendoData.ToukiFromYMD.ymd; }
+    int32_t PeriodEnd() const { return m_NendoData.ToukiToYMD.ymd; }
+    int32_t SettlementDate() const;
+    // Whether the period is calculated under the rules from 1 April 2007: it ends on or
+    // after that day and so does its interim date in an interim settlement.
+    bool UnderRules2007() const;
+    // The divisor of a year's amount: months of the year, 12 for an individual, the
+    // interim months in an interim settlement that does not count the whole year.
+    int32_t YearDivisor();
+    // A twelve-month year settled annually, or an interim settlement counting the year.
+    bool IsFullYear() const;
+    // Months of the period, or to the interim date in an interim settlement.
+    int32_t SettlementMonthsM1() const;
+    // The months from the service date (or the period start) to the disposal date of a
+    // method-2 disposal, else to the settlement date.
+    int32_t IntervalTukisuu(SISAN* sisan);
+    // The opening value of the accounting side, with or without the tax adjustment.
+    double KaikeiOpeningValue(SISAN* sisan, bool adjust);
+    void ClearShoukyakuTukisuu(SISAN* sisan);
+    void CalcShoukyakuTukisuuFor(SISAN* sisan, bool zeimu);
+    void CalcSansyutuShoukyakugakuFor(SISAN* sisan, bool zeimu);
+    double CalcKaiteiSyutokuKagakuFor(SISAN* sisan, int32_t side);
+    // The revised value of a switch that came in a year before this period, run forward
+    // from the acquisition; nothing when the run switches in this period or later.
+    std::optional<double> KaiteiBeforePeriod(SISAN* sisan, int32_t side, int32_t rate, double hoshou);
+    double CalcKeisanKisogakuFor(SISAN* sisan, int32_t side);
+    void CalcTotals(SISAN* sisan);
+    // The book value the special, extra and increase steps cap by.
+    double TokubetuBoka(SISAN* sisan);
+    // The gates special depreciation passes on either side; false when the amount (the
+    // field named) is already settled: cleared, kept, or 0 for a disposal by method 1.
+    bool TokubetuApplies(SISAN* sisan, double SISAN::*amount);
+
+    // ===== Rates =====
+    int32_t CalcShoukyakurituFor(SISAN* sisan, bool asyuku);
+    template <class F>
+    int32_t Rate(F f);
+
+    // ===== Impairment =====
+    // Current depreciation of an impaired asset of a corporation: the entry of the block.
+    // The block's steps live in SisanImpairment, which reads the calculator's settings,
+    // dates and shared steps.
+    void _CalcToukiShoukyakuGaku(SISAN* sisan);
+    friend class SisanImpairment;
+
+    // ===== Retirement obligation =====
+    void CalcJyokyosaimu(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiKingakuGenzaikati(SISAN* sisan);
+    void CalcJyosaiRisokuHiyou(SISAN* sisan);
+    void CalcJyosaiKimatuSaimugaku(SISAN* sisan);
+    void CalcJyosaiRikousagaku(SISAN* sisan);
+    void CalcJyosaiSyutokukakaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiChouseimaeShoukyakugaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiShoukyakuHosyougaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiKaiteiSyutokuKagaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiSashihikikagaku5Per(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiKanouGendogaku(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiZanzon(SISAN* sisan, int32_t dataCase);
+    void CalcJyosaiShoukyakuritu(SISAN* sisan);
+    void CalcJyosaiShoukyakuTukisuu(SISAN* sisan);
+    void CalcJyosaiKeisanKisogaku(SISAN* sisan);
+    void CalcJyosaiSansyutuShoukyakugaku(SISAN* sisan);
+    void CalcJyosaiFutuuShoukyakugaku(SISAN* sisan);
+    void CalcJyosaiShoukyakuGendogaku(SISAN* sisan);
+    void CalcJyosaiToukiShoukyakugaku(SISAN* sisan);
+    void CalcJyosaiKimatuChouboKagaku(SISAN* sisan);
+    void CalcJyosaiToukiZoukaGaku(SISAN* sisan);
+    void CalcJyosaiToukiGenshouGaku(SISAN* sisan);
+    void CalcJyosaiShoukyakuRuikeiGaku(SISAN* sisan);
+    void CalcJyosaiKeihiAnbun(SISAN* sisan);
+    // Opening value of the capitalised cost: the cost when recognised in this period.
+    double JyosaiKisyuBase(SISAN* sisan);
+
+    // ===== Monthly blocks =====
+    void CalcGetugaku(SISAN* sisan);
+    void CalcJyosaiGetugaku(SISAN* sisan);
+    GETUGAKUDATA _CalcGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass);
+    GETUGAKUDATA _CalcJyosaiGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass);
+    int32_t _GetGetugakuCase(GETUGAKUCALCDATA* ctx);
+    int32_t _GetJyosaiGetugakuCase(GETUGAKUCALCDATA* ctx);
+    static void _ClearGetugakuInput(SISAN* sisan);
+    // What both monthly blocks start from: a temporary calculator as of the period end,
+    // the spreader, the record recalculated on a working copy and its snapshot, and the
+    // month indexes of the range start and the calculation date; false when the block has
+    // no months to fill.
+    struct GetugakuRun;
+    bool StartGetugakuRun(SISAN* rec, GetugakuRun& run);
+    // Rewrites YuukyuuKadou1..12: pass 0 before the amounts (months not held become 2),
+    // pass 1 after the monthly block (months in use that got nothing become 2 as well).
+    void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
+    // The month flag carried into the next fiscal year.
+    void CalcYuukyuuKadouYokukisyu(SISAN* sisan);
+    // The year's amount of an entered depreciation, a one-time or arbitrary method or a
+    // disposal, spread evenly over the months held up to the disposal, the period end or
+    // the calculation date as the month case asks.
+    GETUGAKUDATA _CalcGetugakuInput(GETUGAKUCALCDATA* ctx);
+    GETUGAKUDATA _CalcJyosaiGetugakuInput(GETUGAKUCALCDATA* ctx);
+    // The ordinary block at the full implementation rate; the temporary calculator then
+    // recalculates the snapshot and the working copy.
+    GETUGAKUDATA _CalcGetugakuNormalRecalc(GETUGAKUCALCDATA* ctx);
+    // An entered amount on the compressed-entry side under the declining balance whose
+    // guarantee amount binds, or under the straight line with a changed life or method.
+    static bool _IsAsyukuTeirituInput(const SISAN* sisan);
+    static bool _IsAsyukuTeigakuInput(const SISAN* sisan);
+
+    // ===== Declaration =====
+    // This (zenki false) or the previous declaration's window.
+    declaration::Window SinkokuWindow(bool zenki) const;
+    // This declaration's class as valued: an asset moved in from another region counts
+    // as the continuing asset it is.
+    int32_t ToukiBunrui(SISAN* sisan, const std::string& tiiki);
+    double CalcChouboKagakuFor(SISAN* sisan, const std::string& tiiki, bool zenki);
+    double CalcChouboKagakuH19For(SISAN* sisan, const std::string& tiiki, bool zenki);
+    // The useful life the declaration values by.
+    static int32_t SinkokuTaiyouNennsuu(const SISAN* sisan);
+
+    // ===== Record checks =====
+    int32_t ErrorCheck110(SISAN* sisan);
+    int32_t ErrorCheckTaiyouNennsuu(SISAN* sisan);
+    int32_t ErrorCheck160(SISAN* sisan);
+    int32_t ErrorCheckZanzon(SISAN* sisan);
+    int32_t ErrorCheckShoukyakukanou(SISAN* sisan);
+    int32_t ErrorCheckRitu(SISAN* sisan);
+    int32_t ErrorCheck210(SISAN* sisan);
+    int32_t ErrorCheckJishiritu(SISAN* sisan);
+    int32_t ErrorCheck390(SISAN* sisan);
+    int32_t ErrorCheck460(SISAN* sisan);
+
+    // ===== Members =====
+    CWQUty m_Uty;
+    int32_t m_KeisanSiteibi = 0;
+    int32_t m_CyukanTukisuuMode = 0;
+    int32_t m_KessanKubun = 0;
+    // -1 outside CalcAll; else the data set's calculation-method switch.
+    int32_t m_KeisanSyoriHouhou = -1;
+    // Working fields of the monthly blocks: the record spread, the first date of the
+    // range, the calculation date and the running amount.
+    SISAN* m_pGetugakuSisan = nullptr;
+    YMDDATA m_GetugakuFrom;
+    YMDDATA m_GetugakuKeisanSiteibi;
+    double m_GetugakuRuikei = 0;
+    // Special depreciation booked apart of the block being built.
+    double m_GetugakuTokubetu = 0;
 };
 
 }  // namespace wq

@@ -1,195 +1,54 @@
-// The current depreciation of an impaired fixed asset (corporations only): which of the
-// three combinations of this period's and an earlier impairment applies, and how the
-// ordinary depreciation before and after the impairment, the loss, the floor and an entered
-// amount make the period's depreciation. Amounts are yen.
+// The calculator's steps of the depreciation of impaired assets: each hands the record to
+// SisanImpairment, which holds the block.
 #include "calc/CSisanCalc.h"
-#include "calc/SisanRules.h"
-#include "data/CWQKanyosaki.h"
-#include "model/SISAN.h"
+#include "calc/SisanImpairment.h"
 
 namespace wq {
 
-namespace {
-
-double Max0(double v) { return v > 0 ? v : 0; }
-
-}  // namespace
-
-void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) {
-    WQ_TRY {
-        const int32_t c = DataCase(s);
-        if (c == sisan::kCaseHishoukyaku) {
-            // Not depreciated: only the book values and the loss.
-            if (IsToukiGenson(s) == 1) {
-                _CalcGensonTMaechoubo(s);
-                _CalcGensonTAtochoubo(s);
-                _CalcGensonSonsituGoukei(s);
-            }
-            return;
-        }
-        if (c != sisan::kCaseTeiritu && c != sisan::kCaseTeigaku && c != sisan::kCaseLease &&
-                c != sisan::kCaseMukeiTeigaku) return;
-        const int32_t kubun = DataKubun(s, 0);
-        if (kubun == 0) return;
-        if (!sisan::IsDepreciated(kubun) && !sisan::IsDisposedMethod1(kubun)) {
-            s->ToukiShoukyakugaku = 0;
-            return;
-        }
-        const bool touki = IsToukiGenson(s) == 1;
-        const bool kanendo = IsKanendoGenson(s) == 1;
-        if (touki && !kanendo) {
-            _CalcGensonKZanzon(s);
-            _CalcGensonMaeTukisuu(s);
-            _CalcGensonGoTukisuu(s);
-            _CalcToukiShoukyakuGakuTouki(s);
-            _CalcGensonSonsituGoukei(s);
-        } else if (touki || kanendo) {
-            _CalcGensonKZanzon(s);
-            _SetGensonChouseimaeShoukyakugaku(s);
-            _SetGensonHoshougaku(s);
-            _CalcGensonKShoukyakuritu(s);
-            _CalcGensonKKiso(s);
-            if (touki) {
-                _CalcGensonMaeTukisuu(s);
-                _CalcGensonGoTukisuu(s);
-                _CalcToukiShoukyakuGakuRyouhou(s);
-                _CalcGensonSonsituGoukei(s);
-            } else {
-                _CalcToukiShoukyakuGakuKanendo(s);
-            }
-        }
-        if (touki || kanendo) s->ToukiShoukyakugaku = s->GensonToukiShoukyakugaku;
-        // Disposed in the period by the method that takes no depreciation in that period.
-        if (sisan::IsDisposedMethod1(kubun)) s->ToukiShoukyakugaku = 0;
-    }
-    WQ_CATCH("_CalcToukiShoukyakuGaku()");
+void CSisanCalc::_CalcToukiShoukyakuGaku(SISAN* s) { SisanImpairment(*this).CalcToukiShoukyakuGaku(s); }
+void CSisanCalc::_CalcToukiShoukyakuGakuTouki(SISAN* s) { SisanImpairment(*this).CalcToukiShoukyakuGakuTouki(s); }
+void CSisanCalc::_CalcToukiShoukyakuGakuKanendo(SISAN* s) { SisanImpairment(*this).CalcToukiShoukyakuGakuKanendo(s); }
+void CSisanCalc::_CalcToukiShoukyakuGakuRyouhou(SISAN* s) { SisanImpairment(*this).CalcToukiShoukyakuGakuRyouhou(s); }
+void CSisanCalc::_CalcGensonMaeTukisuu(SISAN* s) { SisanImpairment(*this).CalcGensonMaeTukisuu(s); }
+void CSisanCalc::_CalcGensonGoTukisuu(SISAN* s) { SisanImpairment(*this).CalcGensonGoTukisuu(s); }
+void CSisanCalc::_CalcGensonTMaechoubo(SISAN* s) { SisanImpairment(*this).CalcGensonTMaechoubo(s); }
+void CSisanCalc::_CalcGensonTAtochoubo(SISAN* s) { SisanImpairment(*this).CalcGensonTAtochoubo(s); }
+void CSisanCalc::_CalcGensonSonsituGoukei(SISAN* s) { SisanImpairment(*this).CalcGensonSonsituGoukei(s); }
+void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) { SisanImpairment(*this).CalcGensonTTaiyou(s); }
+void CSisanCalc::_CalcGensonTZanzon(SISAN* s) { SisanImpairment(*this).CalcGensonTZanzon(s); }
+void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
+    SisanImpairment(*this).CalcGensonTChouseimaeShoukyakugaku(s);
+}
+void CSisanCalc::_CalcGensonTHoshougaku(SISAN* s) { SisanImpairment(*this).CalcGensonTHoshougaku(s); }
+void CSisanCalc::_CalcGensonKZanzon(SISAN* s) { SisanImpairment(*this).CalcGensonKZanzon(s); }
+void CSisanCalc::_CalcGensonKKiso(SISAN* s) { SisanImpairment(*this).CalcGensonKKiso(s); }
+void CSisanCalc::_SetGensonChouseimaeShoukyakugaku(SISAN* s) {
+    SisanImpairment(*this).SetGensonChouseimaeShoukyakugaku(s);
+}
+void CSisanCalc::_SetGensonHoshougaku(SISAN* s) { SisanImpairment(*this).SetGensonHoshougaku(s); }
+double CSisanCalc::_GetGensonKisyuBoka(SISAN* s) { return SisanImpairment(*this).GetGensonKisyuBoka(s); }
+double CSisanCalc::_GetKisyuShoukyakuFusoku(SISAN* s) { return SisanImpairment(*this).GetKisyuShoukyakuFusoku(s); }
+double CSisanCalc::_GetTokubetuShoukyakuKeiri(SISAN* s) { return SisanImpairment(*this).GetTokubetuShoukyakuKeiri(s); }
+int32_t CSisanCalc::_IsToukiInputTekiyou(SISAN* s) { return SisanImpairment(*this).IsToukiInputTekiyou(s); }
+double CSisanCalc::GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
+    return SisanImpairment(*this).GensonSaiteiBoka(s, leaseZanzon, kanendo);
 }
 
-// ----- Values every case reads -----
-
-double CSisanCalc::_GetGensonKisyuBoka(SISAN* s) {
-    const int32_t service = s->KyouyouNengappi.ymd;
-    if (service < PeriodStart() || service > m_KeisanSiteibi) return s->Kisyuchoubokakaku;
-    if (s->KisyuchoubokakakuInputKubun == 1) return s->KisyuchoubokakakuTouki;
-    switch (s->AssyukuKeiriKubun) {
-        case 0: case 1: return s->KaiteiSyutokugaku;
-        case 2: case 3: return s->ChouboSyutokukakaku;
-        default: return 0;
-    }
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2172(SISAN* s) {
+    return SisanImpairment(*this).CalcFutuuuShoukyakugaku_2172(s);
+}
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2176(SISAN* s) {
+    return SisanImpairment(*this).CalcFutuuuShoukyakugaku_2176(s);
+}
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
+    return SisanImpairment(*this).CalcFutuuuShoukyakugaku_2174(s);
+}
+int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
+    return SisanImpairment(*this).CalcFutuuuShoukyakugaku_2173(s);
 }
 
-double CSisanCalc::_GetKisyuShoukyakuFusoku(SISAN* s) {
-    return s->KisyuShoukyakuKafusoku < 0 ? -s->KisyuShoukyakuKafusoku : 0;
-}
-
-double CSisanCalc::_GetTokubetuShoukyakuKeiri(SISAN* s) {
-    return s->TokubetuKeiriKubun == 1 ? s->TokubetuShoukyakugaku : 0;
-}
-
-int32_t CSisanCalc::_IsToukiInputTekiyou(SISAN* s) {
-    WQ_TRY {
-        const int32_t k = _GetGetujiKubun(s, m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_KessanKubun, 0);
-        // An entered amount is the year's: with nothing disposed it counts on the
-        // settlement date only.
-        switch (m_KessanKubun) {
-            case 1: return k == 9 && m_KeisanSiteibi != PeriodEnd() ? 0 : 1;
-            case 2: return k == 10 && m_KeisanSiteibi != m_NendoData.CyuukannYMD.ymd ? 0 : 1;
-            default: return 0;
-        }
-    }
-    WQ_CATCH("_IsToukiInputTekiyou()");
-}
-
-double CSisanCalc::GensonToukiInput(SISAN* s) {
-    double x = s->ToukishoukyakugakuInput;
-    const int32_t k = _GetGetujiKubun(s, m_KeisanSiteibi, PeriodStart(), PeriodEnd(), m_KessanKubun, 0);
-    const int32_t span = _GetGetujiTukisuu(k, s, PeriodStart(), PeriodEnd(), m_NendoData.CyuukannYMD.ymd, 0);
-    const int32_t use = CalcSiyouTukisuu(s);
-    // The entered amount covers the whole span; as of an earlier date only the months of
-    // use count, as for an asset without impairment. A span of no months keeps it whole.
-    if (span != use && span > 0) x = RoundSyoukyaku(use * x / span);
-    return x;
-}
-
-// ----- The three cases -----
-
-void CSisanCalc::_CalcToukiShoukyakuGakuTouki(SISAN* s) {
-    WQ_TRY { CalcGensonTCase(s, false); }
-    WQ_CATCH("_CalcToukiShoukyakuGakuTouki()");
-}
-
-void CSisanCalc::_CalcToukiShoukyakuGakuRyouhou(SISAN* s) {
-    WQ_TRY { CalcGensonTCase(s, true); }
-    WQ_CATCH("_CalcToukiShoukyakuGakuRyouhou()");
-}
-
-// This period's impairment, with (kanendo) or without an earlier one.
-void CSisanCalc::CalcGensonTCase(SISAN* s, bool kanendo) {
-    _CalcShoukyakuritu_2298(s);
-    if (kanendo) {
-        _CalcFutuuuShoukyakugaku_2176(s);
-    } else {
-        _CalcFutuuuShoukyakugaku_2172(s);
-    }
-    _CalcGensonTMaechoubo(s);
-    _CalcGensonTAtochoubo(s);
-    // The amounts on the value after the impairment are taken at its remaining life, so
-    // the life comes first.
-    _CalcGensonTTaiyou(s);
-    _CalcGensonTChouseimaeShoukyakugaku(s);
-    _CalcGensonTHoshougaku(s);
-    _CalcGensonTZanzon(s);
-    _CalcGensonTShoukyakuritu(s);
-    _CalcFutuuuShoukyakugaku_2174(s);
-
-    s->GensonToukiShoukyakugaku = 0;
-    double floor = GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
-    const double before = kanendo ? s->GensonMaeShoukyakugakuKanendo : s->GensonMaeShoukyakugaku;
-    const double after = s->GensonGoShoukyakugaku;
-    const double o = _GetGensonKisyuBoka(s);
-    const double fusoku = _GetKisyuShoukyakuFusoku(s);
-    const double special = _GetTokubetuShoukyakuKeiri(s);
-    const int32_t months = s->GensonMaeTukisuu + s->GensonGoTukisuu;
-    // With the book value before the impairment entered, only the special depreciation
-    // of the months after it is still to come.
-    double sa = special;
-    if (s->GensonTMaechouboFlag == 1 && Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && months != 0) {
-        sa = RoundSyoukyaku(special - special / months * s->GensonMaeTukisuu);
-    }
-    const double q = o - s->GensonTSonsitu;
-    if (q - before - sa - fusoku < floor && s->ShoukyakuHouhou != sisan::kHouhouLease) floor = s->ZanzonBokaKingaku;
-    const double cap = Max0(q - floor);
-
-    if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
-        double x = GensonToukiInput(s);
-        if (x >= cap && (o < cap || o < s->GensonTSonsitu + x)) x = o - s->GensonTSonsitu;
-        s->GensonToukiShoukyakugaku = x;
-        return;
-    }
-    // Impaired from the period start: the whole year runs on the value after it.
-    const double l = s->GensonThouhou == 2 ? special + after + fusoku : after + before + sa + fusoku;
-    if (l < 0) return;
-    s->GensonToukiShoukyakugaku = RoundSyoukyaku((l < cap ? l : cap) * s->ShoukyakuJishiritu / 100);
-}
-
-void CSisanCalc::_CalcToukiShoukyakuGakuKanendo(SISAN* s) {
-    WQ_TRY {
-        _CalcFutuuuShoukyakugaku_2173(s);
-
-        const double o = _GetGensonKisyuBoka(s);
-        const double cap = Max0(o - GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
-        s->GensonToukiShoukyakugaku = 0;
-        if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
-            double x = GensonToukiInput(s);
-            if (x >= cap && cap > o) x = o;
-            s->GensonToukiShoukyakugaku = x;
-            return;
-        }
-        const double g = _GetTokubetuShoukyakuKeiri(s) + s->GensonKanendoShoukyakugaku + _GetKisyuShoukyakuFusoku(s);
-        if (g < 0) return;
-        s->GensonToukiShoukyakugaku = RoundSyoukyaku((g < cap ? g : cap) * s->ShoukyakuJishiritu / 100);
-    }
-    WQ_CATCH("_CalcToukiShoukyakuGakuKanendo()");
-}
+void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) { SisanImpairment(*this).CalcShoukyakuritu_2298(s); }
+void CSisanCalc::_CalcGensonKShoukyakuritu(SISAN* s) { SisanImpairment(*this).CalcGensonKShoukyakuritu(s); }
+void CSisanCalc::_CalcGensonTShoukyakuritu(SISAN* s) { SisanImpairment(*this).CalcGensonTShoukyakuritu(s); }
 
 }  // namespace wq

@@ -3,7 +3,7 @@
 // of an asset impaired only earlier, each by its method (declining balance, straight line,
 // lease-period straight line) with its cap, increase and entered amounts. Amounts are yen;
 // rates thousandths; months whole months.
-#include "calc/CSisanCalc.h"
+#include "calc/SisanImpairment.h"
 #include "calc/SisanRules.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
@@ -63,28 +63,29 @@ double GrossUp(double zanzon) { return zanzon > 0 ? 1.0 : 10.0 / 9.0; }
 
 // Months the year's amounts run over: the period's, or the interim months when an
 // interim settlement does not count the whole year.
-int32_t CSisanCalc::GensonKessanTukisuu() const {
-    if (m_KessanKubun != 1 && m_KessanKubun != 2) return 0;
-    return FiscalPeriod::SettlementMonthsWholeInterim(m_NendoData, m_KessanKubun, m_CyukanTukisuuMode);
+int32_t SisanImpairment::GensonKessanTukisuu() const {
+    if (m_Calc.m_KessanKubun != 1 && m_Calc.m_KessanKubun != 2) return 0;
+    return FiscalPeriod::SettlementMonthsWholeInterim(m_Calc.m_NendoData, m_Calc.m_KessanKubun,
+                                                      m_Calc.m_CyukanTukisuuMode);
 }
 
 // Lease-period straight line keeps the residual the impairment left; the other methods
 // stop at the floor of an impaired asset, or the ordinary one without an earlier impairment.
-double CSisanCalc::GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
+double SisanImpairment::GensonSaiteiBoka(SISAN* s, double leaseZanzon, bool kanendo) {
     if (s->ShoukyakuHouhou == sisan::kHouhouLease) return LeaseWithoutResidual(s) ? s->ZanzonBokaKingaku : leaseZanzon;
-    return kanendo ? _CalcSaiteiBokaGenson(s) : _fnSelectKingaku(s, 20);
+    return kanendo ? m_Calc._CalcSaiteiBokaGenson(s) : m_Calc._fnSelectKingaku(s, 20);
 }
 
 // An old asset already at its 5% amount in the year the rules changed takes nothing.
-bool CSisanCalc::GensonStraddleStop(SISAN* s, double boka) {
-    return IsOld(s) && _fnSelectKingaku(s, 22) >= boka && PeriodStart() < sisan::kRules2007 &&
+bool SisanImpairment::GensonStraddleStop(SISAN* s, double boka) {
+    return IsOld(s) && m_Calc._fnSelectKingaku(s, 22) >= boka && PeriodStart() < sisan::kRules2007 &&
            PeriodEnd() >= sisan::kRules2007;
 }
 
 // The five-year write-off after an earlier impairment: the 5% amount (the residual of
 // livestock and plants) less the memorandum value.
-double CSisanCalc::GensonKanendoGonenKiso(SISAN* s) {
-    return (IsSeibutu(s) ? _fnSelectKingaku(s, 30) : _fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
+double SisanImpairment::GensonKanendoGonenKiso(SISAN* s) {
+    return (IsSeibutu(s) ? m_Calc._fnSelectKingaku(s, 30) : m_Calc._fnSelectKingaku(s, 22)) - s->ZanzonBokaKingaku;
 }
 
 namespace {
@@ -99,45 +100,46 @@ bool PartApplies(int32_t dataCase, int32_t kubun) {
 
 // ----- Before this period's impairment -----
 
-int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2172(SISAN* s) {
+int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2172(SISAN* s) {
     WQ_TRY {
         s->GensonMaeShoukyakugaku = 0;
-        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
-        const double b0 = _GetGensonKisyuBoka(s);
-        const double floor = _fnSelectKingaku(s, 20);
+        if (!PartApplies(m_Calc.DataCase(s), m_Calc.DataKubun(s, 0))) return 0;
+        const double b0 = GetGensonKisyuBoka(s);
+        const double floor = m_Calc._fnSelectKingaku(s, 20);
         GensonMaePart(s, b0, floor,
                        {&SISAN::GensonMaeShoukyakugaku, &SISAN::GensonMaeNengaku, &SISAN::GensonMaeTukigaku,
-                        &CSisanCalc::GensonMaeHouhouGaku, &CSisanCalc::GensonGonenKubun});
+                        &SisanImpairment::GensonMaeHouhouGaku, &SisanImpairment::GensonGonenKubun});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2172()");
 }
 
-int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2176(SISAN* s) {
+int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2176(SISAN* s) {
     WQ_TRY {
         s->GensonMaeShoukyakugakuKanendo = 0;
-        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
+        if (!PartApplies(m_Calc.DataCase(s), m_Calc.DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
         const double floor = GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true);
         GensonMaePart(s, b0, floor,
                        {&SISAN::GensonMaeShoukyakugakuKanendo, &SISAN::GensonMaeNengakuKanendo,
-                        &SISAN::GensonMaeTukigakuKanendo, &CSisanCalc::GensonMaeKanendoHouhouGaku,
-                        &CSisanCalc::IsKintouShoukyaku5NenGenson});
+                        &SISAN::GensonMaeTukigakuKanendo, &SisanImpairment::GensonMaeKanendoHouhouGaku,
+                        &SisanImpairment::IsKintouShoukyaku5NenGenson});
         return 0;
     }
     WQ_CATCH("_CalcFutuuuShoukyakugaku_2176()");
 }
 
-int32_t CSisanCalc::GensonGonenKubun(SISAN* s) { return _fnSelectKubun(s, 21); }
+int32_t SisanImpairment::GensonGonenKubun(SISAN* s) { return m_Calc._fnSelectKubun(s, 21); }
 
 // The part before this period's impairment on the opening value b0, kept above the floor
 // with the special depreciation of the months before: what brings b0 down to an entered
 // book value, or the method's (or the arbitrary) amount with the increase.
-void CSisanCalc::GensonMaePart(SISAN* s, double b0, double floor, const GensonMaeSide& side) {
-    const int32_t mp = m_NendoData.ToukiTukisuu;
+void SisanImpairment::GensonMaePart(SISAN* s, double b0, double floor, const GensonMaeSide& side) {
+    const int32_t mp = m_Calc.m_NendoData.ToukiTukisuu;
     const int32_t mb = s->GensonMaeTukisuu;
     const double sp = s->TokubetuShoukyakugaku;
-    const double s1 = Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp / mp * mb) : sp;
+    const bool byMonth = m_Calc.Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0;
+    const double s1 = byMonth ? RoundSyoukyaku(sp / mp * mb) : sp;
     const double cap = Max0(b0 - floor - s1);
     if (s->GensonTMaechouboFlag == 1) {
         const double d = b0 - s->GensonTMaechoubo;
@@ -161,21 +163,21 @@ void CSisanCalc::GensonMaePart(SISAN* s, double b0, double floor, const GensonMa
 
 // ----- After this period's impairment -----
 
-int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
+int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2174(SISAN* s) {
     WQ_TRY {
         s->GensonGoShoukyakugaku = 0;
-        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
-        const bool kanendo = IsKanendoGenson(s) == 1;
-        const double oa = Max0(_GetGensonKisyuBoka(s) - s->GensonTSonsitu - s->GensonMaeShoukyakugaku);
+        if (!PartApplies(m_Calc.DataCase(s), m_Calc.DataKubun(s, 0))) return 0;
+        const bool kanendo = m_Calc.IsKanendoGenson(s) == 1;
+        const double oa = Max0(GetGensonKisyuBoka(s) - s->GensonTSonsitu - s->GensonMaeShoukyakugaku);
         const double floor = GensonSaiteiBoka(s, s->GensonTZanzonKeisan, kanendo);
-        const int32_t mp = m_NendoData.ToukiTukisuu;
+        const int32_t mp = m_Calc.m_NendoData.ToukiTukisuu;
         const int32_t mb = s->GensonMaeTukisuu;
         const double sp = s->TokubetuShoukyakugaku;
         const double s2 =
-            Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp - sp / mp * mb) : sp;
+            m_Calc.Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 && mp > 0 ? RoundSyoukyaku(sp - sp / mp * mb) : sp;
         const double cap = Max0(s->GensonTAtochoubo - floor - s2);
 
-        if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
+        if (s->ToukishoukyakugakuInputKubun == 1 && IsToukiInputTekiyou(s) == 1) {
             double x = s->ToukishoukyakugakuInput - s->GensonMaeShoukyakugaku;
             // Beyond the cap even without the loss and the before-part: what is left of the
             // book value after both.
@@ -190,7 +192,7 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         const bool ninni = s->NinniShoukyakuInputKubun == 1;
         const double ninniGo = mp > 0 ? RoundSyoukyaku(s->NinniShoukyakuInput - mb * s->NinniShoukyakuInput / mp) : 0;
         double x = ninni ? ninniGo : gaku.nengaku;
-        const int32_t v = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
+        const int32_t v = kanendo ? IsKintouShoukyaku5NenGenson(s) : m_Calc._fnSelectKubun(s, 21);
         const bool zouka = v == 0 && s->ZoukaJissiKubun == 1;
         const double zoukaGo = mp > 0 ? RoundSyoukyaku(s->ZoukaInput - mb * s->ZoukaInput / mp) : 0;
         if (zouka) x += s->ZoukaInputKubun == 1 ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * x / 100);
@@ -216,13 +218,13 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2174(SISAN* s) {
 
 // ----- Earlier impairment only -----
 
-int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
+int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2173(SISAN* s) {
     WQ_TRY {
         s->GensonKanendoShoukyakugaku = 0;
-        if (!PartApplies(DataCase(s), DataKubun(s, 0))) return 0;
+        if (!PartApplies(m_Calc.DataCase(s), m_Calc.DataKubun(s, 0))) return 0;
         const double b0 = s->Kisyuchoubokakaku;
         const double cap = Max0(b0 - GensonSaiteiBoka(s, s->GensonKZanzonKeisan, true));
-        if (s->ToukishoukyakugakuInputKubun == 1 && _IsToukiInputTekiyou(s) == 1) {
+        if (s->ToukishoukyakugakuInputKubun == 1 && IsToukiInputTekiyou(s) == 1) {
             double x = GensonToukiInput(s);
             if (x >= cap && cap > b0) x = b0;
             s->GensonKanendoShoukyakugaku = x;
@@ -243,18 +245,18 @@ int32_t CSisanCalc::_CalcFutuuuShoukyakugaku_2173(SISAN* s) {
 
 // Before this period's impairment, without an earlier one: the rate before it on the
 // ordinary basis, for the year and for the months before.
-CSisanCalc::GensonGaku CSisanCalc::GensonMaeHouhouGaku(SISAN* s) {
+SisanImpairment::GensonGaku SisanImpairment::GensonMaeHouhouGaku(SISAN* s) {
     GensonGaku g;
-    const int32_t mp = m_NendoData.ToukiTukisuu;
+    const int32_t mp = m_Calc.m_NendoData.ToukiTukisuu;
     if (mp <= 0) return g;
     const int32_t mb = s->GensonMaeTukisuu;
     const double r = s->GensonMaeShoukyakuritu;
     const bool old = IsOld(s);
-    const double o = _GetGensonKisyuBoka(s);
+    const double o = GetGensonKisyuBoka(s);
     const bool straddleStop = GensonStraddleStop(s, o);
-    const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1;
+    const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || m_Calc._fnSelectKubun(s, 21) != 1;
     auto gonen = [&] {
-        const double b = _fnSelectKingaku(s, 23);
+        const double b = m_Calc._fnSelectKingaku(s, 23);
         g.nengaku = RoundSyoukyaku(mp * b / 60);
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
@@ -263,14 +265,14 @@ CSisanCalc::GensonGaku CSisanCalc::GensonMaeHouhouGaku(SISAN* s) {
             const bool changed = s->ShoukyakuHouhouHenkouKubun == 1 || s->TaiyouNennsuuHenkouKubun == 1;
             double b = 0;
             if (!old) {
-                b = Max0(changed ? _fnSelectKingaku(s, 26) : s->ChouboSyutokukakaku);
+                b = Max0(changed ? m_Calc._fnSelectKingaku(s, 26) : s->ChouboSyutokukakaku);
             } else if (ordinaryOld) {
                 if (straddleStop) return g;
-                const double kisyu = _fnSelectKingaku(s, 26);
-                const double zanzon = _fnSelectKingaku(s, 30);
+                const double kisyu = m_Calc._fnSelectKingaku(s, 26);
+                const double zanzon = m_Calc._fnSelectKingaku(s, 30);
                 if (changed) {
                     b = kisyu > zanzon ? kisyu - zanzon
-                                       : s->HouhouhenkouKisyuboka - RoundZanzon(s->ChouboSyutokukakaku * 5 / 100);
+                                       : s->HouhouhenkouKisyuboka - m_Calc.RoundZanzon(s->ChouboSyutokukakaku * 5 / 100);
                 } else {
                     b = s->ChouboSyutokukakaku - zanzon;
                 }
@@ -289,9 +291,9 @@ CSisanCalc::GensonGaku CSisanCalc::GensonMaeHouhouGaku(SISAN* s) {
                 return g;
             }
             if (straddleStop) return g;
-            const bool revised = _fnSelectKingaku(s, 25) > _fnSelectKingaku(s, 24) ||
-                                 (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1);
-            const double b = Max0(revised ? _fnSelectKingaku(s, 29) : o);
+            const bool revised = m_Calc._fnSelectKingaku(s, 25) > m_Calc._fnSelectKingaku(s, 24) ||
+                                 (s->TaiyouNennsuuHenkouKubun == 1 && m_Calc._fnSelectKubun(s, 28) == 1);
+            const double b = Max0(revised ? m_Calc._fnSelectKingaku(s, 29) : o);
             if (old && s->KeisanTaiyouNennsuu > 100) {
                 // A life stretched beyond the tables keeps the rate of twelve months.
                 g.nengaku = RoundSyoukyaku(mp * r * b / 12 / 1000);
@@ -306,7 +308,7 @@ CSisanCalc::GensonGaku CSisanCalc::GensonMaeHouhouGaku(SISAN* s) {
             const int32_t life = s->TaiyouNennsuu;
             if (life == 0) return g;
             const double b =
-                Max0(s->KeikaLeaseKubun == 1 ? s->KaiteiSyutokuKagaku : s->ChouboSyutokukakaku - _fnSelectKingaku(s, 30));
+                Max0(s->KeikaLeaseKubun == 1 ? s->KaiteiSyutokuKagaku : s->ChouboSyutokukakaku - m_Calc._fnSelectKingaku(s, 30));
             g.nengaku = RoundSyoukyaku(Min(b, mp * b / life));
             g.tukigaku = RoundSyoukyaku(Min(b, mb * b / life));
             return g;
@@ -318,9 +320,9 @@ CSisanCalc::GensonGaku CSisanCalc::GensonMaeHouhouGaku(SISAN* s) {
 
 // Before this period's impairment, after an earlier one: the rate after the earlier
 // impairment on the basis it left.
-CSisanCalc::GensonGaku CSisanCalc::GensonMaeKanendoHouhouGaku(SISAN* s) {
+SisanImpairment::GensonGaku SisanImpairment::GensonMaeKanendoHouhouGaku(SISAN* s) {
     GensonGaku g;
-    const int32_t mp = m_NendoData.ToukiTukisuu;
+    const int32_t mp = m_Calc.m_NendoData.ToukiTukisuu;
     if (mp <= 0) return g;
     const int32_t mb = s->GensonMaeTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
@@ -328,7 +330,7 @@ CSisanCalc::GensonGaku CSisanCalc::GensonMaeKanendoHouhouGaku(SISAN* s) {
     const bool straddleStop = GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 || IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1 ? GensonKanendoGonenKiso(s) : 0;
+        const double b = m_Calc.IsKanendoGenson(s) == 1 ? GensonKanendoGonenKiso(s) : 0;
         g.nengaku = RoundSyoukyaku(mp * b / 60);
         g.tukigaku = RoundSyoukyaku(mb * b / 60);
     };
@@ -395,7 +397,7 @@ CSisanCalc::GensonGaku CSisanCalc::GensonMaeKanendoHouhouGaku(SISAN* s) {
 
 // After this period's impairment: the rate after it on the book value it left, for the
 // settlement months after it (year) and the depreciation months after it.
-CSisanCalc::GensonGaku CSisanCalc::GensonGoHouhouGaku(SISAN* s) {
+SisanImpairment::GensonGaku SisanImpairment::GensonGoHouhouGaku(SISAN* s) {
     GensonGaku g;
     const int32_t m = GensonKessanTukisuu();
     if (m <= 0) return g;
@@ -405,11 +407,11 @@ CSisanCalc::GensonGaku CSisanCalc::GensonGoHouhouGaku(SISAN* s) {
     const double r = s->GensonTShoukyakuKeisan;
     const bool old = IsOld(s);
     const double ato = s->GensonTAtochoubo;
-    const bool kanendo = IsKanendoGenson(s) == 1;
+    const bool kanendo = m_Calc.IsKanendoGenson(s) == 1;
     const bool straddleStop = GensonStraddleStop(s, ato);
-    const int32_t gonenFlag = kanendo ? IsKintouShoukyaku5NenGenson(s) : _fnSelectKubun(s, 21);
+    const int32_t gonenFlag = kanendo ? IsKintouShoukyaku5NenGenson(s) : m_Calc._fnSelectKubun(s, 21);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
-                             (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) || gonenFlag != 1;
+                             (m_Calc.m_KessanKubun == 2 && m_Calc.m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) || gonenFlag != 1;
     auto gonen = [&] {
         double b = 0;
         if (kanendo) {
@@ -417,7 +419,7 @@ CSisanCalc::GensonGaku CSisanCalc::GensonGoHouhouGaku(SISAN* s) {
                 b = GensonKanendoGonenKiso(s);
             }
         } else {
-            b = _fnSelectKingaku(s, 23);
+            b = m_Calc._fnSelectKingaku(s, 23);
         }
         g.nengaku = RoundSyoukyaku(ma * b / 60);
         g.tukigaku = Max0(RoundSyoukyaku(ms * b / 60));
@@ -476,17 +478,17 @@ CSisanCalc::GensonGaku CSisanCalc::GensonGoHouhouGaku(SISAN* s) {
 
 // An asset impaired only in an earlier period: the rate after that impairment over the
 // depreciation months of the period.
-double CSisanCalc::GensonKanendoHouhouGaku(SISAN* s) {
+double SisanImpairment::GensonKanendoHouhouGaku(SISAN* s) {
     const int32_t m = GensonKessanTukisuu();
     const int32_t n = s->ShoukyakuTukisuu;
     const double r = s->GensonKShoukyakuKeisan;
     const bool old = IsOld(s);
     const bool straddleStop = GensonStraddleStop(s, s->Kisyuchoubokakaku);
     const bool ordinaryOld = PeriodEnd() < sisan::kRules2007 ||
-                             (m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) ||
+                             (m_Calc.m_KessanKubun == 2 && m_Calc.m_NendoData.CyuukannYMD.ymd < sisan::kRules2007) ||
                              IsKintouShoukyaku5NenGenson(s) != 1;
     auto gonen = [&] {
-        const double b = IsKanendoGenson(s) == 1 ? GensonKanendoGonenKiso(s) : 0;
+        const double b = m_Calc.IsKanendoGenson(s) == 1 ? GensonKanendoGonenKiso(s) : 0;
         return RoundSyoukyaku(n * b / 60);
     };
     switch (s->ShoukyakuHouhou) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/CSisanCalc.h"
+#include "calc/SisanImpairment.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "core/CommonNumber.h"
@@ -56,12 +56,12 @@ int32_t GensonDerivedRate(double residual, double basis, int32_t life) {
 
 // ----- Before this period's impairment -----
 
-void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
+void SisanImpairment::CalcShoukyakuritu_2298(SISAN* s) {
     WQ_TRY {
         s->GensonMaeShoukyakuritu = 0;
         const int32_t life = s->TaiyouNennsuu;
-        if (s->SisanSyuruiRecord == nullptr || !InLife(life) || Kanyosaki().HojinKojinKubun != 1) return;
-        const int32_t c = DataCase(s);
+        if (s->SisanSyuruiRecord == nullptr || !InLife(life) || m_Calc.Kanyosaki().HojinKojinKubun != 1) return;
+        const int32_t c = m_Calc.DataCase(s);
         switch (c) {
             case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: break;
             case sisan::kCaseLease: case sisan::kCaseHishoukyaku: case sisan::kCaseKintou: case sisan::kCaseIchiji:
@@ -69,38 +69,41 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
             default: throw CreateException(kBadDataCase);
         }
         const bool old = IsOld(s);
-        const int32_t mp = m_NendoData.ToukiTukisuu;
-        const bool block = FiscalPeriod::IsWholeYear(m_NendoData);
+        const int32_t mp = m_Calc.m_NendoData.ToukiTukisuu;
+        const bool block = FiscalPeriod::IsWholeYear(m_Calc.m_NendoData);
 
         auto basic = [&](int32_t kind) -> int32_t {
             if (block) {
                 s->KeisanTaiyouNennsuu = life;
                 if (kind == 1) {
-                    return old ? GetShoukyakurituTeirituKyuu(life)
-                               : GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+                    return old ? m_Calc.GetShoukyakurituTeirituKyuu(life)
+                               : m_Calc.GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
                 }
-                return old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
+                return old ? m_Calc.GetShoukyakurituTeigakuKyuu(life) : m_Calc.GetShoukyakurituTeigaku(life);
             }
             if (mp <= 0) return 0;
             if (kind == 1 && old) {
                 // The old declining balance stretches the life over a short year.
                 const int32_t stretched = life * 12 / mp;
                 s->KeisanTaiyouNennsuu = stretched;
-                return GetShoukyakurituTeirituKyuu(stretched > StatutoryRates::kMaxLife ? life : stretched);
+                return m_Calc.GetShoukyakurituTeirituKyuu(stretched > StatutoryRates::kMaxLife ? life : stretched);
             }
             if (kind == 1) {
                 return GensonUpByRemainder(
-                    mp, GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti));
+                    mp, m_Calc.GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti));
             }
-            return GensonUpByRemainder(mp, old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life));
+            const int32_t rate = old ? m_Calc.GetShoukyakurituTeigakuKyuu(life) : m_Calc.GetShoukyakurituTeigaku(life);
+            return GensonUpByRemainder(mp, rate);
         };
         // At the 5% amount the old asset is written off in sixtieths and has no rate.
         auto oldRule = [&](int32_t kind) {
-            return PeriodEnd() < sisan::kRules2007 || _fnSelectKubun(s, 21) != 1 ? basic(kind) : 0;
+            return PeriodEnd() < sisan::kRules2007 || m_Calc._fnSelectKubun(s, 21) != 1 ? basic(kind) : 0;
         };
         auto revised = [&]() -> int32_t {
-            if (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1) return CalcTukiwariRitu(mp, life);
-            const int32_t r = GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
+            if (s->TaiyouNennsuuHenkouKubun == 1 && m_Calc._fnSelectKubun(s, 28) == 1) {
+                return CSisanCalc::CalcTukiwariRitu(mp, life);
+            }
+            const int32_t r = m_Calc.GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
             return block ? r : GensonUpByRemainder(mp, r);
         };
 
@@ -111,8 +114,8 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
             rate = oldRule(c == sisan::kCaseTeiritu ? 1 : 2);
         } else if (c == sisan::kCaseTeigaku) {
             rate = basic(2);
-        } else if (_fnSelectKingaku(s, 25) > _fnSelectKingaku(s, 24) ||
-                   (s->TaiyouNennsuuHenkouKubun == 1 && _fnSelectKubun(s, 28) == 1)) {
+        } else if (m_Calc._fnSelectKingaku(s, 25) > m_Calc._fnSelectKingaku(s, 24) ||
+                   (s->TaiyouNennsuuHenkouKubun == 1 && m_Calc._fnSelectKubun(s, 28) == 1)) {
             rate = revised();
         } else {
             rate = basic(1);
@@ -126,7 +129,7 @@ void CSisanCalc::_CalcShoukyakuritu_2298(SISAN* s) {
 
 // Declining balance and straight line after an impairment: an old asset of a period under
 // the 2007 rules goes through the five-year test first.
-int32_t CSisanCalc::GensonAfterRate(SISAN* s, bool touki) {
+int32_t SisanImpairment::GensonAfterRate(SISAN* s, bool touki) {
     const int32_t houhou = s->ShoukyakuHouhou;
     auto basic = [&] { return touki ? GensonTBasicRate(s) : GensonKBasicRate(s); };
     if (houhou == sisan::kHouhouTeigaku && IsIntangible(s)) return basic();
@@ -138,12 +141,12 @@ int32_t CSisanCalc::GensonAfterRate(SISAN* s, bool touki) {
                 const int32_t life = s->GensonTTaiyouKeisan;
                 if (!InLife(life)) return 0;
                 const int32_t r =
-                    GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
-                if (IsFullYear()) {
+                    m_Calc.GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
+                if (m_Calc.IsFullYear()) {
                     s->KeisanTaiyouNennsuu = life;
                     return r;
                 }
-                return GensonUpByTenths(SettlementMonthsM1(), r);
+                return GensonUpByTenths(m_Calc.SettlementMonthsM1(), r);
             }
             return basic();
         }
@@ -155,21 +158,21 @@ int32_t CSisanCalc::GensonAfterRate(SISAN* s, bool touki) {
     }
     if (PeriodEnd() < sisan::kRules2007) return basic();
     auto gonen = [&] {
-        const int32_t at5 = IsKanendoGenson(s) == 1 ? IsKintouShoukyaku5NenGenson(s)
-                                                    : (touki ? _fnSelectKubun(s, 21) : IsKintouShoukyaku5Nen(s));
+        const int32_t at5 = m_Calc.IsKanendoGenson(s) == 1 ? IsKintouShoukyaku5NenGenson(s)
+                                                    : (touki ? m_Calc._fnSelectKubun(s, 21) : m_Calc.IsKintouShoukyaku5Nen(s));
         return at5 == 1 ? 0 : basic();
     };
-    switch (m_KessanKubun) {
+    switch (m_Calc.m_KessanKubun) {
         case 1: return gonen();
-        case 2: return m_NendoData.CyuukannYMD.ymd >= sisan::kRules2007 ? gonen() : basic();
+        case 2: return m_Calc.m_NendoData.CyuukannYMD.ymd >= sisan::kRules2007 ? gonen() : basic();
         default: return 0;
     }
 }
 
-void CSisanCalc::_CalcGensonKShoukyakuritu(SISAN* s) {
+void SisanImpairment::CalcGensonKShoukyakuritu(SISAN* s) {
     WQ_TRY {
         s->GensonKShoukyakuKeisan = 0;
-        if (IsKanendoGenson(s) != 1 || s->GensonKTaiyou == 0) return;
+        if (m_Calc.IsKanendoGenson(s) != 1 || s->GensonKTaiyou == 0) return;
         if (s->GensonKShoukyakuFlag == 1) {
             s->GensonKShoukyakuKeisan = s->GensonKShoukyaku;
             return;
@@ -179,10 +182,10 @@ void CSisanCalc::_CalcGensonKShoukyakuritu(SISAN* s) {
     WQ_CATCH("_CalcGensonKShoukyakuritu()");
 }
 
-void CSisanCalc::_CalcGensonTShoukyakuritu(SISAN* s) {
+void SisanImpairment::CalcGensonTShoukyakuritu(SISAN* s) {
     WQ_TRY {
         s->GensonTShoukyakuKeisan = 0;
-        if (IsToukiGenson(s) != 1) return;
+        if (m_Calc.IsToukiGenson(s) != 1) return;
         if (s->GensonTShoukyakuFlag == 1) {
             s->GensonTShoukyakuKeisan = s->GensonTShoukyaku;
             return;
@@ -204,25 +207,25 @@ int32_t KanendoRateLife(const SISAN* s) {
 
 }  // namespace
 
-int32_t CSisanCalc::GensonKRevisedRate(SISAN* s) {
+int32_t SisanImpairment::GensonKRevisedRate(SISAN* s) {
     const int32_t life = s->GensonKTaiyou;
     if (!InLife(life)) return 0;
     const int32_t rateLife = KanendoRateLife(s);
     const bool underWithNewLife = s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
     auto kaitei = [&] {
         return InLife(rateLife)
-                   ? GetKaiteiShoukyakuritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
+                   ? m_Calc.GetKaiteiShoukyakuritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
                    : 0;
     };
-    if (IsFullYear()) {
+    if (m_Calc.IsFullYear()) {
         s->KeisanTaiyouNennsuu = life;
-        return underWithNewLife ? CalcTukiwariRitu(s->ShoukyakuTukisuu, s->GensonTaiyouNennsuuKeisan) : kaitei();
+        return underWithNewLife ? m_Calc.CalcTukiwariRitu(s->ShoukyakuTukisuu, s->GensonTaiyouNennsuuKeisan) : kaitei();
     }
-    if (underWithNewLife) return CalcTukiwariRitu(SettlementMonthsM1(), s->GensonTaiyouNennsuuKeisan);
-    return GensonUpByTenths(SettlementMonthsM1(), kaitei());
+    if (underWithNewLife) return m_Calc.CalcTukiwariRitu(m_Calc.SettlementMonthsM1(), s->GensonTaiyouNennsuuKeisan);
+    return GensonUpByTenths(m_Calc.SettlementMonthsM1(), kaitei());
 }
 
-int32_t CSisanCalc::GensonKBasicRate(SISAN* s) {
+int32_t SisanImpairment::GensonKBasicRate(SISAN* s) {
     int32_t life = s->GensonKTaiyou;
     if (!InLife(life)) return 0;
     double basis = s->GensonKAtochoubo;
@@ -235,7 +238,7 @@ int32_t CSisanCalc::GensonKBasicRate(SISAN* s) {
     return GensonBasicRate(s, life, KanendoRateLife(s), s->GensonKZanzonKeisan, basis);
 }
 
-int32_t CSisanCalc::GensonTBasicRate(SISAN* s) {
+int32_t SisanImpairment::GensonTBasicRate(SISAN* s) {
     const int32_t life = s->GensonTTaiyouKeisan;
     if (!InLife(life)) return 0;
     return GensonBasicRate(s, life, life, s->GensonTZanzonKeisan, s->GensonTAtochoubo);
@@ -244,21 +247,21 @@ int32_t CSisanCalc::GensonTBasicRate(SISAN* s) {
 // The rate of the life left after an impairment: the table's, or for old declining
 // balance the one that brings the basis down to the residual kept. A short year raises
 // the new rates by the first decimal and stretches the old life instead.
-int32_t CSisanCalc::GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, double residual, double basis) {
+int32_t SisanImpairment::GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, double residual, double basis) {
     const bool old = IsOld(s);
     auto teiritu = [&] {
         return InLife(rateLife)
-                   ? GetShoukyakurituTeiritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
+                   ? m_Calc.GetShoukyakurituTeiritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)
                    : 0;
     };
     auto oldRate = [&](int32_t l) {
-        if (residual == 0) return GetShoukyakurituTeirituKyuu(l);
+        if (residual == 0) return m_Calc.GetShoukyakurituTeirituKyuu(l);
         return basis == 0 ? 0 : GensonDerivedRate(residual, basis, l);
     };
-    const int32_t m1 = SettlementMonthsM1();
+    const int32_t m1 = m_Calc.SettlementMonthsM1();
     switch (s->ShoukyakuHouhou) {
         case sisan::kHouhouTeiritu:
-            if (IsFullYear()) return old ? oldRate(life) : teiritu();
+            if (m_Calc.IsFullYear()) return old ? oldRate(life) : teiritu();
             if (!old) return GensonUpByTenths(m1, teiritu());
             if (m1 <= 0) return 0;
             {
@@ -266,8 +269,8 @@ int32_t CSisanCalc::GensonBasicRate(SISAN* s, int32_t life, int32_t rateLife, do
                 return oldRate(stretched > StatutoryRates::kMaxLife ? life : stretched);
             }
         case sisan::kHouhouTeigaku: {
-            const int32_t r = old ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
-            return IsFullYear() ? r : GensonUpByTenths(m1, r);
+            const int32_t r = old ? m_Calc.GetShoukyakurituTeigakuKyuu(life) : m_Calc.GetShoukyakurituTeigaku(life);
+            return m_Calc.IsFullYear() ? r : GensonUpByTenths(m1, r);
         }
         default:
             return 0;

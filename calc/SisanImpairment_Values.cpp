@@ -2,7 +2,7 @@
 // impairment, book values before and after it and the loss in total, the remaining life
 // and residual value it leaves, and the residual value and basis after an earlier
 // impairment. Amounts are yen; lives years (months for the lease-period method).
-#include "calc/CSisanCalc.h"
+#include "calc/SisanImpairment.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "data/CWQKanyosaki.h"
@@ -31,24 +31,24 @@ int32_t CountMode(int32_t tukisuuKeisanKubun) { return tukisuuKeisanKubun == 1 ?
 
 // ----- Months around this period's impairment -----
 
-void CSisanCalc::_CalcGensonMaeTukisuu(SISAN* s) {
+void SisanImpairment::CalcGensonMaeTukisuu(SISAN* s) {
     WQ_TRY {
         s->GensonMaeTukisuu = 0;
-        if (IsToukiGenson(s) != 1 || s->GensonThouhou != 1) return;
+        if (m_Calc.IsToukiGenson(s) != 1 || s->GensonThouhou != 1) return;
         const int32_t service = s->KyouyouNengappi.ymd;
         const int32_t from = service > PeriodStart() ? service : PeriodStart();
         const int32_t to = s->GensonTNengappi.ymd;
-        const int32_t months = s->YuukyuuToukiShoukyakuGakuKeijyou != 0 ? CalcKikanTukisuu(from, to, 99)
-                                                                        : CalcYuukyuuKadouTukisuu(from, to, s);
+        const int32_t months = s->YuukyuuToukiShoukyakuGakuKeijyou != 0 ? m_Calc.CalcKikanTukisuu(from, to, 99)
+                                                                        : m_Calc.CalcYuukyuuKadouTukisuu(from, to, s);
         s->GensonMaeTukisuu = months < s->ShoukyakuTukisuu ? months : s->ShoukyakuTukisuu;
     }
     WQ_CATCH("_CalcGensonMaeTukisuu()");
 }
 
-void CSisanCalc::_CalcGensonGoTukisuu(SISAN* s) {
+void SisanImpairment::CalcGensonGoTukisuu(SISAN* s) {
     WQ_TRY {
         s->GensonGoTukisuu = 0;
-        if (IsToukiGenson(s) != 1) return;
+        if (m_Calc.IsToukiGenson(s) != 1) return;
         int32_t months = 0;
         if (s->GensonThouhou == 1) {
             months = s->ShoukyakuTukisuu - s->GensonMaeTukisuu;
@@ -62,23 +62,23 @@ void CSisanCalc::_CalcGensonGoTukisuu(SISAN* s) {
 
 // ----- Book values around this period's impairment -----
 
-void CSisanCalc::_CalcGensonTMaechoubo(SISAN* s) {
+void SisanImpairment::CalcGensonTMaechoubo(SISAN* s) {
     WQ_TRY {
         s->GensonTMaechouboKeisan = 0;
-        if (IsToukiGenson(s) != 1) return;
+        if (m_Calc.IsToukiGenson(s) != 1) return;
         if (s->GensonTMaechouboFlag == 1) {
             s->GensonTMaechouboKeisan = s->GensonTMaechoubo;
             return;
         }
         const int32_t service = s->KyouyouNengappi.ymd;
         double boka = s->Kisyuchoubokakaku;
-        if (service >= PeriodStart() && service <= m_KeisanSiteibi) {
+        if (service >= PeriodStart() && service <= m_Calc.m_KeisanSiteibi) {
             boka = s->KisyuchoubokakakuInputKubun == 1 ? s->KisyuchoubokakakuTouki : s->ChouboSyutokukakaku;
         }
         boka -= s->GensonKanendoFlag == 1 ? s->GensonMaeShoukyakugakuKanendo : s->GensonMaeShoukyakugaku;
         // Special depreciation spread over the months: the share of the months before.
         const int32_t months = s->GensonMaeTukisuu + s->GensonGoTukisuu;
-        if (s->ToukishoukyakugakuInputKubun == 0 && Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 &&
+        if (s->ToukishoukyakugakuInputKubun == 0 && m_Calc.Kanyosaki().TokubetuShoukyakuKeijyouMonth == 1 &&
             s->TokubetuJissiKubun == 1 && s->TokubetuKeiriKubun == 1 && months != 0) {
             boka -= RoundSyoukyaku(s->TokubetuShoukyakugaku / months * s->GensonMaeTukisuu);
         }
@@ -87,20 +87,20 @@ void CSisanCalc::_CalcGensonTMaechoubo(SISAN* s) {
     WQ_CATCH("_CalcGensonTMaechoubo()");
 }
 
-void CSisanCalc::_CalcGensonTAtochoubo(SISAN* s) {
+void SisanImpairment::CalcGensonTAtochoubo(SISAN* s) {
     WQ_TRY {
         s->GensonTAtochoubo = 0;
-        if (IsToukiGenson(s) != 1) return;
+        if (m_Calc.IsToukiGenson(s) != 1) return;
         const double boka = s->GensonTMaechouboKeisan - s->GensonTSonsitu;
         s->GensonTAtochoubo = boka > 0 ? boka : 0;
     }
     WQ_CATCH("_CalcGensonTAtochoubo()");
 }
 
-void CSisanCalc::_CalcGensonSonsituGoukei(SISAN* s) {
+void SisanImpairment::CalcGensonSonsituGoukei(SISAN* s) {
     WQ_TRY {
-        const double touki = IsToukiGenson(s) == 1 ? s->GensonTSonsitu : 0;
-        const double kanendo = IsKanendoGenson(s) == 1 ? s->GensonKSonsituRui : 0;
+        const double touki = m_Calc.IsToukiGenson(s) == 1 ? s->GensonTSonsitu : 0;
+        const double kanendo = m_Calc.IsKanendoGenson(s) == 1 ? s->GensonKSonsituRui : 0;
         s->GensonSonsituGoukei = touki + kanendo;
     }
     WQ_CATCH("_CalcGensonSonsituGoukei()");
@@ -108,7 +108,7 @@ void CSisanCalc::_CalcGensonSonsituGoukei(SISAN* s) {
 
 // ----- After this period's impairment -----
 
-int32_t CSisanCalc::GensonNendoKazu(SISAN* s, int32_t ymd) {
+int32_t SisanImpairment::GensonNendoKazu(SISAN* s, int32_t ymd) {
     if (ymd >= PeriodStart() && ymd <= PeriodEnd()) return 0;
     // A life beyond the tables is no life the search could end in.
     const int32_t last = s->TaiyouNennsuu - 2 < StatutoryRates::kMaxLife ? s->TaiyouNennsuu - 2
@@ -120,9 +120,9 @@ int32_t CSisanCalc::GensonNendoKazu(SISAN* s, int32_t ymd) {
     for (int32_t i = 1; i <= last; ++i) {
         // The fiscal year i years back: from the period start less i years to the day
         // before the period start less i - 1 years.
-        const CFmDate from = m_YMDCalc.CalcDecYear(start, i);
+        const CFmDate from = m_Calc.m_YMDCalc.CalcDecYear(start, i);
         if (i > 1) {
-            end = m_YMDCalc.CalcDecYear(start, i - 1);
+            end = m_Calc.m_YMDCalc.CalcDecYear(start, i - 1);
             end.DecDay(1);
         }
         if (!from.HasDate() || !end.HasDate()) return -1;
@@ -131,10 +131,10 @@ int32_t CSisanCalc::GensonNendoKazu(SISAN* s, int32_t ymd) {
     return -1;
 }
 
-void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) {
+void SisanImpairment::CalcGensonTTaiyou(SISAN* s) {
     WQ_TRY {
         s->GensonTTaiyouKeisan = 0;
-        if (IsToukiGenson(s) != 1) return;
+        if (m_Calc.IsToukiGenson(s) != 1) return;
         if (s->GensonTTaiyouFlag == 1) {
             s->GensonTTaiyouKeisan = s->GensonTTaiyou;
             return;
@@ -156,13 +156,14 @@ void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) {
                 CFmDate dayBefore = CWQYMDCalc::LibraryDate(PeriodStart());
                 dayBefore.DecDay(1);
                 if (s->GensonThouhou == 2) e = dayBefore.GetYMD();
-                const int32_t mode = Kanyosaki().TukisuuKeisanKubun;
+                const int32_t mode = m_Calc.Kanyosaki().TukisuuKeisanKubun;
                 int32_t used = 0;
                 if (e >= service) {
                     if (s->GensonThouhou == 2 || service >= PeriodStart() || mode != 0) {
-                        used = CalcKikanTukisuu(service, e, CountMode(mode));
+                        used = m_Calc.CalcKikanTukisuu(service, e, CountMode(mode));
                     } else {
-                        used = CalcKikanTukisuu(service, dayBefore.GetYMD(), 99) + CalcKikanTukisuu(PeriodStart(), e, 99);
+                        used = m_Calc.CalcKikanTukisuu(service, dayBefore.GetYMD(), 99) +
+                               m_Calc.CalcKikanTukisuu(PeriodStart(), e, 99);
                     }
                 }
                 const int32_t life = s->TaiyouNennsuu - used;
@@ -176,22 +177,22 @@ void CSisanCalc::_CalcGensonTTaiyou(SISAN* s) {
     WQ_CATCH("_CalcGensonTTaiyou()");
 }
 
-void CSisanCalc::_CalcGensonTZanzon(SISAN* s) {
+void SisanImpairment::CalcGensonTZanzon(SISAN* s) {
     WQ_TRY {
         s->GensonTZanzonKeisan = 0;
-        if (IsToukiGenson(s) != 1 || !KeepsResidual(s)) return;
+        if (m_Calc.IsToukiGenson(s) != 1 || !KeepsResidual(s)) return;
         if (s->GensonTZanzonFlag == 1) {
             s->GensonTZanzonKeisan = s->GensonTZanzon;
-        } else if (IsKanendoGenson(s) == 1) {
+        } else if (m_Calc.IsKanendoGenson(s) == 1) {
             s->GensonTZanzonKeisan = s->GensonKZanzonKeisan;
         } else {
-            s->GensonTZanzonKeisan = _fnSelectKingaku(s, 30);
+            s->GensonTZanzonKeisan = m_Calc._fnSelectKingaku(s, 30);
         }
     }
     WQ_CATCH("_CalcGensonTZanzon()");
 }
 
-void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
+void SisanImpairment::CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->GensonTChouseimaeShoukyakugaku = 0;
         s->GensonTChouseimaeShoukyakugaku = GensonTAtochouboRate(s, &CSisanCalc::GetShoukyakurituTeiritu, 1000);
@@ -199,7 +200,7 @@ void CSisanCalc::_CalcGensonTChouseimaeShoukyakugaku(SISAN* s) {
     WQ_CATCH("_CalcGensonTChouseimaeShoukyakugaku()");
 }
 
-void CSisanCalc::_CalcGensonTHoshougaku(SISAN* s) {
+void SisanImpairment::CalcGensonTHoshougaku(SISAN* s) {
     WQ_TRY {
         s->GensonTHoshougaku = 0;
         s->GensonTHoshougaku = GensonTAtochouboRate(s, &CSisanCalc::GetHoshouritu, 100000);
@@ -208,44 +209,46 @@ void CSisanCalc::_CalcGensonTHoshougaku(SISAN* s) {
 }
 
 // Only declining balance from 2007 impaired this period, with a life the tables hold.
-double CSisanCalc::GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
+double SisanImpairment::GensonTAtochouboRate(SISAN* s, GensonRateTable table, double unit) {
     const int32_t life = s->GensonTTaiyouKeisan;
-    if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsToukiGenson(s) != 1 || !InLife(life)) return 0;
-    const int32_t rate = (this->*table)(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
+    if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || m_Calc.IsToukiGenson(s) != 1 || !InLife(life)) {
+        return 0;
+    }
+    const int32_t rate = (m_Calc.*table)(life, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti);
     return RoundSyoukyaku(rate * s->GensonTAtochoubo / unit);
 }
 
 // ----- After an earlier impairment -----
 
-void CSisanCalc::_CalcGensonKZanzon(SISAN* s) {
+void SisanImpairment::CalcGensonKZanzon(SISAN* s) {
     WQ_TRY {
         s->GensonKZanzonKeisan = 0;
-        if (IsKanendoGenson(s) != 1 || !KeepsResidual(s)) return;
-        s->GensonKZanzonKeisan = s->GensonKZanzonFlag == 1 ? s->GensonKZanzon : _fnSelectKingaku(s, 30);
+        if (m_Calc.IsKanendoGenson(s) != 1 || !KeepsResidual(s)) return;
+        s->GensonKZanzonKeisan = s->GensonKZanzonFlag == 1 ? s->GensonKZanzon : m_Calc._fnSelectKingaku(s, 30);
     }
     WQ_CATCH("_CalcGensonKZanzon()");
 }
 
-void CSisanCalc::_SetGensonChouseimaeShoukyakugaku(SISAN* s) {
+void SisanImpairment::SetGensonChouseimaeShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->GensonChouseimaeShoukyakugaku = 0;
-        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsKanendoGenson(s) != 1) return;
+        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || m_Calc.IsKanendoGenson(s) != 1) return;
         if (s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1) return;
-        s->GensonChouseimaeShoukyakugaku = CalcGensonChouseimaeShoukyakugaku(s);
+        s->GensonChouseimaeShoukyakugaku = m_Calc.CalcGensonChouseimaeShoukyakugaku(s);
     }
     WQ_CATCH("_SetGensonChouseimaeShoukyakugaku()");
 }
 
-void CSisanCalc::_SetGensonHoshougaku(SISAN* s) {
+void SisanImpairment::SetGensonHoshougaku(SISAN* s) {
     WQ_TRY {
         s->GensonHoshougaku = 0;
-        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || IsKanendoGenson(s) != 1) return;
-        s->GensonHoshougaku = CalcGensonHoshougaku(s);
+        if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || m_Calc.IsKanendoGenson(s) != 1) return;
+        s->GensonHoshougaku = m_Calc.CalcGensonHoshougaku(s);
     }
     WQ_CATCH("_SetGensonHoshougaku()");
 }
 
-void CSisanCalc::_CalcGensonKKiso(SISAN* s) {
+void SisanImpairment::CalcGensonKKiso(SISAN* s) {
     WQ_TRY {
         s->GensonKKisoKeisan = 0;
         // Old declining balance impaired down to no residual: the basis at the period
@@ -260,7 +263,8 @@ void CSisanCalc::_CalcGensonKKiso(SISAN* s) {
         if (s->GensonKhouhou == 2) {
             rest = 12;
         } else if (s->GensonKhouhou == 1 && date <= PeriodEnd()) {
-            rest = CalcKikanTukisuu(date, PeriodEnd(), CountMode(Kanyosaki().TukisuuKeisanKubun)) % 12 - 1;
+            const int32_t mode = CountMode(m_Calc.Kanyosaki().TukisuuKeisanKubun);
+            rest = m_Calc.CalcKikanTukisuu(date, PeriodEnd(), mode) % 12 - 1;
             if (rest < 0) rest = 11;
         } else {
             return;
