@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-
 namespace wq {
 
 std::optional<short> BcdModeOfKind(int32_t kind) {

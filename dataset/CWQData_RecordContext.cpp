@@ -12,9 +12,7 @@
 
 namespace wq {
 
-const KANYOSAKI* CWQData::RecordSettings() const {
-    return m_pKanyosaki != nullptr ? m_pKanyosaki->GetData() : nullptr;
-}
+const KANYOSAKI* CWQData::RecordSettings() const { return GetSettings(); }
 
 const CWQCodeData* CWQData::LinkedTable(ColumnLink link) const {
     switch (link) {
