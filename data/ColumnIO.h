@@ -1,8 +1,8 @@
 // Reading and writing the rows of one data set's table through the database access
 // object: the command and recordset of a statement, typed column values through the
 // object's shared buffers, and the columns of a record by its column table. Only the
-// integer data key and constant table and column names go into SQL text. Text rooms
-// count CP932 bytes with the terminator.
+// integer data key and constant table and column names go into SQL text, and the write
+// path binds even the key. Text rooms count CP932 bytes with the terminator.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +43,7 @@ void NextRow(CWQDB& db, DBRows& rows, const std::string& table);
 // row, for errors about an asset's row.
 std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs);
 // Deletes the data key's rows ("DELETE ERROR [<table>]" when refused), then opens the
-// table for adding rows.
+// table for adding rows; the key is bound in both statements.
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table);
 // Stores the row begun with AddNew; "UPDATE ERROR [<table>]" when the database refuses it,
 // so a save never reports success for a row it lost.
