@@ -17,6 +17,7 @@ namespace {
 const char kWriteMessage[] = "一括明細情報を保存しています。";
 const char kCodeTooLong[] = "一括償却資産のコード[%s]が長すぎます。%dバイト以内で入力してください。";
 const char kRowWhere[] = "\n一括償却資産コード[%s]";
+const char kNotAByte[] = "テーブル[%s]　列[%s]：値[%d]は0から255までの整数でないため保存できません。";
 
 }  // namespace
 
@@ -115,6 +116,14 @@ void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t coun
     // Every column, the transfers too whatever IdouJissiFlag says: what the reader skips
     // for a line without transfers is still kept.
     for (const RecordColumn<IKKATUMEISAI>& c : IkkatuMeisaiColumns().columns) {
+        // A byte column keeps only the low eight bits of what it is given, and the reader
+        // refuses what no byte holds: such a value is refused here, before it is stored.
+        if (c.type == ColumnType::Byte && c.field) {
+            const FieldRef f = c.field(r);
+            if (auto p = std::get_if<int32_t*>(&f); p && (**p < 0 || **p > 255)) {
+                throw CreateException(Format(kNotAByte, IkkatuMeisaiColumns().table, c.column, **p));
+            }
+        }
         switch (c.link) {
             case ColumnLink::None:
                 if (c.column == "SisanCode") {
