@@ -192,7 +192,9 @@ const std::vector<std::string>& CWQIkkatuGoukei::GetNendoString(int32_t method) 
         m_NendoStrings.clear();
         if (const List* list = ListOf(method)) {
             for (const auto& row : *list) {
-                if (IsStored(*row) && row->KisyuchoubokakakuInputKubun == 1) m_NendoStrings.push_back(NendoCaption(*row));
+                if (IsStored(*row) && row->KisyuchoubokakakuInputKubun == 1) {
+                    m_NendoStrings.push_back(NendoCaption(*row));
+                }
             }
         }
         return m_NendoStrings;

@@ -256,7 +256,8 @@ TEST_F(CWQIkkatuGoukeiCheckTest, ADateFindsTheStoredRowOfItsYearElseTheCatchAllR
         EXPECT_EQ(goukei_->GetDataPtrFromIndex(1, &date), goukei_->GetDataPtrFromIndex(1, c.index));
     }
     const YMDDATA none;
-    EXPECT_EQ(CaughtWQ([&] { goukei_->GetDataPtrFromIndex(1, &none); }).GetMessage(), "年月日構造体の内容が不正です。");
+    EXPECT_EQ(CaughtWQ([&] { goukei_->GetDataPtrFromIndex(1, &none); }).GetMessage(),
+              "年月日構造体の内容が不正です。");
     const YMDDATA date = Ymd(20220115);
     EXPECT_EQ(CaughtWQ([&] { goukei_->GetDataPtrFromIndex(2, &date); }).GetMessage(),
               "その他集計データ構造体が存在しません。");

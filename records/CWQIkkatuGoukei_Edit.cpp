@@ -9,6 +9,7 @@
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
+#include "records/ColumnValueCheck.h"
 
 namespace wq {
 
@@ -211,6 +212,7 @@ void CWQIkkatuGoukei::Write(int32_t method) {
                 rows.rows->AddNew();
                 IKKATUGOUKEI stored = *row;
                 stored.ShoukyakuHousiki = method;
+                CheckColumnValues(columns, stored);
                 WriteColumns(db, rows.get(), columns, stored);
                 db.SetColumnLong(rows.get(), "VqDataKey", db.GetDataKey());
                 StoreRow(rows, columns.table);

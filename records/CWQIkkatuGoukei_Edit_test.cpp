@@ -3,6 +3,7 @@
 // out, and the rows of each method written inside the caller's transaction and read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,19 @@ TEST_F(CWQIkkatuGoukeiWriteTest, ARowOfAStrayMethodIsStoredOnceInTheSecondList) 
     EXPECT_EQ(Rows("WqIkkatuGoukei", {"ShoukyakuHousiki", "DataCounter"}),
               (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "4"}}));
     EXPECT_EQ(CaughtWQ([&] { goukei_->Write(3); }).GetMessage(), "償却方式[3]の一括償却資産合計はありません。");
+}
+
+TEST_F(CWQIkkatuGoukeiWriteTest, AValueItsColumnCannotHoldIsRefusedNotChanged) {
+    const YMDDATA from = Ymd(20230401), to = Ymd(20240331);
+    goukei_->SetDefault(&from, &to);
+    goukei_->GetDataPtrFromIndex(2, 0)->KessansyoRendousaki = 256;
+    EXPECT_EQ(CaughtWQ([&] { goukei_->Write(2); }).GetMessage(),
+              "テーブル[WqIkkatuGoukei]　列[KessansyoRendousaki]：値[256]は0から255までの整数でないため保存できません。"
+              "\n一括償却資産合計[償却方式 2　番号 0]");
+    goukei_->GetDataPtrFromIndex(1, 0)->KisyuMisannyugaku = std::nan("");
+    EXPECT_EQ(CaughtWQ([&] { goukei_->Write(1); }).GetMessage(),
+              "テーブル[WqIkkatuGoukei]　列[KisyuMisannyugaku]：数値でない値のため保存できません。"
+              "\n一括償却資産合計[償却方式 1　番号 0]");
 }
 
 TEST_F(CWQIkkatuGoukeiWriteTest, ARefusedRowNamesItselfAndAnEmptyTableThatCannotBeEmptiedStops) {

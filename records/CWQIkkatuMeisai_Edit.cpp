@@ -8,6 +8,7 @@
 #include "data/CWQHonsiten.h"
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuMeisai.h"
+#include "records/ColumnValueCheck.h"
 #include "records/IkkatuMeisaiLinks.h"
 
 namespace wq {
@@ -17,7 +18,6 @@ namespace {
 const char kWriteMessage[] = "一括明細情報を保存しています。";
 const char kCodeTooLong[] = "一括償却資産のコード[%s]が長すぎます。%dバイト以内で入力してください。";
 const char kRowWhere[] = "\n一括償却資産コード[%s]";
-const char kNotAByte[] = "テーブル[%s]　列[%s]：値[%d]は0から255までの整数でないため保存できません。";
 
 }  // namespace
 
@@ -112,18 +112,11 @@ void CWQIkkatuMeisai::AddCDLengthMid(int32_t before, int32_t after, int32_t posi
 void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t counter) {
     CWQDB& db = *GetDB();
     IKKATUMEISAI& r = block.DataRecord;
+    CheckColumnValues(IkkatuMeisaiColumns(), r);
     db.SetColumnLong(rs, "DataCounter", counter);
     // Every column, the transfers too whatever IdouJissiFlag says: what the reader skips
     // for a line without transfers is still kept.
     for (const RecordColumn<IKKATUMEISAI>& c : IkkatuMeisaiColumns().columns) {
-        // A byte column keeps only the low eight bits of what it is given, and the reader
-        // refuses what no byte holds: such a value is refused here, before it is stored.
-        if (c.type == ColumnType::Byte && c.field) {
-            const FieldRef f = c.field(r);
-            if (auto p = std::get_if<int32_t*>(&f); p && (**p < 0 || **p > 255)) {
-                throw CreateException(Format(kNotAByte, IkkatuMeisaiColumns().table, c.column, **p));
-            }
-        }
         switch (c.link) {
             case ColumnLink::None:
                 if (c.column == "SisanCode") {

@@ -3,6 +3,7 @@
 // and read back from the data-set file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,8 @@ protected:
     }
 
     void AddLine(const char* code, std::vector<FixtureColumn> more) {
-        more.insert(more.begin(), {{"SisanNaibuCode", std::string("00000000000") + std::string(code).back()}, {"SisanCode", code}});
+        const std::string naibu = std::string("00000000000") + std::string(code).back();
+        more.insert(more.begin(), {{"SisanNaibuCode", naibu}, {"SisanCode", code}});
         AddRow("WqIkkatuMeisai", more);
     }
 
@@ -256,7 +258,7 @@ TEST_F(CWQIkkatuMeisaiWriteTest, ARefusedRowNamesItsLineAndTheTableIsNotHalfWrit
         << "the caller's rollback keeps the stored lines";
 }
 
-TEST_F(CWQIkkatuMeisaiWriteTest, AValueNoByteColumnHoldsIsRefusedNotCut) {
+TEST_F(CWQIkkatuMeisaiWriteTest, AValueItsColumnCannotHoldIsRefusedNotChanged) {
     meisai_->Insert("0001", "");
     meisai_->Insert("0002", "");
     meisai_->GetDataFromIndex(1)->IdouTukiKeijyou = 258;
@@ -269,6 +271,10 @@ TEST_F(CWQIkkatuMeisaiWriteTest, AValueNoByteColumnHoldsIsRefusedNotCut) {
     EXPECT_EQ(CaughtWQ([&] { meisai_->Write(nullptr); }).GetMessage(),
               "テーブル[WqIkkatuMeisai]　列[ShoukyakuHousiki]：値[-1]は0から255までの整数でないため保存できません。"
               "\n一括償却資産コード[0001]");
+    meisai_->GetDataFromIndex(0)->ShoukyakuHousiki = 1;
+    meisai_->GetDataFromIndex(0)->Syutokukakaku = HUGE_VAL;
+    EXPECT_EQ(CaughtWQ([&] { meisai_->Write(nullptr); }).GetMessage(),
+              "テーブル[WqIkkatuMeisai]　列[Syutokukakaku]：数値でない値のため保存できません。\n一括償却資産コード[0001]");
 }
 
 TEST_F(CWQIkkatuMeisaiWriteTest, ATableTheDatabaseCannotEmptyStopsTheWrite) {
