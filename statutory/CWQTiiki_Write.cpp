@@ -1,7 +1,7 @@
 // Writing the declaration regions back into the data set: the business's rows of WqTiiki
 // and of the nine statement tables are replaced by the regions and statements in memory.
-// The caller's transaction makes the replacement whole or nothing; the data key is bound,
-// never written into the SQL text.
+// The caller's transaction makes the replacement whole or nothing. Only constant names and
+// the integer data key, by which the session finds the data set's file, go into SQL text.
 #include "core/CWQDB.h"
 #include "core/text/WqFormat.h"
 #include "data/ColumnIO.h"
@@ -24,10 +24,10 @@ const char* const kStatementTables[] = {
     "WqZeiHou33221N",  "WqZeiHou33222N", "WqZeiHou33223N", "WqZeiHou33224N",
 };
 
-void DeleteRows(CWQDB& db, const std::string& table) {
+void DeleteRows(CWQDB& db, const char* table) {
     CWqDBQuery query(&db, table);
-    query.BindLong(1, db.GetDataKey());
-    query.Execute(Format("DELETE FROM %s WHERE VqDataKey=?", table), Format("DELETE ERROR [%s]", table));
+    query.Execute(Format("DELETE FROM %s WHERE VqDataKey=%ld", table, db.GetDataKey()),
+                  Format("DELETE ERROR [%s]", table));
 }
 
 // Runs one region's part of the write; an error names the region it stopped at.
@@ -76,17 +76,15 @@ void CWQTiiki::Write(CVelkWndProcessingMsg* progress) {
         // The old rows go before the new ones are written: only a transaction the caller
         // can roll back keeps a failure from losing the business's regions.
         if (!db.GetSession()->InTransaction()) throw CreateException(Format(kNoTransaction, GetTableName()));
-        DeleteRows(db, GetTableName());
         {
-            CWqDBQuery query(&db, GetTableName());
-            query.BindLong(1, db.GetDataKey());
-            CVelkDBARecordset* rs = query.OpenAdd(Format("SELECT * FROM %s WHERE VqDataKey=?", GetTableName()));
+            DBRows rows;
+            OpenTableForWrite(db, rows, GetTableName());
             for (int32_t i = 0; i < GetDataCount(); ++i) {
                 const TIIKI& region = *GetTiikiDataFromIndex(i);
                 ForRegion(region, [&] {
-                    query.AddRow();
-                    WriteRegion(rs, region, i);
-                    query.StoreRow();
+                    rows.rows->AddNew();
+                    WriteRegion(rows.get(), region, i);
+                    StoreRow(rows, GetTableName());
                 });
                 StepProgress(bar);
             }

@@ -18,10 +18,6 @@ void CWqDBQuery::BindText(int32_t index, const std::string& value) {
     if (command_->SetParameterString(index, value) == 0) Fail("PARAMETER ERROR");
 }
 
-void CWqDBQuery::BindLong(int32_t index, int64_t value) {
-    if (command_->SetParameterLong(index, value) == 0) Fail("PARAMETER ERROR");
-}
-
 CVelkDBARecordset* CWqDBQuery::Open(const std::string& sql, int32_t mode) {
     recordset_.reset();
     const int32_t opened = command_->Open(recordset_.out(), sql, mode, 0);

@@ -26,7 +26,6 @@ public:
 
     // Binds the text to the statement's placeholder index (from 1).
     void BindText(int32_t index, const std::string& value);
-    void BindLong(int32_t index, int64_t value);
     // A forward-only read; "SELECT ERROR [table] ..." when the statement fails.
     CVelkDBARecordset* OpenRead(const std::string& sql);
     // A recordset that accepts new rows for the one table the statement selects.
