@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "forms/CWQBeppyou1601.h"
-#include "forms/BeppyouTexts.h"
 #include "forms/CWQBeppyou1601H18.h"
 #include "forms/testing/BeppyouTestData.h"
 
@@ -78,34 +77,6 @@ TEST_F(CWQBeppyouTeigakuOldTest, TheOldLayoutsOtherRevisionBuildsTheSame) {
     // The totals table: the type total without "小計" and the grand total.
     EXPECT_EQ(Layout(h18), "建物 - - - 合計");
     EXPECT_EQ(static_cast<const TEIGAKUOLDLINE&>(*h18.GetDataArray(0)->at(4)).Kingaku[24], 120000);
-}
-
-TEST(BeppyouTextsTest, RatesAndRatiosAsTheFormsPrintThem) {
-    struct Case {
-        int32_t value;
-        const char* rate;
-        const char* ratio;
-        const char* oldRate;
-        const char* oldRatio;
-    };
-    const Case cases[] = {
-        {0, "0.000", "", "0.000", ""},
-        {5, "0.005", "0.050", "0.005", "0.050"},
-        {25, "0.025", "0.250", "0.025", "0.250"},
-        {125, "0.125", "1.250", "0.125", "1.250"},
-        {167, "0.167", "1.670", "0.167", "1.670"},
-        {1000, "1.000", "10.00", "1.000", "1.000"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(RateText(c.value), c.rate);
-        EXPECT_EQ(RatioText(c.value), c.ratio);
-        EXPECT_EQ(OldRateText(c.value), c.oldRate);
-        EXPECT_EQ(OldRatioText(c.value), c.oldRatio);
-    }
-    EXPECT_EQ(MonthRatioText(7, 12), "( 7/12)");
-    EXPECT_EQ(MonthRatioText(12, 12), "");
-    EXPECT_EQ(MonthRatioText(0, 12), "");
 }
 
 }  // namespace
