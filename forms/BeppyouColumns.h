@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/BEPPYOULINE.h"
 #include "forms/BeppyouText.h"
@@ -33,27 +35,27 @@ inline constexpr ColumnSpec Amount(bool summed = true) { return {ColumnKind::Amo
 // Column 0 is unused, so that index and printed number agree.
 template <size_t N>
 using ColumnLayout = std::array<ColumnSpec, N + 1>;
+using ColumnTable = std::span<const ColumnSpec>;
 
-// One row of an asset form with N columns.
-template <size_t N>
-struct ColumnLine : BEPPYOULINE {
-    static constexpr size_t kColumns = N;
+// One row of an asset form: the copy of its asset and its columns by printed number.
+struct SISANLINE : BEPPYOULINE {
+    explicit SISANLINE(size_t columns) : Moji(columns + 1), Kingaku(columns + 1), Hizuke(columns + 1), Suu(columns + 1) {}
+
     // The asset as the builder recalculated it; zero on total and blank rows.
     SISAN MotoData;
     // 1 on a method subtotal row.
     int32_t HouhouGoukeiFlag = 0;
-    std::array<std::string, N + 1> Moji;
-    std::array<double, N + 1> Kingaku{};
-    std::array<YMDDATA, N + 1> Hizuke{};
-    std::array<int32_t, N + 1> Suu{};
+    std::vector<std::string> Moji;
+    std::vector<double> Kingaku;
+    std::vector<YMDDATA> Hizuke;
+    std::vector<int32_t> Suu;
 };
 
 // Writes a row's columns by number, each into the field its layout gives it, texts cut to
 // the column.
-template <size_t N>
 class ColumnWriter {
 public:
-    ColumnWriter(ColumnLine<N>& line, const ColumnLayout<N>& layout) : m_Line(line), m_Layout(layout) {}
+    ColumnWriter(SISANLINE& line, ColumnTable layout) : m_Line(line), m_Layout(layout) {}
 
     void Text(size_t column, std::string_view text) {
         m_Line.Moji.at(column) = FitColumn(text, Spec(column, ColumnKind::Text).width);
@@ -75,20 +77,19 @@ private:
     // A column written as another kind than its layout's is a slip in a filler's table;
     // it must never pass silently into a printed form.
     const ColumnSpec& Spec(size_t column, ColumnKind kind) const {
-        const ColumnSpec& spec = m_Layout.at(column);
-        if (spec.kind != kind) throw std::logic_error("annex-16 column written as another kind");
-        return spec;
+        if (column >= m_Layout.size() || m_Layout[column].kind != kind)
+            throw std::logic_error("annex-16 column written as another kind");
+        return m_Layout[column];
     }
 
-    ColumnLine<N>& m_Line;
-    const ColumnLayout<N>& m_Layout;
+    SISANLINE& m_Line;
+    ColumnTable m_Layout;
 };
 
 // Adds the summed amount columns of a row into a total row.
-template <size_t N>
-void AddSummedColumns(ColumnLine<N>& total, const ColumnLine<N>& row, const ColumnLayout<N>& layout) {
-    for (size_t c = 1; c <= N; ++c)
-        if (layout[c].kind == ColumnKind::Amount && layout[c].summed) total.Kingaku[c] += row.Kingaku[c];
+inline void AddSummedColumns(SISANLINE& total, const SISANLINE& row, ColumnTable layout) {
+    for (size_t c = 1; c < layout.size(); ++c)
+        if (layout[c].kind == ColumnKind::Amount && layout[c].summed) total.Kingaku.at(c) += row.Kingaku.at(c);
 }
 
 }  // namespace wq::beppyou

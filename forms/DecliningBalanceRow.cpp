@@ -56,15 +56,14 @@ NewAsset ClassifyNew(const SISAN& s) {
     return n;
 }
 
-template <size_t N>
-void FillHead(ColumnWriter<N>& w, const SISAN& s) {
+void FillHead(ColumnWriter& w, const SISAN& s) {
     w.Text(1, SyuruiName(s));
     w.Text(2, s.Kouzou);
     w.Text(3, s.Saimoku);
     w.Date(4, s.SyutokuNengappi);
 }
 
-void FillNew(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
+void FillNew(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
     const NewAsset n = ClassifyNew(s);
     const int32_t life = s.TaiyouNennsuu;
     const std::string months = MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.rule1);
@@ -98,7 +97,7 @@ void FillNew(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
     w.Amount(45, s.FutuuShoukyakuhiZeimu);
 }
 
-void FillOld(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
+void FillOld(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
     if (s.SisanSyuruiRecord == nullptr || s.SisanSyuruiRecord->SeibutuKubun != 1) w.Amount(22, s.Sashihikikagaku5Per);
     const bool fiveYear = in.calc.IsKintouShoukyaku5Nen(&s) == 1;
     if (!fiveYear && in.calc.GetKyuuSeidoKubun(&s) == 1) {
@@ -122,8 +121,8 @@ void FillOld(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
 
 }  // namespace
 
-void FillDecliningBalanceRow(BEPPYOULINE1602H19& row, const AssetRowInputs& in) {
-    ColumnWriter<63> w(row, kLayout1602H19);
+void FillDecliningBalanceRow(SISANLINE& row, const AssetRowInputs& in) {
+    ColumnWriter w(row, kLayout1602H19);
     SISAN& s = row.MotoData;
     FillHead(w, s);
     w.Text(5, AcquisitionDateText(in.ymdCalc, s.SyutokuNengappi));
@@ -180,8 +179,8 @@ void FillDecliningBalanceRow(BEPPYOULINE1602H19& row, const AssetRowInputs& in) 
     if (s.KimatuShoukyakuKafusoku < 0) w.Amount(63, -s.KimatuShoukyakuKafusoku);
 }
 
-void FillDecliningBalanceRowOld(BEPPYOULINE1602& row, const AssetRowInputs& in) {
-    ColumnWriter<49> w(row, kLayout1602);
+void FillDecliningBalanceRowOld(SISANLINE& row, const AssetRowInputs& in) {
+    ColumnWriter w(row, kLayout1602);
     SISAN& s = row.MotoData;
     FillHead(w, s);
     w.Text(5, MonthDateText(in.ymdCalc, s.SyutokuNengappi));
