@@ -37,13 +37,18 @@ PeriodMonths GetPeriodMonths(const KANYOSAKI& k, const HOUJINZEI& common, const 
     return p;
 }
 
+int32_t DisposalTable::Kubun(const SISAN& s) const {
+    SISAN copy = s;
+    return m_Calc.GetJyokyakuKubun(&copy);
+}
+
 bool DisposalTable::AfterKeisanSiteibi(const SISAN& s, int32_t kubun) const {
     const int32_t date = kubun == 5 ? s.YuushiJyokyaku.ymd : s.JyokyakuNengappi.ymd;
     return date > m_KeisanSiteibi;
 }
 
-int32_t DisposalTable::KeepUndisposed(SISAN& s) const {
-    const int32_t kubun = m_Calc.GetJyokyakuKubun(&s);
+int32_t DisposalTable::KeepUndisposed(const SISAN& s) const {
+    const int32_t kubun = Kubun(s);
     switch (kubun) {
         case 0: case 3: case 4:
             return 1;
@@ -56,8 +61,8 @@ int32_t DisposalTable::KeepUndisposed(SISAN& s) const {
     }
 }
 
-int32_t DisposalTable::InCategory(SISAN& s) const {
-    const int32_t kubun = m_Calc.GetJyokyakuKubun(&s);
+int32_t DisposalTable::InCategory(const SISAN& s) const {
+    const int32_t kubun = Kubun(s);
     switch (kubun) {
         case 0: case 3:
             return 1;
@@ -72,8 +77,8 @@ int32_t DisposalTable::InCategory(SISAN& s) const {
     }
 }
 
-int32_t DisposalTable::Disposed(SISAN& s) const {
-    const int32_t kubun = m_Calc.GetJyokyakuKubun(&s);
+int32_t DisposalTable::Disposed(const SISAN& s) const {
+    const int32_t kubun = Kubun(s);
     switch (kubun) {
         case 0: case 4:
             return 0;
@@ -91,7 +96,7 @@ double ToukiWithImpairment(const SISAN& s, int32_t keisanSiteibi) {
 
 const char* SyuruiName(const SISAN& s) { return s.SisanSyuruiRecord ? s.SisanSyuruiRecord->Name.c_str() : ""; }
 
-int32_t DisposalTable::DisposedByDate(SISAN& s) const {
+int32_t DisposalTable::DisposedByDate(const SISAN& s) const {
     const int32_t answer = Disposed(s);
     return answer == kStatusError ? 0 : answer;
 }

@@ -35,16 +35,19 @@ public:
     DisposalTable(CSisanCalc& calc, int32_t keisanSiteibi) : m_Calc(calc), m_KeisanSiteibi(keisanSiteibi) {}
 
     // 1 keep, 0 drop when the form lists all but the assets gone by the calculation date.
-    int32_t KeepUndisposed(SISAN& s) const;
+    int32_t KeepUndisposed(const SISAN& s) const;
     // The answer of the special-depreciation and acquired-in-period categories once their
     // own first test has passed.
-    int32_t InCategory(SISAN& s) const;
+    int32_t InCategory(const SISAN& s) const;
     // 1 disposed of by the calculation date (the disposed-of category).
-    int32_t Disposed(SISAN& s) const;
+    int32_t Disposed(const SISAN& s) const;
     // The same with no error: a class without an answer counts as not disposed of.
-    int32_t DisposedByDate(SISAN& s) const;
+    int32_t DisposedByDate(const SISAN& s) const;
 
 private:
+    // The calculator's class of the asset, asked on a copy: its queries take records they
+    // may complete.
+    int32_t Kubun(const SISAN& s) const;
     // The date the disposal class is measured by, against the calculation date.
     bool AfterKeisanSiteibi(const SISAN& s, int32_t kubun) const;
 
