@@ -1,0 +1,295 @@
+// Whole builds of annex 16(2) and 16(4) on a small corporation: which assets the forms
+// list, the order of detail rows (D), type subtotals (S), method subtotals (M), blank rows
+// (B) and the grand total (G), and the amounts the totals carry. Every pattern is worked
+// out by hand from the form's conditions beside it.
+#include "forms/CWQBeppyouAssetList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/CWQBeppyou1602.h"
+#include "forms/CWQBeppyou1602H19.h"
+#include "forms/CWQBeppyou1604H37.h"
+#include "forms/testing/BeppyouTestData.h"
+
+namespace wq {
+namespace {
+
+using beppyou::SISANLINE;
+
+class AssetListTest : public testing::BeppyouTest {
+protected:
+    // The conditions every test starts from: all assets, sorted by method group and asset
+    // type, subtotals of both kept even over one row, method subtotals ending their pages
+    // with the blank rows after them, the grand total on.
+    BEPINFO_ONESECTION& Conditions(BEPPYOU_KUBUN form, int32_t outputCase) {
+        BEPINFO_ONESECTION& f = Form(form, outputCase);
+        f.MeisaiJyouken.fill(0);
+        f.GoukeiJyouken.fill(0);
+        JYOUKEN& m = f.MeisaiJyouken;
+        m[1] = 1;
+        m[3] = 1;
+        m[4] = 1;
+        m[5] = 1;
+        m[7] = 1;
+        m[8] = 1;
+        m[9] = 1;
+        m[15] = 2;
+        f.GoukeiJyouken[1] = 1;
+        f.GoukeiJyouken[15] = 2;
+        return f;
+    }
+
+    // Declining balance, life 10, opening book value 300,000.
+    SISAN* Teiritu(const std::string& code, int32_t syutoku, SISANSYURUI* syurui) {
+        SISAN s = Asset(code, syutoku, 1000000, 1, 10, syurui);
+        s.Kisyuchoubokakaku = 300000;
+        return Add(s);
+    }
+
+    // Two new assets of the two types and an old building, and a straight-line asset no
+    // declining-balance form lists.
+    void FourAssets() {
+        Teiritu("A1", 20200401, &tatemono);
+        Teiritu("A2", 20210401, &kikai);
+        Teiritu("B1", 20050401, &tatemono);
+        Add(Asset("C1", 20200401, 1000000, 2, 10));
+    }
+
+    static std::string Pattern(const CWQBeppyou& b) {
+        std::string p;
+        for (const BEPPYOULINE* line : *b.GetDataArray(0)) {
+            const auto& row = static_cast<const SISANLINE&>(*line);
+            switch (row.LineKubun) {
+                case 1: p += 'D'; break;
+                case 2: p += row.HouhouGoukeiFlag == 1 ? 'M' : row.Moji[1] == "合計" ? 'G' : 'S'; break;
+                case 4: p += 'B'; break;
+                default: p += '?';
+            }
+        }
+        return p;
+    }
+
+    static const SISANLINE& At(const CWQBeppyou& b, size_t i) {
+        return static_cast<const SISANLINE&>(*b.GetDataArray(0)->at(i));
+    }
+};
+
+// Sorted: A1 (key 10 01), A2 (10 02), B1 (11 01). Both groups exist, so "定率法計" goes
+// between them and "旧定率法計" at the end: A1 A2 M B1 M. Each detail row is closed by
+// its type's subtotal: A1 S A2 S M B1 S M, then G. The method subtotal at index 4 ends its
+// page; the one at index 7 leaves 2 rows of its page, less 1 kept for the grand total:
+// one blank after it, and G ends the second page.
+TEST_F(AssetListTest, DecliningBalanceDetailTableWithBothGroups) {
+    FourAssets();
+    Conditions(BK_1602H19, 2);
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DSDSMDSMBG");
+    EXPECT_EQ(b.GetTotalPage(), 2);
+    EXPECT_EQ(At(b, 0).MotoData.SisanCode, "A1");
+    EXPECT_EQ(At(b, 1).Moji[1], "建物");
+    EXPECT_EQ(At(b, 1).Moji[2], "小計");
+    EXPECT_EQ(At(b, 4).Moji[1], "定率法計");
+    EXPECT_EQ(At(b, 7).Moji[1], "旧定率法計");
+    EXPECT_EQ(At(b, 9).Moji[1], "合計");
+    // Acquisition costs: 1,000,000 each; the new group holds two assets, the total three.
+    EXPECT_EQ(At(b, 4).Kingaku[9], 2000000);
+    EXPECT_EQ(At(b, 7).Kingaku[9], 1000000);
+    EXPECT_EQ(At(b, 9).Kingaku[9], 3000000);
+    EXPECT_EQ(At(b, 9).Kingaku[46], At(b, 0).Kingaku[46] + At(b, 2).Kingaku[46] + At(b, 5).Kingaku[46]);
+    // The data set's own records are not recalculated by the build.
+    EXPECT_EQ(data.GetSisan()->GetDataFromIndex(0)->Kimatuchoubokakaku, 0);
+    EXPECT_GT(At(b, 0).MotoData.Kimatuchoubokakaku, 0);
+}
+
+// Blank rows before the method subtotals instead: the one at index 7 gets its 1 blank
+// before it and moves to index 8, where it then leaves exactly the grand total's line.
+TEST_F(AssetListTest, BlankRowsBeforeTheMethodSubtotal) {
+    FourAssets();
+    Conditions(BK_1602H19, 2).MeisaiJyouken[15] = 1;
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DSDSMDSBMG");
+}
+
+// Subtotals over a single detail row dropped: all three type groups hold one row, so
+// A1 A2 M B1 M G remain; "定率法計" at index 2 gets 2 blanks, "旧定率法計" then at index 6
+// gets 3 less 1: D D M B B D M B B G.
+TEST_F(AssetListTest, SingleRowSubtotalsDropped) {
+    FourAssets();
+    Conditions(BK_1602H19, 2).MeisaiJyouken[4] = 0;
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DDMBBDMBBG");
+}
+
+// The totals table keeps only totals: S S M S M G; "定率法計" at index 2 gets 2 blanks
+// after it, "旧定率法計" then at index 6 gets 3 less 1; no "小計" in output case 1.
+TEST_F(AssetListTest, DecliningBalanceTotalsTable) {
+    FourAssets();
+    Conditions(BK_1602H19, 1);
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "SSMBBSMBBG");
+    EXPECT_EQ(At(b, 0).Moji[2], "");
+}
+
+// New assets only: no method subtotal, though the group's total is kept for the others.
+TEST_F(AssetListTest, OneGroupHasNoMethodSubtotal) {
+    Teiritu("A1", 20200401, &tatemono);
+    Teiritu("A2", 20070401, &kikai);  // the first day of the 2007 rules is new
+    Conditions(BK_1602H19, 2);
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DSDSG");
+    EXPECT_EQ(At(b, 4).Kingaku[9], 2000000);
+}
+
+// Nothing to list: one page of blank rows in both tables; and a totals table whose
+// conditions ask for no total at all keeps nothing.
+TEST_F(AssetListTest, NothingToList) {
+    Add(Asset("C1", 20200401, 1000000, 2, 10));
+    for (int32_t outputCase : {1, 2}) {
+        SCOPED_TRACE(outputCase);
+        Conditions(BK_1602H19, outputCase);
+        CWQBeppyou1602H19 b;
+        b.SetData(&data);
+        b.ReCalcData();
+        EXPECT_EQ(Pattern(b), "BBBBB");
+    }
+    Teiritu("A1", 20200401, &tatemono);
+    BEPINFO_ONESECTION& f = Conditions(BK_1602H19, 1);
+    f.MeisaiJyouken.fill(0);
+    f.GoukeiJyouken.fill(0);
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "");
+    EXPECT_EQ(b.GetTotalPage(), 0);
+}
+
+// The oldest layout has no method groups: sorted by type and code, A1 B1 (buildings) and
+// A2; 6 rows, the last page completed with 4 blanks before the grand total.
+TEST_F(AssetListTest, OldestLayoutHasTypeSubtotalsOnly) {
+    FourAssets();
+    Conditions(BK_1602, 2);
+    CWQBeppyou1602 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DDSDSBBBBG");
+    EXPECT_EQ(At(b, 1).MotoData.SisanCode, "B1");
+    EXPECT_EQ(At(b, 2).Kingaku[6], 2000000);
+}
+
+// The categories the forms select by, for each disposal class, on a calculation date of
+// 31 March 2024: disposed of outright by method 1 or 2, or in place, on the calculation date
+// or the day after; an in-place disposal by method 1 counts as gone, by method 2 not.
+TEST_F(AssetListTest, CategoriesByDisposalClass) {
+    struct Case {
+        const char* what;
+        int32_t jyokyaku;  // 1 or 2: outright by that method; 5 and 6: in place by method 1 or 2
+        int32_t ymd;
+        int32_t keep;      // kept when the form lists all but what is gone
+        int32_t inPeriod;  // special depreciation (the asset has some) and other categories
+        int32_t disposed;
+    };
+    const Case cases[] = {
+        {"held", 0, 0, 1, 1, 0},
+        {"method 1 on the date", 1, 20240331, 0, 0, 1},
+        {"method 1 the day after", 1, 20240401, 1, 1, 0},
+        {"method 2 on the date", 2, 20240331, 1, 1, 1},
+        {"in place, method 1, on the date", 5, 20240331, 0, 0, 1},
+        {"in place, method 2, on the date", 6, 20240331, 1, 1, 1},
+        {"in place, method 1, the day after", 5, 20240401, 1, 1, 0},
+    };
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.SetKeisanSiteibi();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SISAN s = Asset("A1", 20200401, 1000000, 1, 10);
+        s.TokubetuJissiKubun = 1;
+        if (c.jyokyaku == 1 || c.jyokyaku == 2) {
+            s.JyokyakuKubun = 1;
+            s.JyokyakuKeisanhouhou = c.jyokyaku;
+            s.JyokyakuNengappi = Date(c.ymd);
+        } else if (c.jyokyaku != 0) {
+            s.YuushiUmn = 1;
+            s.YuushiKeisanhouhou = c.jyokyaku - 4;
+            s.YuushiJyokyaku = Date(c.ymd);
+        }
+        BEPINFO_ONESECTION& f = Conditions(BK_1602H19, 2);
+        f.MeisaiJyouken[10] = 1;
+        BEPPYOULINE1602H19 row;
+        row.MotoData = s;
+        EXPECT_EQ(b.MeisaihyouUsedCheck(&row, 0), c.keep);
+        EXPECT_EQ(b.GetTokubetuShoukyakuUmu(s), c.inPeriod);
+        EXPECT_EQ(b.GetJyokyakuUmu(s), c.disposed);
+        // Only special depreciation and disposal are asked here, so "other" is neither.
+        EXPECT_EQ(b.GetSonotaKubunUmu(s), c.inPeriod == 1 || c.disposed == 1 ? 0 : 1);
+        // Listing the disposed of: kept exactly when disposed of.
+        f.MeisaiJyouken[10] = 2;
+        f.MeisaiJyouken[14] = 1;
+        EXPECT_EQ(b.MeisaihyouUsedCheck(&row, 0), c.disposed);
+    }
+}
+
+// Disposed of in an earlier period: no form lists it, and asked about it the table of
+// disposal classes has no answer, which the query says through its trace.
+TEST_F(AssetListTest, AnAssetDisposedOfInAnEarlierPeriodHasNoCategory) {
+    SISAN s = Asset("A1", 20200401, 1000000, 1, 10);
+    s.JyokyakuKubun = 1;
+    s.ZenkiJyokyakuKubun = 1;
+    s.JyokyakuNengappi = Date(20220630);
+    Conditions(BK_1602H19, 2).MeisaiJyouken[10] = 1;
+    CWQBeppyou1602H19 b;
+    b.SetData(&data);
+    b.SetKeisanSiteibi();
+    BEPPYOULINE1602H19 row;
+    row.MotoData = s;
+    EXPECT_EQ(b.DataCopyCheck(s), 0);
+    EXPECT_EQ(b.MeisaihyouUsedCheck(&row, 0), 0);
+    try {
+        b.GetJyokyakuUmu(s);
+        ADD_FAILURE() << "answered";
+    } catch (const CWQException& e) {
+        EXPECT_EQ(e.GetMessage(), "DATA STATUS ERROR [DEFAULT]");
+        ASSERT_EQ(e.GetTraceCount(), 1);
+        EXPECT_EQ(e.GetTrace(0).function, "GetJyokyakuUmu()");
+        EXPECT_EQ(e.GetTrace(0).className, "CWQBeppyou1602H19");
+    }
+}
+
+// The newest lease form with new and old leases but no transitional one: sorted L1 (50)
+// and L2 (52); "リース定額法計" between them, "旧国外リース定額法計" at the end, each
+// closed type first: L1 S M L2 S M G. The first method subtotal at index 2 gets 2 blanks;
+// the second, then at index 7, gets 2 less 1, and G ends the second page.
+TEST_F(AssetListTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
+    Add(Asset("L1", 20200401, 1200000, 5, 60));
+    SISAN old = Asset("L2", 20050401, 600000, 5, 60);
+    old.Kisyuchoubokakaku = 120000;
+    Add(old);
+    Teiritu("A1", 20200401, &tatemono);  // another method
+    Conditions(BK_1604H37, 2);
+    CWQBeppyou1604H37 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DSMBBDSMBG");
+    EXPECT_EQ(At(b, 2).Moji[1], "リース定額法計");
+    EXPECT_EQ(At(b, 7).Moji[1], "旧国外リース定額法計");
+    EXPECT_EQ(At(b, 9).Moji[1], "合計");
+    // The new lease fills its own block, the old one the old block.
+    EXPECT_EQ(At(b, 0).Kingaku[22], 1200000);
+    EXPECT_EQ(At(b, 5).Kingaku[10], 600000);
+    EXPECT_EQ(At(b, 9).Kingaku[25], At(b, 0).Kingaku[25] + At(b, 5).Kingaku[25]);
+}
+
+}  // namespace
+}  // namespace wq
