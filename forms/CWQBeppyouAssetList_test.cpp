@@ -291,5 +291,38 @@ TEST_F(AssetListTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
     EXPECT_EQ(At(b, 9).Kingaku[25], At(b, 0).Kingaku[25] + At(b, 5).Kingaku[25]);
 }
 
+// Transitional leases (group 51) with new ones: "経過リース定額法計" then closes the list and
+// leaves the last line of its page to the grand total, as the old leases' subtotal does
+// when there are old leases: L1 S M B B K1 S M B G. With old leases as well it fills its
+// page like the first: L1 S M B B K1 S M B B O1 S M B G.
+TEST_F(AssetListTest, NewestLeaseFormWithTransitionalLeases) {
+    Add(Asset("L1", 20200401, 1200000, 5, 60));
+    SISAN keika = Asset("K1", 20200401, 600000, 5, 60);
+    keika.KeikaLeaseKubun = 1;
+    keika.KeikaLeaseFrom = Date(20230401);
+    keika.KeikaLeaseTo = Date(20250331);
+    keika.TeirituKintougakuInput = 400000;
+    Add(keika);
+    Conditions(BK_1604H37, 2);
+    {
+        CWQBeppyou1604H37 b;
+        b.SetData(&data);
+        b.ReCalcData();
+        EXPECT_EQ(Pattern(b), "DSMBBDSMBG");
+        EXPECT_EQ(At(b, 7).Moji[1], "経過リース定額法計");
+        EXPECT_EQ(At(b, 5).Kingaku[19], 400000);
+    }
+    SISAN old = Asset("O1", 20050401, 600000, 5, 60);
+    old.Kisyuchoubokakaku = 120000;
+    Add(old);
+    CWQBeppyou1604H37 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DSMBBDSMBBDSMBG");
+    EXPECT_EQ(At(b, 2).Moji[1], "リース定額法計");
+    EXPECT_EQ(At(b, 7).Moji[1], "経過リース定額法計");
+    EXPECT_EQ(At(b, 12).Moji[1], "旧国外リース定額法計");
+}
+
 }  // namespace
 }  // namespace wq
