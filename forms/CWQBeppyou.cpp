@@ -288,7 +288,7 @@ void CWQBeppyou::SortLines(int32_t section, const LineKey& key) {
     for (size_t i = 0; i < keyed.size(); ++i) list[i] = keyed[i].second;
 }
 
-BEPPYOULINE* CWQBeppyou::InsertAtFirstChange(int32_t section, const LineKey& key) {
+BEPPYOULINE* CWQBeppyou::InsertAtFirstChange(int32_t section, const LineKey& key, const DressTotal& dress) {
     for (int32_t i = 0; i + 1 < LineCount(section); ++i) {
         const BEPPYOULINE& a = *LineAt(section, i);
         const BEPPYOULINE& b = *LineAt(section, i + 1);
@@ -296,14 +296,14 @@ BEPPYOULINE* CWQBeppyou::InsertAtFirstChange(int32_t section, const LineKey& key
         const std::string keyA = key(a);
         if (keyA == key(b)) continue;
         BEPPYOULINE* total = MustGoukei(section, keyA);
+        dress(*total, a);
         InsertLine(section, i + 1, total);
         return total;
     }
     return nullptr;
 }
 
-void CWQBeppyou::InsertGroupTotals(int32_t section, const LineKey& key,
-                                   const std::function<void(BEPPYOULINE& total, const BEPPYOULINE& last)>& dress) {
+void CWQBeppyou::InsertGroupTotals(int32_t section, const LineKey& key, const DressTotal& dress) {
     int32_t i = 0;
     while (i < LineCount(section) - 1) {
         const BEPPYOULINE& a = *LineAt(section, i);

@@ -140,15 +140,16 @@ protected:
     using LineKey = std::function<std::string(const BEPPYOULINE&)>;
     // Orders the section's rows by key as CP932 bytes; rows of equal keys keep their order.
     void SortLines(int32_t section, const LineKey& key);
+    using DressTotal = std::function<void(BEPPYOULINE& total, const BEPPYOULINE& last)>;
     // At the first two neighbouring detail rows whose keys differ, inserts the total of
-    // the first's key between them and returns it; null when no keys differ.
-    BEPPYOULINE* InsertAtFirstChange(int32_t section, const LineKey& key);
+    // the first's key between them, dressed by `dress` with the first, and returns it;
+    // null when no keys differ.
+    BEPPYOULINE* InsertAtFirstChange(int32_t section, const LineKey& key, const DressTotal& dress);
     // Closes every run of detail rows of one key with the total of that key: between a
     // detail row and a following row that is no detail row or one of another key, and
     // after the last row when that is a detail row. `dress` labels each inserted total
     // with the detail row it closes.
-    void InsertGroupTotals(int32_t section, const LineKey& key,
-                           const std::function<void(BEPPYOULINE& total, const BEPPYOULINE& last)>& dress);
+    void InsertGroupTotals(int32_t section, const LineKey& key, const DressTotal& dress);
     // Marks for removal the totals whose key counts exactly one detail row; with
     // `exceptLast` the list's last row is not counted.
     void MarkSingleRowTotals(int32_t section, const LineKey& key, bool exceptLast);
