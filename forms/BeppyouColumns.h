@@ -1,20 +1,18 @@
-// The printed columns of an annex-16 asset row, numbered as on the form: each layout is a
-// table of its columns' kinds, widths (CP932 bytes with the terminator) and whether total
-// rows sum them; a row keeps its values by column number behind the copy of its asset.
+// The column tables of the annex-16 asset rows: each layout says of every printed column
+// its kind, its width (CP932 bytes with the terminator) and whether total rows sum it; a
+// writer puts values into a row by printed column number, texts cut to their columns.
 // Amounts are yen as double.
 #pragma once
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "forms/BEPPYOULINE.h"
-#include "forms/BeppyouText.h"
-#include "model/SISAN.h"
+#include "forms/BeppyouTexts.h"
+#include "forms/CWQBeppyouSisan.h"
 #include "model/YMDDATA.h"
 
 namespace wq::beppyou {
@@ -35,61 +33,49 @@ inline constexpr ColumnSpec Amount(bool summed = true) { return {ColumnKind::Amo
 // Column 0 is unused, so that index and printed number agree.
 template <size_t N>
 using ColumnLayout = std::array<ColumnSpec, N + 1>;
-using ColumnTable = std::span<const ColumnSpec>;
 
-// One row of an asset form: the copy of its asset and its columns by printed number.
-struct SISANLINE : BEPPYOULINE {
-    explicit SISANLINE(size_t columns) : Moji(columns + 1), Kingaku(columns + 1), Hizuke(columns + 1), Suu(columns + 1) {}
-
-    // The asset as the builder recalculated it; zero on total and blank rows.
-    SISAN MotoData;
-    // 1 on a method subtotal row.
-    int32_t HouhouGoukeiFlag = 0;
-    std::vector<std::string> Moji;
-    std::vector<double> Kingaku;
-    std::vector<YMDDATA> Hizuke;
-    std::vector<int32_t> Suu;
-};
-
-// Writes a row's columns by number, each into the field its layout gives it, texts cut to
-// the column.
+// Writes a row's columns by number, each into the field its layout gives it: columns 1 and
+// 2 are the row's type name and structure, the others live in the row's arrays.
+template <size_t N>
 class ColumnWriter {
 public:
-    ColumnWriter(SISANLINE& line, ColumnTable layout) : m_Line(line), m_Layout(layout) {}
+    ColumnWriter(SISANCOLUMNLINE<N>& line, const ColumnLayout<N>& layout) : m_Line(line), m_Layout(layout) {}
 
-    void Text(size_t column, std::string_view text) {
-        m_Line.Moji.at(column) = FitColumn(text, Spec(column, ColumnKind::Text).width);
+    void Text(size_t column, const std::string& text) {
+        const std::string cut = ColumnText(text, Spec(column, ColumnKind::Text).width);
+        if (column == 1)
+            m_Line.SyuruiName = cut;
+        else if (column == 2)
+            m_Line.Kouzou = cut;
+        else
+            m_Line.Moji[column] = cut;
     }
-    void Amount(size_t column, double amount) {
-        Spec(column, ColumnKind::Amount);
-        m_Line.Kingaku.at(column) = amount;
-    }
-    void Date(size_t column, const YMDDATA& date) {
-        Spec(column, ColumnKind::Date);
-        m_Line.Hizuke.at(column) = date;
-    }
-    void Count(size_t column, int32_t count) {
-        Spec(column, ColumnKind::Count);
-        m_Line.Suu.at(column) = count;
-    }
+    void Amount(size_t column, double amount) { m_Line.Kingaku[Index(column, ColumnKind::Amount)] = amount; }
+    void Date(size_t column, const YMDDATA& date) { m_Line.Hiduke[Index(column, ColumnKind::Date)] = date; }
+    void Count(size_t column, int32_t count) { m_Line.Suuti[Index(column, ColumnKind::Count)] = count; }
 
 private:
     // A column written as another kind than its layout's is a slip in a filler's table;
     // it must never pass silently into a printed form.
     const ColumnSpec& Spec(size_t column, ColumnKind kind) const {
-        if (column >= m_Layout.size() || m_Layout[column].kind != kind)
+        if (column == 0 || column > N || m_Layout[column].kind != kind)
             throw std::logic_error("annex-16 column written as another kind");
         return m_Layout[column];
     }
+    size_t Index(size_t column, ColumnKind kind) const {
+        Spec(column, kind);
+        return column;
+    }
 
-    SISANLINE& m_Line;
-    ColumnTable m_Layout;
+    SISANCOLUMNLINE<N>& m_Line;
+    const ColumnLayout<N>& m_Layout;
 };
 
 // Adds the summed amount columns of a row into a total row.
-inline void AddSummedColumns(SISANLINE& total, const SISANLINE& row, ColumnTable layout) {
-    for (size_t c = 1; c < layout.size(); ++c)
-        if (layout[c].kind == ColumnKind::Amount && layout[c].summed) total.Kingaku.at(c) += row.Kingaku.at(c);
+template <size_t N>
+void AddSummedColumns(SISANCOLUMNLINE<N>& total, const SISANCOLUMNLINE<N>& row, const ColumnLayout<N>& layout) {
+    for (size_t c = 1; c <= N; ++c)
+        if (layout[c].kind == ColumnKind::Amount && layout[c].summed) total.Kingaku[c] += row.Kingaku[c];
 }
 
 }  // namespace wq::beppyou

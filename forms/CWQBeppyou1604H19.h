@@ -2,23 +2,18 @@
 // 2007 revision.
 #pragma once
 
-#include <memory>
-
 #include "forms/CWQBeppyouLease.h"
 
 namespace wq {
 
-class CWQBeppyou1604H19 : public CWQBeppyouLease {
+class CWQBeppyou1604H19 : public CWQBeppyouLease<39> {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1604H19)
     CWQBeppyou1604H19() : CWQBeppyouLease(BK_1604H19) {}
 
 protected:
-    beppyou::ColumnTable Layout() const override { return beppyou::kLayout1604H19; }
-    std::unique_ptr<beppyou::SISANLINE> NewAssetLine() const override {
-        return std::make_unique<BEPPYOULINE1604H19>();
-    }
-    void FillRow(beppyou::SISANLINE& row, const beppyou::AssetRowInputs& in) const override {
+    const beppyou::ColumnLayout<39>& Layout() const override { return beppyou::kLayout1604H19; }
+    void FillRow(Line& row, const beppyou::AssetRowInputs& in) const override {
         beppyou::FillLeasePeriodRowH19(row, in);
     }
 };

@@ -2,23 +2,18 @@
 // revision 34.
 #pragma once
 
-#include <memory>
-
 #include "forms/CWQBeppyouLease.h"
 
 namespace wq {
 
-class CWQBeppyou1604H34 : public CWQBeppyouLease {
+class CWQBeppyou1604H34 : public CWQBeppyouLease<29> {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1604H34)
     CWQBeppyou1604H34() : CWQBeppyouLease(BK_1604H34) {}
 
 protected:
-    beppyou::ColumnTable Layout() const override { return beppyou::kLayout1604H34; }
-    std::unique_ptr<beppyou::SISANLINE> NewAssetLine() const override {
-        return std::make_unique<BEPPYOULINE1604H34>();
-    }
-    void FillRow(beppyou::SISANLINE& row, const beppyou::AssetRowInputs& in) const override {
+    const beppyou::ColumnLayout<29>& Layout() const override { return beppyou::kLayout1604H34; }
+    void FillRow(Line& row, const beppyou::AssetRowInputs& in) const override {
         beppyou::FillLeasePeriodRowH34(row, in);
     }
 };

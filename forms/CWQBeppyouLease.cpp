@@ -1,4 +1,4 @@
-// The method groups of annex 16(4) and their subtotals.
+// The method groups of annex 16(4) and the newest form's subtotals of three groups.
 #include "forms/CWQBeppyouLease.h"
 
 #include "calc/SisanRules.h"
@@ -11,27 +11,18 @@ constexpr const char* kLeaseLabel = "リース定額法計";
 constexpr const char* kKeikaLeaseLabel = "経過リース定額法計";
 constexpr const char* kKyuuLeaseLabel = "旧国外リース定額法計";
 
-bool IsOld(const SISAN& s) { return s.SyutokuNengappi.ymd < sisan::kRules2007; }
-
 }  // namespace
 
-int32_t CWQBeppyouLease::MethodGroup(const SISAN& sisan) const { return IsOld(sisan) ? 1 : 0; }
-
-const char* CWQBeppyouLease::MethodLabel(const std::string& key) const {
-    if (key == "50") return kLeaseLabel;
-    if (key == "51") return kKyuuLeaseLabel;
-    return "";
+std::string beppyou::LeaseMethodKey(const CComObject& form, const SISAN& sisan, bool keikaGroup) {
+    if (sisan.ShoukyakuHouhou != 5) throw form.CreateException("Program Logic Error( 償却方法不正 )");
+    if (sisan.SyutokuNengappi.ymd < sisan::kRules2007) return keikaGroup ? "52" : "51";
+    return keikaGroup && sisan.KeikaLeaseKubun == 1 ? "51" : "50";
 }
 
-int32_t CWQBeppyouLeaseKeika::MethodGroup(const SISAN& sisan) const {
-    if (IsOld(sisan)) return 2;
-    return sisan.KeikaLeaseKubun == 1 ? 1 : 0;
-}
-
-const char* CWQBeppyouLeaseKeika::MethodLabel(const std::string& key) const {
+const char* beppyou::LeaseMethodLabel(const std::string& key, bool keikaGroup) {
     if (key == "50") return kLeaseLabel;
-    if (key == "51") return kKeikaLeaseLabel;
-    if (key == "52") return kKyuuLeaseLabel;
+    if (key == "51") return keikaGroup ? kKeikaLeaseLabel : kKyuuLeaseLabel;
+    if (key == "52" && keikaGroup) return kKyuuLeaseLabel;
     return "";
 }
 
@@ -39,34 +30,42 @@ const char* CWQBeppyouLeaseKeika::MethodLabel(const std::string& key) const {
 // transitional ones' where the old ones begin; the subtotals not placed between groups
 // close the list in group order.
 void CWQBeppyouLeaseKeika::InsertMethodTotals(const JYOUKEN& meisai) {
+    const auto place = [&](BEPPYOULINE* total, int32_t index, const std::string& key) {
+        DressMethodTotal(*total, key, meisai);
+        InsertLine(kSection, index, total);
+    };
     bool placed50 = false;
     bool placed51 = false;
-    for (int32_t i = 0; i + 1 < LineCount(0); ++i) {
-        const BEPPYOULINE& a = *LineAt(0, i);
-        if (a.LineKubun != 1) continue;
+    for (int32_t i = 0; i + 1 < LineCount(kSection); ++i) {
+        const BEPPYOULINE& a = *LineAt(kSection, i);
+        const BEPPYOULINE& b = *LineAt(kSection, i + 1);
+        if (a.LineKubun != 1 || b.LineKubun != 1) continue;
         const std::string keyA = MethodKey(Row(a).MotoData);
-        if (keyA == MethodKey(Row(*LineAt(0, i + 1)).MotoData)) continue;
+        if (keyA == MethodKey(Row(b).MotoData)) continue;
         if (keyA == "50" && !placed50) {
-            PlaceMethodTotal(MustGoukei(0, keyA), i + 1, keyA, meisai);
+            place(MustGoukei(kSection, keyA), i + 1, keyA);
             placed50 = true;
         } else if (keyA == "51") {
-            PlaceMethodTotal(MustGoukei(0, keyA), i + 1, keyA, meisai);
+            place(MustGoukei(kSection, keyA), i + 1, keyA);
             placed51 = true;
             break;
         }
     }
     if (!placed51) {
-        if (BEPPYOULINE* total = FindGoukei(0, "51")) PlaceMethodTotal(total, LineCount(0), "51", meisai);
+        if (BEPPYOULINE* total = FindGoukei(kSection, "51")) place(total, LineCount(kSection), "51");
     }
-    if (BEPPYOULINE* total = FindGoukei(0, "52")) PlaceMethodTotal(total, LineCount(0), "52", meisai);
+    if (BEPPYOULINE* total = FindGoukei(kSection, "52")) place(total, LineCount(kSection), "52");
 }
 
-// The transitional leases' subtotal closes the list when there are no old leases.
-CWQBeppyouLeaseKeika::MethodTotal CWQBeppyouLeaseKeika::MethodTotalKind(const std::string& label) const {
-    if (label == kLeaseLabel) return MethodTotal::Inner;
-    if (label == kKeikaLeaseLabel) return FindGoukei(0, "52") == nullptr ? MethodTotal::Closing : MethodTotal::Inner;
-    if (label == kKyuuLeaseLabel) return MethodTotal::Closing;
-    return MethodTotal::None;
+// The transitional leases' subtotal closes the list when there are no old leases, and then
+// leaves the last line of its page to the grand total.
+CWQBeppyou::PageFill CWQBeppyouLeaseKeika::MethodTotalFill(const std::string& label, int32_t rest, int32_t grand,
+                                                           int32_t before) const {
+    const bool closing =
+        label == kKyuuLeaseLabel || (label == kKeikaLeaseLabel && FindGoukei(kSection, "52") == nullptr);
+    if (closing) return PageFill{grand == 1 ? rest - 1 : rest, before == 1};
+    if (label == kLeaseLabel || label == kKeikaLeaseLabel) return PageFill{rest, before == 1};
+    return PageFill{rest, false};
 }
 
 }  // namespace wq

@@ -7,6 +7,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "core/text/WqFormat.h"
+#include "forms/AssetRowTexts.h"
 
 namespace wq::beppyou {
 
@@ -56,17 +57,18 @@ NewAsset ClassifyNew(const SISAN& s) {
     return n;
 }
 
-void FillHead(ColumnWriter& w, const SISAN& s) {
+template <size_t N>
+void FillHead(ColumnWriter<N>& w, const SISAN& s) {
     w.Text(1, SyuruiName(s));
     w.Text(2, s.Kouzou);
     w.Text(3, s.Saimoku);
     w.Date(4, s.SyutokuNengappi);
 }
 
-void FillNew(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
+void FillNew(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
     const NewAsset n = ClassifyNew(s);
     const int32_t life = s.TaiyouNennsuu;
-    const std::string months = MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.rule1);
+    const std::string months = MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.ordinary);
     if (n.ordinary) {
         w.Text(32, RateText(s.Shoukyakuritu));
         w.Text(33, months);
@@ -97,12 +99,12 @@ void FillNew(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
     w.Amount(45, s.FutuuShoukyakuhiZeimu);
 }
 
-void FillOld(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
+void FillOld(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
     if (s.SisanSyuruiRecord == nullptr || s.SisanSyuruiRecord->SeibutuKubun != 1) w.Amount(22, s.Sashihikikagaku5Per);
     const bool fiveYear = in.calc.IsKintouShoukyaku5Nen(&s) == 1;
     if (!fiveYear && in.calc.GetKyuuSeidoKubun(&s) == 1) {
         w.Text(23, RateText(s.Shoukyakuritu));
-        w.Text(24, MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.rule1));
+        w.Text(24, MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.ordinary));
         w.Amount(25, s.SansyutuShoukyakugakuSeigenmaeZeimu);
         double zouka = 0;
         if (s.ZoukaJissiKubun == 1) {
@@ -115,19 +117,19 @@ void FillOld(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
     }
     if (fiveYear) {
         w.Amount(30, s.FutuuShoukyakuhiZeimu);
-        w.Text(31, FiveYearMonthText(s.ShoukyakuTukisuuZeimu, in.months.rule2));
+        w.Text(31, FiveYearMonthText(s.ShoukyakuTukisuuZeimu, in.months.fiveYear));
     }
 }
 
 }  // namespace
 
-void FillDecliningBalanceRow(SISANLINE& row, const AssetRowInputs& in) {
-    ColumnWriter w(row, kLayout1602H19);
+void FillDecliningBalanceRow(BEPPYOULINE1602H19& row, const AssetRowInputs& in) {
+    ColumnWriter<63> w(row, kLayout1602H19);
     SISAN& s = row.MotoData;
     FillHead(w, s);
-    w.Text(5, AcquisitionDateText(in.ymdCalc, s.SyutokuNengappi));
+    w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, true));
     w.Date(6, s.KyouyouNengappi);
-    w.Text(7, MonthDateText(in.ymdCalc, s.KyouyouNengappi));
+    w.Text(7, EraDateText(in.ymdCalc, s.KyouyouNengappi, false));
     w.Count(8, s.TaiyouNennsuu);
     w.Amount(9, s.ChouboSyutokukakaku);
     if (s.AssyukuKeiriKubun == 2 || s.AssyukuKeiriKubun == 3) w.Amount(10, s.AssyukuKichougaku);
@@ -135,7 +137,7 @@ void FillDecliningBalanceRow(SISANLINE& row, const AssetRowInputs& in) {
     if (s.TaiyouNennsuuHenkouKubun == 1 || (s.KeikasotiKubun == 1 && s.Keikasoti == 2))
         w.Amount(12, s.KaiteiSyutokugaku - s.HouhouhenkouKisyuboka);
     w.Amount(13, s.Kimatuchoubokakaku);
-    if (DisposalTable(in.calc, in.keisanSiteibi).DisposedByDate(s) == 0) {
+    if (in.disposedByDate(s) == 0) {
         w.Amount(14, s.AssyukuKimatuhikiatekiZandaka);
         w.Amount(15, s.AssyukuTorikuzushigaku);
         w.Amount(16, s.Kimatuchoubokakaku - s.AssyukuKimatuhikiatekiZandaka - s.AssyukuTorikuzushigaku);
@@ -179,11 +181,11 @@ void FillDecliningBalanceRow(SISANLINE& row, const AssetRowInputs& in) {
     if (s.KimatuShoukyakuKafusoku < 0) w.Amount(63, -s.KimatuShoukyakuKafusoku);
 }
 
-void FillDecliningBalanceRowOld(SISANLINE& row, const AssetRowInputs& in) {
-    ColumnWriter w(row, kLayout1602);
+void FillDecliningBalanceRowOld(BEPPYOULINE1602& row, const AssetRowInputs& in) {
+    ColumnWriter<49> w(row, kLayout1602);
     SISAN& s = row.MotoData;
     FillHead(w, s);
-    w.Text(5, MonthDateText(in.ymdCalc, s.SyutokuNengappi));
+    w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, false));
     w.Amount(6, s.ChouboSyutokukakaku);
     if (s.AssyukuKeiriKubun == 2 || s.AssyukuKeiriKubun == 3) w.Amount(7, s.AssyukuKichougaku);
     w.Amount(8, s.KaiteiSyutokugaku);
@@ -202,12 +204,12 @@ void FillDecliningBalanceRowOld(SISANLINE& row, const AssetRowInputs& in) {
     w.Amount(17, fusoku);
     w.Amount(18, touki + net + chouka - fusoku);
     w.Count(19, s.TaiyouNennsuu);
-    w.Text(20, RateTextOld(s.Shoukyakuritu));
+    w.Text(20, OldRateText(s.Shoukyakuritu));
     // Unlike the later layouts, a year without months is set against the period too.
-    if (s.ShoukyakuTukisuu != in.months.rule3) w.Text(21, Format("(%2d/%2d)", s.ShoukyakuTukisuu, in.months.rule3));
+    if (s.ShoukyakuTukisuu != in.months.oldest) w.Text(21, Format("(%2d/%2d)", s.ShoukyakuTukisuu, in.months.oldest));
     w.Amount(22, s.SansyutuShoukyakugaku);
     if (s.ZoukaJissiKubun == 1) {
-        w.Text(23, RatioTextOld(s.ZoukaWriai));
+        w.Text(23, OldRatioText(s.ZoukaWriai));
         w.Amount(24, s.ZoukaShoukyakugaku);
     }
     w.Amount(25, s.FutuuShoukyakuhi);
@@ -217,7 +219,7 @@ void FillDecliningBalanceRowOld(SISANLINE& row, const AssetRowInputs& in) {
         const size_t first = s.TokubetuKubun == 2 ? 26 : 30;
         w.Text(first, s.TokubetuTekiyouJyou);
         w.Text(first + 1, s.TokubetuTekiyouKou);
-        w.Text(first + 2, RatioTextOld(s.TokubetuWariai));
+        w.Text(first + 2, OldRatioText(s.TokubetuWariai));
         w.Amount(first + 3, s.TokubetuShoukyakugaku);
         tokubetu = s.TokubetuShoukyakugaku;
     }

@@ -9,14 +9,8 @@
 
 namespace wq {
 
-struct BEPPYOULINE1602H19 : beppyou::SISANLINE {
-    static constexpr size_t kColumns = 63;
-    BEPPYOULINE1602H19() : SISANLINE(kColumns) {}
-};
-struct BEPPYOULINE1602 : beppyou::SISANLINE {
-    static constexpr size_t kColumns = 49;
-    BEPPYOULINE1602() : SISANLINE(kColumns) {}
-};
+using BEPPYOULINE1602H19 = SISANCOLUMNLINE<63>;
+using BEPPYOULINE1602 = SISANCOLUMNLINE<49>;
 
 namespace beppyou {
 
@@ -24,8 +18,8 @@ extern const ColumnLayout<63> kLayout1602H19;
 extern const ColumnLayout<49> kLayout1602;
 
 // Writes the columns of a detail row from its MotoData; LineKubun is the builder's.
-void FillDecliningBalanceRow(SISANLINE& row, const AssetRowInputs& in);
-void FillDecliningBalanceRowOld(SISANLINE& row, const AssetRowInputs& in);
+void FillDecliningBalanceRow(BEPPYOULINE1602H19& row, const AssetRowInputs& in);
+void FillDecliningBalanceRowOld(BEPPYOULINE1602& row, const AssetRowInputs& in);
 
 }  // namespace beppyou
 }  // namespace wq

@@ -34,8 +34,10 @@ protected:
         HOUJINZEI common;
         common.KeisanSiteibi = Date(keisanSiteibi);
         common.CalcKessannKubun = 1;
+        // None of these assets is disposed of.
         return AssetRowInputs{calc, *data.GetYMDCalc(), keisanSiteibi,
-                              beppyou::GetPeriodMonths(Business(), common, *data.GetYMDCalc())};
+                              beppyou::GetPeriodMonths(*data.GetYMDCalc(), Business(), common),
+                              [](const SISAN&) { return 0; }};
     }
 
     // Declining balance, life 5, cost 1,000,000, opening book value as carried forward.
@@ -55,10 +57,10 @@ protected:
 //           opening 216,000 and the year takes 0.500 x 216,000 = 108,000, closing 108,000.
 TEST_F(DecliningBalanceRowTest, TwoHundredPercentInItsFourthYearIsRevised) {
     const BEPPYOULINE1602H19 r = Row(20230401, Teiritu(20200401, 216000));
-    EXPECT_EQ(r.Moji[1], "器具及び備品");
+    EXPECT_EQ(r.SyuruiName, "器具及び備品");
     EXPECT_EQ(r.Moji[5], "令 2・ 4・ 1");
     EXPECT_EQ(r.Moji[7], "令 2・ 4");
-    EXPECT_EQ(r.Suu[8], 5);
+    EXPECT_EQ(r.Suuti[8], 5);
     EXPECT_EQ(r.Kingaku[9], 1000000);
     EXPECT_EQ(r.Kingaku[11], 1000000);
     EXPECT_EQ(r.Kingaku[13], 108000);
@@ -156,7 +158,7 @@ TEST_F(DecliningBalanceRowTest, OldestLayoutOfTheFourthYear) {
     EXPECT_EQ(r.Kingaku[14], 108000);
     EXPECT_EQ(r.Kingaku[15], 108000);
     EXPECT_EQ(r.Kingaku[18], 216000);  // 108,000 + 108,000 + 0 - 0
-    EXPECT_EQ(r.Suu[19], 5);
+    EXPECT_EQ(r.Suuti[19], 5);
     EXPECT_EQ(r.Moji[20], "0.500");
     EXPECT_EQ(r.Moji[21], "");
     EXPECT_EQ(r.Kingaku[25], 108000);

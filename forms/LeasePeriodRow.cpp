@@ -4,6 +4,7 @@
 #include "forms/LeasePeriodRow.h"
 
 #include "calc/SisanRules.h"
+#include "forms/AssetRowTexts.h"
 
 namespace wq::beppyou {
 
@@ -42,14 +43,15 @@ namespace {
 bool IsOld(const SISAN& s) { return s.SyutokuNengappi.ymd < sisan::kRules2007; }
 
 // Columns 1 to 12, which every generation shares; the old block only for an old lease.
-void FillHead(ColumnWriter& w, const SISAN& s, const AssetRowInputs& in) {
+template <size_t N>
+void FillHead(ColumnWriter<N>& w, const SISAN& s, const AssetRowInputs& in) {
     w.Text(1, SyuruiName(s));
     w.Text(2, s.Kouzou);
     w.Text(3, s.Saimoku);
     w.Date(4, s.SyutokuNengappi);
-    w.Text(5, AcquisitionDateText(in.ymdCalc, s.SyutokuNengappi));
+    w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, true));
     w.Date(6, s.KyouyouNengappi);
-    w.Text(7, MonthDateText(in.ymdCalc, s.KyouyouNengappi));
+    w.Text(7, EraDateText(in.ymdCalc, s.KyouyouNengappi, false));
     if (IsOld(s)) {
         w.Amount(8, s.ChouboSyutokukakaku);
         if (s.AssyukuKeiriKubun == 2 || s.AssyukuKeiriKubun == 3) w.Amount(9, s.AssyukuKichougaku);
@@ -61,16 +63,18 @@ void FillHead(ColumnWriter& w, const SISAN& s, const AssetRowInputs& in) {
 
 // The closing value and, while the lease is held at the calculation date, its reduction
 // entry and the net value, from column `first` on.
-void FillClosing(ColumnWriter& w, size_t first, SISAN& s, const AssetRowInputs& in) {
+template <size_t N>
+void FillClosing(ColumnWriter<N>& w, size_t first, SISAN& s, const AssetRowInputs& in) {
     w.Amount(first, s.Kimatuchoubokakaku);
-    if (DisposalTable(in.calc, in.keisanSiteibi).DisposedByDate(s) != 0) return;
+    if (in.disposedByDate(s) != 0) return;
     w.Amount(first + 1, s.AssyukuKimatuhikiatekiZandaka);
     w.Amount(first + 2, s.AssyukuTorikuzushigaku);
     w.Amount(first + 3, s.Kimatuchoubokakaku - s.AssyukuKimatuhikiatekiZandaka - s.AssyukuTorikuzushigaku);
 }
 
 // The current depreciation and the excess columns of the shorter forms, from `first` on.
-void FillExcess(ColumnWriter& w, size_t first, const SISAN& s, const AssetRowInputs& in) {
+template <size_t N>
+void FillExcess(ColumnWriter<N>& w, size_t first, const SISAN& s, const AssetRowInputs& in) {
     w.Amount(first, ToukiWithImpairment(s, in.keisanSiteibi));
     w.Amount(first + 1, s.ToukiShoukyakuFusoku);
     w.Amount(first + 2, s.ToukiShoukyakuChouka);
@@ -81,7 +85,8 @@ void FillExcess(ColumnWriter& w, size_t first, const SISAN& s, const AssetRowInp
 }
 
 // Columns 1 to 22 of the 2007 form and of the shorter one.
-void FillCommon(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
+template <size_t N>
+void FillCommon(ColumnWriter<N>& w, SISAN& s, const AssetRowInputs& in) {
     FillHead(w, s, in);
     if (!IsOld(s)) {
         w.Amount(13, s.KaiteiSyutokugaku);
@@ -96,8 +101,8 @@ void FillCommon(ColumnWriter& w, SISAN& s, const AssetRowInputs& in) {
 
 }  // namespace
 
-void FillLeasePeriodRowH19(SISANLINE& row, const AssetRowInputs& in) {
-    ColumnWriter w(row, kLayout1604H19);
+void FillLeasePeriodRowH19(BEPPYOULINE1604H19& row, const AssetRowInputs& in) {
+    ColumnWriter<39> w(row, kLayout1604H19);
     SISAN& s = row.MotoData;
     FillCommon(w, s, in);
     if (s.TokubetuJissiKubun == 1) {
@@ -121,14 +126,14 @@ void FillLeasePeriodRowH19(SISANLINE& row, const AssetRowInputs& in) {
     if (s.KimatuShoukyakuKafusoku < 0) w.Amount(39, -s.KimatuShoukyakuKafusoku);
 }
 
-void FillLeasePeriodRowH34(SISANLINE& row, const AssetRowInputs& in) {
-    ColumnWriter w(row, kLayout1604H34);
+void FillLeasePeriodRowH34(BEPPYOULINE1604H34& row, const AssetRowInputs& in) {
+    ColumnWriter<29> w(row, kLayout1604H34);
     FillCommon(w, row.MotoData, in);
     FillExcess(w, 23, row.MotoData, in);
 }
 
-void FillLeasePeriodRowH37(SISANLINE& row, const AssetRowInputs& in) {
-    ColumnWriter w(row, kLayout1604H37);
+void FillLeasePeriodRowH37(BEPPYOULINE1604H37& row, const AssetRowInputs& in) {
+    ColumnWriter<38> w(row, kLayout1604H37);
     SISAN& s = row.MotoData;
     FillHead(w, s, in);
     if (s.KeikaLeaseKubun == 1) {

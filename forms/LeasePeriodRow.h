@@ -9,18 +9,9 @@
 
 namespace wq {
 
-struct BEPPYOULINE1604H19 : beppyou::SISANLINE {
-    static constexpr size_t kColumns = 39;
-    BEPPYOULINE1604H19() : SISANLINE(kColumns) {}
-};
-struct BEPPYOULINE1604H34 : beppyou::SISANLINE {
-    static constexpr size_t kColumns = 29;
-    BEPPYOULINE1604H34() : SISANLINE(kColumns) {}
-};
-struct BEPPYOULINE1604H37 : beppyou::SISANLINE {
-    static constexpr size_t kColumns = 38;
-    BEPPYOULINE1604H37() : SISANLINE(kColumns) {}
-};
+using BEPPYOULINE1604H19 = SISANCOLUMNLINE<39>;
+using BEPPYOULINE1604H34 = SISANCOLUMNLINE<29>;
+using BEPPYOULINE1604H37 = SISANCOLUMNLINE<38>;
 
 namespace beppyou {
 
@@ -29,9 +20,9 @@ extern const ColumnLayout<29> kLayout1604H34;
 extern const ColumnLayout<38> kLayout1604H37;
 
 // Writes the columns of a detail row from its MotoData; LineKubun is the builder's.
-void FillLeasePeriodRowH19(SISANLINE& row, const AssetRowInputs& in);
-void FillLeasePeriodRowH34(SISANLINE& row, const AssetRowInputs& in);
-void FillLeasePeriodRowH37(SISANLINE& row, const AssetRowInputs& in);
+void FillLeasePeriodRowH19(BEPPYOULINE1604H19& row, const AssetRowInputs& in);
+void FillLeasePeriodRowH34(BEPPYOULINE1604H34& row, const AssetRowInputs& in);
+void FillLeasePeriodRowH37(BEPPYOULINE1604H37& row, const AssetRowInputs& in);
 
 }  // namespace beppyou
 }  // namespace wq

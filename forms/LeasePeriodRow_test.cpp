@@ -20,8 +20,9 @@ protected:
 
     // The year from 1 April `from`, calculated at its end; the asset recalculated in place
     // as the builder recalculates its copy, then the row filled.
+    // `disposed`: the asset is gone by the calculation date, as the builder answers it.
     template <class Line>
-    Line Row(int32_t from, SISAN& s, void (*fill)(beppyou::SISANLINE&, const AssetRowInputs&)) {
+    Line Row(int32_t from, SISAN& s, void (*fill)(Line&, const AssetRowInputs&), int32_t disposed = 0) {
         const int32_t to = from + 10000 - 70;
         Year(from, to);
         data.GetYMDCalc()->SetNendoData(Business().JigyonendoFrom, Business().JigyonendoTo, YMDDATA{}, YMDDATA{});
@@ -32,7 +33,8 @@ protected:
         common.KeisanSiteibi = Date(to);
         common.CalcKessannKubun = 1;
         fill(row, AssetRowInputs{calc, *data.GetYMDCalc(), to,
-                                 beppyou::GetPeriodMonths(Business(), common, *data.GetYMDCalc())});
+                                 beppyou::GetPeriodMonths(*data.GetYMDCalc(), Business(), common),
+                                 [disposed](const SISAN&) { return disposed; }});
         return row;
     }
 };
@@ -47,7 +49,7 @@ TEST_F(LeasePeriodRowTest, ANewLeaseOverItsTerm) {
         SCOPED_TRACE(2020 + year);
         const BEPPYOULINE1604H19 r =
             Row<BEPPYOULINE1604H19>((2020 + year) * 10000 + 401, s, beppyou::FillLeasePeriodRowH19);
-        EXPECT_EQ(r.Moji[1], "器具及び備品");
+        EXPECT_EQ(r.SyuruiName, "器具及び備品");
         EXPECT_EQ(r.Moji[5], "令 2・ 4・ 1");
         // New: the old block stays empty.
         EXPECT_EQ(r.Kingaku[8], 0);
@@ -57,8 +59,8 @@ TEST_F(LeasePeriodRowTest, ANewLeaseOverItsTerm) {
         EXPECT_EQ(r.Kingaku[15], 1200000);
         EXPECT_EQ(r.Kingaku[16], closing[year]);
         EXPECT_EQ(r.Kingaku[19], closing[year]);
-        EXPECT_EQ(r.Suu[20], 60);
-        EXPECT_EQ(r.Suu[21], 12);
+        EXPECT_EQ(r.Suuti[20], 60);
+        EXPECT_EQ(r.Suuti[21], 12);
         EXPECT_EQ(r.Kingaku[22], 240000);
         EXPECT_EQ(r.Kingaku[29], 240000);
         EXPECT_EQ(r.Kingaku[30], 240000);
@@ -87,7 +89,7 @@ TEST_F(LeasePeriodRowTest, ATransitionalLeaseFillsItsOwnBlock) {
     s.KeikaLeaseTo = Date(20250331);
     s.TeirituKintougakuInput = 400000;
     const BEPPYOULINE1604H37 r = Row<BEPPYOULINE1604H37>(20230401, s, beppyou::FillLeasePeriodRowH37);
-    EXPECT_EQ(r.Hizuke[13].ymd, 20230401);
+    EXPECT_EQ(r.Hiduke[13].ymd, 20230401);
     EXPECT_EQ(r.Moji[14], "令 5･ 4･ 1");
     EXPECT_EQ(r.Moji[16], "令 7･ 3･31");
     EXPECT_EQ(r.Kingaku[17], 600000);
@@ -114,7 +116,7 @@ TEST_F(LeasePeriodRowTest, ADisposedLeaseLeavesTheReductionColumnsEmpty) {
     s.JyokyakuKubun = 1;
     s.JyokyakuNengappi = Date(20240331);
     s.JyokyakuKeisanhouhou = 1;
-    const BEPPYOULINE1604H19 r = Row<BEPPYOULINE1604H19>(20230401, s, beppyou::FillLeasePeriodRowH19);
+    const BEPPYOULINE1604H19 r = Row<BEPPYOULINE1604H19>(20230401, s, beppyou::FillLeasePeriodRowH19, 1);
     EXPECT_EQ(r.Kingaku[17], 0);
     EXPECT_EQ(r.Kingaku[18], 0);
     EXPECT_EQ(r.Kingaku[19], 0);

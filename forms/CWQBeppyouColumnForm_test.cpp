@@ -2,7 +2,7 @@
 // list, the order of detail rows (D), type subtotals (S), method subtotals (M), blank rows
 // (B) and the grand total (G), and the amounts the totals carry. Every pattern is worked
 // out by hand from the form's conditions beside it.
-#include "forms/CWQBeppyouAssetList.h"
+#include "forms/CWQBeppyouColumnForm.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,6 @@
 
 namespace wq {
 namespace {
-
-using beppyou::SISANLINE;
 
 class AssetListTest : public testing::BeppyouTest {
 protected:
@@ -63,7 +61,7 @@ protected:
             const auto& row = static_cast<const SISANLINE&>(*line);
             switch (row.LineKubun) {
                 case 1: p += 'D'; break;
-                case 2: p += row.HouhouGoukeiFlag == 1 ? 'M' : row.Moji[1] == "合計" ? 'G' : 'S'; break;
+                case 2: p += row.HouhouGoukeiFlag == 1 ? 'M' : row.SyuruiName == "合計" ? 'G' : 'S'; break;
                 case 4: p += 'B'; break;
                 default: p += '?';
             }
@@ -71,8 +69,9 @@ protected:
         return p;
     }
 
-    static const SISANLINE& At(const CWQBeppyou& b, size_t i) {
-        return static_cast<const SISANLINE&>(*b.GetDataArray(0)->at(i));
+    template <size_t N = 63>
+    static const SISANCOLUMNLINE<N>& At(const CWQBeppyou& b, size_t i) {
+        return static_cast<const SISANCOLUMNLINE<N>&>(*b.GetDataArray(0)->at(i));
     }
 };
 
@@ -90,11 +89,11 @@ TEST_F(AssetListTest, DecliningBalanceDetailTableWithBothGroups) {
     EXPECT_EQ(Pattern(b), "DSDSMDSMBG");
     EXPECT_EQ(b.GetTotalPage(), 2);
     EXPECT_EQ(At(b, 0).MotoData.SisanCode, "A1");
-    EXPECT_EQ(At(b, 1).Moji[1], "建物");
-    EXPECT_EQ(At(b, 1).Moji[2], "小計");
-    EXPECT_EQ(At(b, 4).Moji[1], "定率法計");
-    EXPECT_EQ(At(b, 7).Moji[1], "旧定率法計");
-    EXPECT_EQ(At(b, 9).Moji[1], "合計");
+    EXPECT_EQ(At(b, 1).SyuruiName, "建物");
+    EXPECT_EQ(At(b, 1).Kouzou, "小計");
+    EXPECT_EQ(At(b, 4).SyuruiName, "定率法計");
+    EXPECT_EQ(At(b, 7).SyuruiName, "旧定率法計");
+    EXPECT_EQ(At(b, 9).SyuruiName, "合計");
     // Acquisition costs: 1,000,000 each; the new group holds two assets, the total three.
     EXPECT_EQ(At(b, 4).Kingaku[9], 2000000);
     EXPECT_EQ(At(b, 7).Kingaku[9], 1000000);
@@ -137,7 +136,7 @@ TEST_F(AssetListTest, DecliningBalanceTotalsTable) {
     b.SetData(&data);
     b.ReCalcData();
     EXPECT_EQ(Pattern(b), "SSMBBSMBBG");
-    EXPECT_EQ(At(b, 0).Moji[2], "");
+    EXPECT_EQ(At(b, 0).Kouzou, "");
 }
 
 // New assets only: no method subtotal, though the group's total is kept for the others.
@@ -185,7 +184,7 @@ TEST_F(AssetListTest, OldestLayoutHasTypeSubtotalsOnly) {
     b.ReCalcData();
     EXPECT_EQ(Pattern(b), "DDSDSBBBBG");
     EXPECT_EQ(At(b, 1).MotoData.SisanCode, "B1");
-    EXPECT_EQ(At(b, 2).Kingaku[6], 2000000);
+    EXPECT_EQ(At<49>(b, 2).Kingaku[6], 2000000);
 }
 
 // The categories the forms select by, for each disposal class, on a calculation date of
@@ -282,13 +281,13 @@ TEST_F(AssetListTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
     b.SetData(&data);
     b.ReCalcData();
     EXPECT_EQ(Pattern(b), "DSMBBDSMBG");
-    EXPECT_EQ(At(b, 2).Moji[1], "リース定額法計");
-    EXPECT_EQ(At(b, 7).Moji[1], "旧国外リース定額法計");
-    EXPECT_EQ(At(b, 9).Moji[1], "合計");
+    EXPECT_EQ(At(b, 2).SyuruiName, "リース定額法計");
+    EXPECT_EQ(At(b, 7).SyuruiName, "旧国外リース定額法計");
+    EXPECT_EQ(At(b, 9).SyuruiName, "合計");
     // The new lease fills its own block, the old one the old block.
-    EXPECT_EQ(At(b, 0).Kingaku[22], 1200000);
-    EXPECT_EQ(At(b, 5).Kingaku[10], 600000);
-    EXPECT_EQ(At(b, 9).Kingaku[25], At(b, 0).Kingaku[25] + At(b, 5).Kingaku[25]);
+    EXPECT_EQ(At<38>(b, 0).Kingaku[22], 1200000);
+    EXPECT_EQ(At<38>(b, 5).Kingaku[10], 600000);
+    EXPECT_EQ(At<38>(b, 9).Kingaku[25], At<38>(b, 0).Kingaku[25] + At<38>(b, 5).Kingaku[25]);
 }
 
 // Transitional leases (group 51) with new ones: "経過リース定額法計" then closes the list and
@@ -309,8 +308,8 @@ TEST_F(AssetListTest, NewestLeaseFormWithTransitionalLeases) {
         b.SetData(&data);
         b.ReCalcData();
         EXPECT_EQ(Pattern(b), "DSMBBDSMBG");
-        EXPECT_EQ(At(b, 7).Moji[1], "経過リース定額法計");
-        EXPECT_EQ(At(b, 5).Kingaku[19], 400000);
+        EXPECT_EQ(At(b, 7).SyuruiName, "経過リース定額法計");
+        EXPECT_EQ(At<38>(b, 5).Kingaku[19], 400000);
     }
     SISAN old = Asset("O1", 20050401, 600000, 5, 60);
     old.Kisyuchoubokakaku = 120000;
@@ -319,9 +318,9 @@ TEST_F(AssetListTest, NewestLeaseFormWithTransitionalLeases) {
     b.SetData(&data);
     b.ReCalcData();
     EXPECT_EQ(Pattern(b), "DSMBBDSMBBDSMBG");
-    EXPECT_EQ(At(b, 2).Moji[1], "リース定額法計");
-    EXPECT_EQ(At(b, 7).Moji[1], "経過リース定額法計");
-    EXPECT_EQ(At(b, 12).Moji[1], "旧国外リース定額法計");
+    EXPECT_EQ(At(b, 2).SyuruiName, "リース定額法計");
+    EXPECT_EQ(At(b, 7).SyuruiName, "経過リース定額法計");
+    EXPECT_EQ(At(b, 12).SyuruiName, "旧国外リース定額法計");
 }
 
 }  // namespace
