@@ -16,7 +16,7 @@
 namespace wq {
 namespace {
 
-class AssetListTest : public testing::BeppyouTest {
+class ColumnFormTest : public testing::BeppyouTest {
 protected:
     // The conditions every test starts from: all assets, sorted by method group and asset
     // type, subtotals of both kept even over one row, method subtotals ending their pages
@@ -80,7 +80,7 @@ protected:
 // its type's subtotal: A1 S A2 S M B1 S M, then G. The method subtotal at index 4 ends its
 // page; the one at index 7 leaves 2 rows of its page, less 1 kept for the grand total:
 // one blank after it, and G ends the second page.
-TEST_F(AssetListTest, DecliningBalanceDetailTableWithBothGroups) {
+TEST_F(ColumnFormTest, DecliningBalanceDetailTableWithBothGroups) {
     FourAssets();
     Conditions(BK_1602H19, 2);
     CWQBeppyou1602H19 b;
@@ -106,7 +106,7 @@ TEST_F(AssetListTest, DecliningBalanceDetailTableWithBothGroups) {
 
 // Blank rows before the method subtotals instead: the one at index 7 gets its 1 blank
 // before it and moves to index 8, where it then leaves exactly the grand total's line.
-TEST_F(AssetListTest, BlankRowsBeforeTheMethodSubtotal) {
+TEST_F(ColumnFormTest, BlankRowsBeforeTheMethodSubtotal) {
     FourAssets();
     Conditions(BK_1602H19, 2).MeisaiJyouken[15] = 1;
     CWQBeppyou1602H19 b;
@@ -118,7 +118,7 @@ TEST_F(AssetListTest, BlankRowsBeforeTheMethodSubtotal) {
 // Subtotals over a single detail row dropped: all three type groups hold one row, so
 // A1 A2 M B1 M G remain; "定率法計" at index 2 gets 2 blanks, "旧定率法計" then at index 6
 // gets 3 less 1: D D M B B D M B B G.
-TEST_F(AssetListTest, SingleRowSubtotalsDropped) {
+TEST_F(ColumnFormTest, SingleRowSubtotalsDropped) {
     FourAssets();
     Conditions(BK_1602H19, 2).MeisaiJyouken[4] = 0;
     CWQBeppyou1602H19 b;
@@ -129,7 +129,7 @@ TEST_F(AssetListTest, SingleRowSubtotalsDropped) {
 
 // The totals table keeps only totals: S S M S M G; "定率法計" at index 2 gets 2 blanks
 // after it, "旧定率法計" then at index 6 gets 3 less 1; no "小計" in output case 1.
-TEST_F(AssetListTest, DecliningBalanceTotalsTable) {
+TEST_F(ColumnFormTest, DecliningBalanceTotalsTable) {
     FourAssets();
     Conditions(BK_1602H19, 1);
     CWQBeppyou1602H19 b;
@@ -140,7 +140,7 @@ TEST_F(AssetListTest, DecliningBalanceTotalsTable) {
 }
 
 // New assets only: no method subtotal, though the group's total is kept for the others.
-TEST_F(AssetListTest, OneGroupHasNoMethodSubtotal) {
+TEST_F(ColumnFormTest, OneGroupHasNoMethodSubtotal) {
     Teiritu("A1", 20200401, &tatemono);
     Teiritu("A2", 20070401, &kikai);  // the first day of the 2007 rules is new
     Conditions(BK_1602H19, 2);
@@ -153,7 +153,7 @@ TEST_F(AssetListTest, OneGroupHasNoMethodSubtotal) {
 
 // Nothing to list: one page of blank rows in both tables; and a totals table whose
 // conditions ask for no total at all keeps nothing.
-TEST_F(AssetListTest, NothingToList) {
+TEST_F(ColumnFormTest, NothingToList) {
     Add(Asset("C1", 20200401, 1000000, 2, 10));
     for (int32_t outputCase : {1, 2}) {
         SCOPED_TRACE(outputCase);
@@ -176,7 +176,7 @@ TEST_F(AssetListTest, NothingToList) {
 
 // The oldest layout has no method groups: sorted by type and code, A1 B1 (buildings) and
 // A2; 6 rows, the last page completed with 4 blanks before the grand total.
-TEST_F(AssetListTest, OldestLayoutHasTypeSubtotalsOnly) {
+TEST_F(ColumnFormTest, OldestLayoutHasTypeSubtotalsOnly) {
     FourAssets();
     Conditions(BK_1602, 2);
     CWQBeppyou1602 b;
@@ -190,7 +190,7 @@ TEST_F(AssetListTest, OldestLayoutHasTypeSubtotalsOnly) {
 // The categories the forms select by, for each disposal class, on a calculation date of
 // 31 March 2024: disposed of outright by method 1 or 2, or in place, on the calculation date
 // or the day after; an in-place disposal by method 1 counts as gone, by method 2 not.
-TEST_F(AssetListTest, CategoriesByDisposalClass) {
+TEST_F(ColumnFormTest, CategoriesByDisposalClass) {
     struct Case {
         const char* what;
         int32_t jyokyaku;  // 1 or 2: outright by that method; 5 and 6: in place by method 1 or 2
@@ -242,7 +242,7 @@ TEST_F(AssetListTest, CategoriesByDisposalClass) {
 
 // Disposed of in an earlier period: no form lists it, and asked about it the table of
 // disposal classes has no answer, which the query says through its trace.
-TEST_F(AssetListTest, AnAssetDisposedOfInAnEarlierPeriodHasNoCategory) {
+TEST_F(ColumnFormTest, AnAssetDisposedOfInAnEarlierPeriodHasNoCategory) {
     SISAN s = Asset("A1", 20200401, 1000000, 1, 10);
     s.JyokyakuKubun = 1;
     s.ZenkiJyokyakuKubun = 1;
@@ -270,7 +270,7 @@ TEST_F(AssetListTest, AnAssetDisposedOfInAnEarlierPeriodHasNoCategory) {
 // and L2 (52); "リース定額法計" between them, "旧国外リース定額法計" at the end, each
 // closed type first: L1 S M L2 S M G. The first method subtotal at index 2 gets 2 blanks;
 // the second, then at index 7, gets 2 less 1, and G ends the second page.
-TEST_F(AssetListTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
+TEST_F(ColumnFormTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
     Add(Asset("L1", 20200401, 1200000, 5, 60));
     SISAN old = Asset("L2", 20050401, 600000, 5, 60);
     old.Kisyuchoubokakaku = 120000;
@@ -294,7 +294,7 @@ TEST_F(AssetListTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
 // leaves the last line of its page to the grand total, as the old leases' subtotal does
 // when there are old leases: L1 S M B B K1 S M B G. With old leases as well it fills its
 // page like the first: L1 S M B B K1 S M B B O1 S M B G.
-TEST_F(AssetListTest, NewestLeaseFormWithTransitionalLeases) {
+TEST_F(ColumnFormTest, NewestLeaseFormWithTransitionalLeases) {
     Add(Asset("L1", 20200401, 1200000, 5, 60));
     SISAN keika = Asset("K1", 20200401, 600000, 5, 60);
     keika.KeikaLeaseKubun = 1;
