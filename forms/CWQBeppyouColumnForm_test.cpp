@@ -10,6 +10,7 @@
 
 #include "forms/CWQBeppyou1602.h"
 #include "forms/CWQBeppyou1602H19.h"
+#include "forms/CWQBeppyou1604H19.h"
 #include "forms/CWQBeppyou1604H37.h"
 #include "forms/testing/BeppyouTestData.h"
 
@@ -288,6 +289,27 @@ TEST_F(ColumnFormTest, NewestLeaseFormWithTwoOfItsThreeGroups) {
     EXPECT_EQ(At<38>(b, 0).Kingaku[22], 1200000);
     EXPECT_EQ(At<38>(b, 5).Kingaku[10], 600000);
     EXPECT_EQ(At<38>(b, 9).Kingaku[25], At<38>(b, 0).Kingaku[25] + At<38>(b, 5).Kingaku[25]);
+}
+
+// The 2007 lease form with a new and an old lease: "50" and "51", the old leases' subtotal
+// closing the list as in the newest form: L1 S M B B L2 S M B G. Its columns put the new
+// lease's cost in the new block and the old one's in the old block.
+TEST_F(ColumnFormTest, LeaseFormWithBothGroups) {
+    Add(Asset("L1", 20200401, 1200000, 5, 60));
+    SISAN old = Asset("L2", 20050401, 600000, 5, 60);
+    old.Kisyuchoubokakaku = 120000;
+    Add(old);
+    Conditions(BK_1604H19, 2);
+    CWQBeppyou1604H19 b;
+    b.SetData(&data);
+    b.ReCalcData();
+    EXPECT_EQ(Pattern(b), "DSMBBDSMBG");
+    EXPECT_EQ(At<39>(b, 2).SyuruiName, "リース定額法計");
+    EXPECT_EQ(At<39>(b, 7).SyuruiName, "旧国外リース定額法計");
+    EXPECT_EQ(At<39>(b, 0).Kingaku[13], 1200000);
+    EXPECT_EQ(At<39>(b, 5).Kingaku[10], 600000);
+    EXPECT_EQ(At<39>(b, 9).Kingaku[13], 1200000);
+    EXPECT_EQ(At<39>(b, 9).Kingaku[10], 600000);
 }
 
 // Transitional leases (group 51) with new ones: "経過リース定額法計" then closes the list and
