@@ -81,7 +81,7 @@ protected:
     // Adds the summed columns of the row into the total.
     virtual void _fnAddGoukei(BEPPYOULINE& total, const BEPPYOULINE& line) = 0;
 
-    // ----- Shared pieces -----
+    // ----- Shared helpers -----
     static SISANLINE& Row(BEPPYOULINE& line);
     static const SISANLINE& Row(const BEPPYOULINE& line);
     // The disposal class of the statements, and whether the asset was disposed of by the

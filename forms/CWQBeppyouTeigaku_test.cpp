@@ -26,23 +26,7 @@ protected:
         return rows;
     }
 
-    // The list as one text: a detail row by its asset code, a total by its two labels, a
-    // blank row as "-", a page break as "/".
-    std::string Layout() {
-        std::string text;
-        int32_t n = 0;
-        for (const TEIGAKULINE* row : Rows()) {
-            if (!text.empty()) text += n % 5 == 0 ? " / " : " ";
-            ++n;
-            if (row->LineKubun == 1)
-                text += row->MotoData.SisanCode;
-            else if (row->LineKubun == 2)
-                text += row->SyuruiName + row->Kouzou;
-            else
-                text += row->LineKubun == 4 ? "-" : "?";
-        }
-        return text;
-    }
+    std::string Layout() { return BeppyouTest::Layout(Builder()); }
 
     // Two new assets of two types and an old one, all straight line.
     void ThreeAssets() {

@@ -13,6 +13,7 @@
 #include "core/CWQYMDCalc.h"
 #include "data/CWQKanyosaki.h"
 #include "dataset/CWQData.h"
+#include "forms/CWQBeppyouSisan.h"
 #include "forms/CWQHoujinzei.h"
 #include "model/SISAN.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
@@ -100,6 +101,25 @@ protected:
         record.OutputSisanSyurui = Common().OutputSisanSyurui;
         info->CalcJyouken();
         return record;
+    }
+
+    // A fixed-asset form's rows as one text: a detail row by its asset code, a total by
+    // its two labels, a blank row as "-", a page break as "/".
+    static std::string Layout(const CWQBeppyou& builder) {
+        std::string text;
+        int32_t n = 0;
+        for (const BEPPYOULINE* line : *builder.GetDataArray(0)) {
+            const auto& row = static_cast<const SISANLINE&>(*line);
+            if (!text.empty()) text += n % 5 == 0 ? " / " : " ";
+            ++n;
+            if (row.LineKubun == 1)
+                text += row.MotoData.SisanCode;
+            else if (row.LineKubun == 2)
+                text += row.SyuruiName + row.Kouzou;
+            else
+                text += row.LineKubun == 4 ? "-" : "?";
+        }
+        return text;
     }
 };
 
