@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "forms/CWQBeppyou1602.h"
+#include "forms/CWQBeppyou1602H18.h"
 #include "forms/CWQBeppyou1602H19.h"
+#include "forms/CWQBeppyou1602H34.h"
 #include "forms/CWQBeppyou1604H19.h"
+#include "forms/CWQBeppyou1604H34.h"
 #include "forms/CWQBeppyou1604H37.h"
 #include "forms/testing/BeppyouTestData.h"
 
@@ -343,6 +348,69 @@ TEST_F(ColumnFormTest, NewestLeaseFormWithTransitionalLeases) {
     EXPECT_EQ(At(b, 2).SyuruiName, "リース定額法計");
     EXPECT_EQ(At(b, 7).SyuruiName, "経過リース定額法計");
     EXPECT_EQ(At(b, 12).SyuruiName, "旧国外リース定額法計");
+}
+
+// Every builder of both families, in every output case with the conditions its settings
+// derive: whole pages, and only assets of the form's method among the detail rows (the
+// totals table has none). Assets of both declining-balance groups, a new and an old lease,
+// a transitional lease, a straight-line asset, one disposed of this year and a
+// special-depreciation one give every case something to choose from.
+TEST_F(ColumnFormTest, EveryBuilderBuildsEveryOutputCase) {
+    FourAssets();
+    SISAN* tokubetu = Teiritu("A3", 20230601, &kikai);
+    tokubetu->TokubetuJissiKubun = 1;
+    tokubetu->TokubetuKubun = 1;
+    SISAN* sold = Teiritu("A4", 20150401, &kikai);
+    sold->JyokyakuKubun = 1;
+    sold->JyokyakuKeisanhouhou = 1;
+    sold->JyokyakuNengappi = Date(20231031);
+    Add(Asset("L1", 20200401, 1200000, 5, 60));
+    SISAN old = Asset("L2", 20050401, 600000, 5, 60);
+    old.Kisyuchoubokakaku = 120000;
+    Add(old);
+    SISAN keika = Asset("K1", 20200401, 600000, 5, 60);
+    keika.KeikaLeaseKubun = 1;
+    keika.TeirituKintougakuInput = 400000;
+    Add(keika);
+
+    struct Builder {
+        BEPPYOU_KUBUN form;
+        int32_t houhou;
+        std::function<std::unique_ptr<CWQBeppyou>()> make;
+    };
+    const Builder builders[] = {
+        {BK_1602, 1, [] { return std::make_unique<CWQBeppyou1602>(); }},
+        {BK_1602H18, 1, [] { return std::make_unique<CWQBeppyou1602H18>(); }},
+        {BK_1602H19, 1, [] { return std::make_unique<CWQBeppyou1602H19>(); }},
+        {BK_1602H34, 1, [] { return std::make_unique<CWQBeppyou1602H34>(); }},
+        {BK_1604H19, 5, [] { return std::make_unique<CWQBeppyou1604H19>(); }},
+        {BK_1604H34, 5, [] { return std::make_unique<CWQBeppyou1604H34>(); }},
+        {BK_1604H37, 5, [] { return std::make_unique<CWQBeppyou1604H37>(); }},
+    };
+    for (const Builder& builder : builders) {
+        for (int32_t outputCase = 1; outputCase <= 5; ++outputCase) {
+            SCOPED_TRACE(::testing::Message() << builder.form << " case " << outputCase);
+            Form(builder.form, outputCase);
+            std::unique_ptr<CWQBeppyou> b = builder.make();
+            b->SetData(&data);
+            ASSERT_NO_THROW(b->ReCalcData());
+            const std::vector<BEPPYOULINE*>& rows = *b->GetDataArray(0);
+            EXPECT_EQ(rows.size() % 5, 0u);
+            EXPECT_EQ(static_cast<int32_t>(rows.size()), b->GetTotalPage() * 5);
+            int32_t details = 0;
+            for (const BEPPYOULINE* line : rows) {
+                if (line->LineKubun != 1) continue;
+                ++details;
+                EXPECT_NE(outputCase, 1);
+                EXPECT_EQ(static_cast<const SISANLINE&>(*line).MotoData.ShoukyakuHouhou, builder.houhou);
+            }
+            // Case 2 lists every asset of the method but those gone by the calculation date:
+            // A1, A2, B1 and A3 without A4, sold in October; all three leases.
+            if (outputCase == 2) {
+                EXPECT_EQ(details, builder.houhou == 1 ? 4 : 3);
+            }
+        }
+    }
 }
 
 }  // namespace
