@@ -237,7 +237,7 @@ TEST_F(ColumnFormTest, CategoriesByDisposalClass) {
         EXPECT_EQ(b.MeisaihyouUsedCheck(&row, 0), c.keep);
         EXPECT_EQ(b.GetTokubetuShoukyakuUmu(s), c.inPeriod);
         EXPECT_EQ(b.GetJyokyakuUmu(s), c.disposed);
-        // Only special depreciation and disposal are asked here, so "other" is neither.
+        // Acquired years ago: "other" is what is neither special depreciation nor disposed of.
         EXPECT_EQ(b.GetSonotaKubunUmu(s), c.inPeriod == 1 || c.disposed == 1 ? 0 : 1);
         // Listing the disposed of: kept exactly when disposed of.
         f.MeisaiJyouken[10] = 2;
