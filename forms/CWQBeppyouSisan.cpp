@@ -262,26 +262,29 @@ int32_t CWQBeppyouSisan::_fnUsedCheckShoukyauHouhou() const {
     WQ_CATCH("_fnUsedCheckShoukyauHouhou()");
 }
 
+void CWQBeppyouSisan::DressMethodTotal(BEPPYOULINE& total, const std::string& key, const JYOUKEN& meisai) const {
+    SISANLINE& row = Row(total);
+    row.KaiPageFlag = meisai[9];
+    row.HouhouGoukeiFlag = 1;
+    row.SyuruiName = MethodLabel(key);
+}
+
+void CWQBeppyouSisan::InsertMethodTotals(const JYOUKEN& m) {
+    const auto methodOf = [this](const BEPPYOULINE& line) { return MethodKey(Row(line).MotoData); };
+    InsertAtFirstChange(kSection, methodOf, [&](BEPPYOULINE& total, const BEPPYOULINE& first) {
+        DressMethodTotal(total, methodOf(first), m);
+    });
+    BEPPYOULINE* second = MustGoukei(kSection, SecondMethodKey());
+    DressMethodTotal(*second, SecondMethodKey(), m);
+    InsertLine(kSection, LineCount(kSection), second);
+}
+
 void CWQBeppyouSisan::InsertMeisaiGoukei(int32_t) {
     WQ_TRY {
         if (LineCount(kSection) == 0) return;
         const BEPINFO_ONESECTION& info = OneSection();
         const JYOUKEN& m = info.MeisaiJyouken;
-        if (m[7] == 1 && m[8] == 1 && _fnUsedCheckShoukyauHouhou() == 1) {
-            const auto methodTotal = [this, &m](BEPPYOULINE& total, const std::string& key) {
-                SISANLINE& row = Row(total);
-                row.KaiPageFlag = m[9];
-                row.HouhouGoukeiFlag = 1;
-                row.SyuruiName = MethodLabel(key);
-            };
-            const auto methodOf = [this](const BEPPYOULINE& line) { return MethodKey(Row(line).MotoData); };
-            InsertAtFirstChange(kSection, methodOf, [&](BEPPYOULINE& total, const BEPPYOULINE& first) {
-                methodTotal(total, methodOf(first));
-            });
-            BEPPYOULINE* second = MustGoukei(kSection, SecondMethodKey());
-            methodTotal(*second, SecondMethodKey());
-            InsertLine(kSection, LineCount(kSection), second);
-        }
+        if (m[7] == 1 && m[8] == 1 && _fnUsedCheckShoukyauHouhou() == 1) InsertMethodTotals(m);
         if (m[3] == 1 && m[5] == 1) {
             InsertGroupTotals(
                 kSection, [this](const BEPPYOULINE& line) { return TypeKey(Row(line).MotoData); },
@@ -306,16 +309,19 @@ void CWQBeppyouSisan::InsertMeisaiGoukei(int32_t) {
 
 void CWQBeppyouSisan::FillAndPad(int32_t grand, int32_t before) {
     const bool byMethod = OneSection().MeisaiJyouken[7] == 1;
-    const std::string first = MethodLabel(FirstMethodKey());
-    const std::string second = MethodLabel(SecondMethodKey());
     FillPages(kSection, [&](const BEPPYOULINE& total, int32_t rest) {
-        const std::string& label = Row(total).SyuruiName;
-        if (byMethod && label == first) return PageFill{rest, before == 1};
-        // The grand total takes the last row of the second group's page.
-        if (byMethod && label == second) return PageFill{grand == 1 ? rest - 1 : rest, before == 1};
+        if (byMethod) return MethodTotalFill(Row(total).SyuruiName, rest, grand, before);
         return PageFill{rest, false};
     });
     PadLastPage(kSection, grand == 1);
+}
+
+CWQBeppyou::PageFill CWQBeppyouSisan::MethodTotalFill(const std::string& label, int32_t rest, int32_t grand,
+                                                      int32_t before) const {
+    if (label == MethodLabel(FirstMethodKey())) return PageFill{rest, before == 1};
+    // The grand total takes the last row of the second group's page.
+    if (label == MethodLabel(SecondMethodKey())) return PageFill{grand == 1 ? rest - 1 : rest, before == 1};
+    return PageFill{rest, false};
 }
 
 void CWQBeppyouSisan::AjustMeisaihyou(int32_t) {

@@ -92,7 +92,15 @@ protected:
     std::string TypeKey(const SISAN& sisan) const;
     std::string _fnMakeSortKey(const BEPPYOULINE& line) const;
     // 1 when both method groups have totals.
-    int32_t _fnUsedCheckShoukyauHouhou() const;
+    virtual int32_t _fnUsedCheckShoukyauHouhou() const;
+    // The method subtotals: the first group's between the groups, the second's at the end.
+    virtual void InsertMethodTotals(const JYOUKEN& meisai);
+    // Labels a method subtotal by its key.
+    void DressMethodTotal(BEPPYOULINE& total, const std::string& key, const JYOUKEN& meisai) const;
+    // The blank rows of a total with KaiPageFlag 1 when rows are grouped by method: the
+    // first group's subtotal fills its page, before it with `before`; the second's leaves
+    // the last line of its page to the grand total.
+    virtual PageFill MethodTotalFill(const std::string& label, int32_t rest, int32_t grand, int32_t before) const;
     bool IsOld(const SISAN& sisan) const { return sisan.SyutokuNengappi.ymd < 20070401; }
     // The section whose rows the layout builds: every step but the sort and the row steps
     // works on section 0.
