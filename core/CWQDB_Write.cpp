@@ -19,6 +19,8 @@ constexpr const char* kLogFailure =
 constexpr const char* kSelectByCode =
     "SELECT * FROM CmDataManage INNER JOIN WqDataManage ON CmDataManage.VqDataKey = WqDataManage.VqDataKey "
     "WHERE CmDataManage.KomonsakiCode = ? AND WqDataManage.JigyonendoFrom = ? AND WqDataManage.JigyonendoTo = ?";
+// The data set itself left out of the search; its key is bound as the fourth value.
+constexpr const char* kOtherThanThis = " AND CmDataManage.VqDataKey <> ?";
 
 }  // namespace
 
@@ -247,10 +249,13 @@ int32_t CWQDB::DuplicateCheck(const std::string& code, const YMDDATA& from, cons
             TarnPtr<CVelkDBACommand> command;
             m_pSession->CreateCommand(command.out());
             std::string sql = kSelectByCode;
-            if (mode == 1) sql += " AND CmDataManage.VqDataKey <> " + std::to_string(m_DataKey);
             command->SetParameterString(1, code);
             command->SetParameterDateTime(2, ToOle(from));
             command->SetParameterDateTime(3, ToOle(to));
+            if (mode == 1) {
+                sql += kOtherThanThis;
+                command->SetParameterLong(4, m_DataKey);
+            }
             TarnPtr<CVelkDBARecordset> rows;
             command->Open(rows.out(), sql, 1, 0);
             for (; rows && rows->IsEOF() != 1; rows->MoveNext()) {

@@ -13,15 +13,7 @@ namespace wq {
 
 namespace {
 
-const char kKeyColumn[] = "VqDataKey";
 const char kSlotColumn[] = "TaisyouSisan";
-// A value the database would not take is named rather than saved as an empty column.
-const char kCannotWrite[] = "データを書き込めませんでした。\nテーブル[%s]　列[%s]：%s";
-
-void SetChecked(int32_t result, const std::string& table, const std::string& column) {
-    if (result != 1) throw CWQException(Format(kCannotWrite, table, column, TarnCreateErrorInfo().message));
-}
-
 void BeginRow(DBRows& rows, const std::string& table) {
     if (rows.rows->AddNew() != 1) throw CWQException(Format("ADDNEW ERROR [%s]", table));
 }
@@ -29,9 +21,8 @@ void BeginRow(DBRows& rows, const std::string& table) {
 // Every column of the table from the record, then the data key, and the row stored.
 template <class Rec>
 void SetColumnsAndStore(CWQDB& db, DBRows& rows, const RecordTable<Rec>& table, Rec& record) {
-    CVelkDBARecordset* rs = rows.get();
-    for (const auto& c : table.columns) SetChecked(WriteColumn(db, rs, c, record), table.table, c.column);
-    SetChecked(db.SetColumnLong(rs, kKeyColumn, db.GetDataKey()), table.table, kKeyColumn);
+    WriteColumns(db, rows.get(), table, record);
+    RowColumns(db, rows.get(), table.table).DataKey();
     StoreRow(rows, table.table);
 }
 
@@ -99,7 +90,7 @@ void CWQKanyosaki::WriteTepraPrint() {
         // Every slot gets its row, empty or not, so the reader finds all four.
         for (int32_t slot = 0; slot < KANYOSAKI::kTepraSlots; ++slot) {
             BeginRow(rows, table.table);
-            SetChecked(db.SetColumnByte(rows.get(), kSlotColumn, slot), table.table, kSlotColumn);
+            RowColumns(db, rows.get(), table.table).Byte(kSlotColumn, slot);
             SetColumnsAndStore(db, rows, table, m_Kanyosaki.TepraPrint[static_cast<size_t>(slot)]);
         }
     }

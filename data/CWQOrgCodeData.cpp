@@ -71,13 +71,14 @@ void CWQOrgCodeData::Write(CVelkWndProcessingMsg* progress) {
             auto& r = static_cast<ORGCODERECORD&>(*header);
             CVelkDBARecordset* rs = rows.get();
             rs->AddNew();
-            db.SetColumnLong(rs, "DataCounter", counter++);
-            db.SetColumnString(rs, "Code", r.Code);
-            db.SetColumnString(rs, m_Setting.naibuColumn, r.NaibuCode);
-            db.SetColumnString(rs, "Name", r.Name);
+            RowColumns row(db, rs, m_Setting.table);
+            row.Long("DataCounter", counter++);
+            row.Text("Code", r.Code);
+            row.Text(m_Setting.naibuColumn, r.NaibuCode);
+            row.Text("Name", r.Name);
             const auto flags = Flags(r);
-            for (int i = 0; i < kFlags; ++i) db.SetColumnByte(rs, FlagColumn(i), *flags[static_cast<size_t>(i)]);
-            db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+            for (int i = 0; i < kFlags; ++i) row.Byte(FlagColumn(i), *flags[static_cast<size_t>(i)]);
+            row.DataKey();
             StoreRow(rows, m_Setting.table);
             StepProgress(bar);
         }

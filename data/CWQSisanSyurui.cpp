@@ -168,36 +168,36 @@ void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
 }
 
 void CWQSisanSyurui::WriteRow(CVelkDBARecordset* rs, const SISANSYURUI& r, int32_t counter) {
-    CWQDB& db = *GetDB();
-    db.SetColumnLong(rs, "DataCounter", counter);
-    db.SetColumnString(rs, "SisanSyuruiNaibuCode", r.NaibuCode);
-    db.SetColumnString(rs, "Code", r.Code);
-    db.SetColumnString(rs, "Name", r.Name);
+    RowColumns row(*GetDB(), rs, kTable);
+    row.Long("DataCounter", counter);
+    row.Text("SisanSyuruiNaibuCode", r.NaibuCode);
+    row.Text("Code", r.Code);
+    row.Text("Name", r.Name);
     const auto flags = Flags(r);
-    for (int i = 0; i < kFlags; ++i) db.SetColumnByte(rs, FlagColumn(i), *flags[static_cast<size_t>(i)]);
-    db.SetColumnByte(rs, "BunriuKubun", r.BunriuKubun);
-    db.SetColumnByte(rs, "Shoukyakukubun", r.Shoukyakukubun);
-    db.SetColumnByte(rs, "ShoukyakuHouhou", r.ShoukyakuHouhou);
-    db.SetColumnByte(rs, "JhokyakuHouhou", r.JhokyakuHouhou);
-    db.SetColumnLong(rs, "ZanzonWariai", r.ZanzonWariai);
-    db.SetColumnLong(rs, "KanouGendogaku", r.KanouGendogaku);
-    db.SetColumnByte(rs, "ShoukyakuSisanSyurui", r.ShoukyakuSisanSyurui);
-    db.SetColumnString(rs, "SeizougenkaBunsi", r.SeizougenkaBunsi);
-    db.SetColumnString(rs, "SeizougenkaBunbo", r.SeizougenkaBunbo);
-    db.SetColumnString(rs, "HanbaikanrihiBunsi", r.HanbaikanrihiBunsi);
-    db.SetColumnString(rs, "HanbaikanrihiBunbo", r.HanbaikanrihiBunbo);
-    db.SetColumnString(rs, "EigyougaihiyouBunsi", r.EigyougaihiyouBunsi);
-    db.SetColumnString(rs, "EigyougaihiyouBunbo", r.EigyougaihiyouBunbo);
-    db.SetColumnByte(rs, "SeibutuKubun", r.SeibutuKubun);
-    db.SetColumnString(rs, "HanbaikanrihiCode", r.HanbaikanrihiCode);
-    db.SetColumnString(rs, "HanbaikanrihiName", r.HanbaikanrihiName);
-    db.SetColumnString(rs, "SeizougenkaCode", r.SeizougenkaCode);
-    db.SetColumnString(rs, "SeizougenkaName", r.SeizougenkaName);
-    db.SetColumnString(rs, "EigyougaihiyouCode", r.EigyougaihiyouCode);
-    db.SetColumnString(rs, "EigyougaihiyouName", r.EigyougaihiyouName);
-    db.SetColumnString(rs, "KasikataCode", r.KasikataCode);
-    db.SetColumnString(rs, "KasikataName", r.KasikataName);
-    db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+    for (int i = 0; i < kFlags; ++i) row.Byte(FlagColumn(i), *flags[static_cast<size_t>(i)]);
+    row.Byte("BunriuKubun", r.BunriuKubun);
+    row.Byte("Shoukyakukubun", r.Shoukyakukubun);
+    row.Byte("ShoukyakuHouhou", r.ShoukyakuHouhou);
+    row.Byte("JhokyakuHouhou", r.JhokyakuHouhou);
+    row.Long("ZanzonWariai", r.ZanzonWariai);
+    row.Long("KanouGendogaku", r.KanouGendogaku);
+    row.Byte("ShoukyakuSisanSyurui", r.ShoukyakuSisanSyurui);
+    row.Text("SeizougenkaBunsi", r.SeizougenkaBunsi);
+    row.Text("SeizougenkaBunbo", r.SeizougenkaBunbo);
+    row.Text("HanbaikanrihiBunsi", r.HanbaikanrihiBunsi);
+    row.Text("HanbaikanrihiBunbo", r.HanbaikanrihiBunbo);
+    row.Text("EigyougaihiyouBunsi", r.EigyougaihiyouBunsi);
+    row.Text("EigyougaihiyouBunbo", r.EigyougaihiyouBunbo);
+    row.Byte("SeibutuKubun", r.SeibutuKubun);
+    row.Text("HanbaikanrihiCode", r.HanbaikanrihiCode);
+    row.Text("HanbaikanrihiName", r.HanbaikanrihiName);
+    row.Text("SeizougenkaCode", r.SeizougenkaCode);
+    row.Text("SeizougenkaName", r.SeizougenkaName);
+    row.Text("EigyougaihiyouCode", r.EigyougaihiyouCode);
+    row.Text("EigyougaihiyouName", r.EigyougaihiyouName);
+    row.Text("KasikataCode", r.KasikataCode);
+    row.Text("KasikataName", r.KasikataName);
+    row.DataKey();
 }
 
 void CWQSisanSyurui::Write(CVelkWndProcessingMsg* progress) {

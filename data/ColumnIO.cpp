@@ -1,6 +1,8 @@
 // Statements, column values and progress steps shared by the table readers and writers.
 #include "data/ColumnIO.h"
 
+#include <utility>
+
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
@@ -11,12 +13,14 @@ namespace wq {
 
 namespace {
 
-const char kSelectSql[] = "SELECT * FROM %s WHERE VqDataKey=%ld";
+// The data key is bound, never put into statement text; table names are the program's own.
+const char kSelectSql[] = "SELECT * FROM %s WHERE VqDataKey=?";
 const char kOrderSql[] = " ORDER BY %s ASC";
-// The write path binds the data key: a save never puts a value into statement text.
-const char kDeleteBoundSql[] = "DELETE FROM %s WHERE VqDataKey=?";
-const char kSelectBoundSql[] = "SELECT * FROM %s WHERE VqDataKey=?";
-const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = %ld";
+const char kDeleteSql[] = "DELETE FROM %s WHERE VqDataKey=?";
+const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = ?";
+// A value the database would not take is named rather than saved as an empty column.
+const char kCannotWrite[] = "データを書き込めませんでした。\nテーブル[%s]　列[%s]：%s";
+const char kKeyColumn[] = "VqDataKey";
 const char kCounterColumn[] = "DataCounter";
 const char kFileDamaged[] = "データファイルが壊れているか、データベースではないため、データを開けませんでした。";
 const char kFileUnreadable[] = "データファイルを読み込めないため、データを開けませんでした。";
@@ -30,6 +34,9 @@ void CreateCommand(CWQDB& db, DBRows& rows) {
     if (!rows.command) throw CWQException("LPVELKDBA_COMMAND CREATE ERROR");
 }
 
+// Bound values serve one statement only, so the key is bound for each.
+void BindKey(CWQDB& db, DBRows& rows) { rows.command->SetParameterLong(1, db.GetDataKey()); }
+
 // A refused statement on the data set's table: the person is told what is wrong with
 // which file, as the database library found it.
 [[noreturn]] void ThrowReadError(CWQDB& db, const std::string& what) {
@@ -42,10 +49,19 @@ void CreateCommand(CWQDB& db, DBRows& rows) {
                                                   db.GetSession()->DataSetPath(db.GetDataKey()).string()));
 }
 
+// Opens a statement whose one placeholder is the data key.
 void Open(CWQDB& db, DBRows& rows, const std::string& sql, int32_t mode, const std::string& table) {
     CreateCommand(db, rows);
+    BindKey(db, rows);
     if (rows.command->Open(rows.rows.out(), sql, mode, 0) != 1) {
         ThrowReadError(db, Format("SELECT ERROR [%s]", table));
+    }
+}
+
+void OpenAdd(CWQDB& db, DBRows& rows, const std::string& table) {
+    BindKey(db, rows);
+    if (rows.command->Open(rows.rows.out(), Format(kSelectSql, table), 0, 0) != 1) {
+        throw CWQException(Format("SELECT ERROR [%s]", table));
     }
 }
 
@@ -61,7 +77,7 @@ size_t CharacterCount(const std::string& text) {
 }  // namespace
 
 void OpenTableRows(CWQDB& db, DBRows& rows, const std::string& table, bool byCounter) {
-    std::string sql = Format(kSelectSql, table, db.GetDataKey());
+    std::string sql = Format(kSelectSql, table);
     if (byCounter) sql += Format(kOrderSql, kCounterColumn);
     Open(db, rows, sql, 1, table);
 }
@@ -81,24 +97,58 @@ std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs) {
 
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table) {
     CreateCommand(db, rows);
-    // Bound values serve one statement only, so the key is bound for each.
-    rows.command->SetParameterLong(1, db.GetDataKey());
-    if (rows.command->Execute(Format(kDeleteBoundSql, table), 0) == 0) {
+    BindKey(db, rows);
+    if (rows.command->Execute(Format(kDeleteSql, table), 0) == 0) {
         throw CWQException(Format("DELETE ERROR [%s]", table));
     }
-    rows.command->SetParameterLong(1, db.GetDataKey());
-    if (rows.command->Open(rows.rows.out(), Format(kSelectBoundSql, table), 0, 0) != 1) {
-        throw CWQException(Format("SELECT ERROR [%s]", table));
-    }
+    OpenAdd(db, rows, table);
+}
+
+void OpenTableForAdd(CWQDB& db, DBRows& rows, const std::string& table) {
+    CreateCommand(db, rows);
+    OpenAdd(db, rows, table);
 }
 
 void StoreRow(DBRows& rows, const std::string& table) {
     if (rows.rows->Update() != 1) throw CWQException(Format("UPDATE ERROR [%s]", table));
 }
 
+void CheckColumnWritten(int32_t result, const std::string& table, const std::string& column) {
+    if (result != 1) throw CWQException(Format(kCannotWrite, table, column, TarnCreateErrorInfo().message));
+}
+
+RowColumns::RowColumns(CWQDB& db, CVelkDBARecordset* rs, std::string table)
+    : db_(db), rs_(rs), table_(std::move(table)) {}
+
+void RowColumns::Byte(const std::string& column, int32_t value) {
+    CheckColumnWritten(db_.SetColumnByte(rs_, column, value), table_, column);
+}
+
+void RowColumns::Long(const std::string& column, int32_t value) {
+    CheckColumnWritten(db_.SetColumnLong(rs_, column, value), table_, column);
+}
+
+void RowColumns::Double(const std::string& column, double value) {
+    CheckColumnWritten(db_.SetColumnDouble(rs_, column, value), table_, column);
+}
+
+void RowColumns::Text(const std::string& column, const std::string& value) {
+    CheckColumnWritten(db_.SetColumnString(rs_, column, value), table_, column);
+}
+
+void RowColumns::Date(const std::string& column, const YMDDATA& value) {
+    CheckColumnWritten(db_.SetColumnDate(rs_, column, value), table_, column);
+}
+
+void RowColumns::DateText(const std::string& column, const WQDATETEXT& value) {
+    CheckColumnWritten(WriteDateText(db_, rs_, column, value), table_, column);
+}
+
+void RowColumns::DataKey() { Long(kKeyColumn, db_.GetDataKey()); }
+
 int32_t CountTableRows(CWQDB& db, const std::string& table) {
     DBRows rows;
-    Open(db, rows, Format(kCountSql, table, db.GetDataKey()), 1, table);
+    Open(db, rows, Format(kCountSql, table), 1, table);
     return ColumnLong(db, rows.get(), "CNT");
 }
 
@@ -156,10 +206,10 @@ void ReadDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, W
     CWQYMDCalc().SetWarekiString(&date, value.Gengou, value.YY, value.MM, value.DD);
 }
 
-void WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value) {
+int32_t WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value) {
     YMDDATA date;
     CWQYMDCalc().StringToYMD(&date, value.Gengou, value.YY, value.MM, value.DD);
-    db.SetColumnDate(rs, column, date);
+    return db.SetColumnDate(rs, column, date);
 }
 
 }  // namespace wq

@@ -1,8 +1,8 @@
 // Reading and writing the rows of one data set's table through the database access
 // object: the command and recordset of a statement, typed column values through the
-// object's shared buffers, and the columns of a record by its column table. Only the
-// integer data key and constant table and column names go into SQL text, and the write
-// path binds even the key. Text rooms count CP932 bytes with the terminator.
+// object's shared buffers, and the columns of a record by its column table. Only constant
+// table and column names go into SQL text; the data key is bound. Text rooms count CP932
+// bytes with the terminator.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ struct DBRows {
     bool AtEnd() const { return rows.get() == nullptr || rows->IsEOF() == 1; }
 };
 
-// "SELECT * FROM <table> WHERE VqDataKey=<key>", with " ORDER BY DataCounter ASC" when
+// "SELECT * FROM <table> WHERE VqDataKey=?" (the key bound), with " ORDER BY DataCounter ASC" when
 // byCounter, opened for reading. A statement the database refuses raises
 // "SELECT ERROR [<table>]": reading such a table as empty would lose its rows unnoticed.
 // When the data set's file is damaged, no database, unreadable or gone, the error says so
@@ -45,11 +45,42 @@ std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs);
 // Deletes the data key's rows ("DELETE ERROR [<table>]" when refused), then opens the
 // table for adding rows; the key is bound in both statements.
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table);
+// Opens the table for adding rows beside the data key's rows, the key bound.
+void OpenTableForAdd(CWQDB& db, DBRows& rows, const std::string& table);
 // Stores the row begun with AddNew; "UPDATE ERROR [<table>]" when the database refuses it,
 // so a save never reports success for a row it lost.
 void StoreRow(DBRows& rows, const std::string& table);
-// "SELECT COUNT(*) AS CNT FROM <table> WHERE VqDataKey = <key>"; 0 when nothing is counted.
+// "SELECT COUNT(*) AS CNT FROM <table> WHERE VqDataKey = ?" (the key bound); 0 when
+// nothing is counted.
 int32_t CountTableRows(CWQDB& db, const std::string& table);
+
+// Raises "データを書き込めませんでした。\nテーブル[<table>]　列[<column>]：<reason>" unless
+// result is 1: a value the database refused would otherwise leave its column empty in a
+// row the save reports as stored. Every table writer checks its columns through here.
+void CheckColumnWritten(int32_t result, const std::string& table, const std::string& column);
+
+// The columns of the row being added to one table, each value checked as above.
+class RowColumns {
+public:
+    RowColumns(CWQDB& db, CVelkDBARecordset* rs, std::string table);
+
+    void Byte(const std::string& column, int32_t value);
+    void Long(const std::string& column, int32_t value);
+    void Double(const std::string& column, double value);
+    void Text(const std::string& column, const std::string& value);
+    void Date(const std::string& column, const YMDDATA& value);
+    void DateText(const std::string& column, const WQDATETEXT& value);
+    // The data set's key into "VqDataKey".
+    void DataKey();
+    // One member of the record into its column, as WriteColumn.
+    template <class Rec>
+    void Column(const RecordColumn<Rec>& c, Rec& record);
+
+private:
+    CWQDB& db_;
+    CVelkDBARecordset* rs_;
+    std::string table_;
+};
 
 // The progress window's message and its bar (null without a window); one step per row.
 CVelkWndProgressCtrl* StartProgress(CVelkWndProcessingMsg* progress, const std::string& message);
@@ -69,8 +100,8 @@ void ReadPaddedText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column,
 // unset date leaves all four texts as they were.
 void ReadDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, WQDATETEXT& value);
 // The four texts as one date; texts that form no whole date leave the column unset (the
-// calculator has no fiscal year to complete a missing day from).
-void WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value);
+// calculator has no fiscal year to complete a missing day from). 0 when refused.
+int32_t WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value);
 
 // One column of the current row into the member the column table names. Link columns
 // and columns kept nowhere are the caller's: they are left alone here.
@@ -132,22 +163,30 @@ int32_t WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c
             if (auto p = std::get_if<YMDDATA*>(&f)) return db.SetColumnDate(rs, c.column, **p);
             break;
         case ColumnType::DateText:
-            if (auto p = std::get_if<WQDATETEXT*>(&f)) WriteDateText(db, rs, c.column, **p);
+            if (auto p = std::get_if<WQDATETEXT*>(&f)) return WriteDateText(db, rs, c.column, **p);
             break;
     }
     return 1;
 }
 
+template <class Rec>
+void RowColumns::Column(const RecordColumn<Rec>& c, Rec& record) {
+    CheckColumnWritten(WriteColumn(db_, rs_, c, record), table_, c.column);
+}
+
 // Every column of a table at once, for the records kept whole in one row. Record may be
-// a class derived from the table's.
+// a class derived from the table's. In a write, a refused value raises CheckColumnWritten's error,
+// naming tableName, or the column table's own name when tableName is empty.
 template <class Rec, class Record>
 void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
     for (const auto& c : table.columns) ReadColumn<Rec>(db, rs, c, record);
 }
 
 template <class Rec, class Record>
-void WriteColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
-    for (const auto& c : table.columns) WriteColumn<Rec>(db, rs, c, record);
+void WriteColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record,
+                  const std::string& tableName = std::string()) {
+    const std::string& name = tableName.empty() ? table.table : tableName;
+    for (const auto& c : table.columns) CheckColumnWritten(WriteColumn<Rec>(db, rs, c, record), name, c.column);
 }
 
 template <class Rec, class Record>
@@ -156,14 +195,16 @@ void ClearColumns(const RecordTable<Rec>& table, Record& record) {
 }
 
 // The row is read from or written to rs; clearing needs neither the database nor a row.
+// tableName names the table in a write's errors, as for WriteColumns.
 template <class Rec, class Record>
-void PassColumns(ColumnPass pass, CWQDB* db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
+void PassColumns(ColumnPass pass, CWQDB* db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record,
+                 const std::string& tableName = std::string()) {
     switch (pass) {
         case ColumnPass::Read:
             ReadColumns(*db, rs, table, record);
             break;
         case ColumnPass::Write:
-            WriteColumns(*db, rs, table, record);
+            WriteColumns(*db, rs, table, record, tableName);
             break;
         case ColumnPass::Clear:
             ClearColumns(table, record);

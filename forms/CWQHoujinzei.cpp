@@ -144,16 +144,17 @@ void CWQHoujinzei::Write() {
         OpenTableForWrite(db, rows, kTable);
         CVelkDBARecordset* rs = rows.get();
         if (rs->AddNew() == 0) throw CreateException("UPDATE ERROR [WqHoujinzei]");
-        db.SetColumnDate(rs, "KeisanSiteibi", m_Houjinzei.KeisanSiteibi);
-        db.SetColumnByte(rs, "OutputSisanSyurui", m_Houjinzei.OutputSisanSyurui);
+        RowColumns row(db, rs, kTable);
+        row.Date("KeisanSiteibi", m_Houjinzei.KeisanSiteibi);
+        row.Byte("OutputSisanSyurui", m_Houjinzei.OutputSisanSyurui);
         for (size_t i = 0; i < m_BepInfo.size(); ++i) {
             const BEPINFO& record = *m_BepInfo[i]->GetDataPtr();
-            db.SetColumnByte(rs, Format("OutputCase%s", kBeppyouForms[i].suffix), record.OutputCase);
-            db.SetColumnString(rs, Format("NendoString%s", kBeppyouForms[i].suffix), record.NendoString);
+            row.Byte(Format("OutputCase%s", kBeppyouForms[i].suffix), record.OutputCase);
+            row.Text(Format("NendoString%s", kBeppyouForms[i].suffix), record.NendoString);
         }
-        db.SetColumnByte(rs, "CalcKessannKubun", m_Houjinzei.CalcKessannKubun);
-        db.SetColumnByte(rs, "PRShougakuBikouKubun", m_Houjinzei.PRShougakuBikouKubun);
-        db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+        row.Byte("CalcKessannKubun", m_Houjinzei.CalcKessannKubun);
+        row.Byte("PRShougakuBikouKubun", m_Houjinzei.PRShougakuBikouKubun);
+        row.DataKey();
         StoreRow(rows, kTable);
     }
     WQ_CATCH("Write()");

@@ -25,12 +25,12 @@ const char kNoRowSortKey[] = "40000000";
 
 // List 1 holds the rows of method 1, list 2 those of every other method (as the reader
 // files them): its rows are replaced whatever method number they were stored with, so a
-// stray number is never stored twice. The data key is the program's own integer and
-// names the data set's file; the method is bound.
-const char kDeleteKeiri[] = "DELETE FROM WqIkkatuGoukei WHERE VqDataKey=%ld AND ShoukyakuHousiki = ?";
-const char kSelectKeiri[] = "SELECT * FROM WqIkkatuGoukei WHERE VqDataKey=%ld AND ShoukyakuHousiki = ?";
-const char kDeleteOther[] = "DELETE FROM WqIkkatuGoukei WHERE VqDataKey=%ld AND ShoukyakuHousiki IS NOT ?";
-const char kSelectOther[] = "SELECT * FROM WqIkkatuGoukei WHERE VqDataKey=%ld AND ShoukyakuHousiki IS NOT ?";
+// stray number is never stored twice. The data key (which names the data set's file) and
+// the method are bound.
+const char kDeleteKeiri[] = "DELETE FROM WqIkkatuGoukei WHERE VqDataKey=?1 AND ShoukyakuHousiki = ?2";
+const char kSelectKeiri[] = "SELECT * FROM WqIkkatuGoukei WHERE VqDataKey=?1 AND ShoukyakuHousiki = ?2";
+const char kDeleteOther[] = "DELETE FROM WqIkkatuGoukei WHERE VqDataKey=?1 AND ShoukyakuHousiki IS NOT ?2";
+const char kSelectOther[] = "SELECT * FROM WqIkkatuGoukei WHERE VqDataKey=?1 AND ShoukyakuHousiki IS NOT ?2";
 
 std::unique_ptr<IKKATUGOUKEI> YearRow(int32_t method, const YMDDATA& from, const YMDDATA& to) {
     auto row = std::make_unique<IKKATUGOUKEI>();
@@ -47,8 +47,12 @@ std::unique_ptr<IKKATUGOUKEI> CatchAllRow(int32_t method) {
     return row;
 }
 
-// Binds method 1 to a statement's placeholder.
-void BindMethod(CVelkDBACommand& command) { command.SetParameterLong(1, sisan::kIkkatuKeiri); }
+// Binds the data key and method 1 to a statement's placeholders; bound values serve one
+// statement only.
+void BindKeyAndMethod(CVelkDBACommand& command, CWQDB& db) {
+    command.SetParameterLong(1, db.GetDataKey());
+    command.SetParameterLong(2, sisan::kIkkatuKeiri);
+}
 
 }  // namespace
 
@@ -197,13 +201,12 @@ void CWQIkkatuGoukei::Write(int32_t method) {
         DBRows rows;
         db.GetSession()->CreateCommand(rows.command.out());
         if (!rows.command) throw CreateException("LPVELKDBA_COMMAND CREATE ERROR");
-        BindMethod(*rows.command);
-        if (rows.command->Execute(Format(keiri ? kDeleteKeiri : kDeleteOther, db.GetDataKey()), 0) == 0) {
+        BindKeyAndMethod(*rows.command, db);
+        if (rows.command->Execute(keiri ? kDeleteKeiri : kDeleteOther, 0) == 0) {
             throw CreateException(Format("DELETE ERROR [%s]", columns.table));
         }
-        BindMethod(*rows.command);
-        if (rows.command->Open(rows.rows.out(), Format(keiri ? kSelectKeiri : kSelectOther, db.GetDataKey()), 0, 0) !=
-            1) {
+        BindKeyAndMethod(*rows.command, db);
+        if (rows.command->Open(rows.rows.out(), keiri ? kSelectKeiri : kSelectOther, 0, 0) != 1) {
             throw CreateException(Format("SELECT ERROR [%s]", columns.table));
         }
         for (const auto& row : *list) {
@@ -214,7 +217,7 @@ void CWQIkkatuGoukei::Write(int32_t method) {
                 stored.ShoukyakuHousiki = method;
                 CheckColumnValues(columns, stored);
                 WriteColumns(db, rows.get(), columns, stored);
-                db.SetColumnLong(rows.get(), "VqDataKey", db.GetDataKey());
+                RowColumns(db, rows.get(), columns.table).DataKey();
                 StoreRow(rows, columns.table);
             } catch (CWQException& e) {
                 e.SetMessage(e.GetMessage() + Format(kRowWhere, method, row->DataCounter));

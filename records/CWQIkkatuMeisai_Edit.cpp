@@ -110,25 +110,25 @@ void CWQIkkatuMeisai::AddCDLengthMid(int32_t before, int32_t after, int32_t posi
 }
 
 void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t counter) {
-    CWQDB& db = *GetDB();
+    RowColumns row(*GetDB(), rs, IkkatuMeisaiColumns().table);
     IKKATUMEISAI& r = block.DataRecord;
     CheckColumnValues(IkkatuMeisaiColumns(), r);
-    db.SetColumnLong(rs, "DataCounter", counter);
+    row.Long("DataCounter", counter);
     // Every column, the transfers too whatever IdouJissiFlag says: what the reader skips
     // for a line without transfers is still kept.
     for (const RecordColumn<IKKATUMEISAI>& c : IkkatuMeisaiColumns().columns) {
         switch (c.link) {
             case ColumnLink::None:
                 if (c.column == "SisanCode") {
-                    db.SetColumnString(rs, c.column, block.Code);
+                    row.Text(c.column, block.Code);
                 } else if (c.column == "IdouTukiKeijyou") {
-                    db.SetColumnLong(rs, c.column, r.IdouTukiKeijyou);
+                    row.Long(c.column, r.IdouTukiKeijyou);
                 } else {
-                    WriteColumn(db, rs, c, r);
+                    row.Column(c, r);
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                db.SetColumnString(rs, c.column, block.NaibuCode);
+                row.Text(c.column, block.NaibuCode);
                 break;
             case ColumnLink::Honsiten:
             case ColumnLink::Bumon: {
@@ -142,14 +142,14 @@ void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t coun
                 if (linked == nullptr && !code->empty() && table != nullptr && table->IsExist(*code)) {
                     linked = table->GetDataPtr(*code);
                 }
-                db.SetColumnString(rs, c.column, linked ? linked->NaibuCode : std::string());
+                row.Text(c.column, linked ? linked->NaibuCode : std::string());
                 break;
             }
             default:
                 break;
         }
     }
-    db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+    row.DataKey();
 }
 
 void CWQIkkatuMeisai::Write(CVelkWndProcessingMsg* progress) {

@@ -22,7 +22,14 @@ namespace {
 
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
-const char kWriteMissingType[] = "\n資産コード[%s]　名称[%s]";
+const char kAssetWhere[] = "\n資産コード[%s]　名称[%s]";
+
+// "資産コード[code-split]　名称[name]" on a line of its own, for the save's errors about an asset.
+template <class Data>
+std::string AssetWhere(const CODEHEADER& header, const Data& r) {
+    const std::string code = r.SisanBukatuCode.empty() ? r.SisanCode : r.SisanCode + "-" + r.SisanBukatuCode;
+    return Format(kAssetWhere, code.empty() ? header.Code : code, r.SisanMeishou);
+}
 
 // Calls f(code member, pointer member) for every link of the kind a record holds.
 template <class Data, class F>
@@ -234,8 +241,7 @@ void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
         const Data& r = DataOf(header.get());
         if (KeptOutOfSaving(r) || r.SisanSyuruiRecord != nullptr) continue;
         ++count;
-        const std::string code = r.SisanBukatuCode.empty() ? r.SisanCode : r.SisanCode + "-" + r.SisanBukatuCode;
-        missing += Format(kWriteMissingType, code.empty() ? header->Code : code, r.SisanMeishou);
+        missing += AssetWhere(*header, r);
     }
     if (count == 0) return;
     throw CreateException(Format(kWriteRefused, _fnAssetKindName(), count) + missing);
@@ -244,30 +250,30 @@ void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
 template <class Data>
 void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block,
                                    int32_t counter) {
-    CWQDB& db = *GetDB();
+    RowColumns row(*GetDB(), rs, columns.table);
     Data& r = block.DataRecord;
-    db.SetColumnLong(rs, "DataCounter", counter);
+    row.Long("DataCounter", counter);
     for (const auto& c : columns.columns) {
         if (StoredAsZero(r, c.column)) {
-            db.SetColumnByte(rs, c.column, 0);
+            row.Byte(c.column, 0);
             continue;
         }
         switch (c.link) {
             case ColumnLink::None:
                 // Stored whole: the booking rule of transfers is a long in the row.
                 if (c.column == "IdouTukiKeijyou") {
-                    db.SetColumnLong(rs, c.column, r.IdouTukiKeijyou);
+                    row.Long(c.column, r.IdouTukiKeijyou);
                 } else {
-                    WriteColumn(db, rs, c, r);
+                    row.Column(c, r);
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                db.SetColumnString(rs, c.column, block.NaibuCode);
+                row.Text(c.column, block.NaibuCode);
                 break;
             case ColumnLink::Unkept:
                 break;
             case ColumnLink::SisanSyurui:
-                db.SetColumnString(rs, c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
+                row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
                 break;
             default: {
                 const FieldRef f = c.field(r);
@@ -286,12 +292,12 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 if (linked == nullptr && code && !code->empty() && table && table->IsExist(*code)) {
                     linked = table->GetDataPtr(*code);
                 }
-                db.SetColumnString(rs, c.column, linked ? linked->NaibuCode : std::string());
+                row.Text(c.column, linked ? linked->NaibuCode : std::string());
                 break;
             }
         }
     }
-    db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+    row.DataKey();
 }
 
 template <class Data>
@@ -314,9 +320,14 @@ void CWQSisanTable<Data>::WriteRows(CVelkWndProcessingMsg* progress, const std::
                     r.IdouUmu = 0;
                 }
             }
-            rows.rows->AddNew();
-            WriteRow(rows.get(), columns, block, counter++);
-            StoreRow(rows, columns.table);
+            try {
+                rows.rows->AddNew();
+                WriteRow(rows.get(), columns, block, counter++);
+                StoreRow(rows, columns.table);
+            } catch (CWQException& e) {
+                e.SetMessage(e.GetMessage() + AssetWhere(*header, r));
+                throw;
+            }
             StepProgress(bar);
         }
     }

@@ -206,25 +206,20 @@ KANYOSAKI Settings(const Business& b) {
 // One AddNew/Update frame on a data set's table.
 class RowWriter {
 public:
-    RowWriter(CWQDB& db, const char* table) : db_(db) {
-        TarnPtr<CVelkDBACommand> command;
-        db.GetSession()->CreateCommand(command.out());
-        const std::string sql = Format("SELECT * FROM %s WHERE VqDataKey=%ld", table, db.GetDataKey());
-        if (command->Open(rows_.out(), sql, 0, 0) != 1) throw std::runtime_error(std::string("cannot add to ") + table);
-    }
+    RowWriter(CWQDB& db, const char* table) : db_(db) { OpenTableForAdd(db, rows_, table); }
     CVelkDBARecordset* Begin() {
-        rows_->AddNew();
+        rows_.rows->AddNew();
         db_.SetColumnLong(rows_.get(), "VqDataKey", db_.GetDataKey());
         return rows_.get();
     }
     void End(const char* what) {
-        if (rows_->Update() != 1) throw std::runtime_error(std::string("cannot write ") + what + ": " +
+        if (rows_.rows->Update() != 1) throw std::runtime_error(std::string("cannot write ") + what + ": " +
                                                            TarnCreateErrorInfo().message);
     }
 
 private:
     CWQDB& db_;
-    TarnPtr<CVelkDBARecordset> rows_;
+    DBRows rows_;
 };
 
 // Writes a record through its column table, as the settings writer stores it.

@@ -21,20 +21,18 @@ YMDDATA Date(int32_t ymd) {
 }  // namespace
 
 WqSampleRows::WqSampleRows(CWQDB& db, const char* table) : db_(db), table_(table) {
-    db.GetSession()->CreateCommand(command_.out());
-    const std::string sql = Format("SELECT * FROM %s WHERE VqDataKey=%ld", table, db.GetDataKey());
-    if (command_->Open(rows_.out(), sql, 0, 0) != 1) throw std::runtime_error("cannot add to " + table_);
+    OpenTableForAdd(db, rows_, table);
 }
 
 CVelkDBARecordset* WqSampleRows::Begin() {
-    rows_->AddNew();
+    rows_.rows->AddNew();
     db_.SetColumnLong(rows_.get(), "VqDataKey", db_.GetDataKey());
     db_.SetColumnLong(rows_.get(), "DataCounter", counter_++);
     return rows_.get();
 }
 
 void WqSampleRows::End() {
-    if (rows_->Update() != 1) throw std::runtime_error("cannot write " + table_ + ": " + TarnCreateErrorInfo().message);
+    if (rows_.rows->Update() != 1) throw std::runtime_error("cannot write " + table_ + ": " + TarnCreateErrorInfo().message);
 }
 
 void WqSampleRows::DateColumn(const char* column, int32_t ymd) { db_.SetColumnDate(rows_.get(), column, Date(ymd)); }

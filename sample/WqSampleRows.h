@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/CWQDB.h"
+#include "data/ColumnIO.h"
 
 namespace wq {
 
@@ -41,8 +42,7 @@ public:
 private:
     CWQDB& db_;
     std::string table_;
-    TarnPtr<CVelkDBACommand> command_;
-    TarnPtr<CVelkDBARecordset> rows_;
+    DBRows rows_;
     int32_t counter_ = 0;
 };
 

@@ -25,9 +25,7 @@ const char* const kStatementTables[] = {
 };
 
 void DeleteRows(CWQDB& db, const char* table) {
-    CWqDBQuery query(&db, table);
-    query.Execute(Format("DELETE FROM %s WHERE VqDataKey=%ld", table, db.GetDataKey()),
-                  Format("DELETE ERROR [%s]", table));
+    CWqDBQuery(&db, table).DeleteRows();
 }
 
 // Runs one region's part of the write; an error names the region it stopped at.
@@ -44,22 +42,22 @@ void ForRegion(const TIIKI& region, Step step) {
 }  // namespace
 
 void CWQTiiki::WriteRegion(CVelkDBARecordset* rs, const TIIKI& r, int32_t counter) {
-    CWQDB& db = *GetDB();
-    db.SetColumnLong(rs, "DataCounter", counter);
-    db.SetColumnString(rs, "Code", r.Code);
-    db.SetColumnString(rs, "TiikiNaibuCode", r.NaibuCode);
-    db.SetColumnString(rs, "Name", r.Name);
-    for (const TiikiFlagColumn& c : TiikiHeadFlagColumns()) db.SetColumnByte(rs, c.column, r.*c.member);
-    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) db.SetColumnByte(rs, c.column, r.PrInfo.*c.member);
+    RowColumns row(*GetDB(), rs, GetTableName());
+    row.Long("DataCounter", counter);
+    row.Text("Code", r.Code);
+    row.Text("TiikiNaibuCode", r.NaibuCode);
+    row.Text("Name", r.Name);
+    for (const TiikiFlagColumn& c : TiikiHeadFlagColumns()) row.Byte(c.column, r.*c.member);
+    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) row.Byte(c.column, r.PrInfo.*c.member);
     for (const TiikiSinkokushoColumn& c : TiikiSinkokushoColumns()) {
         const std::string& entry = r.Sinkokusho.*c.member;
         if (c.kind == TiikiEntryKind::Text)
-            db.SetColumnString(rs, c.column, entry);
+            row.Text(c.column, entry);
         else
-            db.SetColumnByte(rs, c.column, TiikiLeadingDigits(entry));
+            row.Byte(c.column, TiikiLeadingDigits(entry));
     }
-    WriteDateText(db, rs, "JigyoukaisiYMD", r.Sinkokusho.JigyoukaisiYMD);
-    db.SetColumnLong(rs, "VqDataKey", db.GetDataKey());
+    row.DateText("JigyoukaisiYMD", r.Sinkokusho.JigyoukaisiYMD);
+    row.DataKey();
 }
 
 void CWQTiiki::WriteStatements(const TIIKI& r, CVelkWndProcessingMsg* progress) {

@@ -6,16 +6,56 @@
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
 #include "core/text/WqFormat.h"
+#include "data/ColumnIO.h"
 
 namespace wq {
 
+namespace {
+
+// Table names are the program's own; the key and the region code are bound.
+const char kSelectRegion[] = "SELECT * FROM %s WHERE VqDataKey=?1 AND TiikiNaibuCode=?2";
+const char kByCounter[] = " ORDER BY DataCounter ASC";
+const char kSelectKey[] = "SELECT * FROM %s WHERE VqDataKey=?1";
+const char kDeleteKey[] = "DELETE FROM %s WHERE VqDataKey=?1";
+const char kDeleteRegion[] = "DELETE FROM %s WHERE VqDataKey=?1 AND TiikiNaibuCode=?2";
+const char kDeleteError[] = "DELETE ERROR [%s]";
+
+}  // namespace
+
 CWqDBQuery::CWqDBQuery(CWQDB* db, std::string table) : table_(std::move(table)) {
     if (db == nullptr) throw CWQException("CWQDB NULL POINTER ERROR");
+    dataKey_ = db->GetDataKey();
     if (db->GetSession()->CreateCommand(command_.out()) == 0 || !command_) Fail("COMMAND ERROR");
 }
 
 void CWqDBQuery::BindText(int32_t index, const std::string& value) {
     if (command_->SetParameterString(index, value) == 0) Fail("PARAMETER ERROR");
+}
+
+void CWqDBQuery::BindKey() {
+    if (command_->SetParameterLong(1, dataKey_) == 0) Fail("PARAMETER ERROR");
+}
+
+CVelkDBARecordset* CWqDBQuery::OpenRegionRows(const std::string& naibuCode, bool byCounter) {
+    BindKey();
+    BindText(2, naibuCode);
+    return OpenRead(Format(kSelectRegion, table_) + (byCounter ? kByCounter : ""));
+}
+
+CVelkDBARecordset* CWqDBQuery::OpenAddRows() {
+    BindKey();
+    return OpenAdd(Format(kSelectKey, table_));
+}
+
+void CWqDBQuery::DeleteRows() {
+    BindKey();
+    Execute(Format(kDeleteKey, table_), Format(kDeleteError, table_));
+}
+
+void CWqDBQuery::DeleteRegionRows(const std::string& naibuCode) {
+    BindKey();
+    BindText(2, naibuCode);
+    Execute(Format(kDeleteRegion, table_), Format(kDeleteError, table_));
 }
 
 CVelkDBARecordset* CWqDBQuery::Open(const std::string& sql, int32_t mode) {
@@ -50,12 +90,13 @@ std::vector<std::pair<std::string, ColumnType>> RegionKeyColumns() {
             {"DataCounter", ColumnType::Long}, {"Code", ColumnType::Text}};
 }
 
-void SetRowKeys(CWQDB& db, CVelkDBARecordset* recordset, const std::string& naibuCode, int32_t dataCounter,
-                const std::string& code) {
-    db.SetColumnLong(recordset, "VqDataKey", db.GetDataKey());
-    db.SetColumnString(recordset, "TiikiNaibuCode", naibuCode);
-    db.SetColumnLong(recordset, "DataCounter", dataCounter);
-    db.SetColumnString(recordset, "Code", code);
+void SetRowKeys(CWQDB& db, CVelkDBARecordset* recordset, const std::string& table, const std::string& naibuCode,
+                int32_t dataCounter, const std::string& code) {
+    RowColumns row(db, recordset, table);
+    row.DataKey();
+    row.Text("TiikiNaibuCode", naibuCode);
+    row.Long("DataCounter", dataCounter);
+    row.Text("Code", code);
 }
 
 }  // namespace wq

@@ -26,6 +26,19 @@ public:
 
     // Binds the text to the statement's placeholder index (from 1).
     void BindText(int32_t index, const std::string& value);
+
+    // The statements of the data set's rows of the table, the data key bound as "?1" and
+    // the region's internal code as "?2":
+    // "SELECT * FROM <table> WHERE VqDataKey=?1 AND TiikiNaibuCode=?2", in DataCounter
+    // order when byCounter, for reading;
+    CVelkDBARecordset* OpenRegionRows(const std::string& naibuCode, bool byCounter = false);
+    // "SELECT * FROM <table> WHERE VqDataKey=?1", for adding rows;
+    CVelkDBARecordset* OpenAddRows();
+    // "DELETE FROM <table> WHERE VqDataKey=?1" ("DELETE ERROR [<table>]" when refused);
+    void DeleteRows();
+    // "DELETE FROM <table> WHERE VqDataKey=?1 AND TiikiNaibuCode=?2", the same error.
+    void DeleteRegionRows(const std::string& naibuCode);
+
     // A forward-only read; "SELECT ERROR [table] ..." when the statement fails.
     CVelkDBARecordset* OpenRead(const std::string& sql);
     // A recordset that accepts new rows for the one table the statement selects.
@@ -40,9 +53,11 @@ public:
 
 private:
     CVelkDBARecordset* Open(const std::string& sql, int32_t mode);
+    void BindKey();
     [[noreturn]] void Fail(const char* what) const;
 
     std::string table_;
+    int64_t dataKey_ = 0;
     TarnPtr<CVelkDBACommand> command_;
     TarnPtr<CVelkDBARecordset> recordset_;
 };
@@ -50,8 +65,8 @@ private:
 // The key columns every statutory row begins with: the data set's key, the region's
 // internal code, the row's counter and the region code. No member of a record keeps them.
 std::vector<std::pair<std::string, ColumnType>> RegionKeyColumns();
-// The key columns on the new row of an add recordset.
-void SetRowKeys(CWQDB& db, CVelkDBARecordset* recordset, const std::string& naibuCode, int32_t dataCounter,
-                const std::string& code);
+// The key columns on the new row of an add recordset; a refused value names the table.
+void SetRowKeys(CWQDB& db, CVelkDBARecordset* recordset, const std::string& table, const std::string& naibuCode,
+                int32_t dataCounter, const std::string& code);
 
 }  // namespace wq

@@ -45,9 +45,9 @@ int32_t CWqZeiHouEntry::Read(CVelkDBARecordset* recordset) {
     WQ_CATCH("Read()");
 }
 
-int32_t CWqZeiHouEntry::Write(CVelkDBARecordset* recordset) {
+int32_t CWqZeiHouEntry::Write(CVelkDBARecordset* recordset, const char* table) {
     WQ_TRY {
-        WriteColumns(*m_pDB, recordset, Columns(), *this);
+        WriteColumns(*m_pDB, recordset, Columns(), *this, table);
         return 1;
     }
     WQ_CATCH("Write()");

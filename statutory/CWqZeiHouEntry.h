@@ -27,8 +27,8 @@ public:
     static const RecordTable<CWqZeiHouEntry>& Columns();
     // The 77 data columns of the current row. TRUE (1).
     int32_t Read(CVelkDBARecordset* recordset);
-    // The 77 data columns of a new row; the statement sets the keys. TRUE (1).
-    int32_t Write(CVelkDBARecordset* recordset);
+    // The 77 data columns of a new row of the table; the statement sets the keys. TRUE (1).
+    int32_t Write(CVelkDBARecordset* recordset, const char* table);
 
     std::string Aran;
     std::string Bran1dan;

@@ -23,10 +23,7 @@ int32_t CWqZeiHouSheet::Read(CVelkDBARecordset* recordset) {
 int32_t CWqZeiHouSheet::Read(const std::string&, const std::string& naibuCode, CVelkWndProcessingMsg*) {
     WQ_TRY {
         CWqDBQuery query(m_pDB, m_Table);
-        query.BindText(1, naibuCode);
-        CVelkDBARecordset* rows =
-            query.OpenRead(Format("SELECT * FROM %s WHERE VqDataKey=%ld AND TiikiNaibuCode=?", m_Table,
-                                  m_pDB->GetDataKey()));
+        CVelkDBARecordset* rows = query.OpenRegionRows(naibuCode);
         if (rows->IsEOF() == 1) {
             ClearColumns();
             return 1;
@@ -39,9 +36,9 @@ int32_t CWqZeiHouSheet::Read(const std::string&, const std::string& naibuCode, C
 int32_t CWqZeiHouSheet::Write(const std::string& code, const std::string& naibuCode, CVelkWndProcessingMsg*) {
     WQ_TRY {
         CWqDBQuery query(m_pDB, m_Table);
-        CVelkDBARecordset* rows = query.OpenAdd(Format("SELECT * FROM %s WHERE VqDataKey=%ld", m_Table, m_pDB->GetDataKey()));
+        CVelkDBARecordset* rows = query.OpenAddRows();
         query.AddRow();
-        SetRowKeys(*m_pDB, rows, naibuCode, 0, code);
+        SetRowKeys(*m_pDB, rows, m_Table, naibuCode, 0, code);
         PassColumns(ColumnPass::Write, rows);
         query.StoreRow();
         return 1;

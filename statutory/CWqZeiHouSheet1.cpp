@@ -69,7 +69,7 @@ const RecordTable<CWqZeiHouSheet1>& CWqZeiHouSheet1::Columns() {
 }
 
 void CWqZeiHouSheet1::PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) {
-    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this);
+    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this, GetTableName());
 }
 
 }  // namespace wq

@@ -28,7 +28,7 @@ const RecordTable<CWqZeiHouSheet2>& CWqZeiHouSheet2::Columns() {
 }
 
 void CWqZeiHouSheet2::PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) {
-    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this);
+    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this, GetTableName());
 }
 
 }  // namespace wq

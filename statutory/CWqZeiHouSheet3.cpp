@@ -28,7 +28,7 @@ const RecordTable<CWqZeiHou3321N_3>& CWqZeiHou3321N_3::Columns() {
 }
 
 void CWqZeiHou3321N_3::PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) {
-    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this);
+    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this, GetTableName());
 }
 
 const RecordTable<CWqZeiHou3322N_3>& CWqZeiHou3322N_3::Columns() {
@@ -45,7 +45,7 @@ const RecordTable<CWqZeiHou3322N_3>& CWqZeiHou3322N_3::Columns() {
 }
 
 void CWqZeiHou3322N_3::PassColumns(ColumnPass pass, CVelkDBARecordset* recordset) {
-    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this);
+    wq::PassColumns(pass, GetDB(), recordset, Columns(), *this, GetTableName());
 }
 
 }  // namespace wq

@@ -142,10 +142,7 @@ int32_t CWqZeiHouStatement<S1, S2, S3, E>::Read(const std::string& code, const s
 template <class S1, class S2, class S3, class E>
 void CWqZeiHouStatement<S1, S2, S3, E>::ReadEntries(const std::string& naibuCode) {
     CWqDBQuery query(m_pDB, E::kTable);
-    query.BindText(1, naibuCode);
-    CVelkDBARecordset* rows = query.OpenRead(Format("SELECT * FROM %s WHERE VqDataKey=%ld AND TiikiNaibuCode=?",
-                                                    E::kTable, m_pDB->GetDataKey()) +
-                                             Format(" ORDER BY %s ASC", "DataCounter"));
+    CVelkDBARecordset* rows = query.OpenRegionRows(naibuCode, true);
     m_Entries.clear();
     // Whatever happens below, the statement is left with whole pages.
     struct Pad {
@@ -175,14 +172,11 @@ int32_t CWqZeiHouStatement<S1, S2, S3, E>::Write(const std::string& code, const 
 template <class S1, class S2, class S3, class E>
 void CWqZeiHouStatement<S1, S2, S3, E>::WriteEntries(const std::string& code, const std::string& naibuCode) {
     CWqDBQuery query(m_pDB, E::kTable);
-    CVelkDBARecordset* rows = query.OpenAdd(Format("SELECT * FROM %s WHERE VqDataKey=%ld", E::kTable, m_pDB->GetDataKey()));
+    CVelkDBARecordset* rows = query.OpenAddRows();
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         query.AddRow();
-        m_pDB->SetColumnLong(rows, "VqDataKey", m_pDB->GetDataKey());
-        m_pDB->SetColumnString(rows, "TiikiNaibuCode", naibuCode);
-        m_pDB->SetColumnLong(rows, "DataCounter", static_cast<int32_t>(i));
-        m_pDB->SetColumnString(rows, "Code", code);
-        m_Entries[i]->Write(rows);
+        SetRowKeys(*m_pDB, rows, E::kTable, naibuCode, static_cast<int32_t>(i), code);
+        m_Entries[i]->Write(rows, E::kTable);
         query.StoreRow();
     }
 }
@@ -191,9 +185,7 @@ template <class S1, class S2, class S3, class E>
 int32_t CWqZeiHouStatement<S1, S2, S3, E>::Delete(const std::string&) {
     WQ_TRY {
         for (const char* table : {m_Sheet1.GetTableName(), m_Sheet2.GetTableName(), m_Sheet3.GetTableName(), E::kTable}) {
-            CWqDBQuery query(m_pDB, table);
-            query.Execute(Format("DELETE FROM %s  WHERE VqDataKey=%ld", table, m_pDB->GetDataKey()),
-                          Format("DELETE ERROR [%s]", table));
+            CWqDBQuery(m_pDB, table).DeleteRows();
         }
         return 1;
     }

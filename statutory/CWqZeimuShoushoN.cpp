@@ -211,9 +211,7 @@ int32_t CWqZeimuShoushoN::Read(CVelkDBARecordset* recordset) {
 int32_t CWqZeimuShoushoN::Read(const std::string&, const std::string& naibuCode, CVelkWndProcessingMsg*) {
     WQ_TRY {
         CWqDBQuery query(m_pDB, kTable);
-        query.BindText(1, naibuCode);
-        CVelkDBARecordset* rows = query.OpenRead(
-            Format("SELECT * FROM %s WHERE VqDataKey=%ld AND TiikiNaibuCode=?", kTable, m_pDB->GetDataKey()));
+        CVelkDBARecordset* rows = query.OpenRegionRows(naibuCode);
         if (rows->IsEOF() == 1) {
             ClearColumns(Columns(), *this);
             return 1;
@@ -226,9 +224,9 @@ int32_t CWqZeimuShoushoN::Read(const std::string&, const std::string& naibuCode,
 int32_t CWqZeimuShoushoN::Write(const std::string& code, const std::string& naibuCode, CVelkWndProcessingMsg*) {
     WQ_TRY {
         CWqDBQuery query(m_pDB, kTable);
-        CVelkDBARecordset* rows = query.OpenAdd(Format("SELECT * FROM %s WHERE VqDataKey=%ld", kTable, m_pDB->GetDataKey()));
+        CVelkDBARecordset* rows = query.OpenAddRows();
         query.AddRow();
-        SetRowKeys(*m_pDB, rows, naibuCode, 0, code);
+        SetRowKeys(*m_pDB, rows, kTable, naibuCode, 0, code);
         WriteColumns(*m_pDB, rows, Columns(), *this);
         query.StoreRow();
         return 1;
@@ -239,9 +237,7 @@ int32_t CWqZeimuShoushoN::Write(const std::string& code, const std::string& naib
 int32_t CWqZeimuShoushoN::Delete(const std::string& naibuCode) {
     WQ_TRY {
         CWqDBQuery query(m_pDB, kTable);
-        query.BindText(1, naibuCode);
-        query.Execute(Format("DELETE FROM %s WHERE VqDataKey=%ld and TiikiNaibuCode=?", kTable, m_pDB->GetDataKey()),
-                      "DELETE ERROR [WqZeimuShoushoN]");
+        query.DeleteRegionRows(naibuCode);
         return 1;
     }
     WQ_CATCH("Delete()");
