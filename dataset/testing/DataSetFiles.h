@@ -49,6 +49,65 @@ inline FileTables ReadTables(const std::filesystem::path& path, const std::set<s
     return tables;
 }
 
+// Where two reads differ, one line per table: its row counts, or its first differing row
+// and the values of that row that differ. Empty when they are alike.
+inline std::vector<std::string> TableDifferences(const FileTables& before, const FileTables& after) {
+    std::vector<std::string> out;
+    std::set<std::string> names;
+    for (const auto& [name, rows] : before) names.insert(name);
+    for (const auto& [name, rows] : after) names.insert(name);
+    for (const std::string& name : names) {
+        const auto b = before.find(name);
+        const auto a = after.find(name);
+        const TableRows none;
+        const TableRows& rb = b == before.end() ? none : b->second;
+        const TableRows& ra = a == after.end() ? none : a->second;
+        if (rb == ra) continue;
+        if (rb.size() != ra.size()) {
+            out.push_back(name + ": " + std::to_string(rb.size()) + " rows, then " + std::to_string(ra.size()));
+            continue;
+        }
+        for (size_t i = 0; i < rb.size(); ++i) {
+            if (rb[i] == ra[i]) continue;
+            std::string line = name + " row " + std::to_string(i) + ":";
+            for (size_t c = 0; c < std::max(rb[i].size(), ra[i].size()); ++c) {
+                const std::string vb = c < rb[i].size() ? rb[i][c] : "";
+                const std::string va = c < ra[i].size() ? ra[i][c] : "";
+                if (vb != va) line += " [" + vb + " -> " + va + "]";
+            }
+            out.push_back(line);
+            break;
+        }
+    }
+    return out;
+}
+
+// The rows of each table of from that to does not hold (as many times as it holds them
+// fewer); tables without such rows are left out.
+inline FileTables RowsNotIn(const FileTables& from, const FileTables& to) {
+    FileTables out;
+    for (const auto& [name, rows] : from) {
+        const auto other = to.find(name);
+        std::multiset<std::vector<std::string>> left;
+        if (other != to.end()) left.insert(other->second.begin(), other->second.end());
+        for (const auto& row : rows) {
+            const auto found = left.find(row);
+            if (found != left.end()) {
+                left.erase(found);
+            } else {
+                out[name].push_back(row);
+            }
+        }
+    }
+    return out;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n" + line;
+    return text;
+}
+
 // The file's bytes after its write-ahead log has been folded into it, so that two reads
 // of unchanged contents give the same bytes.
 inline std::string FileBytes(const std::filesystem::path& path) {
