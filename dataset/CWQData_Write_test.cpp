@@ -22,6 +22,7 @@
 #include "data/TableTestFixture.h"
 #include "dataset/CWQData.h"
 #include "dataset/testing/DataSetFiles.h"
+#include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQSisan.h"
@@ -147,7 +148,7 @@ TEST_F(CWQDataWriteTest, AStepThatFailsRollsBackTheWholeSaveAndNamesTheStep) {
     CWQDB& db = *data->GetDB();
     db_.reset();
     const Snapshot before = Take(key);
-    ProgressMessages window;
+    RecordingProcessingMsg window;
 
     CWQException e;
     {
@@ -164,6 +165,16 @@ TEST_F(CWQDataWriteTest, AStepThatFailsRollsBackTheWholeSaveAndNamesTheStep) {
     ASSERT_GT(e.GetTraceCount(), 0);
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "WriteData()");
     ExpectUnchanged(before, key);
+    // The window: started, ranged over the three records in memory, captioned, and ended
+    // with the failure.
+    const std::vector<std::string> calls = window.Calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(calls[0], "Start(2,18,0)");
+    EXPECT_EQ(calls[1], "PBM_SETRANGE(0,0x30000)");
+    EXPECT_EQ(calls[2], "PBM_SETPOS(0,0x0)");
+    EXPECT_EQ(calls[3], "SetWindowCaption(保存)");
+    EXPECT_EQ(calls[4], "SetMessageString(関与先情報を保存しています。)");
+    EXPECT_EQ(calls.back(), "End()");
     // The object keeps the data set open, its connection let go, ready for another save.
     EXPECT_EQ(db.GetDataKey(), key);
     EXPECT_NE(db.GetDataLock(), nullptr);
@@ -243,6 +254,7 @@ TEST_F(CWQDataWriteTest, ASaveKilledMidwayLeavesTheDataSetAsItWasAndOpenable) {
     const int32_t key = NewBusiness();
     db_.reset();
     const Snapshot before = Take(key);
+    ProgressMessages window;
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = ::fork();
