@@ -135,12 +135,14 @@ public:
     void Commit();
     void Rollback();
     // Column writers inside AddNew/Update; an empty text stores null, a date whose ymd is
-    // 0 leaves the column unset.
-    void SetColumnString(CVelkDBARecordset* recordset, const std::string& column, const std::string& value);
-    void SetColumnByte(CVelkDBARecordset* recordset, const std::string& column, int32_t value);
-    void SetColumnLong(CVelkDBARecordset* recordset, const std::string& column, int32_t value);
-    void SetColumnDouble(CVelkDBARecordset* recordset, const std::string& column, double value);
-    void SetColumnDate(CVelkDBARecordset* recordset, const std::string& column, const YMDDATA& value);
+    // 0 leaves the column unset. 1 when the value is taken (or left unset), 0 when the
+    // recordset refuses it: no such column, no row begun, a number that is not finite or
+    // a date that is none.
+    int32_t SetColumnString(CVelkDBARecordset* recordset, const std::string& column, const std::string& value);
+    int32_t SetColumnByte(CVelkDBARecordset* recordset, const std::string& column, int32_t value);
+    int32_t SetColumnLong(CVelkDBARecordset* recordset, const std::string& column, int32_t value);
+    int32_t SetColumnDouble(CVelkDBARecordset* recordset, const std::string& column, double value);
+    int32_t SetColumnDate(CVelkDBARecordset* recordset, const std::string& column, const YMDDATA& value);
 
     // Writes the settings record's master fields back to the platform (creating the data
     // set when no data key is set): 1 saved, 0 refused after a box.

@@ -67,25 +67,25 @@ void CWQDB::Rollback() {
 
 // ----- Column writers -----
 
-void CWQDB::SetColumnString(CVelkDBARecordset* recordset, const std::string& column, const std::string& value) {
-    recordset->SetString(column, value, value.empty() ? 1 : 0);
+int32_t CWQDB::SetColumnString(CVelkDBARecordset* recordset, const std::string& column, const std::string& value) {
+    return recordset->SetString(column, value, value.empty() ? 1 : 0);
 }
 
-void CWQDB::SetColumnByte(CVelkDBARecordset* recordset, const std::string& column, int32_t value) {
-    recordset->SetByte(column, static_cast<uint8_t>(value), 0);
+int32_t CWQDB::SetColumnByte(CVelkDBARecordset* recordset, const std::string& column, int32_t value) {
+    return recordset->SetByte(column, static_cast<uint8_t>(value), 0);
 }
 
-void CWQDB::SetColumnLong(CVelkDBARecordset* recordset, const std::string& column, int32_t value) {
-    recordset->SetLong(column, value, 0);
+int32_t CWQDB::SetColumnLong(CVelkDBARecordset* recordset, const std::string& column, int32_t value) {
+    return recordset->SetLong(column, value, 0);
 }
 
-void CWQDB::SetColumnDouble(CVelkDBARecordset* recordset, const std::string& column, double value) {
-    recordset->SetDouble(column, value, 0);
+int32_t CWQDB::SetColumnDouble(CVelkDBARecordset* recordset, const std::string& column, double value) {
+    return recordset->SetDouble(column, value, 0);
 }
 
-void CWQDB::SetColumnDate(CVelkDBARecordset* recordset, const std::string& column, const YMDDATA& value) {
-    if (value.ymd == 0) return;
-    recordset->SetDateTime(column, ToOle(value), 0);
+int32_t CWQDB::SetColumnDate(CVelkDBARecordset* recordset, const std::string& column, const YMDDATA& value) {
+    if (value.ymd == 0) return 1;
+    return recordset->SetDateTime(column, ToOle(value), 0);
 }
 
 // ----- Business master -----

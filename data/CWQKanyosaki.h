@@ -60,6 +60,28 @@ public:
     void ReadKicyuJyokyakukuInfo();
     void ReadGensonInfo();
 
+    // ----- Writing the settings (CWQKanyosaki_Write.cpp) -----
+    // Replaces the data key's settings row and the rows of the thirteen info tables by the
+    // current record, in the order Read reads them. Starts no transaction: the caller
+    // holds one and decides what a failure leaves. A refused delete raises
+    // "DELETE ERROR [<table>]", a refused value or row names the table (and column).
+    // IsConvertData is not written: a saved row is no longer converted data.
+    void Write();
+    void WriteKensakujouken();
+    void WriteShougakuInfo();
+    void WriteJyokyosaimuInfo();
+    void WriteGetujiLeaseInfo();
+    void WriteLeaseSaimuHensaiyoteiInfo();
+    void WriteLeaseBukkenDaichoInfo();
+    void WriteShiwakeData();
+    // Always four rows, slots 0 to 3 with their numbers in TaisyouSisan.
+    void WriteTepraPrint();
+    void WriteGetugakuInfo();
+    void WriteShoukyakuYoteiInfo();
+    void WriteKicyuSyutokuInfo();
+    void WriteKicyuJyokyakukuInfo();
+    void WriteGensonInfo();
+
 private:
     // The registry's monthly rounding treatment ("Environment", "GetujiHasuuSyori"); a
     // value that is missing or cannot be read gives 0.

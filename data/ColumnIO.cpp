@@ -13,7 +13,9 @@ namespace {
 
 const char kSelectSql[] = "SELECT * FROM %s WHERE VqDataKey=%ld";
 const char kOrderSql[] = " ORDER BY %s ASC";
-const char kDeleteSql[] = "DELETE FROM %s WHERE VqDataKey=%ld";
+// The write path binds the data key: a save never puts a value into statement text.
+const char kDeleteBoundSql[] = "DELETE FROM %s WHERE VqDataKey=?";
+const char kSelectBoundSql[] = "SELECT * FROM %s WHERE VqDataKey=?";
 const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = %ld";
 const char kCounterColumn[] = "DataCounter";
 const char kFileDamaged[] = "データファイルが壊れているか、データベースではないため、データを開けませんでした。";
@@ -79,10 +81,13 @@ std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs) {
 
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table) {
     CreateCommand(db, rows);
-    if (rows.command->Execute(Format(kDeleteSql, table, db.GetDataKey()), 0) == 0) {
+    // Bound values serve one statement only, so the key is bound for each.
+    rows.command->SetParameterLong(1, db.GetDataKey());
+    if (rows.command->Execute(Format(kDeleteBoundSql, table), 0) == 0) {
         throw CWQException(Format("DELETE ERROR [%s]", table));
     }
-    if (rows.command->Open(rows.rows.out(), Format(kSelectSql, table, db.GetDataKey()), 0, 0) != 1) {
+    rows.command->SetParameterLong(1, db.GetDataKey());
+    if (rows.command->Open(rows.rows.out(), Format(kSelectBoundSql, table), 0, 0) != 1) {
         throw CWQException(Format("SELECT ERROR [%s]", table));
     }
 }

@@ -1,8 +1,8 @@
 // Reading and writing the rows of one data set's table through the database access
 // object: the command and recordset of a statement, typed column values through the
 // object's shared buffers, and the columns of a record by its column table. Only the
-// integer data key and constant table and column names go into SQL text. Text rooms
-// count CP932 bytes with the terminator.
+// integer data key and constant table and column names go into SQL text, and the write
+// path binds even the key. Text rooms count CP932 bytes with the terminator.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +43,7 @@ void NextRow(CWQDB& db, DBRows& rows, const std::string& table);
 // row, for errors about an asset's row.
 std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs);
 // Deletes the data key's rows ("DELETE ERROR [<table>]" when refused), then opens the
-// table for adding rows.
+// table for adding rows; the key is bound in both statements.
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table);
 // Stores the row begun with AddNew; "UPDATE ERROR [<table>]" when the database refuses it,
 // so a save never reports success for a row it lost.
@@ -107,33 +107,35 @@ void ReadColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Re
 
 // One member into its column of the row being added: a byte column takes the low eight
 // bits, an empty text stores null, a date without YYYYMMDD leaves the column unset.
+// 0 when the recordset refuses the value (see the database object's column writers).
 template <class Rec>
-void WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
-    if (c.link != ColumnLink::None || !c.field) return;
+int32_t WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
+    if (c.link != ColumnLink::None || !c.field) return 1;
     const FieldRef f = c.field(record);
     switch (c.type) {
         case ColumnType::Byte:
-            if (auto p = std::get_if<int32_t*>(&f)) db.SetColumnByte(rs, c.column, **p);
+            if (auto p = std::get_if<int32_t*>(&f)) return db.SetColumnByte(rs, c.column, **p);
             break;
         case ColumnType::Short:
         case ColumnType::Long:
-            if (auto p = std::get_if<int32_t*>(&f)) db.SetColumnLong(rs, c.column, **p);
+            if (auto p = std::get_if<int32_t*>(&f)) return db.SetColumnLong(rs, c.column, **p);
             break;
         case ColumnType::Double:
-            if (auto p = std::get_if<double*>(&f)) db.SetColumnDouble(rs, c.column, **p);
+            if (auto p = std::get_if<double*>(&f)) return db.SetColumnDouble(rs, c.column, **p);
             break;
         case ColumnType::Text:
         case ColumnType::Text256:
         case ColumnType::PaddedText:
-            if (auto p = std::get_if<std::string*>(&f)) db.SetColumnString(rs, c.column, **p);
+            if (auto p = std::get_if<std::string*>(&f)) return db.SetColumnString(rs, c.column, **p);
             break;
         case ColumnType::Date:
-            if (auto p = std::get_if<YMDDATA*>(&f)) db.SetColumnDate(rs, c.column, **p);
+            if (auto p = std::get_if<YMDDATA*>(&f)) return db.SetColumnDate(rs, c.column, **p);
             break;
         case ColumnType::DateText:
             if (auto p = std::get_if<WQDATETEXT*>(&f)) WriteDateText(db, rs, c.column, **p);
             break;
     }
+    return 1;
 }
 
 // Every column of a table at once, for the records kept whole in one row. Record may be

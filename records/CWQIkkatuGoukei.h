@@ -13,6 +13,7 @@
 #include "core/CWQUty.h"
 #include "model/YMDDATA.h"
 #include "model/IKKATUGOUKEI.h"
+#include "model/IKKATUMEISAI.h"
 
 namespace wq {
 
@@ -83,6 +84,62 @@ public:
     // Orders a method's list: the catch-all row last, the latest year first, rows by
     // date before rows carried in by counter, then the higher DataCounter first.
     void DataSort(int32_t method);
+    // Whether a line belongs to a row: by its service date within from..to when both
+    // were brought in by date, or by the row's counter when both were carried in.
+    static bool LineBelongs(const IKKATUMEISAI& line, int32_t from, int32_t to, int32_t rowKisyu,
+                            int32_t rowDataCounter);
+
+    // ----- Maintenance (CWQIkkatuGoukei_Edit.cpp) -----
+    // The first rows of a data set without totals: one empty row of the year per method,
+    // then the catch-all rows. Refused while either list holds a row.
+    void SetDefault(const YMDDATA* from, const YMDDATA* to);
+    // Starts the lists again from a new fiscal year: rows ending on or after its start
+    // go (their lines untied), an empty row of the year is added per method.
+    void AjustYmd(YMDDATA from, YMDDATA to);
+    // Adds a row to its method's list: the current year's row numbered 0, any other row
+    // a number no other row of the method has, the business's highest raised to it.
+    int32_t Insert(IKKATUGOUKEI* row);
+    // Unties the lines of the row at a position and removes it, except the catch-all row
+    // (0); 0 for no row there.
+    int32_t Delete(int32_t method, int32_t index);
+    void CalcAllData(int32_t method);
+    // Unties the lines of the row's method that name it by counter.
+    void InitMeisaiNendo(const IKKATUGOUKEI* row);
+    // Clears every line's share of its row and gives it the key of a line without a row.
+    int32_t InitCalcMeisaiData();
+    // Replaces the data set's stored rows of a method by the list's rows, the catch-all
+    // row left out. Runs inside the caller's transaction; a refused row names itself.
+    void Write(int32_t method);
+    // The year-end copy and the distribution over the detail lines are not part of this
+    // program: both refuse with an error.
+    void CopyData(YMDDATA from, YMDDATA to);
+    void CalcMeisaiData(int32_t method, IKKATUGOUKEI* row);
+
+    // ----- Checks and look-ups (CWQIkkatuGoukei_Check.cpp) -----
+    // Validity code of a new row (0 valid): its year, overlaps with the stored rows of
+    // its method (8, 18, 19), then DataCheck.
+    int32_t InsertCheck(const IKKATUGOUKEI* row);
+    // The same for the row kept at a position, which is not compared with itself.
+    int32_t UpdateCheck(const IKKATUGOUKEI* row, int32_t index);
+    // Validity code of a row's entries: 1, 2 months; 3 opening balance; 16 limit; 17, 5
+    // amount included; 6 excess carried; 7 recognised amount; 20 a line after its row.
+    int32_t DataCheck(const IKKATUGOUKEI* row);
+    // 1 when the stored row of the method with that counter ends before the date (an
+    // individual's: on or before it).
+    int32_t CheckIkkatuDataNendo(int32_t method, const YMDDATA* date, int32_t counter);
+    // 1 when a detail line of the method belongs to the row at the position.
+    int32_t IsExistData(int32_t method, int32_t index);
+    // 1 when a stored row by date (kind 0) covers the date, or a stored row carried in
+    // (kind 1) has the counter.
+    int32_t IsExistNendo(int32_t method, const YMDDATA* date, int32_t kind, int32_t counter);
+    // The stored row whose year covers the date, else the catch-all row.
+    IKKATUGOUKEI* GetDataPtrFromIndex(int32_t method, const YMDDATA* date) const;
+    // Captions "WYY.MM.DD～WYY.MM.DD predecessor" of the rows carried in, in list order.
+    const std::vector<std::string>& GetNendoString(int32_t method);
+    // The counter of the first row carried in with that caption; -1 when none.
+    int32_t GetIkkatuDataCounter(int32_t method, const std::string& caption) const;
+    // 1-based position among the rows carried in of the row with that counter; 0 when none.
+    int32_t GetNendoComboPosition(int32_t method, int32_t counter) const;
 
 private:
     using List = std::vector<std::unique_ptr<IKKATUGOUKEI>>;
@@ -90,6 +147,13 @@ private:
     int32_t CalcTukisuu(const IKKATUGOUKEI& row, bool current, const YMDDATA* from, const YMDDATA* to);
     const List* ListOf(int32_t method) const;
     List* ListOf(int32_t method);
+    // A row's list: every method other than 1 is filed in list 2.
+    List& ListOfRow(const IKKATUGOUKEI& row);
+    int32_t& MaxDataCounter(int32_t method);
+    bool IsCurrentYearRow(const IKKATUGOUKEI& row) const;
+    int32_t OverlapCheck(const IKKATUGOUKEI& row, const IKKATUGOUKEI* skip);
+    std::string NendoCaption(const IKKATUGOUKEI& row) const;
+    CWQIkkatuMeisai& Meisai() const;
 
     CWQDB* m_pDB = nullptr;
     CWQUty m_Uty;

@@ -26,15 +26,14 @@ constexpr double kShoukyakuTukisuu = 36.0;
 // yen of rounding for ever.
 constexpr double kHasuuGendo = 2.0;
 
-// Whether a line belongs to a row: by its service date within the row's year when both
-// were brought in by date, or by the row's counter when both were carried in.
-bool Belongs(const IKKATUMEISAI& line, int32_t from, int32_t to, int32_t rowKisyu, int32_t rowDataCounter) {
+}  // namespace
+
+bool CWQIkkatuGoukei::LineBelongs(const IKKATUMEISAI& line, int32_t from, int32_t to, int32_t rowKisyu,
+                                  int32_t rowDataCounter) {
     const int32_t kyouyou = line.KyouyouNengappi.ymd;
     if (line.KisyuchoubokakakuInputKubun == 0 && rowKisyu == 0) return kyouyou >= from && kyouyou <= to;
     return line.KisyuchoubokakakuInputKubun == 1 && rowKisyu == 1 && line.IkkatuGoukeiDataCounter == rowDataCounter;
 }
-
-}  // namespace
 
 double CWQIkkatuGoukei::GetSyutokukakakuGoukei(int32_t method, const YMDDATA* from, const YMDDATA* to, int32_t kind,
                                                int32_t rowKisyu, int32_t rowDataCounter) {
@@ -58,7 +57,7 @@ double CWQIkkatuGoukei::GetSyutokukakakuGoukei(int32_t method, const YMDDATA* fr
                 if (meisai.KasanJyouken(&line) != 1) continue;
                 if (keisanSiteibi == 0) throw CreateException(kNoKeisanSiteibi);
                 if (line.KisyuchoubokakakuInputKubun == 0 && line.KyouyouNengappi.ymd > keisanSiteibi) continue;
-                if (Belongs(line, f, t, rowKisyu, rowDataCounter)) add(line);
+                if (LineBelongs(line, f, t, rowKisyu, rowDataCounter)) add(line);
             }
         } else {
             // The lines' dates are filled first, so a line that belongs to a stored row by
@@ -73,7 +72,7 @@ double CWQIkkatuGoukei::GetSyutokukakakuGoukei(int32_t method, const YMDDATA* fr
                     const IKKATUGOUKEI& row = *(*list)[r];
                     for (int32_t i = 0; i < count; ++i) {
                         IKKATUMEISAI& line = *meisai.GetDataFromIndex(i);
-                        if (Belongs(line, row.NendoFrom.ymd, row.NendoTo.ymd, row.KisyuchoubokakakuInputKubun,
+                        if (LineBelongs(line, row.NendoFrom.ymd, row.NendoTo.ymd, row.KisyuchoubokakakuInputKubun,
                                     row.DataCounter)) {
                             line.SonotaFlag = 0;
                         }

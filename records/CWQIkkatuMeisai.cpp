@@ -44,24 +44,6 @@ void CWQIkkatuMeisai::DataSort(int32_t kind) {
     WQ_CATCH("DataSort()");
 }
 
-int32_t CWQIkkatuMeisai::Insert(const std::string&, const std::string&) { NotAvailable("Insert()"); }
-
-int32_t CWQIkkatuMeisai::Update(const std::string&, const std::string&, const std::string&) {
-    NotAvailable("Update()");
-}
-
-int32_t CWQIkkatuMeisai::Delete(const std::string&) { NotAvailable("Delete()"); }
-
-int32_t CWQIkkatuMeisai::ChangeCDLength(int32_t, int32_t, int32_t, int32_t) { NotAvailable("ChangeCDLength()"); }
-
-void CWQIkkatuMeisai::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
-
 void CWQIkkatuMeisai::CopyData(CVelkWndProcessingMsg*) { NotAvailable("CopyData()"); }
-
-void CWQIkkatuMeisai::AddCDLengthLeft(int32_t, int32_t) { NotAvailable("AddCDLengthLeft()"); }
-
-void CWQIkkatuMeisai::AddCDLengthRight(int32_t, int32_t) { NotAvailable("AddCDLengthRight()"); }
-
-void CWQIkkatuMeisai::AddCDLengthMid(int32_t, int32_t, int32_t) { NotAvailable("AddCDLengthMid()"); }
 
 }  // namespace wq

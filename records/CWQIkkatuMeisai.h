@@ -37,7 +37,11 @@ public:
     CWQHonsiten* GetHonsiten() const { return m_pHonsiten; }
     CWQBumon* GetBumon() const { return m_pBumon; }
 
+    // A new line with the next internal code and empty data (0 when the code is taken);
+    // a code longer than the table's longest is refused with an error.
     int32_t Insert(const std::string& code, const std::string& name) override;
+    // Recodes a line and its copy of the code; 0 when the old code is unknown or the new
+    // one taken by another line. The name is not kept: lines have none.
     int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
     int32_t Delete(const std::string& code) override;
     int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) override;
@@ -46,9 +50,12 @@ public:
     // has stops the read with "LOOKUP ERROR"; the lines' code length becomes that of the
     // last line, within the table's limits.
     void Read(CVelkWndProcessingMsg* progress) override;
+    // Replaces the data set's rows by the lines in array order, DataCounter their
+    // position. Runs inside the caller's transaction; a refused row names its line.
     void Write(CVelkWndProcessingMsg* progress) override;
     void ChangeKojinData() override {}
     void CopyData(CVelkWndProcessingMsg* progress) override;
+    // The widenings of the base, each line's copy of its code widened with it.
     void AddCDLengthLeft(int32_t before, int32_t after) override;
     void AddCDLengthRight(int32_t before, int32_t after) override;
     void AddCDLengthMid(int32_t before, int32_t after, int32_t position) override;
@@ -81,6 +88,9 @@ public:
 
 private:
     void ReadRow(CheckedColumnReader& reader, Block& block);
+    void WriteRow(CVelkDBARecordset* rs, Block& block, int32_t counter);
+    void CheckCodeRoom(const std::string& code) const;
+    void CopyCodesToData();
     const KANYOSAKI& Kanyosaki() const;
 
     CWQKanyosaki* m_pKanyosaki = nullptr;

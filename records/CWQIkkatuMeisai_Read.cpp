@@ -2,7 +2,6 @@
 // cost worked out on reading, and the condition under which a line counts into the
 // current fiscal year's totals. Amounts are yen; ratios percent.
 #include <cstdlib>
-#include <type_traits>
 
 #include "core/CWQYMDCalc.h"
 #include "core/CommonNumber.h"
@@ -12,33 +11,13 @@
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuMeisai.h"
+#include "records/IkkatuMeisaiLinks.h"
 
 namespace wq {
 
 namespace {
 
 const char kReadMessage[] = "一括資産情報を読込んでいます。";
-
-// Calls f(code member, pointer member) for every link of the kind a line holds.
-template <class F>
-void ForEachLink(IKKATUMEISAI& r, ColumnLink link, F f) {
-    if (link == ColumnLink::Honsiten) {
-        f(r.HonsitenCode, r.HonsitenRecord);
-        f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
-        for (auto& i : r.Idou) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
-    } else if (link == ColumnLink::Bumon) {
-        f(r.BumonCode, r.BumonRecord);
-        f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
-        for (auto& i : r.Idou) f(i.IdouBumonCode, i.IdouBumonRecord);
-    }
-}
-
-void SetLink(IKKATUMEISAI& r, ColumnLink link, const std::string* codeMember, CODEHEADER* record) {
-    ForEachLink(r, link, [&](std::string& code, auto*& pointer) {
-        using Target = std::remove_reference_t<decltype(*pointer)>;
-        if (&code == codeMember) pointer = static_cast<Target*>(record);
-    });
-}
 
 }  // namespace
 
@@ -103,7 +82,7 @@ void CWQIkkatuMeisai::ReadRow(CheckedColumnReader& reader, Block& block) {
                 } else if (!strict) {
                     linked = ResolveLink(table, naibu, *code);
                 }
-                SetLink(r, c.link, code, linked);
+                SetIkkatuLink(r, c.link, code, linked);
                 break;
             }
             default:

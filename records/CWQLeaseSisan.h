@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "records/CWQSisanCodeData.h"
 #include "model/LEASESISAN.h"
@@ -19,6 +20,15 @@ public:
     // asset of the same key, so the fixed assets are read first. A row whose asset type
     // does not exist is left out and named in a warning.
     void Read(CVelkWndProcessingMsg* progress) override;
+    // Replaces the data set's lease rows by the records; refuses, changing nothing, while a
+    // lease to be saved has no asset type.
+    void Write(CVelkWndProcessingMsg* progress) override;
+
+    // The record maintenance of the asset tables under the names callers of the lease
+    // table use; a new lease's data is all zero.
+    LEASESISAN GetLeaseSisanData(const std::string& key) const { return GetSisanData(key); }
+    int32_t SetLeaseSisanData(const std::string& key, const LEASESISAN& data) { return SetSisanData(key, data); }
+    void SetLeaseSisanDataDEF(LEASESISAN* data) const { SetSisanDataDEF(data); }
 
     // Orders: 1 key, 5 contract start, 6 first payment date; grouping 1 groups by asset
     // type first.
@@ -29,6 +39,7 @@ protected:
     const char* _fnSortKindError() const override;
     bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;
     const char* _fnAssetKindName() const override { return "リース資産"; }
+    const char* _fnDataName() const override { return "LEASESISAN"; }
 };
 
 }  // namespace wq

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "records/CWQSisanCodeData.h"
 #include "model/SHOUGAKUSISAN.h"
@@ -18,6 +19,19 @@ public:
     // Appends the data set's small-amount assets in key order; an unknown asset type
     // leaves the item without one.
     void Read(CVelkWndProcessingMsg* progress) override;
+    // Replaces the data set's small-amount rows by the records, items without an asset
+    // type included.
+    void Write(CVelkWndProcessingMsg* progress) override;
+
+    // The yearly total of the small-amount special rule: empty while the items put into
+    // service in the fiscal year cost no more than the limit (3,000,000 yen, or that
+    // share of it for a year of other than twelve months when prorate is 1), else the
+    // message naming the limit. Fiscal years wholly before 1 April 2006 are not checked.
+    std::string CheckGoukeiKingaku(int32_t prorate, const YMDDATA& from, const YMDDATA& to,
+                                   const YMDDATA& seturitu) const;
+    // An amount for messages: empty for 0, else right-aligned in 15 characters, with
+    // thousands separators unless width is less than the amount's digits.
+    static std::string _fnGetKingakuString(double amount, int32_t width);
 
     // Orders: 1 key, 2 acquisition date, 3 service date; the grouping is not used.
     void DataSort(int32_t kind, int32_t grouping) override;
@@ -26,6 +40,8 @@ protected:
     int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
     bool _fnIsSortKind(int32_t kind) const override { return kind == 1 || kind == 2 || kind == 5; }
     bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;
+    bool _fnKeepsRecordWithoutSisanSyurui() const override { return true; }
+    const char* _fnDataName() const override { return "SHOUGAKUSISAN"; }
 };
 
 }  // namespace wq

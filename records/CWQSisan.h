@@ -18,6 +18,9 @@ public:
     // made consistent for the engine. A row whose asset type does not exist is left out
     // and named in a warning.
     void Read(CVelkWndProcessingMsg* progress) override;
+    // Replaces the data set's fixed-asset rows by the records; refuses, changing nothing,
+    // while an asset to be saved has no asset type.
+    void Write(CVelkWndProcessingMsg* progress) override;
 
     // Orders: 1 key, 2 acquisition date, 3 service date; grouping 1 groups by asset type
     // first. Another order is refused; another grouping leaves the order as it is.
@@ -33,6 +36,11 @@ protected:
     int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
     bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;
     const char* _fnAssetKindName() const override { return "固定資産"; }
+    const char* _fnDataName() const override { return "SISAN"; }
+    // A new asset is depreciable, calculated for part of a year, dated in the newest era.
+    void _fnDataDefaults(SISAN& s) const override;
+    // An asset that is not retired carries no retirement date.
+    void _fnAfterSetData(SISAN& s) const override;
 
 private:
     int32_t m_CihouzeiTaiyouNennsuuFlag = 0;

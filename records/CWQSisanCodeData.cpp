@@ -91,33 +91,9 @@ int32_t CWQSisanCodeData::_fnSortComparaChecked(const CODEHEADER* earlier, const
     }
 }
 
-int32_t CWQSisanCodeData::Insert(const std::string&, const std::string&) { NotAvailable("Insert()"); }
-
-int32_t CWQSisanCodeData::Update(const std::string&, const std::string&, const std::string&) {
-    NotAvailable("Update()");
-}
-
-int32_t CWQSisanCodeData::Delete(const std::string&) { NotAvailable("Delete()"); }
-
-int32_t CWQSisanCodeData::ChangeCDLength(int32_t, int32_t, int32_t, int32_t) { NotAvailable("ChangeCDLength()"); }
-
 void CWQSisanCodeData::Read(CVelkWndProcessingMsg*) { NotAvailable("Read()"); }
 
 void CWQSisanCodeData::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
-
-void CWQSisanCodeData::AddCDLengthLeft(int32_t, int32_t) { NotAvailable("AddCDLengthLeft()"); }
-
-void CWQSisanCodeData::AddCDLengthRight(int32_t, int32_t) { NotAvailable("AddCDLengthRight()"); }
-
-void CWQSisanCodeData::AddCDLengthMid(int32_t, int32_t, int32_t) { NotAvailable("AddCDLengthMid()"); }
-
-int32_t CWQSisanCodeData::ChangeBunkatuCDLength(int32_t, int32_t, int32_t) {
-    NotAvailable("ChangeBunkatuCDLength()");
-}
-
-void CWQSisanCodeData::AddBunkatuCDLengthLeft(int32_t, int32_t) { NotAvailable("AddBunkatuCDLengthLeft()"); }
-
-void CWQSisanCodeData::AddBunkatuCDLengthRight(int32_t, int32_t) { NotAvailable("AddBunkatuCDLengthRight()"); }
 
 void CWQSisanCodeData::CopyData(CVelkWndProcessingMsg*, const YMDDATA&, const YMDDATA&) {
     NotAvailable("CopyData()");

@@ -1,7 +1,7 @@
 // What the fixed, lease and small-amount asset tables share: the link to the data set,
-// the asset key (code followed by split code), the end of the read frame and the sort
-// frame with its sort kinds. Their maintenance operations belong to the maintenance side
-// and refuse with a clear error in this program.
+// the asset key (code followed by split code), the read and write frames, the sort frame
+// with its sort kinds, record maintenance by key and the widening of asset and split
+// codes. Code lengths count CP932 bytes.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text/TrimRight.h"
+#include "core/text/WqFormat.h"
 #include "model/YMDDATA.h"
 #include "data/CWQCodeData.h"
 #include "model/RecordColumn.h"
@@ -31,24 +32,36 @@ public:
 
     // Key order is sort kind 1.
     void SortGaibuCode() override;
+    // A new asset under the key at the end of the array, with the next asset internal
+    // code and the table's defaults; 0 and no change when the key exists.
     int32_t Insert(const std::string& code, const std::string& name) override;
+    // Renames a record (key and name; its data and internal code stay); 0 when the old
+    // key is missing or another record has the new one.
     int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
+    // Removes the first record of the array under the key; 0 when the key is missing.
     int32_t Delete(const std::string& code) override;
-    int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) override;
     void Read(CVelkWndProcessingMsg* progress) override;
     void Write(CVelkWndProcessingMsg* progress) override;
     // Asset tables have nothing to change for an individual and copy nothing here; their
     // carry-forward is an operation of its own.
     void ChangeKojinData() override {}
     void CopyData(CVelkWndProcessingMsg*) override {}
+    // The widenings write the asset code into the data record and keep each key equal to
+    // that code followed by its split part. Every code is checked before the first one
+    // changes: a code that cannot be widened leaves the whole table as it was.
     void AddCDLengthLeft(int32_t before, int32_t after) override;
     void AddCDLengthRight(int32_t before, int32_t after) override;
+    // Position 0 widens on the left, before - 1 on the right, any other after that many
+    // characters of codes that all have before characters.
     void AddCDLengthMid(int32_t before, int32_t after, int32_t position) override;
 
     // ----- Added by the asset tables, in this order -----
+    // The split-code counterpart of ChangeCDLength: kind 0 zeros in front, 1 at the end.
     virtual int32_t ChangeBunkatuCDLength(int32_t before, int32_t after, int32_t kind);
     // Orders the array by the caller's order number and grouping (per table).
     virtual void DataSort(int32_t kind, int32_t grouping) = 0;
+    // An empty split code stays empty; the key then ends in after zeros (left) or in its
+    // zeros and the added ones (right).
     virtual void AddBunkatuCDLengthLeft(int32_t before, int32_t after);
     virtual void AddBunkatuCDLengthRight(int32_t before, int32_t after);
 
@@ -107,6 +120,15 @@ protected:
     void _fnReportSkippedRows() const;
     // What the warning calls the table's assets.
     virtual const char* _fnAssetKindName() const { return "資産"; }
+    // Whether an asset without its asset type is a complete record of the table: the
+    // engine cannot calculate a fixed asset or a lease without one.
+    virtual bool _fnKeepsRecordWithoutSisanSyurui() const { return false; }
+
+    // ----- Per data record, written once by CWQSisanTable -----
+    // A new block: header prepared, data record with the table's defaults.
+    virtual std::unique_ptr<CODEHEADER> _fnNewRecord() = 0;
+    virtual std::string& _fnSisanCode(CODEHEADER* record) = 0;
+    virtual std::string& _fnBunkatuCode(CODEHEADER* record) = 0;
 
     // The YYYYMMDD a date sort kind (2 or 5) compares.
     virtual int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const = 0;
@@ -120,6 +142,10 @@ protected:
 
 private:
     int32_t _fnSortComparaChecked(const CODEHEADER* earlier, const CODEHEADER* later, int32_t kind) const;
+    // Kind 0 left, 1 right, 2 after position characters.
+    void _fnWidenCodes(int32_t before, int32_t after, int32_t kind, int32_t position);
+    // Kind 0 left, 1 right.
+    void _fnWidenBunkatuCodes(int32_t before, int32_t after, int32_t kind);
 };
 
 // The typed part: blocks holding Data, and access to their data records.
@@ -139,6 +165,32 @@ public:
         auto b = std::make_unique<Block>();
         InitStruct(b.get());
         return b;
+    }
+
+    // A copy of the data record under the key; "NOT EXIST SISANCODE [key]" when the table
+    // has none.
+    Data GetSisanData(const std::string& key) const {
+        WQ_TRY { return *_fnExistingData(key); }
+        WQ_CATCH("GetSisanData()");
+    }
+    // Overwrites the data record under the key, with the same error; 1.
+    int32_t SetSisanData(const std::string& key, const Data& data) {
+        WQ_TRY {
+            Data* target = _fnExistingData(key);
+            *target = data;
+            _fnAfterSetData(*target);
+            return 1;
+        }
+        WQ_CATCH("SetSisanData()");
+    }
+    // A new asset's data: every member zero or empty, then the table's defaults.
+    void SetSisanDataDEF(Data* data) const {
+        WQ_TRY {
+            if (data == nullptr) throw CreateException(std::string("STRUCT POINTER ERROR[ ") + _fnDataName() + " ]");
+            *data = Data{};
+            _fnDataDefaults(*data);
+        }
+        WQ_CATCH("SetSisanDataDEF()");
     }
     // Appends a block at the end of the array; the maps follow at the end of the read.
     Block* AddBlock(std::unique_ptr<Block> block) { return AsBlock(AppendRecord(std::move(block))); }
@@ -167,9 +219,28 @@ protected:
     // The table's own rules for one row, after its columns and links and before it joins
     // the array; false leaves the row out of the table.
     virtual bool _fnReadRowRule(Block&, CVelkDBARecordset*) { return true; }
-    // Replaces the data key's rows by the blocks in array order, DataCounter from 0, each
-    // link stored as the linked record's internal code (empty for none).
+    // Replaces the data key's rows by the blocks in array order, DataCounter from 0 over
+    // the rows stored, each link stored as the linked record's internal code (empty for
+    // none). Records kept out of saving (HozonJogaiFlag 1) are passed over. Every record
+    // is checked before the first row is deleted: an asset without its asset type, where
+    // the table needs one, refuses the save by its code and the rows stay as they were.
+    // Opens no transaction: the data set's save holds one around every table.
     void WriteRows(CVelkWndProcessingMsg* progress, const std::string& message, const RecordTable<Data>& columns);
+
+    // Names the data record in errors ("SISAN").
+    virtual const char* _fnDataName() const = 0;
+    // The table's defaults over an all-zero data record.
+    virtual void _fnDataDefaults(Data&) const {}
+    // The table's rule after SetSisanData copied a record in.
+    virtual void _fnAfterSetData(Data&) const {}
+
+    std::unique_ptr<CODEHEADER> _fnNewRecord() override {
+        std::unique_ptr<Block> b = NewBlock();
+        SetSisanDataDEF(&b->DataRecord);
+        return b;
+    }
+    std::string& _fnSisanCode(CODEHEADER* record) override { return AsBlock(record)->DataRecord.SisanCode; }
+    std::string& _fnBunkatuCode(CODEHEADER* record) override { return AsBlock(record)->DataRecord.SisanBukatuCode; }
 
     static Block* AsBlock(CODEHEADER* r) { return static_cast<Block*>(r); }
     static const Data& DataOf(const CODEHEADER* r) { return static_cast<const Block*>(r)->DataRecord; }
@@ -179,6 +250,12 @@ protected:
 
 private:
     static size_t CodeWidth(const std::string& code);
+    Data* _fnExistingData(const std::string& key) const {
+        if (IsExist(key) != 1) throw CreateException(Format("NOT EXIST SISANCODE [%s]", key));
+        return GetDataFromCode(key);
+    }
+    // Throws naming every asset the save would lose, before anything is deleted.
+    void _fnCheckBeforeWrite() const;
     void ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block);
     void WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block, int32_t counter);
 };

@@ -20,6 +20,10 @@ namespace wq {
 
 namespace {
 
+const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
+                             "資産種類を設定してから保存してください。\n";
+const char kWriteMissingType[] = "\n資産コード[%s]　名称[%s]";
+
 // Calls f(code member, pointer member) for every link of the kind a record holds.
 template <class Data, class F>
 void ForEachLink(Data& r, ColumnLink link, F f) {
@@ -202,6 +206,41 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
     WQ_CATCH("Read()");
 }
 
+// The columns a record stores as 0 whatever its members hold: a declaration acquisition
+// date or month is kept only while its input kind says it was entered.
+template <class Data>
+bool StoredAsZero(const Data& r, const std::string& column) {
+    if constexpr (requires { r.SyutokuNengappiInputKubun; }) {
+        if (column.rfind("SyuruibetuMeisaiSyutokuNengappi", 0) == 0) return r.SyutokuNengappiInputKubun != 1;
+        if (column.rfind("SyutokuNengetu", 0) == 0 && column != "SyutokuNengetuInputKubun") {
+            return r.SyutokuNengetuInputKubun != 1;
+        }
+    }
+    return false;
+}
+
+template <class Data>
+bool KeptOutOfSaving(const Data& r) {
+    if constexpr (requires { r.HozonJogaiFlag; }) return r.HozonJogaiFlag == 1;
+    return false;
+}
+
+template <class Data>
+void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
+    if (_fnKeepsRecordWithoutSisanSyurui()) return;
+    std::string missing;
+    int32_t count = 0;
+    for (const auto& header : Records()) {
+        const Data& r = DataOf(header.get());
+        if (KeptOutOfSaving(r) || r.SisanSyuruiRecord != nullptr) continue;
+        ++count;
+        const std::string code = r.SisanBukatuCode.empty() ? r.SisanCode : r.SisanCode + "-" + r.SisanBukatuCode;
+        missing += Format(kWriteMissingType, code.empty() ? header->Code : code, r.SisanMeishou);
+    }
+    if (count == 0) return;
+    throw CreateException(Format(kWriteRefused, _fnAssetKindName(), count) + missing);
+}
+
 template <class Data>
 void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block,
                                    int32_t counter) {
@@ -209,9 +248,18 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
     Data& r = block.DataRecord;
     db.SetColumnLong(rs, "DataCounter", counter);
     for (const auto& c : columns.columns) {
+        if (StoredAsZero(r, c.column)) {
+            db.SetColumnByte(rs, c.column, 0);
+            continue;
+        }
         switch (c.link) {
             case ColumnLink::None:
-                WriteColumn(db, rs, c, r);
+                // Stored whole: the booking rule of transfers is a long in the row.
+                if (c.column == "IdouTukiKeijyou") {
+                    db.SetColumnLong(rs, c.column, r.IdouTukiKeijyou);
+                } else {
+                    WriteColumn(db, rs, c, r);
+                }
                 break;
             case ColumnLink::BlockNaibuCode:
                 db.SetColumnString(rs, c.column, block.NaibuCode);
@@ -223,13 +271,20 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 break;
             default: {
                 const FieldRef f = c.field(r);
-                auto codeMember = std::get_if<std::string*>(&f);
-                const CODEHEADER* linked = codeMember ? GetLinkRecord(r, c.link, *codeMember) : nullptr;
+                auto member = std::get_if<std::string*>(&f);
+                const std::string* code = member ? *member : nullptr;
+                const CODEHEADER* linked = code ? GetLinkRecord(r, c.link, code) : nullptr;
+                // Without a move the previous year's region is the region itself.
+                if constexpr (requires { r.TiikiZenkaiRecord; }) {
+                    if (code == &r.TiikiZenkaiCode && r.IdouUmu != 1) {
+                        code = &r.TiikiCode;
+                        linked = r.TiikiRecord;
+                    }
+                }
                 // A link the record keeps as its code only is found again by that code.
                 const CWQCodeData* table = LinkTable(c.link);
-                if (linked == nullptr && codeMember && !(*codeMember)->empty() && table &&
-                    table->IsExist(**codeMember)) {
-                    linked = table->GetDataPtr(**codeMember);
+                if (linked == nullptr && code && !code->empty() && table && table->IsExist(*code)) {
+                    linked = table->GetDataPtr(*code);
                 }
                 db.SetColumnString(rs, c.column, linked ? linked->NaibuCode : std::string());
                 break;
@@ -245,12 +300,22 @@ void CWQSisanTable<Data>::WriteRows(CVelkWndProcessingMsg* progress, const std::
     WQ_TRY {
         CVelkWndProgressCtrl* bar = StartProgress(progress, message);
         if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        _fnCheckBeforeWrite();
         DBRows rows;
         OpenTableForWrite(*GetDB(), rows, columns.table);
         int32_t counter = 0;
         for (const auto& header : Records()) {
+            Block& block = *AsBlock(header.get());
+            Data& r = block.DataRecord;
+            if (KeptOutOfSaving(r)) continue;
+            // A move needs two different regions; the record keeps what is stored.
+            if constexpr (requires { r.TiikiZenkaiRecord; }) {
+                if (r.TiikiRecord == nullptr || r.TiikiZenkaiRecord == nullptr || r.TiikiRecord == r.TiikiZenkaiRecord) {
+                    r.IdouUmu = 0;
+                }
+            }
             rows.rows->AddNew();
-            WriteRow(rows.get(), columns, *AsBlock(header.get()), counter++);
+            WriteRow(rows.get(), columns, block, counter++);
             StoreRow(rows, columns.table);
             StepProgress(bar);
         }

@@ -151,6 +151,7 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
                        {"SisanMeishou", "O'Brien 100% \"x\""},
                        {"KaiteiSyutokugaku", 1234567.5},
                        {"TaiyouNennsuu", 15},
+                       {"SisanSyuruiNaibuCode", "00000001"},
                        {"HonsitenNaibuCode", "99999999"}});
     table_.Read(nullptr);
     // A link kept as its code only is stored by the record that code names.
@@ -162,7 +163,7 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
     EXPECT_EQ(
         Rows("WqSisan", {"DataCounter", "SisanNaibuCode", "SisanCode", "HonsitenNaibuCode", "SisanSyuruiNaibuCode",
                          "IdouHonsitenNaibuCode2"}),
-        (std::vector<std::vector<std::string>>{{"0", "000000000001", "0003", "00000002", "", ""},
+        (std::vector<std::vector<std::string>>{{"0", "000000000001", "0003", "00000002", "00000001", ""},
                                                {"1", "000000000005", "0009", "00000001", "00000001", "00000002"}}));
 
     CFrameSisan back;

@@ -1,11 +1,12 @@
-// The common shape of the asset tables: keys, the end of a read, the sort frame and the
-// refusal of maintenance operations.
+// The common shape of the asset tables: keys, the end of a read, the sort frame, record
+// maintenance by key and the widening of asset and split codes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dataset/CWQData.h"
@@ -168,32 +169,210 @@ TEST_F(AssetTableTest, LeaseAndSmallAmountOrders) {
     EXPECT_EQ(Caught([&] { small.DataSort(4, 0); }).GetMessage(), "[NARABIJYUN]の内容が不正です。");
 }
 
-TEST_F(AssetTableTest, MaintenanceOperationsRefuseInsteadOfPretending) {
+// Each table's record as a caller fills it after Insert: code and split code.
+template <class Table>
+void Fill(Table& t, const std::string& key, const std::string& code, const std::string& bunkatu) {
+    auto d = t.GetSisanData(key);
+    d.SisanCode = code;
+    d.SisanBukatuCode = bunkatu;
+    t.SetSisanData(key, d);
+}
+
+template <class Table>
+std::vector<std::string> Codes(Table& t) {
+    std::vector<std::string> codes;
+    for (int32_t i = 0; i < t.GetDataCount(); ++i) {
+        const auto& d = *t.GetDataFromIndex(i);
+        codes.push_back(t.GetDataPtrFromIndex(i)->Code + "=" + d.SisanCode + "/" + d.SisanBukatuCode);
+    }
+    return codes;
+}
+
+TEST_F(AssetTableTest, RecordsAreInsertedRenamedAndDeletedByKey) {
     CWQSisan& t = *data.GetSisan();
-    AddSisan("0001", "");
-    t._fnEndRead();
+    EXPECT_EQ(t.Insert("000100", "机"), 1);
+    EXPECT_EQ(t.Insert("000200", "椅子"), 1);
+    EXPECT_EQ(t.Insert("000100", "棚"), 0) << "an existing key adds nothing";
+    ASSERT_EQ(t.GetDataCount(), 2);
+    EXPECT_EQ(t.GetDataPtr("000100")->NaibuCode, "000000000001");
+    EXPECT_EQ(t.GetDataPtr("000200")->NaibuCode, "000000000002");
+    EXPECT_EQ(t.GetDataPtr("000100")->Name, "机");
+
+    EXPECT_EQ(t.Update("000300", "000400", "x"), 0) << "a missing old key";
+    EXPECT_EQ(t.Update("000100", "000200", "x"), 0) << "a key another record has";
+    EXPECT_EQ(t.Update("000100", "000100", "机2"), 1);
+    EXPECT_EQ(t.GetDataPtr("000100")->Name, "机2");
+    SISAN* data1 = t.GetDataFromCode("000100");
+    EXPECT_EQ(t.Update("000100", "000300", "机3"), 1);
+    EXPECT_EQ(t.IsExist("000100"), 0);
+    EXPECT_EQ(t.GetDataFromCode("000300"), data1) << "the record keeps its data";
+    EXPECT_EQ(t.GetDataPtrFromNaibuCD("000000000001")->Code, "000300");
+
+    EXPECT_EQ(t.Delete("000100"), 0);
+    EXPECT_EQ(t.Delete("000300"), 1);
+    EXPECT_EQ(Keys(t), (std::vector<std::string>{"000200"}));
+    EXPECT_EQ(t.IsExistFromNaibuCode("000000000001"), 0);
+    EXPECT_EQ(t.Insert("000500", ""), 1);
+    EXPECT_EQ(t.GetDataPtr("000500")->NaibuCode, "000000000003");
+}
+
+TEST_F(AssetTableTest, NewRecordsStartFromEachTablesDefaults) {
+    CWQSisan& fixed = *data.GetSisan();
+    ASSERT_EQ(fixed.Insert("000100", ""), 1);
+    const SISAN& s = *fixed.GetDataFromCode("000100");
+    EXPECT_EQ(s.Shoukyakukubun, 1);
+    EXPECT_EQ(s.CyutoKeisanKubun, 1);
+    EXPECT_EQ(s.SyutokuNengappi, (YMDDATA{0, 5, 0, 0, 0})) << "the newest era, 令和";
+    EXPECT_EQ(s.KyouyouNengappi, (YMDDATA{0, 5, 0, 0, 0}));
+    EXPECT_EQ(s.SisanCode, "");
+
+    // A small-amount item reused after a delete starts clean, like a lease.
+    CWQShougakuSisan& small = *data.GetShougakuSisan();
+    ASSERT_EQ(small.Insert("000100", ""), 1);
+    SHOUGAKUSISAN filled = small.GetSisanData("000100");
+    filled.Syutokukakaku = 99000;
+    filled.SisanMeishou = "棚";
+    small.SetSisanData("000100", filled);
+    ASSERT_EQ(small.Delete("000100"), 1);
+    ASSERT_EQ(small.Insert("000100", ""), 1);
+    EXPECT_EQ(small.GetDataFromCode("000100")->Syutokukakaku, 0);
+    EXPECT_EQ(small.GetDataFromCode("000100")->SisanMeishou, "");
+    CWQLeaseSisan& lease = *data.GetLeaseSisan();
+    ASSERT_EQ(lease.Insert("000100", ""), 1);
+    EXPECT_EQ(lease.GetLeaseSisanData("000100").ShiharaiLease, 0);
+
+    EXPECT_EQ(Caught([&] { fixed.SetSisanDataDEF(nullptr); }).GetMessage(), "STRUCT POINTER ERROR[ SISAN ]");
+    EXPECT_EQ(Caught([&] { lease.SetLeaseSisanDataDEF(nullptr); }).GetMessage(),
+              "STRUCT POINTER ERROR[ LEASESISAN ]");
+}
+
+TEST_F(AssetTableTest, RecordDataIsCopiedInAndOutByKey) {
+    CWQSisan& t = *data.GetSisan();
+    ASSERT_EQ(t.Insert("000100", ""), 1);
+    SISAN s = t.GetSisanData("000100");
+    s.JyokyakuKubun = 0;
+    s.JyokyakuNengappi = YMDDATA{20230501, 5, 5, 5, 1};
+    s.KaiteiSyutokugaku = 500000;
+    EXPECT_EQ(t.SetSisanData("000100", s), 1);
+    EXPECT_EQ(t.GetDataFromCode("000100")->KaiteiSyutokugaku, 500000);
+    EXPECT_EQ(t.GetDataFromCode("000100")->JyokyakuNengappi, YMDDATA{}) << "not retired: no retirement date";
+    s.JyokyakuKubun = 1;
+    t.SetSisanData("000100", s);
+    EXPECT_EQ(t.GetDataFromCode("000100")->JyokyakuNengappi.ymd, 20230501);
+
+    CWQException e = Caught([&] { t.GetSisanData("000900"); });
+    EXPECT_EQ(e.GetMessage(), "NOT EXIST SISANCODE [000900]");
+    EXPECT_EQ(e.GetTrace(0).function, "GetSisanData()");
+    EXPECT_EQ(Caught([&] { data.GetLeaseSisan()->SetLeaseSisanData("000900", LEASESISAN{}); }).GetMessage(),
+              "NOT EXIST SISANCODE [000900]");
+}
+
+// Asset code 1234 with an empty split code (key 123400) and 5678 with split code 05.
+template <class Table>
+void CheckCodeWidenings(Table& t) {
     const struct {
-        const char* label;
-        std::function<void()> call;
+        int32_t kind, position;
+        std::vector<std::string> codes;
     } cases[] = {
-        {"Insert()", [&] { t.Insert("0002", ""); }},
-        {"Update()", [&] { t.Update("000100", "000200", ""); }},
-        {"Delete()", [&] { t.Delete("000100"); }},
-        {"Write()", [&] { t.Write(nullptr); }},
-        {"CopyData()", [&] { t.CopyData(nullptr, YMDDATA{}, YMDDATA{}); }},
-        {"ChangeCDLength()", [&] { t.ChangeCDLength(4, 6, 0, 0); }},
-        {"ChangeBunkatuCDLength()", [&] { t.ChangeBunkatuCDLength(2, 4, 0); }},
-        {"AddBunkatuCDLengthRight()", [&] { t.AddBunkatuCDLengthRight(2, 4); }},
+        {0, 0, {"00123400=001234/", "00567805=005678/05"}},
+        {1, 0, {"12340000=123400/", "56780005=567800/05"}},
+        {2, 2, {"12003400=120034/", "56007805=560078/05"}},
+        {2, 0, {"00123400=001234/", "00567805=005678/05"}},
+        {2, 3, {"12340000=123400/", "56780005=567800/05"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        CWQException e = Caught(c.call);
-        EXPECT_NE(e.GetMessage().find("not available"), std::string::npos) << e.GetMessage();
-        EXPECT_EQ(e.GetTrace(0).className, "CWQSisan");
-        EXPECT_EQ(e.GetTrace(0).function, c.label);
+        SCOPED_TRACE(::testing::Message() << t.GetRuntimeClassName() << " kind " << c.kind << " at " << c.position);
+        t.ClearData();
+        ASSERT_EQ(t.Insert("123400", ""), 1);
+        ASSERT_EQ(t.Insert("567805", ""), 1);
+        Fill(t, "123400", "1234", "");
+        Fill(t, "567805", "5678", "05");
+        EXPECT_EQ(t.ChangeCDLength(4, 6, c.kind, c.position), 1);
+        EXPECT_EQ(Codes(t), c.codes);
+        EXPECT_EQ(t.GetCodeLength(), 6);
+        // The maps follow the new keys.
+        EXPECT_EQ(t.GetDataFromCode(c.codes[1].substr(0, 8))->SisanBukatuCode, "05");
     }
-    EXPECT_EQ(t.GetDataCount(), 1);
-    EXPECT_EQ(t.GetDataPtrFromIndex(0)->Code, "000100");
+}
+
+TEST_F(AssetTableTest, AssetCodesWidenOnTheLeftRightOrInTheMiddleOfEveryTable) {
+    CheckCodeWidenings(*data.GetSisan());
+    CheckCodeWidenings(*data.GetLeaseSisan());
+    CheckCodeWidenings(*data.GetShougakuSisan());
+}
+
+TEST_F(AssetTableTest, ACodeThatCannotBeWidenedLeavesEveryCodeAsItWas) {
+    CWQSisan& t = *data.GetSisan();
+    t.SetCodeLength(4);
+    for (auto [key, code] : {std::pair{"000100", "0001"}, std::pair{"1234500", "12345"}, std::pair{"000300", "0003"}}) {
+        ASSERT_EQ(t.Insert(key, ""), 1);
+        Fill(t, key, code, "");
+    }
+    const std::vector<std::string> before = Codes(t);
+    CWQException e = Caught([&] { t.ChangeCDLength(4, 6, 2, 2); });
+    EXPECT_EQ(e.GetMessage(), "MAKE CODE ERROR [1234500][1234500]");
+    EXPECT_EQ(Codes(t), before) << "the code before the odd one is not widened either";
+    EXPECT_EQ(t.GetCodeLength(), 4);
+    EXPECT_EQ(t.IsExist("000100"), 1);
+
+    // A code that would outgrow its twelve bytes refuses a widening on either side too.
+    Fill(t, "1234500", "12345678901", "");
+    EXPECT_EQ(Caught([&] { t.ChangeCDLength(4, 6, 0, 0); }).GetMessage(), "MAKE CODE ERROR [1234500][1234500]");
+    EXPECT_EQ(t.GetDataFromCode("000100")->SisanCode, "0001");
+
+    const struct {
+        int32_t before, after, kind;
+        const char* message;
+    } refused[] = {
+        {3, 6, 0, "BEFORECODE LENGTH ERROR"},
+        {4, 13, 0, "AFTERCODE LENGTH ERROR"},
+        {4, 6, 3, "CODE KUBUN ERROR"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.message);
+        EXPECT_EQ(Caught([&] { t.ChangeCDLength(r.before, r.after, r.kind, 0); }).GetMessage(), r.message);
+    }
+    EXPECT_EQ(t.ChangeCDLength(6, 4, 0, 0), 0) << "codes are never cut";
+    EXPECT_EQ(t.ChangeCDLength(4, 4, 0, 0), 1);
+    EXPECT_EQ(Codes(t)[0], before[0]);
+}
+
+TEST_F(AssetTableTest, SplitCodesWidenOnTheLeftOrRight) {
+    const struct {
+        int32_t kind;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {0, {"12340000=1234/", "12340001=1234/0001"}},
+        {1, {"12340000=1234/", "12340100=1234/0100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CWQShougakuSisan& t = *data.GetShougakuSisan();
+        t.ClearData();
+        ASSERT_EQ(t.Insert("123400", ""), 1);
+        ASSERT_EQ(t.Insert("123401", ""), 1);
+        Fill(t, "123400", "1234", "");
+        Fill(t, "123401", "1234", "01");
+        EXPECT_EQ(t.ChangeBunkatuCDLength(2, 4, c.kind), 1);
+        EXPECT_EQ(Codes(t), c.codes);
+        EXPECT_EQ(t.GetBunkatuCodeLength(), 4);
+        EXPECT_EQ(t.IsExist(c.codes[1].substr(0, 8)), 1);
+    }
+    CWQShougakuSisan& t = *data.GetShougakuSisan();
+    EXPECT_EQ(Caught([&] { t.ChangeBunkatuCDLength(2, 4, 2); }).GetMessage(), "CODE KUBUN ERROR");
+    EXPECT_EQ(Caught([&] { t.ChangeBunkatuCDLength(1, 4, 0); }).GetMessage(), "BEFORECODE LENGTH ERROR");
+    EXPECT_EQ(Caught([&] { t.ChangeBunkatuCDLength(2, 5, 0); }).GetMessage(), "AFTERCODE LENGTH ERROR");
+    EXPECT_EQ(t.ChangeBunkatuCDLength(4, 2, 0), 0);
+    // A split code that would outgrow its four bytes stops the change before it starts.
+    EXPECT_EQ(Caught([&] { t.AddBunkatuCDLengthRight(2, 3); }).GetMessage(), "MAKE CODE ERROR [12340100][12340100]");
+    EXPECT_EQ(Codes(t), (std::vector<std::string>{"12340000=1234/", "12340100=1234/0100"}));
+}
+
+TEST_F(AssetTableTest, TheCarryForwardStillRefusesInsteadOfPretending) {
+    CWQSisan& t = *data.GetSisan();
+    CWQException e = Caught([&] { t.CopyData(nullptr, YMDDATA{}, YMDDATA{}); });
+    EXPECT_NE(e.GetMessage().find("not available"), std::string::npos) << e.GetMessage();
+    EXPECT_EQ(e.GetTrace(0).function, "CopyData()");
 }
 
 }  // namespace

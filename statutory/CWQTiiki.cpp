@@ -1,5 +1,5 @@
 // The declaration regions: construction, loading with the statements, and the
-// maintenance operations this program refuses.
+// carry-forward this program refuses.
 #include "statutory/CWQTiiki.h"
 
 #include <algorithm>
@@ -22,13 +22,6 @@ const char kReadMessage[] = "申告先地域情報を読込んでいます。";
 const char kReadZeimuShoushoMessage[] = "税務代理権限証書情報を読込んでいます。";
 const char kReadZeiHou3321Message[] = "税理士法第33条の2第1項情報を読込んでいます。";
 const char kReadZeiHou3322Message[] = "税理士法第33条の2第2項情報を読込んでいます。";
-
-constexpr int kHeadFlags = 16;
-
-std::array<int32_t*, kHeadFlags> HeadFlags(TIIKI& r) {
-    return {&r.PRFlag1, &r.PRFlag2,  &r.PRFlag3,  &r.PRFlag4,  &r.PRFlag5,  &r.PRFlag6,  &r.PRFlag7,  &r.PRFlag8,
-            &r.PRFlag9, &r.PRFlag10, &r.PRFlag11, &r.PRFlag12, &r.PRFlag13, &r.PRFlag14, &r.PRFlag15, &r.PRFlag16};
-}
 
 std::string EntryText(int32_t value, TiikiEntryKind kind) {
     switch (kind) {
@@ -73,9 +66,7 @@ void CWQTiiki::ReadRegion(CVelkDBARecordset* rs, TIIKI& r) {
     r.NaibuCode = ColumnText(db, rs, "TiikiNaibuCode");
     r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
     r.Name = ColumnText(db, rs, "Name");
-    const auto flags = HeadFlags(r);
-    for (int i = 0; i < kHeadFlags; ++i) *flags[static_cast<size_t>(i)] = ColumnByte(db, rs, Format("PRFlag%d", i + 1));
-    r.PRFlag16Zenkai = ColumnByte(db, rs, "PRFlag16Zenkai");
+    for (const TiikiFlagColumn& c : TiikiHeadFlagColumns()) r.*c.member = ColumnByte(db, rs, c.column);
     for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) r.PrInfo.*c.member = ColumnByte(db, rs, c.column);
     for (const TiikiSinkokushoColumn& c : TiikiSinkokushoColumns()) {
         r.Sinkokusho.*c.member = c.kind == TiikiEntryKind::Text ? ColumnText(db, rs, c.column)
@@ -182,28 +173,8 @@ void CWQTiiki::_ReadZeiHou3322(CVelkWndProcessingMsg* progress) {
     WQ_CATCH("_ReadZeiHou3322()");
 }
 
-// ----- Maintenance of the depreciation product -----
-
-int32_t CWQTiiki::Insert(const std::string&, const std::string&) { NotAvailable("Insert()"); }
-
-int32_t CWQTiiki::Update(const std::string&, const std::string&, const std::string&) { NotAvailable("Update()"); }
-
-int32_t CWQTiiki::Delete(const std::string&) { NotAvailable("Delete()"); }
-
-void CWQTiiki::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
+// ----- Carry-forward of the depreciation product -----
 
 void CWQTiiki::CopyData(CVelkWndProcessingMsg*, const YMDDATA&, const YMDDATA&) { NotAvailable("CopyData()"); }
-
-void CWQTiiki::AddFormEx(const std::string&, const std::string&) { NotAvailable("AddFormEx()"); }
-
-void CWQTiiki::DeleteFormEx(const std::string&, const std::string&) { NotAvailable("DeleteFormEx()"); }
-
-void CWQTiiki::AddPaper(const std::string&, const std::string&, const std::string&) { NotAvailable("AddPaper()"); }
-
-void CWQTiiki::DeletePaper(const std::string&, const std::string&, const std::string&) {
-    NotAvailable("DeletePaper()");
-}
-
-void CWQTiiki::CopyAllPrInfo(const std::string&) { NotAvailable("CopyAllPrInfo()"); }
 
 }  // namespace wq

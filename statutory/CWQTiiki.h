@@ -1,9 +1,10 @@
 // The declaration regions of one business's data set: the municipalities it declares its
 // depreciable assets to for fixed-asset tax, each a TIIKI record with the header of its
 // declaration, its print options and the tax-accountant statements attached to it. This
-// program loads them and refreshes the statements' shown values; region maintenance,
-// writing and carry-forward belong to the depreciation product and are refused here.
-// Code lengths count CP932 bytes.
+// table loads them, refreshes the statements' shown values, keeps them (regions, their
+// statements and pages, the declaration header) and writes them back inside the caller's
+// transaction; the carry-forward into the next year is refused here. Code lengths count
+// CP932 bytes.
 #pragma once
 
 #include <cstdint>
@@ -62,23 +63,57 @@ public:
     void ChangeKojinData() override {}
     void CopyData(CVelkWndProcessingMsg*) override {}
 
-    // ----- Maintenance of the depreciation product: "not available" -----
+    // ----- Maintenance (CWQTiiki_Edit.cpp); the table in memory only -----
+    // A new region with the next internal code, the default print options and an empty
+    // header; 0 when the code is taken.
     int32_t Insert(const std::string& code, const std::string& name) override;
+    // Renames a region; 0 when the old code is unknown or the new one is another region's.
+    // Internal code, statements and position stay.
     int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
+    // Frees the region with its statements; 0 for an unknown code. Its rows go at the next
+    // Write.
     int32_t Delete(const std::string& code) override;
-    void Write(CVelkWndProcessingMsg* progress) override;
-    void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& carryDate, const YMDDATA& newYearStart);
+    // Attaches a new, empty statement of that form id and refreshes it.
     void AddFormEx(const std::string& code, const std::string& formId);
     void DeleteFormEx(const std::string& code, const std::string& formId);
+    // Adds a page of two empty continuation entries to the region's "SOZ050" or "SOZ040".
     void AddPaper(const std::string& code, const std::string& formId, const std::string& text);
-    void DeletePaper(const std::string& code, const std::string& formId, const std::string& text);
+    // Removes page `page` (from 0) of the region's "SOZ050" or "SOZ040"; the only page
+    // stays, a page the statement does not have is "PAGEINDEX ERROR".
+    void DeletePaper(const std::string& code, const std::string& formId, const std::string& text, int32_t page);
+    // The region's print options into every region, itself included.
     void CopyAllPrInfo(const std::string& code);
+    SINKOKUSHO GetSinkokushoData(const std::string& code) const;
+    // Every entry of the header but ShichousonCode, which the region keeps.
+    void SetSinkokushoData(const std::string& code, const SINKOKUSHO& sinkokusho);
+    // Takes over the business's own data: the owner's address, names, phones and the like,
+    // with the input modes of those entries set back to "0" (taken over, not entered).
+    void SetSinkokushoData(const std::string& code, const SINKOKUSHO_OWNER& owner);
+    // The header of a new region: every entry empty, HonKubun "1".
+    static void SetSinkokushoDataDEF(SINKOKUSHO& sinkokusho);
+    void GetDefaultPrInfo(TIIKI_PRINFO& prInfo) const { prInfo = m_DefaultPrInfo; }
+
+    // ----- Writing (CWQTiiki_Write.cpp) -----
+    // Replaces the business's rows of WqTiiki and of the nine statement tables with the
+    // regions and statements in memory, regions numbered 0, 1, 2 ... in table order.
+    // Starts no transaction: the caller holds one and rolls it back when this throws,
+    // with an error naming the table and, for a row, the region's code.
+    void Write(CVelkWndProcessingMsg* progress) override;
+
+    // ----- Carry-forward of the depreciation product: "not available" -----
+    void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& carryDate, const YMDDATA& newYearStart);
 
 private:
     void ReadRegion(CVelkDBARecordset* rs, TIIKI& region);
     void _ReadZeimuShousho(CVelkWndProcessingMsg* progress);
     void _ReadZeiHou3321(CVelkWndProcessingMsg* progress);
     void _ReadZeiHou3322(CVelkWndProcessingMsg* progress);
+    void WriteRegion(CVelkDBARecordset* rs, const TIIKI& region, int32_t counter);
+    void WriteStatements(const TIIKI& region, CVelkWndProcessingMsg* progress);
+    // The region of that code, "NOT EXIST TIIKI CODE" for none.
+    TIIKI& FindRegion(const std::string& code) const;
+    // Within the table's code lengths, which the next load insists on.
+    bool IsCodeInLimits(const std::string& code) const;
 
     // The client's name as the statements show it when nothing was entered.
     std::string MakeIraiMeishou(const SINKOKUSHO& s);

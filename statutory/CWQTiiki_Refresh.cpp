@@ -9,6 +9,7 @@
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "statutory/CWQTiiki.h"
+#include "statutory/TiikiColumns.h"
 
 namespace wq {
 
@@ -30,18 +31,7 @@ std::array<const std::string*, 3> AccountantPhones(const SINKOKUSHO& s) {
     return {&s.CmUDRO_ZeirisiTel1, &s.CmUDRO_ZeirisiTel2, &s.CmUDRO_ZeirisiTel3};
 }
 
-// The number the text begins with; no digits give 0. Far too many digits stop growing
-// instead of overflowing.
-int32_t LeadingDigits(const std::string& text) {
-    int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        if (value < 100000000) value = value * 10 + (c - '0');
-    }
-    return static_cast<int32_t>(value);
-}
-
-std::string EraFullName(const std::string& eraText) { return GetEraString(LeadingDigits(eraText), kEraFullName); }
+std::string EraFullName(const std::string& eraText) { return GetEraString(TiikiLeadingDigits(eraText), kEraFullName); }
 
 }  // namespace
 
@@ -130,15 +120,15 @@ std::string CWQTiiki::MakeNenbunText(int32_t kind, const std::string& fromEra, c
             for (const std::string* t : {&fromEra, &fromYear, &fromMonth, &fromDay, &toEra, &toYear, &toMonth, &toDay})
                 if (t->empty()) return std::string();
             auto date = [](const std::string& era, const std::string& y, const std::string& m, const std::string& d) {
-                return Format("%s%2d年%2d月%2d日", EraFullName(era), LeadingDigits(y), LeadingDigits(m),
-                              LeadingDigits(d));
+                return Format("%s%2d年%2d月%2d日", EraFullName(era), TiikiLeadingDigits(y), TiikiLeadingDigits(m),
+                              TiikiLeadingDigits(d));
             };
             return "自 " + date(fromEra, fromYear, fromMonth, fromDay) + "　　　至 " +
                    date(toEra, toYear, toMonth, toDay);
         }
         case 1:
             if (fromEra.empty() || fromYear.empty()) return std::string();
-            return Format("%s%2d年分", EraFullName(fromEra), LeadingDigits(fromYear));
+            return Format("%s%2d年分", EraFullName(fromEra), TiikiLeadingDigits(fromYear));
         case 2:
             return freeText;
         default:

@@ -1,12 +1,11 @@
 // The declaration regions as the data set loads them: rows in their stored order with
 // the header's conversions, the code length of the last region, the statements attached
 // to their regions (orphans and duplicates included), the statements' shown values, the
-// period texts of the certificate and the maintenance this program refuses.
+// period texts of the certificate and the carry-forward this program refuses.
 #include "statutory/CWQTiiki.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -407,27 +406,9 @@ TEST(CWQTiikiNenbunTextTest, PeriodTextsByKind) {
     }
 }
 
-TEST(CWQTiikiMaintenanceTest, TheDepreciationProductsEditsAreRefused) {
+TEST(CWQTiikiMaintenanceTest, TheCarryForwardIsRefused) {
     CWQTiiki table;
-    const std::vector<std::function<void()>> edits = {
-        [&] { table.Insert("01", "a"); },
-        [&] { table.Update("01", "02", "a"); },
-        [&] { table.Delete("01"); },
-        [&] { table.Write(nullptr); },
-        [&] { table.CopyData(nullptr, YMDDATA{}, YMDDATA{}); },
-        [&] { table.AddFormEx("01", "SOZ050"); },
-        [&] { table.DeleteFormEx("01", "SOZ050"); },
-        [&] { table.AddPaper("01", "SOZ050", ""); },
-        [&] { table.DeletePaper("01", "SOZ050", ""); },
-        [&] { table.CopyAllPrInfo("01"); },
-    };
-    for (const auto& edit : edits) EXPECT_NE(ErrorOf(edit).find("is not available"), std::string::npos);
-    // What a new region would print.
-    const TIIKI_PRINFO defaults = table.GetDefaultPrInfo();
-    EXPECT_EQ(defaults.MeisaiZanzonrituHyouji, 2);
-    EXPECT_EQ(defaults.KazeiGoukeiZero, 0);
-    EXPECT_EQ(defaults.KazeiZeroKubun, 0);
-    EXPECT_EQ(defaults.MeisaiTekiyou, 1);
+    EXPECT_NE(ErrorOf([&] { table.CopyData(nullptr, YMDDATA{}, YMDDATA{}); }).find("is not available"), std::string::npos);
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST(StatutoryColumnsTest, EveryListMatchesItsTable) {
 TEST(StatutoryColumnsTest, TheRegionReaderTakesEveryColumnOfItsTable) {
     std::map<std::string, WqColumnType> read = {
         {"TiikiNaibuCode", WqColumnType::Text}, {"Code", WqColumnType::Text}, {"Name", WqColumnType::Text},
-        {"PRFlag16Zenkai", WqColumnType::Byte}, {"JigyoukaisiYMD", WqColumnType::Date}};
-    for (int n = 1; n <= 16; ++n) read["PRFlag" + std::to_string(n)] = WqColumnType::Byte;
+        {"JigyoukaisiYMD", WqColumnType::Date}};
+    for (const TiikiFlagColumn& c : TiikiHeadFlagColumns()) EXPECT_TRUE(read.emplace(c.column, WqColumnType::Byte).second);
     for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) EXPECT_TRUE(read.emplace(c.column, WqColumnType::Byte).second);
     for (const TiikiSinkokushoColumn& c : TiikiSinkokushoColumns()) {
         const WqColumnType type = c.kind == TiikiEntryKind::Text ? WqColumnType::Text : WqColumnType::Byte;

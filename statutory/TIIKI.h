@@ -104,6 +104,12 @@ struct SINKOKUSHO {
     std::string DaiYakusyoku;
 };
 
+// The business's own data offered to a region's header: a block of its own type, so that
+// taking it over is never mistaken for storing a header the person edited.
+struct SINKOKUSHO_OWNER {
+    SINKOKUSHO Sinkokusho;
+};
+
 // The print options of the region's declaration and detail lists.
 struct TIIKI_PRINFO {
     int32_t KazeiSinkokuNendo = 0;

@@ -1,4 +1,4 @@
-// The WqTiiki column lists of the declaration header and the print options.
+// The WqTiiki column lists of the head flags, the declaration header and the print options.
 #include "statutory/TiikiColumns.h"
 
 namespace wq {
@@ -8,6 +8,7 @@ namespace {
 using K = TiikiEntryKind;
 using S = SINKOKUSHO;
 using P = TIIKI_PRINFO;
+using T = TIIKI;
 
 }  // namespace
 
@@ -119,6 +120,27 @@ const std::array<TiikiPrInfoColumn, 19>& TiikiPrInfoColumns() {
         {"KazeiZeroKubun", &P::KazeiZeroKubun, 0},
         {"MeisaiKazeiGaku", &P::MeisaiKazeiGaku, 1},
         {"MeisaiTekiyou", &P::MeisaiTekiyou, 1},
+    }};
+    return columns;
+}
+
+int32_t TiikiLeadingDigits(const std::string& text) {
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        if (value < 100000000) value = value * 10 + (c - '0');
+    }
+    return static_cast<int32_t>(value);
+}
+
+const std::array<TiikiFlagColumn, 17>& TiikiHeadFlagColumns() {
+    static const std::array<TiikiFlagColumn, 17> columns = {{
+        {"PRFlag1", &T::PRFlag1},   {"PRFlag2", &T::PRFlag2},   {"PRFlag3", &T::PRFlag3},
+        {"PRFlag4", &T::PRFlag4},   {"PRFlag5", &T::PRFlag5},   {"PRFlag6", &T::PRFlag6},
+        {"PRFlag7", &T::PRFlag7},   {"PRFlag8", &T::PRFlag8},   {"PRFlag9", &T::PRFlag9},
+        {"PRFlag10", &T::PRFlag10}, {"PRFlag11", &T::PRFlag11}, {"PRFlag12", &T::PRFlag12},
+        {"PRFlag13", &T::PRFlag13}, {"PRFlag14", &T::PRFlag14}, {"PRFlag15", &T::PRFlag15},
+        {"PRFlag16", &T::PRFlag16}, {"PRFlag16Zenkai", &T::PRFlag16Zenkai},
     }};
     return columns;
 }

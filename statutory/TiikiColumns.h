@@ -1,6 +1,6 @@
-// The columns of WqTiiki that land in a region's declaration header and print options,
-// with the conversion each byte column takes on its way into text. Listed once for the
-// reader, the defaults of a new region and the tests.
+// The columns of WqTiiki that land in a region's head flags, declaration header and print
+// options, with the conversion each byte column takes on its way into text. Listed once
+// for the reader, the writer, the defaults of a new region and the tests.
 #pragma once
 
 #include <array>
@@ -37,5 +37,18 @@ struct TiikiPrInfoColumn {
 };
 
 const std::array<TiikiPrInfoColumn, 19>& TiikiPrInfoColumns();
+
+struct TiikiFlagColumn {
+    const char* column;
+    int32_t TIIKI::*member;
+};
+
+// PRFlag1 to PRFlag16, then PRFlag16Zenkai: byte columns, each a flag of the head.
+const std::array<TiikiFlagColumn, 17>& TiikiHeadFlagColumns();
+
+// The number a text of the header begins with, 0 when it begins with no digit; far too
+// many digits stop growing instead of overflowing. A flag entry goes back into its byte
+// column as this number, and the period texts read their era and dates by it.
+int32_t TiikiLeadingDigits(const std::string& text);
 
 }  // namespace wq

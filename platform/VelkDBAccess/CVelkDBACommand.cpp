@@ -75,7 +75,7 @@ int32_t CVelkDBACommand::Open(CVelkDBARecordset** out, const std::string& sql, i
     }
     sqlite3_stmt* st = nullptr;
     sqlite3* db = nullptr;
-    if (!session_->Prepare(sql, &st, &db)) {
+    if (!session_->Prepare(sql, &st, &db, &parameters_)) {
         parameters_.clear();
         return 0;
     }
@@ -89,7 +89,7 @@ int32_t CVelkDBACommand::Open(CVelkDBARecordset** out, const std::string& sql, i
 int32_t CVelkDBACommand::Execute(const std::string& sql, int32_t) {
     sqlite3_stmt* st = nullptr;
     sqlite3* db = nullptr;
-    if (!session_->Prepare(sql, &st, &db)) {
+    if (!session_->Prepare(sql, &st, &db, &parameters_)) {
         parameters_.clear();
         return 0;
     }

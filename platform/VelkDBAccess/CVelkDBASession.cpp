@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 // GCC 12 warns about uninitialised members deep inside the standard regex compiler, a known
@@ -21,12 +22,23 @@ namespace wq {
 namespace {
 
 // The data key of a statement on a data set's tables: the integer of its first
-// "VqDataKey=" condition (blanks allowed around "=").
-bool FindDataKey(const std::string& sql, int64_t& key) {
+// "VqDataKey=" condition (blanks allowed around "="), or the integer bound to it when the
+// condition names a placeholder ("?" counted from the statement's start, or "?N").
+bool FindDataKey(const std::string& sql, const std::map<int32_t, VelkDBAValue>* parameters, int64_t& key) {
     static const std::regex kKey(R"((?:^|[^A-Za-z0-9_])VqDataKey\s*=\s*(-?[0-9]{1,18})(?![0-9]))");
+    static const std::regex kBoundKey(R"((?:^|[^A-Za-z0-9_])VqDataKey\s*=\s*\?([0-9]{0,4})(?![0-9]))");
     std::smatch m;
-    if (!std::regex_search(sql, m, kKey)) return false;
-    key = std::stoll(m[1].str());
+    if (std::regex_search(sql, m, kKey)) {
+        key = std::stoll(m[1].str());
+        return true;
+    }
+    if (parameters == nullptr || !std::regex_search(sql, m, kBoundKey)) return false;
+    const auto at = static_cast<size_t>(m.position(1)) - 1;
+    const int32_t index = m[1].length() > 0 ? std::stoi(m[1].str())
+                                            : static_cast<int32_t>(std::count(sql.begin(), sql.begin() + at, '?')) + 1;
+    const auto it = parameters->find(index);
+    if (it == parameters->end() || it->second.kind != VelkDBAValue::Kind::Integer) return false;
+    key = it->second.integer;
     return true;
 }
 
@@ -89,7 +101,8 @@ std::filesystem::path CVelkDBASession::DataSetPath(int64_t dataKey) const {
     return XqCatalogue::DataSetPath(database_.id, dataKey);
 }
 
-int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection) {
+int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection,
+                                 const std::map<int32_t, VelkDBAValue>* parameters) {
     *out = nullptr;
     *connection = nullptr;
     auto prepareOn = [&](sqlite3* db) -> int {
@@ -114,7 +127,7 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
     // What the master does not hold is a data set's table.
     if (message.rfind("no such table", 0) != 0) return VelkDBAFail(kEVB040, message);
     int64_t key = 0;
-    if (!FindDataKey(sql, key)) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey: " + message);
+    if (!FindDataKey(sql, parameters, key)) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey: " + message);
     std::string error;
     const char* code = kEVB080;
     sqlite3* db = DataSetConnection(key, code, error);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/VelkDBAValue.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 
 struct sqlite3;
@@ -34,8 +35,10 @@ public:
     const XqDatabaseInfo& Database() const { return database_; }
 
     // Prepares one statement on the connection it belongs to. On failure returns 0 with the
-    // error info set and *out null.
-    int32_t Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection);
+    // error info set and *out null. A statement whose data key is a placeholder finds the
+    // data set by the value the parameters bind to it.
+    int32_t Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection,
+                    const std::map<int32_t, VelkDBAValue>* parameters = nullptr);
 
     // Where the data set of that key keeps its tables.
     std::filesystem::path DataSetPath(int64_t dataKey) const;

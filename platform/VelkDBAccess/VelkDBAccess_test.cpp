@@ -239,6 +239,34 @@ TEST_F(VelkDBAccessTest, ATransactionOverTheMasterAndADataSetEndsInBoth) {
     EXPECT_EQ(status, 1);
 }
 
+TEST_F(VelkDBAccessTest, AStatementFindsItsDataSetByTheKeyBoundToIt) {
+    AddBumon("01", "本社");
+    AddBumon("02", "");
+    TarnPtr<CVelkDBACommand> cmd = Command();
+    cmd->SetParameterString(1, "01");
+    cmd->SetParameterLong(2, key_);
+    ASSERT_EQ(cmd->Execute("DELETE FROM WqBumon WHERE Code = ? AND VqDataKey = ?", 0), 1);
+    EXPECT_EQ(Count("WqBumon"), 1);
+    cmd->SetParameterLong(1, key_);
+    ASSERT_EQ(cmd->Execute("DELETE FROM WqBumon WHERE VqDataKey=?1", 0), 1);
+    EXPECT_EQ(Count("WqBumon"), 0);
+
+    // Rows added through a recordset opened with the bound key land in that data set.
+    TarnPtr<CVelkDBARecordset> add;
+    cmd->SetParameterLong(1, key_);
+    ASSERT_EQ(cmd->Open(add.out(), "SELECT * FROM WqBumon WHERE VqDataKey=?", 0, 0), 1);
+    ASSERT_EQ(add->AddNew(), 1);
+    add->SetLong("VqDataKey", static_cast<int32_t>(key_), 0);
+    add->SetString("Code", "03", 0);
+    ASSERT_EQ(add->Update(), 1);
+    EXPECT_EQ(Count("WqBumon"), 1);
+
+    // A key bound as text names no data set.
+    cmd->SetParameterString(1, std::to_string(key_));
+    EXPECT_EQ(cmd->Execute("DELETE FROM WqBumon WHERE VqDataKey=?", 0), 0);
+    EXPECT_EQ(Count("WqBumon"), 1);
+}
+
 TEST_F(VelkDBAccessTest, RefusedStatementsAndCallsSayWhy) {
     struct Case {
         const char* what;

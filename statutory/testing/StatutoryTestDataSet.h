@@ -54,6 +54,14 @@ public:
         st.Step();
     }
 
+    // A statement of the test's own on the data set's file, such as a trigger that
+    // refuses a row.
+    void Execute(const std::string& sql) {
+        XqSqliteDb file = File();
+        XqSqliteStmt st(file.get(), sql);
+        st.Step();
+    }
+
     int64_t Count(const std::string& table, const std::string& where = "1=1") {
         XqSqliteDb file = File();
         XqSqliteStmt st(file.get(), "SELECT COUNT(*) FROM " + table + " WHERE " + where);

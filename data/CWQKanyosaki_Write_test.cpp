@@ -1,0 +1,287 @@
+// The business settings writer on a real data-set file: every column of the settings
+// row and the info tables saved inside the caller's transaction and read back into a
+// fresh object, what the stored row holds for bytes, empty texts and unset dates, the
+// four label-printer rows, and the errors that name the table.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/CWQYMDCalc.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+#include "data/CWQKanyosaki.h"
+#include "data/TableTestFixture.h"
+
+namespace wq {
+namespace {
+
+YMDDATA Ymd(int32_t ymd) {
+    YMDDATA d;
+    d.ymd = ymd;
+    CWQYMDCalc().SetWareki(&d);
+    return d;
+}
+
+// Calls f(table, area) for the settings row and every info area, the four label-printer
+// slots one by one.
+template <class F>
+void ForEachArea(KANYOSAKI& k, F f) {
+    f(KanyosakiColumns(), k);
+    f(KensakujoukenColumns(), k.Kensakujouken);
+    f(ShougakuInfoColumns(), k.ShougakuInfo);
+    f(JyokyosaimuInfoColumns(), k.JyokyosaimuInfo);
+    f(GetujiLeaseInfoColumns(), k.GetujiLeaseInfo);
+    f(LeaseSaimuHensaiyoteiInfoColumns(), k.LeaseSaimuHensaiyoteiInfo);
+    f(LeaseBukkenDaichoInfoColumns(), k.LeaseBukkenDaichoInfo);
+    f(ShiwakeDataColumns(), k.ShiwakeData);
+    for (auto& slot : k.TepraPrint) f(TepraPrintColumns(), slot);
+    f(GetugakuInfoColumns(), k.GetugakuInfo);
+    f(ShoukyakuyoteiInfoColumns(), k.ShoukyakuyoteiInfo);
+    f(KicyuSyutokuInfoColumns(), k.KicyuSyutokuInfo);
+    f(KicyuJyokyakukuInfoColumns(), k.KicyuJyokyakukuInfo);
+    f(GensonInfoColumns(), k.GensonInfo);
+}
+
+// A value of its own in every column, each within its type and room: bytes 1..250,
+// longs beyond a byte, doubles with a fraction, texts with a two-byte character where
+// the room allows, dates with their era fields.
+void FillEveryColumn(KANYOSAKI& k) {
+    int32_t n = 0;
+    ForEachArea(k, [&n](const auto& table, auto& area) {
+        for (const auto& c : table.columns) {
+            if (c.link != ColumnLink::None || !c.field) continue;
+            ++n;
+            const FieldRef f = c.field(area);
+            if (auto number = std::get_if<int32_t*>(&f)) {
+                **number = c.type == ColumnType::Byte ? n % 250 + 1 : n * 1000 + 7;
+            } else if (auto real = std::get_if<double*>(&f)) {
+                **real = n + 0.25;
+            } else if (auto text = std::get_if<std::string*>(&f)) {
+                const std::string digits = std::to_string(n);
+                **text = c.size >= 9 ? "名" + digits + "号" : digits;
+                ASSERT_LT(Cp932Width(**text), static_cast<size_t>(c.size)) << table.table << "." << c.column;
+            } else if (auto date = std::get_if<YMDDATA*>(&f)) {
+                **date = Ymd((2000 + n % 30) * 10000 + (n % 12 + 1) * 100 + n % 28 + 1);
+            } else {
+                ADD_FAILURE() << "no filler for " << table.table << "." << c.column;
+            }
+        }
+    });
+}
+
+// Two records compared column by column, through the same tables that read and write them.
+void ExpectSameColumns(KANYOSAKI& expected, KANYOSAKI& actual) {
+    std::vector<std::string> want;
+    std::vector<std::string> got;
+    const auto text = [](const FieldRef& f) -> std::string {
+        if (auto number = std::get_if<int32_t*>(&f)) return std::to_string(**number);
+        if (auto real = std::get_if<double*>(&f)) return Format("%.4f", **real);
+        if (auto value = std::get_if<std::string*>(&f)) return "'" + **value + "'";
+        if (auto date = std::get_if<YMDDATA*>(&f)) {
+            const YMDDATA& d = **date;
+            return Format("%d %d/%d/%d/%d", d.ymd, d.era, d.year, d.month, d.day);
+        }
+        return "?";
+    };
+    const auto collect = [&text](std::vector<std::string>& out) {
+        return [&out, &text](const auto& table, auto& area) {
+            for (const auto& c : table.columns) {
+                if (c.link != ColumnLink::None || !c.field) continue;
+                out.push_back(table.table + "." + c.column + " = " + text(c.field(area)));
+            }
+        };
+    };
+    ForEachArea(expected, collect(want));
+    ForEachArea(actual, collect(got));
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]);
+}
+
+class CWQKanyosakiWriteTest : public TableTestFixture {
+protected:
+    void SetUp() override {
+        TableTestFixture::SetUp();
+        Master(*db_);
+        k_.SetDB(db_.get());
+    }
+
+    // A corporation with a twelve-month year: the reader keeps CyukanCalcKubun 1 or 2.
+    static void Master(CWQDB& db) {
+        DATAMANAGE& m = *db.GetDataManage();
+        m.HojinKojinKubun = 1;
+        m.JigyonendoFrom = Ymd(20230401);
+        m.JigyonendoTo = Ymd(20240331);
+    }
+
+    void WriteCommitted() {
+        db_->StartTransaction();
+        k_.Write();
+        db_->Commit();
+    }
+
+    // What a later load of the data set reads, on a connection of its own.
+    void ReadBack(CWQKanyosaki& fresh) {
+        reader_ = OpenDB(key_);
+        Master(*reader_);
+        fresh.SetDB(reader_.get());
+        fresh.Read();
+    }
+
+    KANYOSAKI& K() { return *k_.GetData(); }
+
+    CWQKanyosaki k_;
+    std::unique_ptr<CWQDB> reader_;
+};
+
+const char* const kInfoTables[] = {
+    "WqKensakujouken",      "WqShougakuInfo",     "WqJyokyosaimuInfo",     "WqGetujiLeaseInfo",
+    "WqLeaseSaimuHensaiyoteiInfo", "WqLeaseBukkenDaichoInfo", "WqShiwakeData", "WqGetugakuInfo",
+    "WqShoukyakuyoteiInfo", "WqKicyuSyutokuInfo", "WqKicyuJyokyakukuInfo", "WqGensonInfo"};
+
+TEST_F(CWQKanyosakiWriteTest, EveryColumnOfEveryTableReadsBackAsSaved) {
+    // Rows of an earlier save are replaced, not added to.
+    AddRow("WqKanyosaki", {{"SisanLength", 6}, {"IsConvertData", 1}});
+    for (const char* table : kInfoTables) AddRow(table, {});
+    for (int slot : {0, 2, 2}) AddRow("WqTepraPrint", {{"TaisyouSisan", slot}, {"TapeSize", 9}});
+
+    FillEveryColumn(K());
+    K().CyukanCalcKubun = 2;
+    // Both month rules at 2 would have the reader rebuild the periods.
+    K().TukisuuKeisanKubun = 1;
+    K().TukisuuKeisanKubun_Chouhyou = 2;
+    // Unset dates and empty texts among the set ones.
+    K().BepKeisanSiteibi = YMDDATA{};
+    K().NendoMonth[11].NendoTo = YMDDATA{};
+    K().GensonInfo.KeisanSiteibi = YMDDATA{};
+    K().DaiChouhyoumei8.clear();
+    K().Kensakujouken.SisanMeishou.clear();
+    K().TepraPrint[1] = WQTEPRAPRINT{};
+
+    WriteCommitted();
+
+    for (const char* table : kInfoTables) EXPECT_EQ(Rows(table, {"VqDataKey"}).size(), 1u) << table;
+    EXPECT_EQ(Rows("WqKanyosaki", {"VqDataKey"}).size(), 1u);
+    EXPECT_EQ(Rows("WqTepraPrint", {"TaisyouSisan"}),
+              (std::vector<std::vector<std::string>>{{"0"}, {"1"}, {"2"}, {"3"}}));
+    CWQKanyosaki fresh;
+    ReadBack(fresh);
+    ExpectSameColumns(K(), *fresh.GetData());
+}
+
+TEST_F(CWQKanyosakiWriteTest, TheStoredRowHoldsLowByteBitsAndNullsForEmptyTextsAndUnsetDates) {
+    AddRow("WqKanyosaki", {{"IsConvertData", 1}, {"BepKeisanSiteibi", "2020-01-01"}});
+    K().SisanLength = 300;
+    K().HasuuGetujiSyori = -1;
+    K().DaiChouhyoumei1 = "";
+    K().DaiChouhyoumei2 = "台帳";
+    K().SeturituYMD = Ymd(20230401);
+    K().Kensakujouken.SyutokukakakuTo = 1234567.5;
+    K().ShiwakeData.DenpyouNumber = 70000;
+    WriteCommitted();
+
+    EXPECT_EQ(Rows("WqKanyosaki", {"SisanLength", "HasuuGetujiSyori", "DaiChouhyoumei1", "DaiChouhyoumei2",
+                                   "SeturituYMD", "BepKeisanSiteibi", "IsConvertData", "VqDataKey"}),
+              (std::vector<std::vector<std::string>>{
+                  {"44", "255", "", "台帳", "2023-04-01", "", "0", std::to_string(key_)}}));
+    // Null, not an empty text or a zero date. IsConvertData is not written: the new row
+    // has the schema's default, not the 1 of the row it replaced.
+    XqSqliteDb file = DataSetFile(key_);
+    XqSqliteStmt st(file.get(),
+                    "SELECT COUNT(*) FROM WqKanyosaki WHERE DaiChouhyoumei1 IS NULL AND BepKeisanSiteibi IS NULL");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Text(0), "1");
+    EXPECT_EQ(Rows("WqKensakujouken", {"SyutokukakakuTo"}), (std::vector<std::vector<std::string>>{{"1234567.5"}}));
+    EXPECT_EQ(Rows("WqShiwakeData", {"DenpyouNumber"}), (std::vector<std::vector<std::string>>{{"70000"}}));
+}
+
+TEST_F(CWQKanyosakiWriteTest, OnlyTheDataKeysOwnRowsAreReplaced) {
+    const int32_t other = AddDataSet();
+    AddRowTo(other, "WqKanyosaki", {{"SisanLength", 6}});
+    AddRowTo(other, "WqGensonInfo", {{"PRChoiceGenson", 1}});
+    AddRowTo(other, "WqTepraPrint", {{"TaisyouSisan", 0}});
+    K().SisanLength = 5;
+    WriteCommitted();
+    // Each data set has a file of its own; the other's rows are where they were.
+    EXPECT_EQ(Rows("WqKanyosaki", {"SisanLength"}, other), (std::vector<std::vector<std::string>>{{"6"}}));
+    EXPECT_EQ(Rows("WqGensonInfo", {"PRChoiceGenson"}, other), (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(Rows("WqTepraPrint", {"TaisyouSisan"}, other).size(), 1u);
+    EXPECT_EQ(Rows("WqKanyosaki", {"SisanLength"}), (std::vector<std::vector<std::string>>{{"5"}}));
+}
+
+TEST_F(CWQKanyosakiWriteTest, TheDefaultsOfANewDataSetReadBackAsTheTemplate) {
+    k_.SetDefault();
+    WriteCommitted();
+    CWQKanyosaki fresh;
+    ReadBack(fresh);
+    KANYOSAKI defaults;
+    k_.GetDefaultData(&defaults);
+    ExpectSameColumns(defaults, *fresh.GetData());
+    EXPECT_EQ(fresh.GetData()->DaiChouhyoumei3, "固定資産台帳 兼 減価償却計算書（詳細形式）");
+    EXPECT_EQ(fresh.GetData()->Kensakujouken.ShoukyakuhouhouPRFlag[0], 1);
+    EXPECT_EQ(Rows("WqTepraPrint", {"TaisyouSisan", "TapeSize", "ItemName1"}),
+              (std::vector<std::vector<std::string>>{{"0", "0", ""}, {"1", "0", ""}, {"2", "0", ""}, {"3", "0", ""}}));
+}
+
+TEST_F(CWQKanyosakiWriteTest, AFailedDeleteNamesItsTableAndTheCallersRollbackKeepsTheOldRows) {
+    AddRow("WqKanyosaki", {{"SisanLength", 6}});
+    {
+        XqSqliteDb file = DataSetFile(key_);
+        XqSqliteStmt drop(file.get(), "DROP TABLE WqGensonInfo");
+        drop.Step();
+    }
+    K().SisanLength = 5;
+    db_->StartTransaction();
+    const CWQException e = CaughtWQ([&] { k_.Write(); });
+    EXPECT_EQ(e.GetMessage(), "DELETE ERROR [WqGensonInfo]");
+    ASSERT_EQ(e.GetTraceCount(), 2);
+    EXPECT_EQ(e.GetTrace(0).function, "WriteGensonInfo()");
+    EXPECT_EQ(e.GetTrace(0).className, "CWQKanyosaki");
+    EXPECT_EQ(e.GetTrace(1).function, "Write()");
+    db_->Rollback();
+    // The writer committed nothing of its own: the earlier tables are as they were.
+    EXPECT_EQ(Rows("WqKanyosaki", {"SisanLength"}), (std::vector<std::vector<std::string>>{{"6"}}));
+    EXPECT_TRUE(Rows("WqTepraPrint", {"TaisyouSisan"}).empty());
+}
+
+TEST_F(CWQKanyosakiWriteTest, AValueTheDatabaseRefusesIsNamedInsteadOfSavedEmpty) {
+    struct Case {
+        const char* what;
+        void (*change)(KANYOSAKI&);
+        const char* table;
+        const char* column;
+        const char* writer;
+    };
+    const Case cases[] = {
+        {"a number that is not finite",
+         [](KANYOSAKI& k) { k.Kensakujouken.SyutokukakakuTo = std::numeric_limits<double>::quiet_NaN(); },
+         "WqKensakujouken", "SyutokukakakuTo", "WriteKensakujouken()"},
+        {"a date without month and day", [](KANYOSAKI& k) { k.GetugakuInfo.KeisanSiteibiFrom.ymd = 20230401; },
+         "WqGetugakuInfo", "KeisanSiteibiFrom", "WriteGetugakuInfo()"},
+        {"a date that is none", [](KANYOSAKI& k) { k.SeturituYMD = YMDDATA{20230231, 5, 5, 2, 31}; }, "WqKanyosaki",
+         "SeturituYMD", "Write()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        k_.SetDefault();
+        c.change(K());
+        db_->StartTransaction();
+        const CWQException e = CaughtWQ([&] { k_.Write(); });
+        db_->Rollback();
+        const std::string head = Format("データを書き込めませんでした。\nテーブル[%s]　列[%s]：", c.table, c.column);
+        EXPECT_EQ(e.GetMessage().rfind(head, 0), 0u) << e.GetMessage();
+        EXPECT_EQ(e.GetTrace(0).function, c.writer);
+    }
+}
+
+TEST_F(CWQKanyosakiWriteTest, NoSessionIsReportedThroughTheWriter) {
+    db_->ReleaseSession();
+    const CWQException e = CaughtWQ([&] { k_.Write(); });
+    EXPECT_EQ(e.GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
+    EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "Write()");
+}
+
+}  // namespace
+}  // namespace wq
