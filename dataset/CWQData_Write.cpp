@@ -36,7 +36,6 @@ const char kStepFailed[] = "%s（%s）を保存できなかったため、デー
                            "データは保存前のまま変わっていません。\n%s";
 const char kCommitFailed[] = "保存を確定できなかったため、データを保存しませんでした。"
                              "データは保存前のまま変わっていません。\n%s";
-const char kNoWriter[] = "%s %s is not available in this program";
 
 // The look of the progress window the save shows.
 constexpr int32_t kProcessingKind = 2;
@@ -49,26 +48,6 @@ constexpr int32_t kShinkokuChousei = 2;
 CWQData::SaveStepHook& StepHook() {
     static CWQData::SaveStepHook hook;
     return hook;
-}
-
-// The settings' writer and the totals' writer come with their classes' maintenance side;
-// until a class has one, its step refuses like any table that cannot be saved here.
-template <class Settings>
-void WriteSettings(Settings& settings) {
-    if constexpr (requires { settings.Write(); }) {
-        settings.Write();
-    } else {
-        throw CWQException(Format(kNoWriter, settings.GetRuntimeClassName(), "Write()"));
-    }
-}
-
-template <class Totals>
-void WriteTotals(Totals& totals, int32_t method) {
-    if constexpr (requires { totals.Write(method); }) {
-        totals.Write(method);
-    } else {
-        throw CWQException(Format(kNoWriter, totals.GetRuntimeClassName(), "Write()"));
-    }
 }
 
 struct SaveStep {
@@ -150,7 +129,7 @@ int32_t CWQData::_fnWriteData(CVelkWndProcessingMsg& window) {
 void CWQData::_fnWriteTables(CVelkWndProcessingMsg& window) {
     CVelkWndProcessingMsg* progress = &window;
     const std::vector<SaveStep> steps = {
-        {"関与先情報", "WqKanyosaki", [&] { WriteSettings(*m_pKanyosaki); }},
+        {"関与先情報", "WqKanyosaki", [&] { m_pKanyosaki->Write(); }},
         {"本支店情報", "WqHonsiten", [&] { m_pHonsiten->Write(progress); }},
         {"部門情報", "WqBumon", [&] { m_pBumon->Write(progress); }},
         {"減損グループ情報", "WqGensonGroup", [&] { m_pGensonGroup->Write(progress); }},
@@ -160,9 +139,9 @@ void CWQData::_fnWriteTables(CVelkWndProcessingMsg& window) {
         {"一括償却合計情報（決算調整方式）", "WqIkkatuGoukei",
          [&] {
              window.SetMessageString(kMessageIkkatuGoukei);
-             WriteTotals(*m_pIkkatuGoukei, kKessanChousei);
+             m_pIkkatuGoukei->Write(kKessanChousei);
          }},
-        {"一括償却合計情報（申告調整方式）", "WqIkkatuGoukei", [&] { WriteTotals(*m_pIkkatuGoukei, kShinkokuChousei); }},
+        {"一括償却合計情報（申告調整方式）", "WqIkkatuGoukei", [&] { m_pIkkatuGoukei->Write(kShinkokuChousei); }},
         {"固定資産情報", "WqSisan", [&] { m_pSisan->Write(progress); }},
         {"法人税別表情報", "WqHoujinzei",
          [&] {

@@ -37,12 +37,6 @@ YMDDATA Ymd(int32_t ymd) {
     return d;
 }
 
-// Whether every writer a save runs is part of this build: the settings' and the
-// lump-sum totals' writers come with their classes' maintenance side.
-template <class Settings>
-constexpr bool kHasSettingsWriter = requires(Settings& k) { k.Write(); };
-constexpr bool kSettingsWriter = kHasSettingsWriter<CWQKanyosaki>;
-
 // Keeps the steps a save reached while it lives; throws at the step named.
 class StepProbe {
 public:
@@ -142,6 +136,44 @@ protected:
     }};
 };
 
+TEST_F(CWQDataWriteTest, ASaveWritesEveryTableInItsOrderAndCommitsThemTogether) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    db_.reset();
+    data->GetKanyosaki()->GetData()->HasuuSyoukyaku = 3;
+    static_cast<HONSITEN*>(data->GetHonsiten()->GetDataPtr("0001"))->Name = "新本店";
+    data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤";
+    RecordingProcessingMsg window;
+    StepProbe probe;
+
+    EXPECT_EQ(data->WriteData(), 1);
+
+    EXPECT_EQ(probe.Steps(), (std::vector<std::string>{
+                                 "関与先情報", "本支店情報", "部門情報", "減損グループ情報", "地域情報", "資産種類情報",
+                                 "一括償却資産情報", "一括償却合計情報（決算調整方式）", "一括償却合計情報（申告調整方式）",
+                                 "固定資産情報", "法人税別表情報", "少額資産情報", "リース資産情報"}));
+    std::vector<std::string> messages;
+    for (const std::string& call : window.Calls())
+        if (call.rfind("SetMessageString(", 0) == 0 && call.find("保存しています") != std::string::npos &&
+            (messages.empty() || messages.back() != call))
+            messages.push_back(call);
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_EQ(messages.front(), "SetMessageString(関与先情報を保存しています。)");
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "SetMessageString(一括償却合計情報を保存しています。)"),
+              messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "SetMessageString(法人税別表情報を保存しています。)"),
+              messages.end());
+    EXPECT_EQ(window.Calls().back(), "End()");
+    EXPECT_EQ(CaughtWQ([&] { data->GetDB()->GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
+    data.reset();
+
+    std::unique_ptr<CWQData> again = Load(key);
+    EXPECT_EQ(again->GetKanyosaki()->GetData()->HasuuSyoukyaku, 3);
+    EXPECT_EQ(again->GetHonsiten()->GetDataPtr("0001")->Name, "新本店");
+    EXPECT_EQ(again->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤");
+    EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(CWQDataWriteTest, AStepThatFailsRollsBackTheWholeSaveAndNamesTheStep) {
     const int32_t key = NewBusiness();
     std::unique_ptr<CWQData> data = Load(key);
@@ -180,18 +212,29 @@ TEST_F(CWQDataWriteTest, AStepThatFailsRollsBackTheWholeSaveAndNamesTheStep) {
     EXPECT_NE(db.GetDataLock(), nullptr);
     EXPECT_EQ(CaughtWQ([&] { db.GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
     EXPECT_EQ(data->_fnTotalDataCountInMemory(), 3);
-    {
-        StepProbe probe("本支店情報");
-        CaughtWQ([&] { data->WriteData(); });
+
+    // Later steps fail with more of the data set written inside the transaction; the same
+    // object saves again each time, and the last save, with nothing failing, goes through.
+    const struct {
+        const char* step;
+        const char* table;
+    } later[] = {{"本支店情報", "WqHonsiten"}, {"固定資産情報", "WqSisan"}, {"リース資産情報", "WqLeaseSisan"}};
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.step);
+        StepProbe probe(c.step);
+        const CWQException failed = CaughtWQ([&] { data->WriteData(); });
+        EXPECT_EQ(failed.GetMessage().rfind(std::string(c.step) + "（" + c.table + "）を保存できなかったため", 0), 0u)
+            << failed.GetMessage();
         ASSERT_FALSE(probe.Steps().empty());
         EXPECT_EQ(probe.Steps().front(), "関与先情報");
+        EXPECT_EQ(probe.Steps().back(), c.step);
+        ExpectUnchanged(before, key);
     }
-    ExpectUnchanged(before, key);
+    EXPECT_EQ(data->WriteData(), 1);
     EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(CWQDataWriteTest, ARowTheDatabaseRefusesRollsBackTheWholeSave) {
-    if constexpr (!kSettingsWriter) GTEST_SKIP() << "the settings cannot be saved in this build yet";
     const int32_t key = NewBusiness();
     std::unique_ptr<CWQData> data = Load(key);
     db_.reset();
@@ -263,7 +306,8 @@ TEST_F(CWQDataWriteTest, ASaveKilledMidwayLeavesTheDataSetAsItWasAndOpenable) {
         // Never destroyed: the kill ends the process.
         auto* data = Load(key).release();
         CWQData::SetSaveStepHook([&](const std::string& step) {
-            if (step != "関与先情報") return;
+            // The last step: every other table is written inside the transaction by then.
+            if (step != "リース資産情報") return;
             const char held = 'y';
             (void)!::write(fds[1], &held, 1);
             for (;;) ::pause();

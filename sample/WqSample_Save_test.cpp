@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -94,35 +93,20 @@ protected:
         return XqCatalogue::DataSetPath(database_.id, set.dataKey);
     }
 
-    // Saves a loaded data set. A writer this build does not have yet refuses the save: the
-    // file must then be untouched, and the step is kept to be reported.
+    // Saves a loaded data set; a save that fails is a failure of the test.
     bool Save(CWQData& data, const WqSampleDataSet& set) {
-        const std::string before = FileBytes(File(set));
         try {
-            EXPECT_EQ(data.WriteData(), 1);
+            EXPECT_EQ(data.WriteData(), 1) << set.code;
             return true;
         } catch (CWQException& e) {
-            const std::string message = e.GetMessage();
-            if (message.find("is not available in this program") == std::string::npos) {
-                ADD_FAILURE() << set.code << ": " << message;
-                return false;
-            }
-            EXPECT_TRUE(FileBytes(File(set)) == before) << set.code << ": a refused save changed the file";
-            pending_.insert(message.substr(0, message.find('\n')));
+            ADD_FAILURE() << set.code << ": " << e.GetMessage();
             return false;
         }
-    }
-
-    std::string Pending() const {
-        std::string text;
-        for (const std::string& p : pending_) text += "\n" + p;
-        return text;
     }
 
     wq::testing::ScopedRegistryHome home_;
     WqSampleEnvironment env_;
     XqDatabaseInfo database_;
-    std::set<std::string> pending_;
     RecordingProcessingMsg progress_;
     std::vector<std::string> boxes_;
     ScopedMessageBoxHandler handler_{[this](const std::string& text, const std::string&, uint32_t) {
@@ -139,36 +123,61 @@ bool MadeByTheLoad(const std::string& table, const std::vector<std::string>& row
     return false;
 }
 
+// The fixed assets' values the load works out rather than reads: the month flags of the
+// recalculation and the acquisition-cost kind it settles for a cost taken over from a
+// lease. A save writes them as the load left them.
+FileTables WithoutWorkedOut(FileTables tables) {
+    for (auto& row : tables["WqSisan"]) {
+        std::erase_if(row, [](const std::string& value) {
+            return value.rfind("YuukyuuKadou", 0) == 0 || value.rfind("SyutokugakuInputKubun=", 0) == 0;
+        });
+    }
+    return tables;
+}
+
 TEST_F(WqSampleSaveTest, EveryBusinessLoadsTheSameAfterItsSave) {
     ASSERT_FALSE(env_.dataSets.empty());
     for (const WqSampleDataSet& set : env_.dataSets) {
         SCOPED_TRACE(set.code);
         // The rows as the sample wrote them; the writers write the rows in the tables'
         // own order, so each table is compared as a set.
-        const FileTables stored = ReadTables(File(set), {}, true);
+        const FileTables stored = WithoutWorkedOut(ReadTables(File(set), {}, true));
         std::vector<std::string> first;
         {
             std::unique_ptr<CWQData> data = Load(set);
             first = Loaded(*data);
             if (!Save(*data, set)) continue;
         }
-        const FileTables saved = ReadTables(File(set), {}, true);
+        const FileTables savedRows = ReadTables(File(set), {}, true);
+        const FileTables saved = WithoutWorkedOut(savedRows);
         // Nothing the sample stored is lost or altered, and nothing is added but what the
         // load made.
-        const FileTables lost = RowsNotIn(stored, saved);
-        for (const auto& [table, rows] : lost) ADD_FAILURE() << table << " lost " << rows.size() << " rows:" << Joined(rows[0]);
-        for (const auto& [table, rows] : RowsNotIn(saved, stored))
-            for (const auto& row : rows) EXPECT_TRUE(MadeByTheLoad(table, row)) << table << " gained:" << Joined(row);
+        FileTables gained = RowsNotIn(saved, stored);
+        for (auto& [table, rows] : gained) {
+            std::erase_if(rows, [&](const std::vector<std::string>& row) { return MadeByTheLoad(table, row); });
+        }
+        for (const auto& [table, rows] : RowsNotIn(stored, saved)) {
+            // A row saved with other values shows as one lost and one gained: name the values.
+            const TableRows& instead = gained[table];
+            for (size_t i = 0; i < rows.size(); ++i) {
+                std::string changes;
+                for (size_t c = 0; i < instead.size() && c < rows[i].size() && c < instead[i].size(); ++c)
+                    if (rows[i][c] != instead[i][c]) changes += " [" + rows[i][c] + " -> " + instead[i][c] + "]";
+                ADD_FAILURE() << table << " row not saved as stored:" << (changes.empty() ? Joined(rows[i]) : changes);
+            }
+        }
+        for (const auto& [table, rows] : gained)
+            if (!rows.empty() && RowsNotIn(stored, saved).count(table) == 0)
+                ADD_FAILURE() << table << " gained " << rows.size() << " rows:" << Joined(rows[0]);
 
         // The second load finds what the first found, and saving it again changes nothing.
         std::unique_ptr<CWQData> again = Load(set);
         EXPECT_EQ(Loaded(*again), first);
         if (!Save(*again, set)) continue;
         const FileTables resaved = ReadTables(File(set), {}, true);
-        EXPECT_TRUE(TableDifferences(saved, resaved).empty()) << Joined(TableDifferences(saved, resaved));
+        EXPECT_TRUE(TableDifferences(savedRows, resaved).empty()) << Joined(TableDifferences(savedRows, resaved));
     }
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
-    if (!pending_.empty()) GTEST_SKIP() << "saves refused by writers not in this build:" << Pending();
 }
 
 TEST_F(WqSampleSaveTest, ThePartnerEditionHandsTheBusinessRecordOverAfterTheSave) {
@@ -181,10 +190,7 @@ TEST_F(WqSampleSaveTest, ThePartnerEditionHandsTheBusinessRecordOverAfterTheSave
         saved = Save(*data, set);
     }
     CVelkOEMInfo::Initialize();
-    if (!saved) {
-        EXPECT_EQ(VelkCOSEGetBopDataState().updates, 0) << "a refused save hands nothing over";
-        GTEST_SKIP() << "saves refused by writers not in this build:" << Pending();
-    }
+    ASSERT_TRUE(saved);
     const COSEBopDataState state = VelkCOSEGetBopDataState();
     EXPECT_EQ(state.updates, 1);
     EXPECT_EQ(state.header.KomonsakiCode, set.code);
