@@ -34,8 +34,10 @@ const char kMessageIkkatuGoukei[] = "一括償却合計情報を保存してい�
 const char kMessageHoujinzei[] = "法人税別表情報を保存しています。";
 const char kStepFailed[] = "%s（%s）を保存できなかったため、データを保存しませんでした。"
                            "データは保存前のまま変わっていません。\n%s";
-const char kCommitFailed[] = "保存を確定できなかったため、データを保存しませんでした。"
-                             "データは保存前のまま変わっていません。\n%s";
+// The database may have refused the commit after part of it went through, so this one
+// does not promise the data set unchanged.
+const char kCommitFailed[] = "保存を確定できませんでした。"
+                             "データを開き直して、保存されている内容を確認してください。\n%s";
 
 // The look of the progress window the save shows.
 constexpr int32_t kProcessingKind = 2;
