@@ -13,6 +13,7 @@
 
 #include "calc/ICalcContext.h"
 #include "core/CComObject.h"
+#include "forms/IFormContext.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 #include "platform/VelkCOSE/CVelkCOSEBopData.h"
@@ -54,7 +55,7 @@ struct WQDATAINFO {
     std::array<COleDateTime, 5> DateTime;
 };
 
-class CWQData : public CComObject, public ICalcContext, public IRecordContext {
+class CWQData : public CComObject, public ICalcContext, public IRecordContext, public IFormContext {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQData)
 
@@ -148,6 +149,7 @@ public:
     CWQHoujinzei* GetHoujinzei() const { return m_pHoujinzei; }
     CWQShougakuSisan* GetShougakuSisan() const { return m_pShougakuSisan; }
     CWQLeaseSisan* GetLeaseSisan() const { return m_pLeaseSisan; }
+    ICalcContext* GetCalcContext() override { return this; }
 #define WQ_BEPPYOU_GETTER(form) \
     CWQBeppyou##form* GetBeppyou##form() const { return m_pBeppyou##form; }
     WQ_BEPPYOU_FORMS(WQ_BEPPYOU_GETTER)

@@ -7,6 +7,7 @@
 
 #include "decimal/BcdArith.h"
 #include "decimal/CTarnBCD_EX.h"
+#include "decimal/FixedDoubleText.h"
 
 namespace wq {
 
@@ -41,7 +42,7 @@ bool IsBlankText(const char* text) {
 void DoubleToText(double value, char* out) {
     if (!std::isfinite(value) || std::fabs(value) >= kDoubleLimit) value = 0.0;
     char text[kDoubleTextSize];
-    std::snprintf(text, sizeof text, "%16.15f", value);
+    FixedDoubleText(value, text, sizeof text);
     char* body = text + (text[0] == '-' ? 1 : 0);
     size_t leading = 0;
     while (body[leading] == '0' && body[leading + 1] != '.' && body[leading + 1] != '\0') ++leading;

@@ -1,14 +1,13 @@
 // The export file: REPORT with SYSTEM (program and format), BASIC (the business) and DATA
 // (one SISAN per asset line, lump-sum row and small-amount summary), saved as CP932 with
 // CR LF line ends after the file's own declaration line. The file at the output path is
-// replaced whole or left as it was. The text is laid out in memory: no copy of the
-// business's figures goes to a temporary folder, where a killed run would leave it.
+// replaced whole or left as it was. The text is written as it is made, into the copy
+// beside the output file: no copy of the business's figures goes to a temporary folder,
+// where a killed run would leave it, and a large business never lies in memory as text.
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "calc/SisanRules.h"
 #include "core/CWQSettings.h"
@@ -23,8 +22,7 @@
 #include "export/KikanDate.h"
 #include "export/ProductVersion.h"
 #include "platform/TarnNumber/CTarnNumber.h"
-#include "platform/TarnZVC/TarnZVC.h"
-#include "platform/TarnZVC/WholeFileWrite.h"
+#include "platform/TarnZVC/TagFileStream.h"
 #include "platform/TolveHome/TolveHome.h"
 #include "platform/Windows/MessageBox.h"
 
@@ -132,20 +130,6 @@ void SetHouhou(SisanTexts& t, const SISAN* s) {
             t[tag::SyoukyakuHouhou] = "6";
             break;
     }
-}
-
-// The refused tag's SISAN position (1-based) in the DATA element, or 0 when the tag lies
-// elsewhere: "REPORT/DATA/SISAN[2]/SISANMEI", "REPORT/DATA/SISAN/SISANMEI" when only one.
-size_t SisanPosition(const std::string& path) {
-    const std::string head = "REPORT/DATA/SISAN";
-    if (path.compare(0, head.size(), head) != 0) return 0;
-    if (path.size() > head.size() && path[head.size()] == '[') return std::strtoul(path.c_str() + head.size() + 1, nullptr, 10);
-    return 1;
-}
-
-std::string ElementName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void ShowExclamation(const std::string& text) {
@@ -258,18 +242,6 @@ int32_t CWQDataExport::MakeTagData() {
         const KANYOSAKI& k = *m_pData->GetKanyosaki()->GetData();
         SisanWriter writer{*this, k};
 
-        TarnPtr<CTarnZVCDocument1> document(TarnZVCCreateInstance(TARNZVC_ID_DOCUMENT));
-        if (!document || document->Initialize(0, 1) != 1) {
-            ShowExclamation(kWriteFailed);
-            return 0;
-        }
-        TarnPtr<CTarnZVCTag1> root(document->GetRootTag());
-        TarnPtr<CTarnZVCTag1> report, system, basic, data;
-        root->AddTag("REPORT", report.out());
-        report->AddTag("SYSTEM", system.out());
-        report->AddTag("BASIC", basic.out());
-        report->AddTag("DATA", data.out());
-
         std::string title;
         GetProgramTitle(title);
         std::string currentFolder, programFolder;
@@ -278,25 +250,33 @@ int32_t CWQDataExport::MakeTagData() {
             currentFolder = settings.GetCurrentFolder();
             programFolder = settings.GetProgramFolder();
         }
-        system->AddTag("GYOUMUPREFIX", kGyoumuPrefix, TARNZVC_VALUE_TEXT);
-        system->AddTag("VERSION", kFormatVersion, TARNZVC_VALUE_TEXT);
-        system->AddTag("FUNCTIONID", m_FunctionId, TARNZVC_VALUE_TEXT);
-        system->AddTag("CONNECTEDPROGRAMVER", GetProgramVersion(), TARNZVC_VALUE_TEXT);
-        system->AddTag("PROGRAMNAME", title, TARNZVC_VALUE_TEXT);
-        system->AddTag("PROGRAMVER", GetProductVersion(currentFolder + programFolder + kProgramFile),
-                       TARNZVC_VALUE_TEXT);
+        // Each element goes to the file as it is made; the file is replaced only once every
+        // character has passed and every byte is on the disk.
+        TagFileStream file(m_OutputPath);
+        const PRLINE* refusedLine = nullptr;
+        file.Line(kDeclaration);
+        file.Open("REPORT");
+        file.Open("SYSTEM");
+        file.Text("GYOUMUPREFIX", kGyoumuPrefix);
+        file.Text("VERSION", kFormatVersion);
+        file.Text("FUNCTIONID", m_FunctionId);
+        file.Text("CONNECTEDPROGRAMVER", GetProgramVersion());
+        file.Text("PROGRAMNAME", title);
+        file.Text("PROGRAMVER", GetProductVersion(currentFolder + programFolder + kProgramFile));
+        file.Close();
 
-        basic->AddTag("KOMONSAKINAME", k.CmEN16_KomonsakiName, TARNZVC_VALUE_TEXT);
-        basic->AddTag("JIGYOUNENDOFROM", Format("%ld", k.JigyonendoFrom.ymd), TARNZVC_VALUE_TEXT);
-        basic->AddTag("JIGYOUNENDOTO", Format("%ld", k.JigyonendoTo.ymd), TARNZVC_VALUE_TEXT);
-        basic->AddTag("HASUU_SYOUKYAKU", Format("%ld", k.HasuuSyoukyaku), TARNZVC_VALUE_TEXT);
-        basic->AddTag("HASUU_ZANZON", Format("%ld", k.HasuuZanzon), TARNZVC_VALUE_TEXT);
-        if (k.SyotokuSyurui != kRendouAll) {
-            basic->AddTag("SYOTOKUSYURUI", Format("%ld", k.SyotokuSyurui), TARNZVC_VALUE_TEXT);
-        }
+        file.Open("BASIC");
+        file.Text("KOMONSAKINAME", k.CmEN16_KomonsakiName);
+        file.Text("JIGYOUNENDOFROM", Format("%ld", k.JigyonendoFrom.ymd));
+        file.Text("JIGYOUNENDOTO", Format("%ld", k.JigyonendoTo.ymd));
+        file.Text("HASUU_SYOUKYAKU", Format("%ld", k.HasuuSyoukyaku));
+        file.Text("HASUU_ZANZON", Format("%ld", k.HasuuZanzon));
+        if (k.SyotokuSyurui != kRendouAll) file.Text("SYOTOKUSYURUI", Format("%ld", k.SyotokuSyurui));
+        file.Close();
 
-        std::vector<const PRLINE*> written;
+        file.Open("DATA");
         if (m_pOutPut) {
+            size_t written = 0;
             for (const PRLINE* line : m_pOutPut->GetLineArray()) {
                 SisanTexts texts;
                 if (line->GyouKubun == GYOU_SISAN) {
@@ -308,44 +288,29 @@ int32_t CWQDataExport::MakeTagData() {
                 } else {
                     continue;
                 }
-                written.push_back(line);
-                TarnPtr<CTarnZVCTag1> sisan;
-                data->AddTag("SISAN", sisan.out());
-                sisan->SetAttr("Count", static_cast<int32_t>(written.size()));
-                for (size_t e = 0; e < kSisanElements; ++e) sisan->AddTag(kSisanNames[e], texts[e], TARNZVC_VALUE_TEXT);
+                file.Open("SISAN", "Count", std::to_string(++written));
+                for (size_t e = 0; e < kSisanElements; ++e)
+                    if (file.Text(kSisanNames[e], texts[e])) refusedLine = line;
+                file.Close();
             }
         }
-        data.reset();
-        basic.reset();
-        system.reset();
-        report.reset();
-        root.reset();
-        // The lines themselves stay with the builder, so a message can still name one.
-        DeleteData();
+        file.Close();
+        file.Close();
 
-        std::string saved;
-        if (document->SaveToText(saved, 1, 1) != 1) {
-            std::string text = kWriteFailed;
-            if (const char32_t c = document->GetRefusedCharacter(); c != 0 || !document->GetRefusedTagPath().empty()) {
-                const std::string& path = document->GetRefusedTagPath();
-                const size_t position = SisanPosition(path);
-                const std::string where = position >= 1 && position <= written.size()
-                                              ? writer.Describe(written[position - 1])
-                                              : path.substr(0, path.rfind('/'));
-                const bool xml = document->GetTarnErrorInfo().code == "EZV011";
-                text += "\n" + where + " の " + ElementName(path) + " に、" + (xml ? kNotXml : kNotCp932) + " " +
-                        DescribeCharacter(c) + " があります。";
-            } else {
-                text += "\n" + document->GetTarnErrorInfo().message;
-            }
+        std::string error;
+        const bool saved = file.Finish(error);
+        if (!saved && file.GetRefusal() != TagFileStream::Refusal::None) {
+            const std::string where = refusedLine != nullptr ? writer.Describe(refusedLine) : file.RefusedParent();
+            const bool xml = file.GetRefusal() == TagFileStream::Refusal::NotXml;
+            const std::string text = std::string(kWriteFailed) + "\n" + where + " の " + file.RefusedElement() + " に、" +
+                                     (xml ? kNotXml : kNotCp932) + " " + DescribeCharacter(file.RefusedCharacter()) +
+                                     " があります。";
+            DeleteData();
             ShowExclamation(text);
             return 0;
         }
-
-        std::string bytes = std::string(kDeclaration) + kLineEnd + saved;
-        if (!saved.empty() && bytes.compare(bytes.size() - 2, 2, kLineEnd) != 0) bytes += kLineEnd;
-        std::string error;
-        if (!WriteWholeFile(m_OutputPath, bytes, error)) {
+        DeleteData();
+        if (!saved) {
             ShowExclamation(std::string(kWriteFailed) + "\n" + error);
             return 0;
         }

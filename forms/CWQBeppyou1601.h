@@ -1,17 +1,15 @@
 // The builder of annex-16 form 1601: annex 16(1), assets depreciated by the straight-line method,
-// oldest revision. It owns the depreciation calculator its build recalculates with.
+// oldest revision.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouTeigakuOld.h"
 
 namespace wq {
 
-class CWQBeppyou1601 : public CWQBeppyou {
+class CWQBeppyou1601 : public CWQBeppyouTeigakuOld {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1601)
-    CWQBeppyou1601() : CWQBeppyou(BK_1601, 1) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1601() : CWQBeppyouTeigakuOld(BK_1601) {}
 };
 
 }  // namespace wq

@@ -1,17 +1,15 @@
 // The builder of annex-16 form 1601H18: annex 16(1), assets depreciated by the straight-line
-// method, 2006 revision. It owns the depreciation calculator its build recalculates with.
+// method, 2006 revision.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouTeigakuOld.h"
 
 namespace wq {
 
-class CWQBeppyou1601H18 : public CWQBeppyou {
+class CWQBeppyou1601H18 : public CWQBeppyouTeigakuOld {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1601H18)
-    CWQBeppyou1601H18() : CWQBeppyou(BK_1601H18, 1) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1601H18() : CWQBeppyouTeigakuOld(BK_1601H18) {}
 };
 
 }  // namespace wq

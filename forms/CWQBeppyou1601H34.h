@@ -1,17 +1,15 @@
 // The builder of annex-16 form 1601H34: annex 16(1), assets depreciated by the straight-line
-// method, revision 34. It owns the depreciation calculator its build recalculates with.
+// method, revision 34.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouTeigaku.h"
 
 namespace wq {
 
-class CWQBeppyou1601H34 : public CWQBeppyou {
+class CWQBeppyou1601H34 : public CWQBeppyouTeigaku {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1601H34)
-    CWQBeppyou1601H34() : CWQBeppyou(BK_1601H34, 1) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1601H34() : CWQBeppyouTeigaku(BK_1601H34) {}
 };
 
 }  // namespace wq

@@ -1,17 +1,15 @@
 // The builder of annex-16 form 1602: annex 16(2), assets depreciated by the declining-balance
-// method, oldest revision. It owns the depreciation calculator its build recalculates with.
+// method, oldest revision.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouTeiritu.h"
 
 namespace wq {
 
-class CWQBeppyou1602 : public CWQBeppyou {
+class CWQBeppyou1602 : public CWQBeppyouTeirituOld {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1602)
-    CWQBeppyou1602() : CWQBeppyou(BK_1602, 1) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1602() : CWQBeppyouTeirituOld(BK_1602) {}
 };
 
 }  // namespace wq

@@ -1,17 +1,15 @@
 // The builder of annex-16 form 1602H18: annex 16(2), assets depreciated by the declining-balance
-// method, 2006 revision. It owns the depreciation calculator its build recalculates with.
+// method, 2006 revision.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouTeiritu.h"
 
 namespace wq {
 
-class CWQBeppyou1602H18 : public CWQBeppyou {
+class CWQBeppyou1602H18 : public CWQBeppyouTeirituOld {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1602H18)
-    CWQBeppyou1602H18() : CWQBeppyou(BK_1602H18, 1) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1602H18() : CWQBeppyouTeirituOld(BK_1602H18) {}
 };
 
 }  // namespace wq

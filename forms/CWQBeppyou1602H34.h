@@ -1,17 +1,15 @@
 // The builder of annex-16 form 1602H34: annex 16(2), assets depreciated by the declining-balance
-// method, revision 34. It owns the depreciation calculator its build recalculates with.
+// method, revision 34.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouTeiritu.h"
 
 namespace wq {
 
-class CWQBeppyou1602H34 : public CWQBeppyou {
+class CWQBeppyou1602H34 : public CWQBeppyouTeiritu {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1602H34)
-    CWQBeppyou1602H34() : CWQBeppyou(BK_1602H34, 1) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1602H34() : CWQBeppyouTeiritu(BK_1602H34) {}
 };
 
 }  // namespace wq

@@ -332,7 +332,7 @@ void WriteInfoRows(CWQDB& db) {
 }
 
 // Writes a data set's assets inside its transaction; empty for a data set without any.
-using AssetWriter = std::function<void(CWQDB&, const WqSampleYear&)>;
+using AssetWriter = std::function<void(CWQDB&, const KANYOSAKI&, const WqSampleYear&)>;
 
 WqSampleDataSet MakeDataSet(const Business& b, const std::string& location, const AssetWriter& assets) {
     KANYOSAKI k = Settings(b);
@@ -362,7 +362,7 @@ WqSampleDataSet MakeDataSet(const Business& b, const std::string& location, cons
                       b.kubun == 1 ? std::vector<CodeRow>{{"01", "大阪工場資産グループ"}} : std::vector<CodeRow>{});
         WriteCodeRows(db, "WqTiiki", "TiikiNaibuCode", {{"01", b.address}});
         WriteAssetTypes(db, b.kubun);
-        if (assets) assets(db, WqSampleYear{b.from, b.to, b.seturitu});
+        if (assets) assets(db, k, WqSampleYear{b.from, b.to, b.seturitu});
         db.Commit();
     } catch (...) {
         db.Rollback();
@@ -404,9 +404,12 @@ WqSampleEnvironment MakeEnvironment(const fs::path& home, const std::vector<Busi
 WqSampleEnvironment WqMakeSampleEnvironment(const fs::path& home) {
     return MakeEnvironment(home, std::vector<Business>(std::begin(kBusinesses), std::end(kBusinesses)),
                            [](const Business& b) -> AssetWriter {
-                               // The income-tax product takes individuals only: they get the assets.
-                               if (b.kubun != 2) return {};
-                               return [](CWQDB& db, const WqSampleYear& y) { WqWriteSampleAssets(db, y); };
+                               // The individuals' assets go to the income-tax statements; the
+                               // corporation's to its annex-16 forms, which the export never reads.
+                               if (b.kubun != 2) return WqWriteSampleCorporationAssets;
+                               return [](CWQDB& db, const KANYOSAKI&, const WqSampleYear& y) {
+                                   WqWriteSampleAssets(db, y);
+                               };
                            });
 }
 
@@ -418,7 +421,9 @@ WqSampleEnvironment WqMakeSyntheticEnvironment(const fs::path& home, int32_t ass
     const Business business{kSyntheticBusinessCode, "検証　大量", "ｹﾝｼｮｳ ﾀｲﾘｮｳ", 2, 20230101, 20231231, 19900101, 1,
                             "ベンチマーク商店", "東京都千代田区丸の内1-1-1", kSyntheticCodeWidth};
     return MakeEnvironment(home, {business}, [assetCount](const Business&) -> AssetWriter {
-        return [assetCount](CWQDB& db, const WqSampleYear& y) { WqWriteSyntheticAssets(db, y, assetCount); };
+        return [assetCount](CWQDB& db, const KANYOSAKI&, const WqSampleYear& y) {
+            WqWriteSyntheticAssets(db, y, assetCount);
+        };
     });
 }
 

@@ -2,7 +2,8 @@
 // settings pointing at it, and a handful of businesses (individuals of different fiscal
 // years and a corporation), each a data set with its settings row, info-table rows and
 // code tables, written through the program's own database access object. Each
-// individual's data set holds assets of every kind the export writes (WqSampleAssets.h).
+// individual's data set holds assets of every kind the export writes, the corporation's
+// fixed assets of every method with its annex-16 settings (WqSampleAssets.h).
 #pragma once
 
 #include <cstdint>

@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "calc/SisanRules.h"
 #include "core/CWQDB.h"
 #include "core/text/WqFormat.h"
+#include "data/CWQKanyosaki.h"
+#include "forms/CWQHoujinzei.h"
 #include "sample/WqSampleRows.h"
 
 namespace wq {
@@ -74,6 +77,28 @@ const FixedAsset kFixedAssets[] = {
     {"0013", "事業用土地", 8, 0, 0, 0, false, false, 20000000, 2016, 401, "80", "100"},
 };
 
+// The corporation's fixed assets, bought after its founding in April 2005, one or more of
+// every method the annex-16 forms list: straight line new and old (at old rates, and at
+// the 5% floor written off over five years), intangible straight line, declining balance
+// at the 250% and 200% rates and the old rates, one sold within the year, lease period,
+// equal instalments, one-time and arbitrary depreciation, and land.
+const FixedAsset kCorporationAssets[] = {
+    {"0001", "本社ビル", 1, 2, 50, 20, false, false, 80000000, 2010, 401, "100", "100"},
+    {"0002", "第一工場建屋", 1, 2, 38, 27, false, true, 30000000, 2006, 401, "100", "100"},
+    {"0003", "旧資材倉庫", 3, 2, 10, 100, false, true, 2000000, 2006, 501, "100", "100"},
+    {"0004", "射出成形機", 4, 1, 10, 200, true, false, 12000000, 2020, 401, "100", "100"},
+    {"0005", "旧プレス機", 4, 1, 10, 206, true, true, 8000000, 2006, 1001, "100", "100"},
+    {"0006", "搬送装置", 4, 1, 8, 313, true, false, 5000000, 2010, 601, "100", "100"},
+    {"0007", "営業車", 5, 1, 6, 333, true, false, 3000000, 0, 1001, "100", "100"},
+    {"0008", "旧営業車", 5, 1, 6, 333, true, false, 2400000, 2019, 301, "100", "100", 0, 0, 1130, 400000},
+    {"0009", "生産管理システム", 7, 2, 5, 200, false, false, 6000000, 2021, 401, "100", "100"},
+    {"0010", "リース検査装置", 4, 5, 60, 0, false, false, 3000000, 0, 701, "100", "100"},
+    {"0011", "共同施設負担金", 6, 3, 60, 0, false, false, 1200000, -1, 401, "100", "100"},
+    {"0012", "試作治具", 6, 4, 8, 0, false, false, 500000, 0, 601, "100", "100"},
+    {"0013", "研究設備", 4, 6, 10, 100, false, false, 4000000, -1, 401, "100", "100", 0, 0, 0, 0, 800000},
+    {"0014", "工場用地", 8, 0, 0, 0, false, false, 50000000, 2005, 401, "100", "100"},
+};
+
 struct Item {
     const char* code;
     const char* name;
@@ -101,10 +126,10 @@ constexpr double kLeasePayment = 10000;
 constexpr double kLeaseTax = 1000;
 constexpr int32_t kLeasePayments = 60;
 
-void WriteFixedAssets(CWQDB& db, const WqSampleYear& y) {
+void WriteFixedAssets(CWQDB& db, const WqSampleYear& y, std::span<const FixedAsset> assets) {
     WqSampleRows rows(db, "WqSisan");
     int32_t naibu = 0;
-    for (const FixedAsset& a : kFixedAssets) {
+    for (const FixedAsset& a : assets) {
         const int32_t acquired = Ymd(y, a.year, a.mmdd);
         // Bought before the business began, an asset joins it at the founding with the
         // value it had then.
@@ -288,10 +313,24 @@ double WqSampleOpeningBookValue(double cost, int32_t acquired, int32_t yearStart
 int32_t WqSampleDeclarationKind(int32_t type) { return type >= 1 && type <= 8 ? kSinkokuKind[type] : 0; }
 
 void WqWriteSampleAssets(CWQDB& db, const WqSampleYear& year) {
-    WriteFixedAssets(db, year);
+    WriteFixedAssets(db, year, kFixedAssets);
     WriteLease(db, year);
     WriteIkkatu(db, year);
     WriteShougaku(db, year);
+}
+
+void WqWriteSampleCorporationAssets(CWQDB& db, const KANYOSAKI& settings, const WqSampleYear& year) {
+    WriteFixedAssets(db, year, kCorporationAssets);
+    // The annex-16 settings as the depreciation product starts them, calculated at the
+    // year's end by asset type, with every form listing its assets row by row.
+    CWQKanyosaki kanyosaki;
+    *kanyosaki.GetData() = settings;
+    CWQHoujinzei houjinzei;
+    houjinzei.SetDB(&db);
+    houjinzei.SetKanyosaki(&kanyosaki);
+    houjinzei.SetDefault(BK_16XXALL);
+    for (const BeppyouForm& form : kBeppyouForms) houjinzei.GetBepInfo(form.id)->GetDataPtr()->OutputCase = 2;
+    houjinzei.Write();
 }
 
 }  // namespace wq

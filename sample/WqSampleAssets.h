@@ -10,6 +10,7 @@
 namespace wq {
 
 class CWQDB;
+struct KANYOSAKI;
 
 // The fiscal year and founding date the assets are dated against.
 struct WqSampleYear {
@@ -22,6 +23,11 @@ struct WqSampleYear {
 // transaction. The code tables' first records (office, department, region) and the asset
 // types 01 to 08 must be written already; they are linked by internal code.
 void WqWriteSampleAssets(CWQDB& db, const WqSampleYear& year);
+
+// Writes the sample corporation's fixed assets, of every depreciation method, and its
+// annex-16 settings (forms calculated at the year's end, every asset listed), so that the
+// forms have rows to show. The settings are the business's own.
+void WqWriteSampleCorporationAssets(CWQDB& db, const KANYOSAKI& settings, const WqSampleYear& year);
 
 // The kind for the depreciable-asset declaration of the sample's asset types 01 to 08
 // (0: none, as for an unknown type).

@@ -4,6 +4,7 @@
 // of use over twelve, business-use shares).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
+#include "forms/CWQBeppyou1601.h"
+#include "forms/CWQBeppyou1601H19.h"
+#include "forms/CWQHoujinzei.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "platform/Windows/MessageBox.h"
@@ -212,7 +216,7 @@ TEST_F(WqSampleLoadTest, EveryBusinessLoadsWithoutAWord) {
         ASSERT_NO_THROW(data.ReadData(1));
         EXPECT_TRUE(boxes_.empty());
         const bool individual = set.hojinKojinKubun == 2;
-        EXPECT_EQ(data.GetSisan()->GetDataCount(), individual ? 13 : 0);
+        EXPECT_EQ(data.GetSisan()->GetDataCount(), individual ? 13 : 14);
         EXPECT_EQ(data.GetShougakuSisan()->GetDataCount(), individual ? 2 : 0);
         EXPECT_EQ(data.GetLeaseSisan()->GetDataCount(), individual ? 1 : 0);
         EXPECT_EQ(data.GetKanyosaki()->GetData()->SisanLength, 4);
@@ -228,6 +232,35 @@ TEST_F(WqSampleLoadTest, EveryBusinessLoadsWithoutAWord) {
     const SISAN& pc = *started.GetSisan()->GetDataFromCode("000700");
     EXPECT_EQ(pc.KisyuchoubokakakuInputKubun, 1);
     EXPECT_EQ(pc.ToukiShoukyakugaku, 45000);  // 360,000 x 0.250 x 6/12
+}
+
+TEST_F(WqSampleLoadTest, TheCorporationsStraightLineFormsListItsAssets) {
+    CWQData data;
+    Open(data, Business("000101"));
+    data.SetShowProgress(0);
+    data.ReadData(1);
+    std::set<int32_t> methods;
+    for (int32_t i = 0; i < data.GetSisan()->GetDataCount(); ++i)
+        methods.insert(data.GetSisan()->GetDataFromIndex(i)->ShoukyakuHouhou);
+    EXPECT_EQ(methods, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(data.GetHoujinzei()->GetHoujinzei().KeisanSiteibi.ymd, 20240331);
+
+    const auto detailCodes = [](const CWQBeppyou& form) {
+        std::vector<std::string> codes;
+        for (const BEPPYOULINE* line : *form.GetDataArray(0))
+            if (line->LineKubun == 1) codes.push_back(static_cast<const SISANLINE*>(line)->MotoData.SisanCode);
+        return codes;
+    };
+    // The 2007 revision: the new straight-line assets (building, software) apart from the
+    // older ones (a building at old rates, a shed at its 5% floor).
+    CWQBeppyou1601H19& h19 = *data.GetBeppyou1601H19();
+    h19.ReCalcData();
+    EXPECT_EQ(detailCodes(h19), (std::vector<std::string>{"0001", "0009", "0002", "0003"}));
+    EXPECT_EQ(static_cast<int32_t>(h19.GetDataArray(0)->size()), h19.GetTotalPage() * 5);
+    // The oldest revision: the same straight-line assets, the lease-period one as its own group.
+    CWQBeppyou1601& oldest = *data.GetBeppyou1601();
+    oldest.ReCalcData();
+    EXPECT_EQ(detailCodes(oldest), (std::vector<std::string>{"0001", "0002", "0003", "0009", "0010"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -73,6 +74,50 @@ bool EncodeOne(char32_t cp, std::string& bytes) {
     return Convert(ToCp932Handle(), EncodeUtf8(cp), bytes, failedAt);
 }
 
+// The CP932 code of every character of the Basic Multilingual Plane, asked of iconv once
+// per process: a code below 0x100 is one byte, any other two (lead byte first), 0 marks a
+// character CP932 cannot hold. Beyond that plane iconv converts only the tag characters
+// U+E0000..U+E007F, to no bytes at all; the table follows it, as the file always has.
+class Cp932Table {
+public:
+    static constexpr uint16_t kNoBytes = 0xFFFF;  // no CP932 code: FF is never a trail byte
+
+    Cp932Table() : codes_(0x10000, 0) {
+        for (char32_t cp = 0; cp < 0x80; ++cp) codes_[cp] = static_cast<uint16_t>(cp);
+        for (char32_t cp = 0x80; cp < 0x10000; ++cp)
+            // U+FFFD stands for damaged UTF-8 as well, which must never pass as a character.
+            if ((cp < 0xD800 || cp > 0xDFFF) && cp != 0xFFFD) codes_[cp] = Ask(cp);
+        for (char32_t cp = kTagsFirst; cp < kTagsFirst + tags_.size(); ++cp) tags_[cp - kTagsFirst] = Ask(cp);
+    }
+
+    // 0 for a character CP932 cannot hold (U+0000 aside, whose code is 0 as well).
+    uint16_t Code(char32_t cp) const {
+        if (cp < codes_.size()) return codes_[cp];
+        return cp >= kTagsFirst && cp - kTagsFirst < tags_.size() ? tags_[cp - kTagsFirst] : 0;
+    }
+
+private:
+    static constexpr char32_t kTagsFirst = 0xE0000;
+
+    static uint16_t Ask(char32_t cp) {
+        std::string bytes;
+        if (!EncodeOne(cp, bytes)) return 0;
+        if (bytes.empty()) return kNoBytes;
+        if (bytes.size() == 1) return static_cast<unsigned char>(bytes[0]);
+        if (bytes.size() == 2)
+            return static_cast<uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]));
+        return 0;
+    }
+
+    std::vector<uint16_t> codes_;
+    std::array<uint16_t, 0x80> tags_{};
+};
+
+const Cp932Table& TheCp932Table() {
+    static const Cp932Table table;
+    return table;
+}
+
 bool IsAscii(std::string_view s) {
     for (unsigned char c : s)
         if (c >= 0x80) return false;
@@ -86,12 +131,7 @@ std::string SortKey(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
         char32_t cp = 0;
         pos += DecodeUtf8(text, pos, cp);
-        std::string bytes;
-        if (cp < 0x80) {
-            key.push_back(static_cast<char>(cp));
-        } else if (EncodeOne(cp, bytes)) {
-            key += bytes;
-        } else {
+        if (!AppendCp932(cp, key)) {
             key.push_back('\xFF');
             key.push_back(static_cast<char>((cp >> 16) & 0xFF));
             key.push_back(static_cast<char>((cp >> 8) & 0xFF));
@@ -234,11 +274,19 @@ int Cp932Compare(std::string_view a, std::string_view b) {
     return ka.size() < kb.size() ? -1 : 1;
 }
 
-bool CanEncodeCp932(char32_t cp) {
-    if (cp < 0x80) return true;
-    if (cp == 0xFFFD) return false;
-    std::string bytes;
-    return EncodeOne(cp, bytes);
+bool CanEncodeCp932(char32_t cp) { return cp < 0x80 || TheCp932Table().Code(cp) != 0; }
+
+bool AppendCp932(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+        return true;
+    }
+    const uint16_t code = TheCp932Table().Code(cp);
+    if (code == 0) return false;
+    if (code == Cp932Table::kNoBytes) return true;
+    if (code >= 0x100) out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
+    return true;
 }
 
 std::optional<char32_t> FindNonCp932Char(std::string_view text) {

@@ -57,6 +57,9 @@ int Cp932Compare(std::string_view a, std::string_view b);
 // The first character of text that CP932 cannot hold, if any.
 std::optional<char32_t> FindNonCp932Char(std::string_view text);
 bool CanEncodeCp932(char32_t cp);
+// Appends the character's CP932 bytes, from a table built once per process; false (out
+// unchanged) for a character CP932 cannot hold. For long texts written piece by piece.
+bool AppendCp932(char32_t cp, std::string& out);
 
 // UTF-8 to CP932 bytes; throws Cp932Error naming the first character CP932 cannot hold.
 // Nothing is ever replaced silently.

@@ -1,6 +1,7 @@
 #include "core/text/Cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -124,6 +125,39 @@ TEST(Cp932, RefusesCharactersItCannotHoldAndNamesThem) {
         EXPECT_NE(std::string(e.what()).find("U+20BB7 '𠮷'"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(FindNonCp932Char("髙橋～①").has_value());
+}
+
+// The table the file writer encodes with against iconv itself, character by character,
+// over every code point: the same bytes, and a refusal exactly where iconv refuses.
+TEST(Cp932, TheTableAgreesWithIconvOnEveryCharacter) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    size_t held = 0;
+    for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        std::string utf8 = EncodeUtf8(cp);
+        char out[8];
+        char* in = utf8.data();
+        size_t inLeft = utf8.size();
+        char* outPtr = out;
+        size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const bool iconvHolds = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+        std::string bytes = "x";
+        const bool tableHolds = AppendCp932(cp, bytes);
+        // U+FFFD also marks damaged UTF-8, so it is refused whatever iconv does with it.
+        ASSERT_EQ(tableHolds, iconvHolds && cp != 0xFFFD) << DescribeCharacter(cp);
+        ASSERT_EQ(CanEncodeCp932(cp), tableHolds) << DescribeCharacter(cp);
+        if (!tableHolds) {
+            ASSERT_EQ(bytes, "x") << DescribeCharacter(cp);
+            continue;
+        }
+        ++held;
+        ASSERT_EQ(bytes, "x" + std::string(out, static_cast<size_t>(outPtr - out))) << DescribeCharacter(cp);
+    }
+    iconv_close(cd);
+    // ASCII, the half-width katakana and the double-byte sets: thousands, not a handful.
+    EXPECT_GT(held, 7000u);
 }
 
 TEST(Cp932, RefusesBytesThatAreNotCp932) {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-bool IsXmlChar(char32_t c) {
-    if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
-    if (c >= 0xD800 && c <= 0xDFFF) return false;
-    return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
-}
-
 class Layout {
 public:
     explicit Layout(std::string& out) : out_(out) {}
@@ -72,17 +66,10 @@ private:
     void Escaped(std::string_view text, const pugi::xml_node& e, std::string_view attr, bool inAttribute) {
         Check(text, e, attr);
         for (char ch : text) {
-            switch (ch) {
-            case '&': out_ += "&amp;"; break;
-            case '<': out_ += "&lt;"; break;
-            case '>': out_ += "&gt;"; break;
-            case '"': out_ += inAttribute ? "&quot;" : "\""; break;
-            case '\r': out_ += "&#13;"; break;
-            case '\n': out_ += "&#10;"; break;
-            // A raw tab in an attribute would be read back as a blank.
-            case '\t': out_ += inAttribute ? "&#9;" : "\t"; break;
-            default: out_ += ch; break;
-            }
+            if (const char* escape = XmlEscapeOf(ch, inAttribute))
+                out_ += escape;
+            else
+                out_ += ch;
         }
     }
 
@@ -90,7 +77,7 @@ private:
         for (size_t pos = 0; pos < text.size();) {
             char32_t c = 0;
             pos += DecodeUtf8(text, pos, c);
-            if (!IsXmlChar(c)) Refuse(c, e, attr, TagTextRefused::Reason::NotXml);
+            if (!IsXmlCharacter(c)) Refuse(c, e, attr, TagTextRefused::Reason::NotXml);
             if (!CanEncodeCp932(c)) Refuse(c, e, attr, TagTextRefused::Reason::NotCp932);
         }
     }
@@ -108,6 +95,26 @@ private:
 };
 
 }  // namespace
+
+bool IsXmlCharacter(char32_t c) {
+    if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+
+const char* XmlEscapeOf(char ch, bool inAttribute) {
+    switch (ch) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return inAttribute ? "&quot;" : nullptr;
+    case '\r': return "&#13;";
+    case '\n': return "&#10;";
+    // A raw tab in an attribute would be read back as a blank.
+    case '\t': return inAttribute ? "&#9;" : nullptr;
+    default: return nullptr;
+    }
+}
 
 std::string LayOutTagTree(const pugi::xml_node& document) {
     std::string out;

@@ -30,6 +30,14 @@ private:
 // cannot hold (names, attribute values and texts alike).
 std::string LayOutTagTree(const pugi::xml_node& document);
 
+// True for the characters XML 1.0 allows in a document.
+bool IsXmlCharacter(char32_t c);
+
+// What the layout writes for an ASCII character of a text or attribute value: an entity or
+// character reference, or null when the character stands as it is. Line breaks become
+// references so that every line of the file is one element.
+const char* XmlEscapeOf(char ch, bool inAttribute);
+
 // "REPORT/DATA/SISAN[2]/SISANMEI": an element's place in its tree. A position is given
 // only where siblings share the name.
 std::string TagPath(const pugi::xml_node& element);

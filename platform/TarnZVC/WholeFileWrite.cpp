@@ -110,53 +110,85 @@ void HoldForTestIfAsked() {
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+WholeFileWriter::~WholeFileWriter() { Discard(); }
+
+void WholeFileWriter::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    registration_.reset();
+}
+
+bool WholeFileWriter::Fail(const std::string& step, std::string& error) {
+    error = Reason(step, path_);
+    Discard();
+    return false;
+}
+
+bool WholeFileWriter::Open(const std::string& path, std::string& error) {
+    Discard();
+    path_ = path;
     std::filesystem::path target(path);
     if (target.filename().empty()) {
         error = "no file name in " + path;
         return false;
     }
-    const std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
-    RemoveLeftCopies(dir, target);
-    std::string tempPath;
-    std::optional<InterruptionTempFile> registration;
-    int fd = CreateBeside(dir, target, tempPath, registration);
-    if (fd < 0) {
-        error = Reason("cannot create a file beside", path);
-        return false;
+    dir_ = target.parent_path().empty() ? "." : target.parent_path().string();
+    RemoveLeftCopies(dir_, target);
+    fd_ = CreateBeside(dir_, target, tempPath_, registration_);
+    if (fd_ < 0) {
+        tempPath_.clear();
+        return Fail("cannot create a file beside", error);
     }
-    auto fail = [&](const std::string& step) {
-        error = Reason(step, path);
-        if (fd >= 0) ::close(fd);
-        ::unlink(tempPath.c_str());
-        return false;
-    };
     // Only the permission bits: a setuid or setgid bit must not pass to new content.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::fchmod(fd, existing.st_mode & 0777) != 0)
-        return fail("cannot copy the permissions of");
-    if (!WriteAll(fd, bytes)) return fail("cannot write");
-    if (::fsync(fd) != 0) return fail("cannot flush");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail("cannot close");
+        ::fchmod(fd_, existing.st_mode & 0777) != 0)
+        return Fail("cannot copy the permissions of", error);
+    return true;
+}
+
+bool WholeFileWriter::Append(std::string_view bytes, std::string& error) {
+    if (fd_ < 0) {
+        error = "no file is open for " + path_;
+        return false;
+    }
+    if (!WriteAll(fd_, bytes)) return Fail("cannot write", error);
+    return true;
+}
+
+bool WholeFileWriter::Commit(std::string& error) {
+    if (fd_ < 0) {
+        error = "no file is open for " + path_;
+        return false;
+    }
+    if (::fsync(fd_) != 0) return Fail("cannot flush", error);
+    int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) return Fail("cannot close", error);
     HoldForTestIfAsked();
     {
         // An interruption either finds the copy still beside the target and removes it, or
         // comes after the replace: never half-way.
         InterruptionLock lock;
-        if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("cannot replace");
-        registration.reset();
+        if (::rename(tempPath_.c_str(), path_.c_str()) != 0) return Fail("cannot replace", error);
+        tempPath_.clear();
+        registration_.reset();
     }
     // The rename itself reaches the disk with the folder; a failure here loses nothing
     // that a reader could see, so it is not reported.
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
     return true;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+    WholeFileWriter writer;
+    return writer.Open(path, error) && writer.Append(bytes, error) && writer.Commit(error);
 }
 
 }  // namespace wq

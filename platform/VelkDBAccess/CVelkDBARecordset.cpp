@@ -57,6 +57,7 @@ int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
 }
 
 int32_t CVelkDBARecordset::Step() {
+    nextResolved_ = 0;
     int rc = sqlite3_step(st_);
     hasRow_ = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) return 1;
@@ -74,10 +75,21 @@ int CVelkDBARecordset::ColumnIndex(const std::string& column) {
         VelkDBAFail(kEVB030, "no current row for " + column);
         return -1;
     }
+    // The same reader asks for the columns of every row in the same order: the position
+    // found at this step of the first row is taken when the name is the same, and the
+    // name is looked up only where the order changes.
+    if (nextResolved_ < resolved_.size() && resolved_[nextResolved_].first == column)
+        return resolved_[nextResolved_++].second;
     auto it = columns_.find(Lower(column));
     if (it == columns_.end()) {
         VelkDBAFail(kEVB020, "no column " + column);
         return -1;
+    }
+    if (nextResolved_ < resolved_.size()) {
+        resolved_[nextResolved_++] = {column, it->second};
+    } else if (resolved_.size() < kMaxResolved) {
+        resolved_.emplace_back(column, it->second);
+        ++nextResolved_;
     }
     return it->second;
 }

@@ -62,6 +62,11 @@ private:
     sqlite3* db_ = nullptr;
     bool hasRow_ = false;
     std::map<std::string, int> columns_;  // lower-case name -> index
+    // The columns in the order the reader asked for them on a row (name as asked, index),
+    // and the step of the current row; bounded for a reader that asks without end.
+    static constexpr size_t kMaxResolved = 4096;
+    std::vector<std::pair<std::string, int>> resolved_;
+    size_t nextResolved_ = 0;
     // Add mode: the table and its columns, and the row being added.
     bool addMode_ = false;
     std::string table_;

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/XqCatalogue/testing/XqTestHome.h"
 
@@ -306,6 +310,44 @@ TEST_F(VelkDBAccessTest, RefusedStatementsAndCallsSayWhy) {
     int32_t status = 0;
     EXPECT_EQ(rs->GetString("Code", text, status), 0);
     EXPECT_EQ(TarnCreateErrorInfo().code, "EVB030");  // no current row
+}
+
+// Positions are kept from the order a reader asked for the columns; a row read in another
+// order, in other letter case, or asking for a column that is not there gets the right
+// values and the same refusal.
+TEST_F(VelkDBAccessTest, ColumnsAskedForInAnyOrderGiveTheirOwnValues) {
+    AddBumon("01", "Sales");
+    AddBumon("02", "Plant");
+    AddBumon("03", "Office");
+    TarnPtr<CVelkDBARecordset> rs;
+    ASSERT_EQ(Command()->Open(rs.out(), Sql("SELECT * FROM WqBumon WHERE VqDataKey=") + " ORDER BY Code", 1, 0), 1);
+    const std::vector<std::vector<std::string>> orders = {
+        {"Code", "Name", "Nothing"}, {"Name", "code", "Code"}, {"Code", "Nothing", "NAME"}};
+    const std::map<std::string, std::string> expected[] = {
+        {{"code", "01"}, {"name", "Sales"}}, {{"code", "02"}, {"name", "Plant"}}, {{"code", "03"}, {"name", "Office"}}};
+    for (const auto& row : expected) {
+        ASSERT_EQ(rs->IsEOF(), 0);
+        for (const auto& order : orders) {
+            for (const std::string& column : order) {
+                SCOPED_TRACE(row.at("code") + " " + column);
+                std::string lower = column;
+                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                std::string text;
+                int32_t status = 0;
+                TarnClearErrorInfo();
+                if (lower == "nothing") {
+                    EXPECT_EQ(rs->GetString(column, text, status), 0);
+                    EXPECT_EQ(TarnCreateErrorInfo().code, "EVB020");
+                    EXPECT_EQ(TarnCreateErrorInfo().message, "no column " + column);
+                } else {
+                    EXPECT_EQ(rs->GetString(column, text, status), 1);
+                    EXPECT_EQ(text, row.at(lower));
+                }
+            }
+        }
+        ASSERT_EQ(rs->MoveNext(), 1);
+    }
+    EXPECT_EQ(rs->IsEOF(), 1);
 }
 
 TEST_F(VelkDBAccessTest, AValueThatDoesNotFitTheTypeAskedForIsRefused) {
