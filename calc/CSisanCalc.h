@@ -22,6 +22,7 @@ namespace wq {
 
 class ICalcContext;
 struct KANYOSAKI;
+struct KEIHIANBUN;
 struct SISAN;
 
 class CSisanCalc : public CCalcBase {
@@ -334,6 +335,7 @@ public:
     int32_t CheckAssyuku(SISAN* sisan, std::string& side);
     // 1 when the three expense shares add up to the whole.
     int32_t CheckKeihiAnbun(SISAN* sisan);
+    int32_t CheckKeihiAnbun(KEIHIANBUN* anbun);
 
     // ===== Record queries =====
     int32_t IsToukiGenson(SISAN* sisan);

@@ -10,6 +10,7 @@
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
+#include "model/KEIHIANBUN.h"
 #include "model/SISAN.h"
 
 namespace wq {
@@ -19,11 +20,32 @@ namespace {
 const char kBadDataCase[] = "データ分類の取得に失敗しました。";
 const char kBadAssyuku[] = "圧縮記帳の区分が不正です。";
 const char kNullSisan[] = "SISANDATA POINTER NULL";
+const char kNullKeihiAnbun[] = "KEIHIANBUN POINTER NULL";
 
 // A complete date, one without a day, or one without an era.
 bool Usable(int32_t kind) { return kind == 0 || kind == 2 || kind == 3; }
 
 bool InRange(int32_t ymd, int32_t from, int32_t to) { return from <= ymd && ymd <= to; }
+
+// 1 when the three shares make the whole, whether the apportionment stands in an asset's
+// record or on its own.
+int32_t KeihiAnbunIsWhole(const KEIHIANBUN& a) {
+    // Each share in hundredths; the 0.001 keeps a value such as 0.29 (28.999...) at 29.
+    // Kept in doubles: a text such as "1e99" must not overflow an integer.
+    auto hundredths = [](const std::string& text) {
+        const double v = std::trunc(std::atof(text.c_str()) * 100 + 0.001);
+        return std::isfinite(v) ? v : 0.0;
+    };
+    auto bunbo = [&](const std::string& text) {
+        const double d = hundredths(text);
+        return d == 0 ? 1.0 : d;
+    };
+    const double n1 = hundredths(a.HanbaikanrihiBunsi), d1 = bunbo(a.HanbaikanrihiBunbo);
+    const double n2 = hundredths(a.SeizougenkaBunsi), d2 = bunbo(a.SeizougenkaBunbo);
+    const double n3 = hundredths(a.EigyougaihiyouBunsi), d3 = bunbo(a.EigyougaihiyouBunbo);
+    if (d1 == d2 && d2 == d3) return n1 + n2 + n3 == d1 ? 1 : 0;
+    return n1 * d2 * d3 + n2 * d1 * d3 + n3 * d1 * d2 == d1 * d2 * d3 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -570,21 +592,16 @@ int32_t CSisanCalc::TotalCheck(SISAN* s) {
 int32_t CSisanCalc::CheckKeihiAnbun(SISAN* s) {
     WQ_TRY {
         if (s == nullptr) throw CreateException(kNullSisan);
-        // Each share in hundredths; the 0.001 keeps a value such as 0.29 (28.999...) at 29.
-        // Kept in doubles: a text such as "1e99" must not overflow an integer.
-        auto hundredths = [](const std::string& text) {
-            const double v = std::trunc(std::atof(text.c_str()) * 100 + 0.001);
-            return std::isfinite(v) ? v : 0.0;
-        };
-        auto bunbo = [&](const std::string& text) {
-            const double d = hundredths(text);
-            return d == 0 ? 1.0 : d;
-        };
-        const double n1 = hundredths(s->HanbaikanrihiBunsi), d1 = bunbo(s->HanbaikanrihiBunbo);
-        const double n2 = hundredths(s->SeizougenkaBunsi), d2 = bunbo(s->SeizougenkaBunbo);
-        const double n3 = hundredths(s->EigyougaihiyouBunsi), d3 = bunbo(s->EigyougaihiyouBunbo);
-        if (d1 == d2 && d2 == d3) return n1 + n2 + n3 == d1 ? 1 : 0;
-        return n1 * d2 * d3 + n2 * d1 * d3 + n3 * d1 * d2 == d1 * d2 * d3 ? 1 : 0;
+        return KeihiAnbunIsWhole({s->HanbaikanrihiBunsi, s->HanbaikanrihiBunbo, s->SeizougenkaBunsi,
+                                  s->SeizougenkaBunbo, s->EigyougaihiyouBunsi, s->EigyougaihiyouBunbo});
+    }
+    WQ_CATCH("CheckKeihiAnbun()");
+}
+
+int32_t CSisanCalc::CheckKeihiAnbun(KEIHIANBUN* anbun) {
+    WQ_TRY {
+        if (anbun == nullptr) throw CreateException(kNullKeihiAnbun);
+        return KeihiAnbunIsWhole(*anbun);
     }
     WQ_CATCH("CheckKeihiAnbun()");
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "calc/CSisanCalc_TestBase.h"
+#include "model/KEIHIANBUN.h"
 
 namespace wq {
 namespace sisantest {
@@ -423,8 +424,14 @@ TEST_F(CheckTest, ExpenseSharesMustMakeTheWhole) {
         s.EigyougaihiyouBunsi = c.n3;
         s.EigyougaihiyouBunbo = c.d3;
         EXPECT_EQ(calc.CheckKeihiAnbun(&s), c.whole);
+        // The apportionment on its own follows the same rule.
+        KEIHIANBUN a{c.n1, c.d1, c.n2, c.d2, c.n3, c.d3};
+        EXPECT_EQ(calc.CheckKeihiAnbun(&a), c.whole);
     }
-    EXPECT_EQ(Caught([&] { calc.CheckKeihiAnbun(nullptr); }).GetMessage(), "SISANDATA POINTER NULL");
+    EXPECT_EQ(Caught([&] { calc.CheckKeihiAnbun(static_cast<SISAN*>(nullptr)); }).GetMessage(),
+              "SISANDATA POINTER NULL");
+    EXPECT_EQ(Caught([&] { calc.CheckKeihiAnbun(static_cast<KEIHIANBUN*>(nullptr)); }).GetMessage(),
+              "KEIHIANBUN POINTER NULL");
 }
 
 }  // namespace

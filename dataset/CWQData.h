@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "forms/IFormContext.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
+#include "platform/VelkCOSE/CVelkCOSEBopData.h"
 #include "records/IRecordContext.h"
 
 namespace wq {
@@ -35,6 +37,7 @@ class CWQHoujinzei;
 class CWQShougakuSisan;
 class CWQLeaseSisan;
 class CVelkWndProcessingMsg;
+class CVelkWndProgressCtrl;
 
 // The 22 annex-16 form builders, in the order the data set keeps them.
 #define WQ_BEPPYOU_FORMS(X)                                                                              \
@@ -76,6 +79,41 @@ public:
     void ReadData(int32_t lockRequest);
     // The rows the load reads from the nine counted tables, the progress bar's range.
     int32_t _fnTotalDataCount();
+    // The records the same nine tables hold in memory, in the same order: the save's range.
+    int32_t _fnTotalDataCountInMemory() const;
+
+    // ----- Saving and maintenance (CWQData_Write.cpp, CWQData_Maintain.cpp) -----
+    // Saves the business master and every table in one transaction under the progress
+    // window: 1 saved; 0 when the master save was refused (after its own box), with
+    // nothing saved. A table that cannot be saved rolls everything back and raises an
+    // error naming it: the data set on disk stays as it was, and this object stays as it
+    // was, ready for another save. In the partner edition the partner platform's business
+    // record is updated once the save is committed, and its result is the result.
+    int32_t WriteData();
+    // Settings and code lengths back to the defaults of a new data set, the annex-16
+    // settings of every form reset, the candidate lists rebuilt.
+    void SetDefault();
+    // Every lease, fixed and small-amount asset worked out afresh for the fiscal year, as
+    // they stand: none of the load's adjustments.
+    void ReCalcAll();
+    // One access-log entry: 1 written, or nothing to write (no data key; WriteAccessLog
+    // also without the data lock); 0 when it failed, after the access-log box. Raises
+    // nothing. option 1 is handed to the partner component as its flag.
+    int32_t WriteAccessLog(const std::string& operation, const std::string& detail, int32_t kind, int32_t option);
+    int32_t WriteAccessLogNoLock(const std::string& operation, const std::string& detail, int32_t kind,
+                                 int32_t option);
+
+    // ----- The business record of the partner platform (CWQData_BopData.cpp) -----
+    // The header of the business record from the settings, starting from a cleared record.
+    void MakeBopDataHeader(COSEBOPDATAHEADER& header);
+    // The list of master items from the settings record: emptied, then one item per key.
+    void MakeBopDataItems(std::vector<COSEBOPDATAITEM>& items, const KANYOSAKI& kanyosaki) const;
+
+    // Called with each save step's name just before the step runs; a hook that throws
+    // makes that step fail. For tests that fail or hold a save midway. Returns the hook
+    // it replaces.
+    using SaveStepHook = std::function<void(const std::string& step)>;
+    static SaveStepHook SetSaveStepHook(SaveStepHook hook);
 
     // 1 when the installation's edition (OEM mode 1 or 2) makes the engine's accounting
     // side start from the entered cost with the tax adjustments; else 0.
@@ -133,6 +171,17 @@ private:
     void _fnGetCodeLength();
     // What a failed load leaves behind: the window ended, the connection and the lock let go.
     void _fnAbortRead(std::unique_ptr<CVelkWndProcessingMsg>& window) noexcept;
+    // The bar's range, 16-bit while the count fits.
+    static void _fnSetProgressRange(CVelkWndProgressCtrl* bar, int32_t total);
+    // The save's steps, inside the open transaction.
+    int32_t _fnWriteData(CVelkWndProcessingMsg& window);
+    void _fnWriteTables(CVelkWndProcessingMsg& window);
+    // What a failed save leaves behind: the window ended, the transaction rolled back, the
+    // connection let go; a data set the save had only begun to create is no data set.
+    void _fnAbortWrite(std::unique_ptr<CVelkWndProcessingMsg>& window, bool wasNew) noexcept;
+    int32_t _fnUpdateBopData(int32_t option);
+    int32_t _fnWriteAccessLog(const std::string& operation, const std::string& detail, int32_t kind, int32_t option,
+                              bool needLock);
 
     CWQDB* m_pDB = nullptr;
     CWQKanyosaki* m_pKanyosaki = nullptr;

@@ -49,6 +49,26 @@ int32_t CWQData::_fnTotalDataCount() {
     WQ_CATCH("_fnTotalDataCount()");
 }
 
+int32_t CWQData::_fnTotalDataCountInMemory() const {
+    WQ_TRY {
+        return m_pHonsiten->GetDataCount() + m_pBumon->GetDataCount() + m_pGensonGroup->GetDataCount() +
+               m_pTiiki->GetDataCount() + m_pSisanSyurui->GetDataCount() + m_pIkkatuMeisai->GetDataCount() +
+               m_pSisan->GetDataCount() + m_pShougakuSisan->GetDataCount() + m_pLeaseSisan->GetDataCount();
+    }
+    WQ_CATCH("_fnTotalDataCount()");
+}
+
+void CWQData::_fnSetProgressRange(CVelkWndProgressCtrl* bar, int32_t total) {
+    // The bar's 16-bit range would wrap above 65535 rows; a larger data set takes the
+    // 32-bit range instead.
+    if (total <= 0xFFFF) {
+        bar->SendMessage(PBM_SETRANGE, 0, static_cast<intptr_t>(total) << 16);
+    } else {
+        bar->SendMessage(PBM_SETRANGE32, 0, total);
+    }
+    bar->SendMessage(PBM_SETPOS, 0, 0);
+}
+
 void CWQData::ReadData(int32_t lockRequest) {
     std::unique_ptr<CVelkWndProcessingMsg> window;
     try {
@@ -110,17 +130,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     db.CreateDataSource();
     db.CreateSession();
 
-    if (bar != nullptr) {
-        const int32_t total = _fnTotalDataCount();
-        // The bar's 16-bit range would wrap above 65535 rows; a larger data set takes the
-        // 32-bit range instead.
-        if (total <= 0xFFFF) {
-            bar->SendMessage(PBM_SETRANGE, 0, static_cast<intptr_t>(total) << 16);
-        } else {
-            bar->SendMessage(PBM_SETRANGE32, 0, total);
-        }
-        bar->SendMessage(PBM_SETPOS, 0, 0);
-    }
+    if (bar != nullptr) _fnSetProgressRange(bar, _fnTotalDataCount());
 
     m_pKanyosaki->Read();
     KANYOSAKI& k = *m_pKanyosaki->GetData();

@@ -1,0 +1,402 @@
+// The data set's save as all or nothing: a step that fails midway (a table writer that
+// throws, the database refusing a row or the access-log entry) and a process killed in
+// the middle of the save leave both files of the data set as they were, and the data set
+// object ready for another save; the access-log entries with and without the lock; the
+// defaults and the recalculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/CWQDB.h"
+#include "core/CWQYMDCalc.h"
+#include "core/text/WqFormat.h"
+#include "data/CWQCodeData.h"
+#include "data/CWQHonsiten.h"
+#include "data/CWQKanyosaki.h"
+#include "data/TableTestFixture.h"
+#include "dataset/CWQData.h"
+#include "dataset/testing/DataSetFiles.h"
+#include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
+#include "platform/Windows/MessageBox.h"
+#include "records/CWQIkkatuGoukei.h"
+#include "records/CWQSisan.h"
+
+namespace wq {
+namespace {
+
+YMDDATA Ymd(int32_t ymd) {
+    YMDDATA d;
+    d.ymd = ymd;
+    CWQYMDCalc().SetWareki(&d);
+    return d;
+}
+
+// Keeps the steps a save reached while it lives; throws at the step named.
+class StepProbe {
+public:
+    explicit StepProbe(std::string failAt = {})
+        : failAt_(std::move(failAt)), previous_(CWQData::SetSaveStepHook([this](const std::string& step) {
+              steps_.push_back(step);
+              if (step == failAt_) throw CWQException("injected failure");
+          })) {}
+    ~StepProbe() { CWQData::SetSaveStepHook(std::move(previous_)); }
+    StepProbe(const StepProbe&) = delete;
+    StepProbe& operator=(const StepProbe&) = delete;
+    const std::vector<std::string>& Steps() const { return steps_; }
+
+private:
+    std::string failAt_;
+    std::vector<std::string> steps_;
+    CWQData::SaveStepHook previous_;
+};
+
+class CWQDataWriteTest : public TableTestFixture {
+protected:
+    // A business made through the platform: its master, a settings row, one office, one
+    // asset type and one fixed asset.
+    int32_t NewBusiness() {
+        KANYOSAKI k;
+        k.KomonsakiCode = "000123";
+        k.CmEN16_KomonsakiName = "保存テスト事業者";
+        k.HojinKojinKubun = 2;
+        k.JigyonendoFrom = Ymd(20230101);
+        k.JigyonendoTo = Ymd(20231231);
+        CWQDB db("TOLVE", "Wq70");
+        db.SetDBInfo("SERVER1", "Data1", database_.location);
+        EXPECT_EQ(db.WriteData(&k), 1);
+        const int32_t key = db.GetDataKey();
+        AddRowTo(key, "WqKanyosaki",
+                 {{"SeturituYMD", "2015-04-01"}, {"SisanLength", 4}, {"IkkatuSisanLength", 4},
+                  {"HonsitenLength", 4}, {"BumonLength", 2}, {"GensonGroupLength", 2}, {"TiikiLength", 2},
+                  {"SisanSyuruiLength", 2}, {"BukatsuLength", 2}, {"HasuuSyoukyaku", 1}, {"HasuuZanzon", 1},
+                  {"HasuuLease", 1}});
+        AddRowTo(key, "WqHonsiten",
+                 {{"DataCounter", 0}, {"Code", "0001"}, {"HonsitenNaibuCode", "00000001"}, {"Name", "本店"}});
+        AddRowTo(key, "WqSisanSyurui", {{"DataCounter", 0}, {"SisanSyuruiNaibuCode", "00000001"}, {"Code", "06"},
+                                        {"Name", "工具器具備品"}, {"BunriuKubun", 1}, {"Shoukyakukubun", 1}});
+        AddRowTo(key, "WqSisan",
+                 {{"SisanNaibuCode", "000000000100"}, {"SisanCode", "0100"}, {"SisanSyuruiNaibuCode", "00000001"},
+                  {"SyutokuNengappiGengou", 5}, {"SyutokuNengappiYY", 2}, {"SyutokuNengappiMM", 4},
+                  {"SyutokuNengappiDD", 1}, {"KyouyouNengappiGengou", 5}, {"KyouyouNengappiYY", 2},
+                  {"KyouyouNengappiMM", 4}, {"KyouyouNengappiDD", 1}, {"CyutoKeisanKubun", 1},
+                  {"Shoukyakukubun", 1}, {"ShoukyakuHouhou", 2}, {"TaiyouNennsuu", 10},
+                  {"KaiteiSyutokugaku", 1000000.0}, {"Kisyuchoubokakaku", 800000.0}, {"ShoukyakuJishiritu", 100},
+                  {"JigyouSenyouWariaiBunsi", "100"}, {"JigyouSenyouWariaiBunbo", "100"}});
+        return key;
+    }
+
+    std::unique_ptr<CWQData> Load(int32_t key) {
+        auto data = std::make_unique<CWQData>();
+        data->CreateClass();
+        data->GetDB()->SetDBInfo("SERVER1", "Data1", database_.location);
+        data->GetDB()->SetDataKey(key);
+        data->SetShowProgress(0);
+        data->ReadData(1);
+        return data;
+    }
+
+    // Both files of the data set: the master's tables and the data set's own.
+    struct Snapshot {
+        FileTables master, dataSet;
+        std::string masterBytes, dataSetBytes;
+    };
+    Snapshot Take(int32_t key) {
+        return {ReadTables(XqCatalogue::MasterPath(database_.id)),
+                ReadTables(XqCatalogue::DataSetPath(database_.id, key)),
+                FileBytes(XqCatalogue::MasterPath(database_.id)),
+                FileBytes(XqCatalogue::DataSetPath(database_.id, key))};
+    }
+    void ExpectUnchanged(const Snapshot& before, int32_t key) {
+        const Snapshot after = Take(key);
+        EXPECT_EQ(after.master, before.master);
+        EXPECT_EQ(after.dataSet, before.dataSet);
+        EXPECT_TRUE(after.masterBytes == before.masterBytes) << "the master file's bytes changed";
+        EXPECT_TRUE(after.dataSetBytes == before.dataSetBytes) << "the data set file's bytes changed";
+    }
+
+    // Adds a trigger to a file that refuses every new row of the table, as a database that
+    // fails in the middle of a save would.
+    void RefuseInserts(const std::filesystem::path& path, const std::string& table) {
+        XqSqliteDb file = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
+        XqSqliteStmt st(file.get(), "CREATE TRIGGER refuse_insert BEFORE INSERT ON " + XqQuoteIdentifier(table) +
+                                        " BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END");
+        st.Step();
+    }
+
+    std::vector<std::string> boxes_;
+    ScopedMessageBoxHandler handler_{[this](const std::string& text, const std::string&, uint32_t) {
+        boxes_.push_back(text);
+        return IDOK;
+    }};
+};
+
+TEST_F(CWQDataWriteTest, ASaveWritesEveryTableInItsOrderAndCommitsThemTogether) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    db_.reset();
+    data->GetKanyosaki()->GetData()->HasuuSyoukyaku = 3;
+    static_cast<HONSITEN*>(data->GetHonsiten()->GetDataPtr("0001"))->Name = "新本店";
+    data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤";
+    RecordingProcessingMsg window;
+    StepProbe probe;
+
+    EXPECT_EQ(data->WriteData(), 1);
+
+    EXPECT_EQ(probe.Steps(), (std::vector<std::string>{
+                                 "関与先情報", "本支店情報", "部門情報", "減損グループ情報", "地域情報", "資産種類情報",
+                                 "一括償却資産情報", "一括償却合計情報（決算調整方式）", "一括償却合計情報（申告調整方式）",
+                                 "固定資産情報", "法人税別表情報", "少額資産情報", "リース資産情報"}));
+    std::vector<std::string> messages;
+    for (const std::string& call : window.Calls())
+        if (call.rfind("SetMessageString(", 0) == 0 && call.find("保存しています") != std::string::npos &&
+            (messages.empty() || messages.back() != call))
+            messages.push_back(call);
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_EQ(messages.front(), "SetMessageString(関与先情報を保存しています。)");
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "SetMessageString(一括償却合計情報を保存しています。)"),
+              messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "SetMessageString(法人税別表情報を保存しています。)"),
+              messages.end());
+    EXPECT_EQ(window.Calls().back(), "End()");
+    EXPECT_EQ(CaughtWQ([&] { data->GetDB()->GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
+    data.reset();
+
+    std::unique_ptr<CWQData> again = Load(key);
+    EXPECT_EQ(again->GetKanyosaki()->GetData()->HasuuSyoukyaku, 3);
+    EXPECT_EQ(again->GetHonsiten()->GetDataPtr("0001")->Name, "新本店");
+    EXPECT_EQ(again->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤");
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(CWQDataWriteTest, AStepThatFailsRollsBackTheWholeSaveAndNamesTheStep) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    CWQDB& db = *data->GetDB();
+    db_.reset();
+    const Snapshot before = Take(key);
+    RecordingProcessingMsg window;
+
+    CWQException e;
+    {
+        // The first step after the master: the master's row has been saved (with its
+        // access-log entry) inside the transaction by then.
+        StepProbe probe("関与先情報");
+        e = CaughtWQ([&] { data->WriteData(); });
+        EXPECT_EQ(probe.Steps(), std::vector<std::string>{"関与先情報"});
+    }
+
+    EXPECT_EQ(e.GetMessage(),
+              "関与先情報（WqKanyosaki）を保存できなかったため、データを保存しませんでした。"
+              "データは保存前のまま変わっていません。\ninjected failure");
+    ASSERT_GT(e.GetTraceCount(), 0);
+    EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "WriteData()");
+    ExpectUnchanged(before, key);
+    // The window: started, ranged over the three records in memory, captioned, and ended
+    // with the failure.
+    const std::vector<std::string> calls = window.Calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(calls[0], "Start(2,18,0)");
+    EXPECT_EQ(calls[1], "PBM_SETRANGE(0,0x30000)");
+    EXPECT_EQ(calls[2], "PBM_SETPOS(0,0x0)");
+    EXPECT_EQ(calls[3], "SetWindowCaption(保存)");
+    EXPECT_EQ(calls[4], "SetMessageString(関与先情報を保存しています。)");
+    EXPECT_EQ(calls.back(), "End()");
+    // The object keeps the data set open, its connection let go, ready for another save.
+    EXPECT_EQ(db.GetDataKey(), key);
+    EXPECT_NE(db.GetDataLock(), nullptr);
+    EXPECT_EQ(CaughtWQ([&] { db.GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
+    EXPECT_EQ(data->_fnTotalDataCountInMemory(), 3);
+
+    // Later steps fail with more of the data set written inside the transaction; the same
+    // object saves again each time, and the last save, with nothing failing, goes through.
+    const struct {
+        const char* step;
+        const char* table;
+    } later[] = {{"本支店情報", "WqHonsiten"}, {"固定資産情報", "WqSisan"}, {"リース資産情報", "WqLeaseSisan"}};
+    for (const auto& c : later) {
+        SCOPED_TRACE(c.step);
+        StepProbe probe(c.step);
+        const CWQException failed = CaughtWQ([&] { data->WriteData(); });
+        EXPECT_EQ(failed.GetMessage().rfind(std::string(c.step) + "（" + c.table + "）を保存できなかったため", 0), 0u)
+            << failed.GetMessage();
+        ASSERT_FALSE(probe.Steps().empty());
+        EXPECT_EQ(probe.Steps().front(), "関与先情報");
+        EXPECT_EQ(probe.Steps().back(), c.step);
+        ExpectUnchanged(before, key);
+    }
+    EXPECT_EQ(data->WriteData(), 1);
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(CWQDataWriteTest, ARowTheDatabaseRefusesRollsBackTheWholeSave) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    db_.reset();
+    RefuseInserts(XqCatalogue::DataSetPath(database_.id, key), "WqSisan");
+    const Snapshot before = Take(key);
+    ProgressMessages window;
+
+    CWQException e = CaughtWQ([&] { data->WriteData(); });
+
+    EXPECT_EQ(e.GetMessage().rfind("固定資産情報（WqSisan）を保存できなかったため", 0), 0u) << e.GetMessage();
+    ExpectUnchanged(before, key);
+}
+
+TEST_F(CWQDataWriteTest, AMasterSaveThatFailsSavesNothingAndGivesZero) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    db_.reset();
+    // The master's row is updated first; its access-log entry then fails.
+    RefuseInserts(XqCatalogue::MasterPath(database_.id), "XqAccessLog");
+    const Snapshot before = Take(key);
+    ProgressMessages window;
+    StepProbe probe;
+
+    EXPECT_EQ(data->WriteData(), 0);
+
+    EXPECT_TRUE(probe.Steps().empty()) << "no table is written after a refused master save";
+    ExpectUnchanged(before, key);
+    EXPECT_NE(data->GetDB()->GetDataLock(), nullptr);
+}
+
+TEST_F(CWQDataWriteTest, ANewDataSetWhoseSaveFailsIsNotCreated) {
+    db_.reset();
+    const FileTables master = ReadTables(XqCatalogue::MasterPath(database_.id));
+    ProgressMessages window;
+    CWQData data;
+    data.CreateClass();
+    data.GetDB()->SetDBInfo("SERVER1", "Data1", database_.location);
+    KANYOSAKI& k = *data.GetKanyosaki()->GetData();
+    k.KomonsakiCode = "000777";
+    k.HojinKojinKubun = 2;
+    k.JigyonendoFrom = Ymd(20240101);
+    k.JigyonendoTo = Ymd(20241231);
+
+    StepProbe probe("関与先情報");
+    const CWQException first = CaughtWQ([&] { data.WriteData(); });
+
+    EXPECT_EQ(ReadTables(XqCatalogue::MasterPath(database_.id)), master);
+    // Neither the key nor the lock of the master row that was rolled back stays: the next
+    // save creates the data set afresh, and fails or succeeds as the first did, rather
+    // than saving into a data set that is not.
+    EXPECT_EQ(data.GetDB()->GetDataKey(), 0);
+    EXPECT_EQ(data.GetDB()->GetDataLock(), nullptr);
+    const CWQException again = CaughtWQ([&] { data.WriteData(); });
+    EXPECT_EQ(again.GetMessage(), first.GetMessage());
+    EXPECT_EQ(ReadTables(XqCatalogue::MasterPath(database_.id)), master);
+    EXPECT_EQ(data.GetDB()->GetDataKey(), 0);
+}
+
+TEST_F(CWQDataWriteTest, ASaveKilledMidwayLeavesTheDataSetAsItWasAndOpenable) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    const Snapshot before = Take(key);
+    ProgressMessages window;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        // Never destroyed: the kill ends the process.
+        auto* data = Load(key).release();
+        CWQData::SetSaveStepHook([&](const std::string& step) {
+            // The last step: every other table is written inside the transaction by then.
+            if (step != "リース資産情報") return;
+            const char held = 'y';
+            (void)!::write(fds[1], &held, 1);
+            for (;;) ::pause();
+        });
+        try {
+            data->WriteData();
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    ::close(fds[1]);
+    char held = 0;
+    ASSERT_EQ(::read(fds[0], &held, 1), 1);
+    ::close(fds[0]);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ExpectUnchanged(before, key);
+    std::unique_ptr<CWQData> data = Load(key);
+    EXPECT_EQ(data->GetSisan()->GetDataCount(), 1);
+    EXPECT_EQ(data->GetKanyosaki()->GetData()->KomonsakiCode, "000123");
+}
+
+TEST_F(CWQDataWriteTest, TheAccessLogIsWrittenOnlyForAnOpenDataSetUnlessTheLockIsNotAsked) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    auto entries = [&] { return ReadTables(XqCatalogue::MasterPath(database_.id))["XqAccessLog"].size(); };
+    CWQData data;
+    data.CreateClass();
+    data.GetDB()->SetDBInfo("SERVER1", "Data1", database_.location);
+    const size_t first = entries();
+
+    // No data key: nothing to write.
+    EXPECT_EQ(data.WriteAccessLogNoLock("翌期繰越", "データの翌期繰越処理を完了", 4, 0), 1);
+    EXPECT_EQ(entries(), first);
+    data.GetDB()->SetDataKey(key);
+    // Without the lock only the form that does not ask for it writes.
+    EXPECT_EQ(data.WriteAccessLog("翌期繰越", "データの翌期繰越処理を完了", 4, 0), 1);
+    EXPECT_EQ(entries(), first);
+    EXPECT_EQ(data.WriteAccessLogNoLock("翌期繰越", "データの翌期繰越処理を完了", 4, 0), 1);
+    ASSERT_EQ(entries(), first + 1);
+    const std::vector<std::string> row = ReadTables(XqCatalogue::MasterPath(database_.id))["XqAccessLog"].back();
+    EXPECT_NE(std::find(row.begin(), row.end(), "Operation=翌期繰越"), row.end());
+    EXPECT_NE(std::find(row.begin(), row.end(), "Detail=データの翌期繰越処理を完了"), row.end());
+    ASSERT_EQ(data.GetDB()->LockCheck(key), 1);
+    EXPECT_EQ(data.WriteAccessLog("保存", "データの保存処理を完了", 0, 0), 1);
+    EXPECT_EQ(entries(), first + 2);
+    EXPECT_TRUE(boxes_.empty());
+
+    // A database the platform does not know: the box, 0, and no exception.
+    data.GetDB()->SetDBInfo("SERVER1", "NoSuchData", database_.location);
+    EXPECT_EQ(data.WriteAccessLog("保存", "データの保存処理を完了", 0, 0), 0);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0],
+              "アクセスログの書き込みに失敗したため、処理を継続できません。\nデータベース接続を確認してください。");
+    EXPECT_EQ(entries(), first + 2);
+}
+
+TEST_F(CWQDataWriteTest, DefaultsResetTheSettingsAndEveryCodeLength) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+    k.HasuuSyoukyaku = 3;
+
+    data->SetDefault();
+
+    KANYOSAKI defaults;
+    data->GetKanyosaki()->GetDefaultData(&defaults);
+    EXPECT_EQ(k.HasuuSyoukyaku, defaults.HasuuSyoukyaku);
+    EXPECT_EQ(k.HonsitenLength, 4);
+    EXPECT_EQ(data->GetHonsiten()->GetCodeLength(), defaults.HonsitenLength);
+    EXPECT_EQ(data->GetSisan()->GetCodeLength(), defaults.SisanLength);
+    EXPECT_EQ(data->GetSisan()->GetBunkatuCodeLength(), defaults.BukatsuLength);
+}
+
+TEST_F(CWQDataWriteTest, RecalculationWorksOutEveryAssetAsItStands) {
+    const int32_t key = NewBusiness();
+    std::unique_ptr<CWQData> data = Load(key);
+    SISAN& s = *data->GetSisan()->GetDataFromIndex(0);
+    // 1,000,000 straight line over 10 years (0.100), 800,000 left at the year's start.
+    EXPECT_EQ(s.ToukiShoukyakugaku, 100000);
+
+    s.TaiyouNennsuu = 5;  // 0.200
+    data->ReCalcAll();
+
+    EXPECT_EQ(s.ToukiShoukyakugaku, 200000);
+}
+
+}  // namespace
+}  // namespace wq
