@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calc/CLeaseSisanCalc.h"
 #include "calc/CSisanCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
@@ -12,7 +13,9 @@
 #include "forms/CWQHoujinzei.h"
 #include "model/IKKATUGOUKEI.h"
 #include "model/KANYOSAKI.h"
+#include "model/LEASESISAN.h"
 #include "model/SISAN.h"
+#include "records/CWQLeaseSisan.h"
 
 namespace wq {
 
@@ -210,6 +213,16 @@ void CWQBeppyou::PrepareCalc(CSisanCalc& calc) const {
     calc.SetJigyounendoData(business.JigyonendoFrom, business.JigyonendoTo, business.SeturituYMD,
                             business.CyuukannYMD);
     calc.SetKeisanSiteibi(common.KeisanSiteibi.ymd, business.CyukanCalcKubun, common.CalcKessannKubun);
+}
+
+void CWQBeppyou::RecalcDataSetLeases() const {
+    const KANYOSAKI& business = Business();
+    CLeaseSisanCalc lease;
+    lease.SetData(Context().GetCalcContext());
+    lease.SetJigyounendoData(business.JigyonendoFrom, business.JigyonendoTo, business.SeturituYMD,
+                             business.CyuukannYMD);
+    if (CWQLeaseSisan* leases = Context().GetLeaseSisan(); leases != nullptr)
+        for (int32_t i = 0; i < leases->GetDataCount(); ++i) lease.CalcAll(leases->GetDataFromIndex(i));
 }
 
 // ===== Rows =====

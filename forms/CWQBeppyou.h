@@ -110,6 +110,9 @@ protected:
     // The calculator given the data set, the business's fiscal year and the forms'
     // calculation date with their settlement kind.
     void PrepareCalc(CSisanCalc& calc) const;
+    // Brings the data set's own lease records to the business's fiscal year, in place, as
+    // the forms that print lease figures need them.
+    void RecalcDataSetLeases() const;
 
     // ----- Rows: every row is made and freed here -----
     // A new zeroed row of the family's own kind for the section; blank rows, copies and
