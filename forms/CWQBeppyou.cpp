@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "calc/CLeaseSisanCalc.h"
 #include "calc/CSisanCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
@@ -13,6 +14,7 @@
 #include "model/IKKATUGOUKEI.h"
 #include "model/KANYOSAKI.h"
 #include "model/SISAN.h"
+#include "records/CWQLeaseSisan.h"
 
 namespace wq {
 
@@ -210,6 +212,17 @@ void CWQBeppyou::PrepareCalc(CSisanCalc& calc) const {
     calc.SetJigyounendoData(business.JigyonendoFrom, business.JigyonendoTo, business.SeturituYMD,
                             business.CyuukannYMD);
     calc.SetKeisanSiteibi(common.KeisanSiteibi.ymd, business.CyukanCalcKubun, common.CalcKessannKubun);
+}
+
+void CWQBeppyou::RecalcDataSetLeases() {
+    // The leases' own figures are brought to this year in the data set itself.
+    const KANYOSAKI& business = Business();
+    CLeaseSisanCalc lease;
+    lease.SetData(Context().GetCalcContext());
+    lease.SetJigyounendoData(business.JigyonendoFrom, business.JigyonendoTo, business.SeturituYMD,
+                             business.CyuukannYMD);
+    if (CWQLeaseSisan* leases = Context().GetLeaseSisan(); leases != nullptr)
+        for (int32_t i = 0; i < leases->GetDataCount(); ++i) lease.CalcAll(leases->GetDataFromIndex(i));
 }
 
 // ===== Rows =====

@@ -110,6 +110,9 @@ protected:
     // The calculator given the data set, the business's fiscal year and the forms'
     // calculation date with their settlement kind.
     void PrepareCalc(CSisanCalc& calc) const;
+    // Recalculates the data set's lease records in place for the business's fiscal year,
+    // as the forms that list leases or lump sums do before they copy.
+    void RecalcDataSetLeases();
 
     // ----- Rows: every row is made and freed here -----
     // A new zeroed row of the family's own kind for the section; blank rows, copies and

@@ -3,12 +3,10 @@
 
 #include <cstring>
 
-#include "calc/CLeaseSisanCalc.h"
 #include "core/text/WqFormat.h"
 #include "forms/BeppyouTexts.h"
 #include "model/KANYOSAKI.h"
 #include "model/LEASESISAN.h"
-#include "records/CWQLeaseSisan.h"
 #include "records/CWQSisan.h"
 
 namespace wq {
@@ -44,16 +42,7 @@ void CWQBeppyouSisan::SetKeisanSiteibi() {
 
 void CWQBeppyouSisan::DataCopy() {
     WQ_TRY {
-        if (RecalcLeases()) {
-            // The leases' own figures are brought to this year in the data set itself.
-            const KANYOSAKI& business = Business();
-            CLeaseSisanCalc lease;
-            lease.SetData(Context().GetCalcContext());
-            lease.SetJigyounendoData(business.JigyonendoFrom, business.JigyonendoTo, business.SeturituYMD,
-                                     business.CyuukannYMD);
-            if (CWQLeaseSisan* leases = Context().GetLeaseSisan(); leases != nullptr)
-                for (int32_t i = 0; i < leases->GetDataCount(); ++i) lease.CalcAll(leases->GetDataFromIndex(i));
-        }
+        if (RecalcLeases()) RecalcDataSetLeases();
         CWQSisan* assets = Context().GetSisan();
         if (assets == nullptr) return;
         for (int32_t i = 0; i < assets->GetDataCount(); ++i) {
