@@ -110,9 +110,11 @@ public:
     // Replaces the data set's stored rows of a method by the list's rows, the catch-all
     // row left out. Runs inside the caller's transaction; a refused row names itself.
     void Write(int32_t method);
-    // The year-end copy and the distribution over the detail lines are not part of this
-    // program: both refuse with an error.
+    // The year-end copy is not part of this program: it refuses with an error.
     void CopyData(YMDDATA from, YMDDATA to);
+    // Shares the row's amounts out over its detail lines for the annex form (their
+    // MeisaiBunpai and keys); a catch-all row takes the lines no other row has keyed, so
+    // the method's other rows go first (CWQIkkatuGoukei_Distribute.cpp).
     void CalcMeisaiData(int32_t method, IKKATUGOUKEI* row);
 
     // ----- Checks and look-ups (CWQIkkatuGoukei_Check.cpp) -----

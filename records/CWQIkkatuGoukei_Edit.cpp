@@ -235,11 +235,4 @@ void CWQIkkatuGoukei::CopyData(YMDDATA, YMDDATA) {
     throw e;
 }
 
-void CWQIkkatuGoukei::CalcMeisaiData(int32_t, IKKATUGOUKEI*) {
-    CWQException e = CreateException(Format("%s %s is not available in this program", GetRuntimeClassName(),
-                                            "CalcMeisaiData()"));
-    AddTrace(e, "CalcMeisaiData()");
-    throw e;
-}
-
 }  // namespace wq

@@ -227,7 +227,7 @@ TEST_F(CWQIkkatuGoukeiEditTest, EveryRowOfAMethodIsWorkedOutTheCatchAllRowLast) 
     EXPECT_EQ(goukei_->GetDataPtrFromIndex(1, 2)->JigyouSenyouSyutokukakakuGoukei, 0);
 }
 
-TEST_F(CWQIkkatuGoukeiEditTest, TheDistributionStartsFromEmptySharesAndTheCopyRefuses) {
+TEST_F(CWQIkkatuGoukeiEditTest, TheDistributionStartsFromEmptySharesAndTheYearEndCopyRefuses) {
     IKKATUMEISAI& l = Line(1, 20230601, 1000);
     l.MeisaiBunpai.ToukiGendogaku = 5;
     l.MeisaiSortKey = "39797600";
@@ -237,9 +237,6 @@ TEST_F(CWQIkkatuGoukeiEditTest, TheDistributionStartsFromEmptySharesAndTheCopyRe
 
     EXPECT_EQ(CaughtWQ([&] { goukei_->CopyData(Ymd(20230401), Ymd(20240331)); }).GetMessage(),
               "CWQIkkatuGoukei CopyData() is not available in this program");
-    IKKATUGOUKEI row;
-    EXPECT_EQ(CaughtWQ([&] { goukei_->CalcMeisaiData(1, &row); }).GetMessage(),
-              "CWQIkkatuGoukei CalcMeisaiData() is not available in this program");
 }
 
 class CWQIkkatuGoukeiWriteTest : public TableTestFixture {
