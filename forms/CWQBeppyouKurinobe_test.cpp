@@ -179,7 +179,7 @@ TEST_F(CWQBeppyouKurinobeTest, TheNewerLayoutShowsTheExcessUsedAndCarried) {
 }
 
 TEST_F(CWQBeppyouKurinobeTest, AnAcquisitionDatePrintsItsOwnEra) {
-    // 1 April 2018 is Heisei 30, 1 May 2019 Reiwa 1; a date without month prints nothing.
+    // 1 April 2018 is Heisei 30, 1 May 2019 Reiwa 1: each date prints its own era.
     Add(Deferred("H1", 20180401, 600000, 3, 60));
     Add(Deferred("R1", 20190501, 600000, 3, 60));
     Form(BK_1606H33, 2);
@@ -355,6 +355,33 @@ TEST_F(CWQBeppyouKurinobeTest, ASubtotalThatCannotBePlacedIsReported) {
         ASSERT_GE(e.GetTraceCount(), 2);
         EXPECT_EQ(e.GetTrace(0).function, "_fnInsertMeisaiGoukeiIndex0()");
         EXPECT_EQ(e.GetTrace(1).function, "InsertMeisaiGoukei()");
+    }
+}
+
+TEST_F(CWQBeppyouKurinobeTest, AssetsHeldAtTheCalculationDateLeaveOutTheDisposedAndRefuseAnInPlaceDisposal) {
+    // Held: listed. Sold on 1 October 2023, before the calculation date of 31 March 2024:
+    // left out. A deferred asset disposed of in place is a state the forms do not know.
+    Add(Deferred("H1", 20230401, 600000, 3, 60));
+    SISAN sold = Deferred("S1", 20230401, 600000, 3, 60);
+    sold.JyokyakuKubun = 1;
+    sold.JyokyakuKeisanhouhou = 1;
+    sold.JyokyakuNengappi = Date(20231001);
+    Add(sold);
+    Form(BK_1606H33, 2).MeisaiJyouken1[10] = 1;
+    Builder().ReCalcData();
+    EXPECT_EQ(Section(0), "H1 - - - -");
+
+    SISAN inPlace = Deferred("Y1", 20230401, 600000, 3, 60);
+    inPlace.YuushiUmn = 1;
+    inPlace.YuushiJyokyaku = Date(20231001);
+    Add(inPlace);
+    try {
+        Builder().ReCalcData();
+        ADD_FAILURE() << "listed an in-place disposal";
+    } catch (const CWQException& e) {
+        EXPECT_EQ(e.GetMessage(), "DATA STATUS ERROR [DEFAULT]");
+        ASSERT_GE(e.GetTraceCount(), 1);
+        EXPECT_EQ(e.GetTrace(0).function, "MeisaihyouUsedCheck()");
     }
 }
 
