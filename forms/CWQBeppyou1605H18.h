@@ -1,17 +1,15 @@
-// The builder of annex-16 form 1605H18: the deferred-asset form, in two sections, 2006 revision.
-// It owns the depreciation calculator its build recalculates with.
+// The builder of annex-16 form 1605H18: the deferred-asset form, in two sections, 2006
+// revision. The older layout of the family.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouKurinobe.h"
 
 namespace wq {
 
-class CWQBeppyou1605H18 : public CWQBeppyou {
+class CWQBeppyou1605H18 : public CWQBeppyouKurinobeOld {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1605H18)
-    CWQBeppyou1605H18() : CWQBeppyou(BK_1605H18, 2) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1605H18() : CWQBeppyouKurinobeOld(BK_1605H18, false) {}
 };
 
 }  // namespace wq

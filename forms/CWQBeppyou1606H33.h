@@ -1,17 +1,15 @@
-// The builder of annex-16 form 1606H33: the deferred-asset form, in two sections, revision 33. It
-// owns the depreciation calculator its build recalculates with.
+// The builder of annex-16 form 1606H33: the deferred-asset form, in two sections, revision 33.
+// The later layout of the family.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouKurinobe.h"
 
 namespace wq {
 
-class CWQBeppyou1606H33 : public CWQBeppyou {
+class CWQBeppyou1606H33 : public CWQBeppyouKurinobeNew {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1606H33)
-    CWQBeppyou1606H33() : CWQBeppyou(BK_1606H33, 2) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1606H33() : CWQBeppyouKurinobeNew(BK_1606H33) {}
 };
 
 }  // namespace wq

@@ -1,17 +1,15 @@
-// The builder of annex-16 form 1606H37: the deferred-asset form, in two sections, revision 37. It
-// owns the depreciation calculator its build recalculates with.
+// The builder of annex-16 form 1606H37: the deferred-asset form, in two sections, revision 37.
+// The later layout of the family.
 #pragma once
 
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouKurinobe.h"
 
 namespace wq {
 
-class CWQBeppyou1606H37 : public CWQBeppyou {
+class CWQBeppyou1606H37 : public CWQBeppyouKurinobeNew {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyou1606H37)
-    CWQBeppyou1606H37() : CWQBeppyou(BK_1606H37, 2) {}
-
-    CSisanCalc SisanCalc;
+    CWQBeppyou1606H37() : CWQBeppyouKurinobeNew(BK_1606H37) {}
 };
 
 }  // namespace wq
