@@ -223,6 +223,8 @@ void CWQCodeData::AddCDLengthMid(int32_t before, int32_t after, int32_t position
         if (position == 0) {
             AddCDLengthLeft(before, after);
         } else if (position == before - 1) {
+            // Kept as the code tables place it: after the whole code, not before its
+            // last character.
             AddCDLengthRight(before, after);
         } else {
             Widen(before, after, 2, position);
@@ -232,24 +234,27 @@ void CWQCodeData::AddCDLengthMid(int32_t before, int32_t after, int32_t position
 }
 
 void CWQCodeData::Widen(int32_t before, int32_t after, int32_t kind, int32_t position) {
-    const std::string zeros(static_cast<size_t>(std::max(after - before, 0)), '0');
-    if (kind == 2) {
-        // A code of another length cannot be split where the user asked: refuse before
-        // touching any record, so the table is widened whole or not at all.
-        for (const auto& r : m_Records) {
-            if (static_cast<int32_t>(Cp932Width(r->Code)) != before || position < 0 || position > before) {
-                throw CreateException(Format("MAKE CODE ERROR [%s][%s]", r->Code, r->Code));
-            }
+    const int32_t added = std::max(after - before, 0);
+    const std::string zeros(static_cast<size_t>(added), '0');
+    // A code of another length cannot be split where the user asked, and a code the table
+    // has no room for cannot grow: refuse before touching any record, so the table is
+    // widened whole or not at all.
+    for (const auto& r : m_Records) {
+        const int32_t width = static_cast<int32_t>(Cp932Width(WidenedCode(r.get())));
+        const bool misplaced = kind == 2 && (width != before || position < 0 || position > before);
+        if (misplaced || !WidenedCodeFits(width, added)) {
+            throw CreateException(Format("MAKE CODE ERROR [%s][%s]", r->Code, r->Code));
         }
     }
     for (auto& r : m_Records) {
+        const std::string code = WidenedCode(r.get());
         if (kind == 0) {
-            r->Code = zeros + r->Code;
+            SetWidenedCode(r.get(), zeros + code);
         } else if (kind == 1) {
-            r->Code += zeros;
+            SetWidenedCode(r.get(), code + zeros);
         } else {
-            const std::string left = Cp932Cut(r->Code, static_cast<size_t>(position));
-            r->Code = left + zeros + r->Code.substr(left.size());
+            const std::string left = Cp932Cut(code, static_cast<size_t>(position));
+            SetWidenedCode(r.get(), left + zeros + code.substr(left.size()));
         }
     }
     m_CodeLength = after;

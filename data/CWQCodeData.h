@@ -56,6 +56,8 @@ public:
     virtual void InitStruct(CODEHEADER* record);
     virtual void AddCDLengthLeft(int32_t before, int32_t after);
     virtual void AddCDLengthRight(int32_t before, int32_t after);
+    // Position 0 widens on the left, before - 1 on the right, any other after that many
+    // characters of codes that all have before characters.
     virtual void AddCDLengthMid(int32_t before, int32_t after, int32_t position);
 
     // ----- Non-virtual -----
@@ -105,6 +107,15 @@ protected:
     // For operations whose bodies belong to the maintenance side: a clear refusal
     // instead of a silent result.
     [[noreturn]] void NotAvailable(const char* operation) const;
+
+    // ----- Hooks of the widening, for tables whose records keep more than Code -----
+    // The code the widening lengthens: Code itself here.
+    virtual std::string WidenedCode(CODEHEADER* record) { return record->Code; }
+    // Gives a record its widened code.
+    virtual void SetWidenedCode(CODEHEADER* record, const std::string& code) { record->Code = code; }
+    // Whether a code of width characters still fits the table once added more are put
+    // in; asked of every record before the first one changes. Code tables take any.
+    virtual bool WidenedCodeFits(int32_t /*width*/, int32_t /*added*/) const { return true; }
 
 private:
     void CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const;

@@ -15,12 +15,7 @@
 namespace wq {
 namespace {
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 std::string Iso(int32_t ymd) { return Format("%04d-%02d-%02d", ymd / 10000, ymd / 100 % 100, ymd % 100); }
 

@@ -18,12 +18,7 @@
 namespace wq {
 namespace {
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 // Calls f(table, area) for the settings row and every info area, the four label-printer
 // slots one by one.

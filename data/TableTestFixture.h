@@ -13,6 +13,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQSettings.h"
+#include "core/CWQYMDCalc.h"
 #include "platform/VelkWnd/VelkWnd.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 #include "platform/XqCatalogue/XqSqlite.h"
@@ -173,5 +174,17 @@ protected:
     int32_t key_ = 0;
     std::unique_ptr<CWQDB> db_;
 };
+
+namespace fixture {
+
+// A date as the readers fill it: YYYYMMDD with its era fields.
+inline YMDDATA Ymd(int32_t ymd) {
+    YMDDATA d;
+    d.ymd = ymd;
+    CWQYMDCalc().SetWareki(&d);
+    return d;
+}
+
+}  // namespace fixture
 
 }  // namespace wq

@@ -10,6 +10,7 @@
 #include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
+#include "data/TableTestFixture.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
@@ -17,12 +18,7 @@
 namespace wq {
 namespace {
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 class CWQIkkatuGoukeiCalcTest : public ::testing::Test {
 protected:

@@ -17,12 +17,7 @@
 namespace wq {
 namespace {
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 IKKATUGOUKEI RowOf(int32_t method, int32_t from, int32_t to, int32_t kisyu = 0, int32_t counter = 0,
                    const char* predecessor = "") {

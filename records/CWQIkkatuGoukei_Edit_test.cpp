@@ -19,12 +19,7 @@
 namespace wq {
 namespace {
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 // A corporation with the fiscal year from April 2023 to March 2024, rounding down; its
 // lump-sum lines and totals, no database.

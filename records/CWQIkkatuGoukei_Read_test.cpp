@@ -12,12 +12,7 @@
 namespace wq {
 namespace {
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 class CWQIkkatuGoukeiReadTest : public TableTestFixture {
 protected:

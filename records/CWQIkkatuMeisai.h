@@ -55,10 +55,6 @@ public:
     void Write(CVelkWndProcessingMsg* progress) override;
     void ChangeKojinData() override {}
     void CopyData(CVelkWndProcessingMsg* progress) override;
-    // The widenings of the base, each line's copy of its code widened with it.
-    void AddCDLengthLeft(int32_t before, int32_t after) override;
-    void AddCDLengthRight(int32_t before, int32_t after) override;
-    void AddCDLengthMid(int32_t before, int32_t after, int32_t position) override;
 
     // Kind 1 by code; 2 and 3 by acquisition or service date, latest first and codes
     // ascending within a date; any other kind leaves the order.
@@ -86,11 +82,14 @@ public:
     // both maps; the lines keep the database's order.
     void _fnEndRead();
 
+protected:
+    // The widenings of the base widen each line's copy of its code with it.
+    void SetWidenedCode(CODEHEADER* record, const std::string& code) override;
+
 private:
     void ReadRow(CheckedColumnReader& reader, Block& block);
     void WriteRow(CVelkDBARecordset* rs, Block& block, int32_t counter);
     void CheckCodeRoom(const std::string& code) const;
-    void CopyCodesToData();
     const KANYOSAKI& Kanyosaki() const;
 
     CWQKanyosaki* m_pKanyosaki = nullptr;

@@ -29,8 +29,9 @@ void CWQIkkatuMeisai::CheckCodeRoom(const std::string& code) const {
     }
 }
 
-void CWQIkkatuMeisai::CopyCodesToData() {
-    for (auto& r : Records()) static_cast<Block*>(r.get())->DataRecord.SisanCode = r->Code;
+void CWQIkkatuMeisai::SetWidenedCode(CODEHEADER* record, const std::string& code) {
+    record->Code = code;
+    static_cast<Block*>(record)->DataRecord.SisanCode = code;
 }
 
 int32_t CWQIkkatuMeisai::Insert(const std::string& code, const std::string&) {
@@ -83,30 +84,6 @@ int32_t CWQIkkatuMeisai::Delete(const std::string& code) {
 
 int32_t CWQIkkatuMeisai::ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) {
     return CWQCodeData::ChangeCDLength(before, after, kind, position);
-}
-
-void CWQIkkatuMeisai::AddCDLengthLeft(int32_t before, int32_t after) {
-    WQ_TRY {
-        CWQCodeData::AddCDLengthLeft(before, after);
-        CopyCodesToData();
-    }
-    WQ_CATCH("AddCDLengthLeft()");
-}
-
-void CWQIkkatuMeisai::AddCDLengthRight(int32_t before, int32_t after) {
-    WQ_TRY {
-        CWQCodeData::AddCDLengthRight(before, after);
-        CopyCodesToData();
-    }
-    WQ_CATCH("AddCDLengthRight()");
-}
-
-void CWQIkkatuMeisai::AddCDLengthMid(int32_t before, int32_t after, int32_t position) {
-    WQ_TRY {
-        CWQCodeData::AddCDLengthMid(before, after, position);
-        CopyCodesToData();
-    }
-    WQ_CATCH("AddCDLengthMid()");
 }
 
 void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t counter) {

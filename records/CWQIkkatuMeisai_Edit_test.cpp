@@ -110,12 +110,7 @@ TEST(CWQIkkatuMeisaiEditTest, WideningRewritesEveryCodeAndItsCopy) {
     EXPECT_EQ(CaughtWQ([&] { t.ChangeCDLength(4, 6, 5, 0); }).GetMessage(), "CODE KUBUN ERROR");
 }
 
-YMDDATA Ymd(int32_t ymd) {
-    YMDDATA d;
-    d.ymd = ymd;
-    CWQYMDCalc().SetWareki(&d);
-    return d;
-}
+using fixture::Ymd;
 
 class CWQIkkatuMeisaiWriteTest : public TableTestFixture {
 protected:

@@ -46,14 +46,6 @@ public:
     // carry-forward is an operation of its own.
     void ChangeKojinData() override {}
     void CopyData(CVelkWndProcessingMsg*) override {}
-    // The widenings write the asset code into the data record and keep each key equal to
-    // that code followed by its split part. Every code is checked before the first one
-    // changes: a code that cannot be widened leaves the whole table as it was.
-    void AddCDLengthLeft(int32_t before, int32_t after) override;
-    void AddCDLengthRight(int32_t before, int32_t after) override;
-    // Position 0 widens on the left, before - 1 on the right, any other after that many
-    // characters of codes that all have before characters.
-    void AddCDLengthMid(int32_t before, int32_t after, int32_t position) override;
 
     // ----- Added by the asset tables, in this order -----
     // The split-code counterpart of ChangeCDLength: kind 0 zeros in front, 1 at the end.
@@ -136,14 +128,19 @@ protected:
     virtual bool _fnIsSortKind(int32_t kind) const { return kind >= 1 && kind <= 6; }
     virtual const char* _fnSortKindError() const;
 
+    // The widenings of the base lengthen the asset code of the data record and keep each
+    // key equal to that code followed by its split part; an asset code that would outgrow
+    // the table's longest refuses the whole widening.
+    std::string WidenedCode(CODEHEADER* record) override;
+    void SetWidenedCode(CODEHEADER* record, const std::string& code) override;
+    bool WidenedCodeFits(int32_t width, int32_t added) const override;
+
     IRecordContext* m_pData = nullptr;
     std::vector<SkippedRow> m_SkippedRows;
     std::vector<LeftOutRow> m_LeftOutRows;
 
 private:
     int32_t _fnSortComparaChecked(const CODEHEADER* earlier, const CODEHEADER* later, int32_t kind) const;
-    // Kind 0 left, 1 right, 2 after position characters.
-    void _fnWidenCodes(int32_t before, int32_t after, int32_t kind, int32_t position);
     // Kind 0 left, 1 right.
     void _fnWidenBunkatuCodes(int32_t before, int32_t after, int32_t kind);
 };

@@ -66,57 +66,17 @@ int32_t CWQSisanCodeData::Delete(const std::string& code) {
     WQ_CATCH("Delete()");
 }
 
-void CWQSisanCodeData::AddCDLengthLeft(int32_t before, int32_t after) {
-    WQ_TRY { _fnWidenCodes(before, after, 0, 0); }
-    WQ_CATCH("AddCDLengthLeft()");
+std::string CWQSisanCodeData::WidenedCode(CODEHEADER* record) { return _fnSisanCode(record); }
+
+void CWQSisanCodeData::SetWidenedCode(CODEHEADER* record, const std::string& code) {
+    std::string& sisanCode = _fnSisanCode(record);
+    const std::string split = SplitPart(record->Code, sisanCode);
+    sisanCode = code;
+    record->Code = code + split;
 }
 
-void CWQSisanCodeData::AddCDLengthRight(int32_t before, int32_t after) {
-    WQ_TRY { _fnWidenCodes(before, after, 1, 0); }
-    WQ_CATCH("AddCDLengthRight()");
-}
-
-void CWQSisanCodeData::AddCDLengthMid(int32_t before, int32_t after, int32_t position) {
-    WQ_TRY {
-        if (position == 0) {
-            AddCDLengthLeft(before, after);
-        } else if (position == before - 1) {
-            // Kept as the code tables place it: after the whole code, not before its
-            // last character.
-            AddCDLengthRight(before, after);
-        } else {
-            _fnWidenCodes(before, after, 2, position);
-        }
-    }
-    WQ_CATCH("AddCDLengthMid()");
-}
-
-void CWQSisanCodeData::_fnWidenCodes(int32_t before, int32_t after, int32_t kind, int32_t position) {
-    const int32_t added = std::max(after - before, 0);
-    const std::string zeros(static_cast<size_t>(added), '0');
-    auto& records = Records();
-    // Every code first: a code that cannot take the zeros where asked, or would outgrow
-    // the code's room, refuses the change before any record is touched.
-    for (const auto& r : records) {
-        const int32_t width = Width(_fnSisanCode(r.get()));
-        const bool misplaced = kind == 2 && (width != before || position < 0 || position > before);
-        if (misplaced || width + added > GetMaxCodeLength()) throw CreateException(Format(kMakeCode, r->Code, r->Code));
-    }
-    for (const auto& r : records) {
-        std::string& code = _fnSisanCode(r.get());
-        const std::string split = SplitPart(r->Code, code);
-        if (kind == 0) {
-            code = zeros + code;
-        } else if (kind == 1) {
-            code += zeros;
-        } else {
-            const std::string left = Cp932Cut(code, static_cast<size_t>(position));
-            code = left + zeros + code.substr(left.size());
-        }
-        r->Code = code + split;
-    }
-    SetCodeLengthDirect(after);
-    RemakeMapTable();
+bool CWQSisanCodeData::WidenedCodeFits(int32_t width, int32_t added) const {
+    return width + added <= GetMaxCodeLength();
 }
 
 int32_t CWQSisanCodeData::ChangeBunkatuCDLength(int32_t before, int32_t after, int32_t kind) {
