@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,8 @@ public:
     static constexpr int32_t kEmptyYMD = 18010101;
     static constexpr int32_t kNotYetYMD = 29991231;
 
-    CSisanCalc() = default;
+    CSisanCalc();
+    ~CSisanCalc() override;
 
     // ===== Core steps: the calling protocol and the steps CalcAll runs =====
 
@@ -442,10 +444,10 @@ private:
     static void _ClearGetugakuInput(SISAN* sisan);
     // What both monthly blocks start from: a temporary calculator as of the period end,
     // the spreader, the record recalculated on a working copy and its snapshot, and the
-    // month indexes of the range start and the calculation date; false when the block has
-    // no months to fill.
+    // month indexes of the range start and the calculation date; `fillable` false when the
+    // block has no months to fill.
     struct GetugakuRun;
-    bool StartGetugakuRun(SISAN* rec, GetugakuRun& run);
+    GetugakuRun& StartGetugakuRun(SISAN* rec, bool& fillable);
     // Rewrites YuukyuuKadou1..12: pass 0 before the amounts (months not held become 2),
     // pass 1 after the monthly block (months in use that got nothing become 2 as well).
     void CalcYuukyuuKadou(SISAN* sisan, int32_t pass);
@@ -502,6 +504,9 @@ private:
     double m_GetugakuRuikei = 0;
     // Special depreciation booked apart of the block being built.
     double m_GetugakuTokubetu = 0;
+    // The monthly blocks' temporary calculator, spreader and working copies, set up once
+    // per business and fiscal year rather than once per record.
+    std::unique_ptr<GetugakuRun> m_pGetugakuRun;
 };
 
 }  // namespace wq

@@ -3,6 +3,7 @@
 // the months share it, spread by the spreader, and put back together so that the months of
 // the range and HasuuZan add up to Nengaku. Amounts are yen; months are indexes 0..11.
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "calc/CCalcMonthlySum.h"
@@ -462,15 +463,31 @@ struct CSisanCalc::GetugakuRun {
     YMDDATA pe;
     int32_t rs = -1;
     int32_t rc = -1;
+    // What the temporary calculator was set up for.
+    ICalcContext* data = nullptr;
+    std::array<YMDDATA, 4> nendo;
 };
 
+CSisanCalc::CSisanCalc() = default;
+CSisanCalc::~CSisanCalc() = default;
+
 // The temporary calculator computes as its creator does, with the same calculation method.
-// False when the block has no months to fill: a range that starts or ends outside the
-// year, a record the checks refuse, or nothing to spread.
-bool CSisanCalc::StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
+// It is set up again only when the business or its fiscal year changes. False when the
+// block has no months to fill: a range that starts or ends outside the year, a record the
+// checks refuse, or nothing to spread; a range outside the year is known before the record
+// is copied or recalculated.
+CSisanCalc::GetugakuRun& CSisanCalc::StartGetugakuRun(SISAN* rec, bool& fillable) {
     const KANYOSAKI& k = Kanyosaki();
-    run.t.SetData(m_pData);
-    run.t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    if (!m_pGetugakuRun) m_pGetugakuRun = std::make_unique<GetugakuRun>();
+    GetugakuRun& run = *m_pGetugakuRun;
+    const std::array<YMDDATA, 4> nendo{k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD};
+    if (run.data != m_pData || run.nendo != nendo) {
+        run.t.SetData(m_pData);
+        run.t.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+        run.m.SetData(m_pData);
+        run.data = m_pData;
+        run.nendo = nendo;
+    }
     run.t.m_KeisanSyoriHouhou = m_KeisanSyoriHouhou;
     const YMDDATA from = k.GetugakuInfo.KeisanSiteibiFrom;
     m_GetugakuFrom = from;
@@ -479,28 +496,35 @@ bool CSisanCalc::StartGetugakuRun(SISAN* rec, GetugakuRun& run) {
     m_YMDCalc.SetWareki(&m_GetugakuKeisanSiteibi);
     m_GetugakuTokubetu = 0;
 
-    run.m.SetData(m_pData);
     run.m.SetMonthlyData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD);
     run.pe = m_KessanKubun == 2 ? k.CyuukannYMD : k.JigyonendoTo;
     run.rs = run.m.GetMonthIndex(from);
     run.rc = run.m.GetMonthIndexFrom(from, m_GetugakuKeisanSiteibi);
+    m_pGetugakuSisan = rec;
+    fillable = false;
+    if (run.rs == -1 || run.rc == -1) return run;
     run.t.SetKeisanSiteibi(run.pe.ymd, m_CyukanTukisuuMode, m_KessanKubun);
 
     run.w = *rec;
     run.t.CalcAll(&run.w);
     run.snap = run.w;
-    m_pGetugakuSisan = rec;
-    return run.rs != -1 && run.rc != -1 && run.t.ErrorCheck(&run.w) == 0 && run.t.TotalCheck(&run.w) == 0 &&
-           _GetStatusDataCut(rec) != 0;
+    fillable = run.t.ErrorCheck(&run.w) == 0 && run.t.TotalCheck(&run.w) == 0 && _GetStatusDataCut(rec) != 0;
+    return run;
 }
 
 void CSisanCalc::CalcGetugaku(SISAN* rec) {
     WQ_TRY {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
-        GetugakuRun run;
-        const bool fillable = StartGetugakuRun(rec, run);
-        auto& [t, m, w, snap, pe, rs, rc] = run;
+        bool fillable = false;
+        GetugakuRun& run = StartGetugakuRun(rec, fillable);
+        CSisanCalc& t = run.t;
+        CCalcMonthlySum& m = run.m;
+        SISAN& w = run.w;
+        SISAN& snap = run.snap;
+        const YMDDATA pe = run.pe;
+        const int32_t rs = run.rs;
+        const int32_t rc = run.rc;
 
         GETUGAKUDATA block;
         if (!fillable) {
@@ -560,9 +584,15 @@ void CSisanCalc::CalcJyosaiGetugaku(SISAN* rec) {
     WQ_TRY {
         const GetugakuGuard guard(rec);
         const KANYOSAKI& k = Kanyosaki();
-        GetugakuRun run;
-        const bool fillable = StartGetugakuRun(rec, run);
-        auto& [t, m, w, snap, pe, rs, rc] = run;
+        bool fillable = false;
+        GetugakuRun& run = StartGetugakuRun(rec, fillable);
+        CSisanCalc& t = run.t;
+        CCalcMonthlySum& m = run.m;
+        SISAN& w = run.w;
+        SISAN& snap = run.snap;
+        const YMDDATA pe = run.pe;
+        const int32_t rs = run.rs;
+        const int32_t rc = run.rc;
 
         GETUGAKUDATA block;
         if (!fillable || t.JyosaiErrorCheck(&w) != 0 || m_KeisanSiteibi < w.JyokyosaimuKeijyouNengappi.ymd) {

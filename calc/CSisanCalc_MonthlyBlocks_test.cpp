@@ -72,6 +72,35 @@ TEST_F(MonthlyBlockTest, DisposalInTheSeventhMonth) {
     }
 }
 
+// The block's temporary calculator is set up once and kept: when the business moves to the
+// next fiscal year it must follow, and give what a calculator set up for that year gives.
+TEST_F(MonthlyBlockTest, TheKeptCalculatorFollowsTheNextYear) {
+    SISAN s = Held(1200000);
+    calc.CalcAll(&s);
+    ASSERT_EQ(s.Getugaku.Nengaku, 120000);
+
+    Carry(s);
+    Year(20240401, 20250331);
+    Business().GetugakuInfo.KeisanSiteibiFrom = Date(20240401);
+    s.JyokyakuKubun = 1;
+    s.JyokyakuNengappi = Date(20241015);
+    s.JyokyakuKeisanhouhou = 2;
+    SISAN kept = s;
+    calc.CalcAll(&kept);
+
+    CSisanCalc fresh;
+    fresh.SetData(&data);
+    fresh.SetJigyounendoData(Date(20240401), Date(20250331), YMDDATA{}, YMDDATA{});
+    fresh.SetKeisanSiteibi(20250331, 2, 1);
+    SISAN expected = s;
+    fresh.CalcAll(&expected);
+    const double months[12] = {10000, 10000, 10000, 10000, 10000, 10000, 10000, 0, 0, 0, 0, 0};
+    ExpectMonths(expected.Getugaku, months);
+    ExpectMonths(kept.Getugaku, months);
+    EXPECT_EQ(kept.Getugaku.Nengaku, expected.Getugaku.Nengaku);
+    EXPECT_EQ(kept.Getugaku.HasuuZan, expected.Getugaku.HasuuZan);
+}
+
 TEST_F(MonthlyBlockTest, NoBlockWithoutMonthsToFill) {
     // A range start outside the year.
     Business().GetugakuInfo.KeisanSiteibiFrom = Date(20220401);

@@ -17,6 +17,48 @@ const char kNoDataSet[] = "[SetWQData()]関数が実行されていません。"
 
 bool InRange(int32_t ymd, int32_t from, int32_t to) { return from <= ymd && ymd <= to; }
 
+int32_t DaysInMonth(int32_t year, int32_t month) {
+    static constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// The western date as YYYYMMDD when it exists and lies in the eras the date library
+// holds, else 0.
+int32_t HeldYMD(int32_t year, int32_t month, int32_t day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return 0;
+    const int32_t ymd = year * 10000 + month * 100 + day;
+    return CFmDate::FindEra(ymd) >= 0 ? ymd : 0;
+}
+
+// The era date of a day through the date library's text: kept for era years of three
+// digits, whose formatted text the reading below takes apart by position.
+void WarekiByText(YMDDATA* date, int32_t latestEra) {
+    std::string text = Format("%08ld", date->ymd);
+    bool noDay = false, noMonth = false;
+    if (text.size() == 8) {
+        if (text.compare(6, 2, "00") == 0) {
+            noDay = true;
+            text.replace(6, 2, "01");
+        }
+        if (text.compare(4, 2, "00") == 0) {
+            noMonth = true;
+            text.replace(4, 2, "01");
+        }
+    }
+    CFmDate d;
+    if (!d.SetDate(text)) {
+        date->era = latestEra;
+        date->year = date->month = date->day = 0;
+        return;
+    }
+    const std::string w = d.GetFormat("WYYMMDD");
+    date->era = d.GetEra() + 1;
+    date->year = std::atoi(w.substr(1, 2).c_str());
+    date->month = noMonth ? 0 : std::atoi(w.substr(3, 2).c_str());
+    date->day = noDay ? 0 : std::atoi(w.substr(5, 2).c_str());
+}
+
 // 1 when a year ending on the day ends on a month's last day, else 2 (also for no date).
 int32_t MonthEndKind(int32_t ymd) {
     CFmDate dayAfter = CWQYMDCalc::LibraryDate(ymd);
@@ -53,9 +95,15 @@ int32_t CWQYMDCalc::ChangeEraIndex(int32_t era) const {
 
 int32_t CWQYMDCalc::GetSeirekiYMD(const YMDDATA& date) const {
     WQ_TRY {
-        CFmDate d;
-        if (!d.SetCheck(date.year, date.month, date.day, ChangeEraIndex(date.era), 0)) return 0;
-        return d.GetYMD();
+        // Computed as the date library checks it (CFmDate::SetCheck without leniency),
+        // without building one: this runs hundreds of times for every asset.
+        const FmEraInfo* era = CFmDate::GetEraInfo(ChangeEraIndex(date.era));
+        int32_t year = date.year;
+        if (year > 999) era = nullptr;  // a western year, whatever the era says
+        if (era != nullptr && year >= 1) year = era->StartYear() + year - 1;
+        const int32_t ymd = HeldYMD(year, date.month, date.day);
+        if (ymd == 0 || (era != nullptr && (ymd < era->startYMD || ymd > era->endYMD))) return 0;
+        return ymd;
     }
     WQ_CATCH("GetSeirekiYMD()");
 }
@@ -118,30 +166,33 @@ int32_t CWQYMDCalc::SetSeireki(YMDDATA* date, int32_t complete) const {
 
 void CWQYMDCalc::SetWareki(YMDDATA* date) const {
     WQ_TRY {
-        std::string text = Format("%08ld", date->ymd);
+        // As the date library reads "%08d" of the number, with a month or day of 00 read
+        // as 01 and given back as 0; computed without the text, as it runs hundreds of
+        // times for every asset.
         const int32_t latestEra = CFmDate::GetLatestEra() + 1;
-        bool noDay = false, noMonth = false;
-        if (text.size() == 8) {
-            if (text.compare(6, 2, "00") == 0) {
-                noDay = true;
-                text.replace(6, 2, "01");
-            }
-            if (text.compare(4, 2, "00") == 0) {
-                noMonth = true;
-                text.replace(4, 2, "01");
-            }
-        }
-        CFmDate d;
-        if (!d.SetDate(text)) {
+        const int32_t ymd = date->ymd;
+        if (ymd < 0 || ymd > 99999999) {
             date->era = latestEra;
             date->year = date->month = date->day = 0;
             return;
         }
-        const std::string w = d.GetFormat("WYYMMDD");
-        date->era = d.GetEra() + 1;
-        date->year = std::atoi(w.substr(1, 2).c_str());
-        date->month = noMonth ? 0 : std::atoi(w.substr(3, 2).c_str());
-        date->day = noDay ? 0 : std::atoi(w.substr(5, 2).c_str());
+        const int32_t month = ymd / 100 % 100, day = ymd % 100;
+        const int32_t held = HeldYMD(ymd / 10000, month == 0 ? 1 : month, day == 0 ? 1 : day);
+        if (held == 0) {
+            date->era = latestEra;
+            date->year = date->month = date->day = 0;
+            return;
+        }
+        const int32_t index = CFmDate::FindEra(held);
+        const int32_t eraYear = held / 10000 - CFmDate::GetEraInfo(index)->StartYear() + 1;
+        if (eraYear > 99) {
+            WarekiByText(date, latestEra);
+            return;
+        }
+        date->era = index + 1;
+        date->year = eraYear;
+        date->month = month;
+        date->day = day;
     }
     WQ_CATCH("SetWareki()");
 }
