@@ -19,20 +19,20 @@ namespace wq::beppyou {
 
 enum class ColumnKind : uint8_t { None, Text, Date, Count, Amount };
 
-struct ColumnSpec {
+struct ColumnShape {
     ColumnKind kind = ColumnKind::None;
     uint8_t width = 0;
     bool summed = false;
 };
 
-inline constexpr ColumnSpec Text(uint8_t width) { return {ColumnKind::Text, width, false}; }
-inline constexpr ColumnSpec Date() { return {ColumnKind::Date, 0, false}; }
-inline constexpr ColumnSpec Count() { return {ColumnKind::Count, 0, false}; }
-inline constexpr ColumnSpec Amount(bool summed = true) { return {ColumnKind::Amount, 0, summed}; }
+inline constexpr ColumnShape Text(uint8_t width) { return {ColumnKind::Text, width, false}; }
+inline constexpr ColumnShape Date() { return {ColumnKind::Date, 0, false}; }
+inline constexpr ColumnShape Count() { return {ColumnKind::Count, 0, false}; }
+inline constexpr ColumnShape Amount(bool summed = true) { return {ColumnKind::Amount, 0, summed}; }
 
 // Column 0 is unused, so that index and printed number agree.
 template <size_t N>
-using ColumnLayout = std::array<ColumnSpec, N + 1>;
+using ColumnLayout = std::array<ColumnShape, N + 1>;
 
 // Writes a row's columns by number, each into the field its layout gives it: columns 1 and
 // 2 are the row's type name and structure, the others live in the row's arrays.
@@ -42,7 +42,7 @@ public:
     ColumnWriter(SISANCOLUMNLINE<N>& line, const ColumnLayout<N>& layout) : m_Line(line), m_Layout(layout) {}
 
     void Text(size_t column, const std::string& text) {
-        const std::string cut = ColumnText(text, Spec(column, ColumnKind::Text).width);
+        const std::string cut = ColumnText(text, ShapeOf(column, ColumnKind::Text).width);
         if (column == 1)
             m_Line.SyuruiName = cut;
         else if (column == 2)
@@ -57,13 +57,13 @@ public:
 private:
     // A column written as another kind than its layout's is a slip in a filler's table;
     // it must never pass silently into a printed form.
-    const ColumnSpec& Spec(size_t column, ColumnKind kind) const {
+    const ColumnShape& ShapeOf(size_t column, ColumnKind kind) const {
         if (column == 0 || column > N || m_Layout[column].kind != kind)
             throw std::logic_error("annex-16 column written as another kind");
         return m_Layout[column];
     }
     size_t Index(size_t column, ColumnKind kind) const {
-        Spec(column, kind);
+        ShapeOf(column, kind);
         return column;
     }
 

@@ -15,17 +15,17 @@ constexpr size_t kNameBytes = 16;
 
 // Name lines, acquisition date and text, cost, life and months open the first section of
 // both layouts.
-constexpr ColumnSpec kName = Text(17);
+constexpr ColumnShape kName = Text(17);
 
 }  // namespace
 
 const ColumnLayout<32> kLayoutKurinobeNew = {
-    ColumnSpec{}, kName,    kName,    kName,    Date(),   Text(20), Amount(), Count(),  Count(),  Amount(), Text(11),
+    ColumnShape{}, kName,    kName,    kName,    Date(),   Text(20), Amount(), Count(),  Count(),  Amount(), Text(11),
     Text(11),     Text(10), Amount(), Amount(), Amount(), Amount(), Amount(), Amount(), Amount(), Amount(), Amount(),
     Amount(),     Amount(), Amount(), Amount(), kName,    kName,    kName,    Amount(), Amount(), Amount(), Amount()};
 
 const ColumnLayout<22> kLayoutKurinobeOld = {
-    ColumnSpec{}, kName,    kName,    kName,    Date(),   Text(20), Amount(), Count(),
+    ColumnShape{}, kName,    kName,    kName,    Date(),   Text(20), Amount(), Count(),
     Count(),      Amount(), Amount(), Amount(), Amount(), Amount(), Amount(), Amount(),
     kName,        kName,    kName,    Amount(), Amount(), Amount(), Amount()};
 
