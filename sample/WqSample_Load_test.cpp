@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CWQDB.h"
@@ -16,6 +17,7 @@
 #include "data/CWQSisanSyurui.h"
 #include "forms/CWQBeppyou1601.h"
 #include "forms/CWQBeppyou1601H19.h"
+#include "forms/CWQBeppyouForms.h"
 #include "forms/CWQHoujinzei.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
@@ -261,6 +263,33 @@ TEST_F(WqSampleLoadTest, TheCorporationsStraightLineFormsListItsAssets) {
     CWQBeppyou1601& oldest = *data.GetBeppyou1601();
     oldest.ReCalcData();
     EXPECT_EQ(detailCodes(oldest), (std::vector<std::string>{"0001", "0002", "0003", "0009", "0010"}));
+}
+
+// Every builder the data set holds builds the corporation's forms through the frame: none
+// refuses, and each gives at least its one page of rows.
+TEST_F(WqSampleLoadTest, EveryAnnexFormBuildsTheCorporationsRows) {
+    CWQData data;
+    Open(data, Business("000101"));
+    data.SetShowProgress(0);
+    data.ReadData(1);
+    std::vector<std::pair<std::string, CWQBeppyou*>> forms;
+#define WQ_TEST_FORM(form) forms.emplace_back(#form, data.GetBeppyou##form());
+    WQ_BEPPYOU_FORMS(WQ_TEST_FORM)
+#undef WQ_TEST_FORM
+    ASSERT_EQ(forms.size(), 22u);
+    for (const auto& [name, form] : forms) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(form, nullptr);
+        try {
+            form->ReCalcData();
+        } catch (const CWQException& e) {
+            ADD_FAILURE() << e.GetMessage();
+            continue;
+        }
+        EXPECT_GE(form->GetTotalPage(), 1);
+        ASSERT_NE(form->GetDataArray(0), nullptr);
+        EXPECT_FALSE(form->GetDataArray(0)->empty());
+    }
 }
 
 }  // namespace
