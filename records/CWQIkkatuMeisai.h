@@ -85,6 +85,8 @@ public:
 protected:
     // The widenings of the base widen each line's copy of its code with it.
     void SetWidenedCode(CODEHEADER* record, const std::string& code) override;
+    // A widened code must still fit the code column, as an inserted one must.
+    bool WidenedCodeFits(int32_t width, int32_t added) const override;
 
 private:
     void ReadRow(CheckedColumnReader& reader, Block& block);

@@ -34,6 +34,10 @@ void CWQIkkatuMeisai::SetWidenedCode(CODEHEADER* record, const std::string& code
     static_cast<Block*>(record)->DataRecord.SisanCode = code;
 }
 
+bool CWQIkkatuMeisai::WidenedCodeFits(int32_t width, int32_t added) const {
+    return width + added <= GetMaxCodeLength();
+}
+
 int32_t CWQIkkatuMeisai::Insert(const std::string& code, const std::string&) {
     WQ_TRY {
         if (IsExist(code)) return 0;

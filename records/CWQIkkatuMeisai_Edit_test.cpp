@@ -105,6 +105,14 @@ TEST(CWQIkkatuMeisaiEditTest, WideningRewritesEveryCodeAndItsCopy) {
     EXPECT_EQ(Codes(t), (std::vector<std::string>{"0123", "045"})) << "no code was widened";
     EXPECT_EQ(Copies(t), (std::vector<std::string>{"0123", "045"}));
     EXPECT_EQ(t.ChangeCDLength(6, 4, 0, 0), 0) << "codes are never cut";
+    // A code longer than the table's length would outgrow its 12-byte column: refused,
+    // and the shorter code is not widened either.
+    CWQIkkatuMeisai room;
+    room.Insert("0123", "");
+    room.Insert("1234567890", "");
+    EXPECT_EQ(CaughtWQ([&] { room.ChangeCDLength(4, 8, 0, 0); }).GetMessage(),
+              "MAKE CODE ERROR [1234567890][1234567890]");
+    EXPECT_EQ(Codes(room), (std::vector<std::string>{"0123", "1234567890"}));
     EXPECT_EQ(CaughtWQ([&] { t.ChangeCDLength(4, 13, 0, 0); }).GetMessage(), "AFTERCODE LENGTH ERROR");
     EXPECT_EQ(CaughtWQ([&] { t.ChangeCDLength(3, 6, 0, 0); }).GetMessage(), "BEFORECODE LENGTH ERROR");
     EXPECT_EQ(CaughtWQ([&] { t.ChangeCDLength(4, 6, 5, 0); }).GetMessage(), "CODE KUBUN ERROR");
