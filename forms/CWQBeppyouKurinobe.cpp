@@ -4,13 +4,9 @@
 
 #include <algorithm>
 
-#include "calc/CLeaseSisanCalc.h"
 #include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "model/KANYOSAKI.h"
-#include "model/LEASESISAN.h"
-#include "records/CWQLeaseSisan.h"
 #include "records/CWQSisan.h"
 
 namespace wq {
@@ -81,16 +77,8 @@ void CWQBeppyouKurinobe::SetKeisanSiteibi() {
 
 void CWQBeppyouKurinobe::DataCopy() {
     WQ_TRY {
-        if (m_Variant.recalcLeases) {
-            // The leases' own figures are brought to this year in the data set itself.
-            const KANYOSAKI& business = Business();
-            CLeaseSisanCalc lease;
-            lease.SetData(Context().GetCalcContext());
-            lease.SetJigyounendoData(business.JigyonendoFrom, business.JigyonendoTo, business.SeturituYMD,
-                                     business.CyuukannYMD);
-            if (CWQLeaseSisan* leases = Context().GetLeaseSisan(); leases != nullptr)
-                for (int32_t i = 0; i < leases->GetDataCount(); ++i) lease.CalcAll(leases->GetDataFromIndex(i));
-        }
+        // The leases' own figures are brought to this year in the data set itself.
+        if (m_Variant.recalcLeases) RecalcDataSetLeases();
         CWQSisan* assets = Context().GetSisan();
         if (assets == nullptr) return;
         // Both sections get every asset; the filter keeps each in the section of its method.
