@@ -95,7 +95,7 @@ void CWQSisanCodeData::Read(CVelkWndProcessingMsg*) { NotAvailable("Read()"); }
 
 void CWQSisanCodeData::Write(CVelkWndProcessingMsg*) { NotAvailable("Write()"); }
 
-void CWQSisanCodeData::CopyData(CVelkWndProcessingMsg*, const YMDDATA&, const YMDDATA&) {
+void CWQSisanCodeData::CopyData(CVelkWndProcessingMsg*, const YMDDATA&, const YMDDATA&, const YMDDATA&) {
     NotAvailable("CopyData()");
 }
 

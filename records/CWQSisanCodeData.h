@@ -57,8 +57,12 @@ public:
     virtual void AddBunkatuCDLengthLeft(int32_t before, int32_t after);
     virtual void AddBunkatuCDLengthRight(int32_t before, int32_t after);
 
-    // The carry-forward into the next fiscal year.
-    void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to);
+    // The year-end carry-forward of one asset table: from..to is the fiscal year being
+    // closed, newStart the first day of the next one. The new start is passed rather than
+    // read from the settings so that the closing year can stay wholly in the settings while
+    // its closing values are recalculated.
+    virtual void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to,
+                          const YMDDATA& newStart);
 
     // The key of an asset: its code without trailing blanks, then its split code without
     // trailing blanks, or, when that is empty, bukatsuLength zeros (0 to 4). A split code

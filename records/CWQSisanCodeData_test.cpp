@@ -370,7 +370,7 @@ TEST_F(AssetTableTest, SplitCodesWidenOnTheLeftOrRight) {
 
 TEST_F(AssetTableTest, TheCarryForwardStillRefusesInsteadOfPretending) {
     CWQSisan& t = *data.GetSisan();
-    CWQException e = Caught([&] { t.CopyData(nullptr, YMDDATA{}, YMDDATA{}); });
+    CWQException e = Caught([&] { t.CopyData(nullptr, YMDDATA{}, YMDDATA{}, YMDDATA{}); });
     EXPECT_NE(e.GetMessage().find("not available"), std::string::npos) << e.GetMessage();
     EXPECT_EQ(e.GetTrace(0).function, "CopyData()");
 }
