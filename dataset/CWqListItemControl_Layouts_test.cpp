@@ -3,78 +3,17 @@
 // give only the heading; and what the copying layouts write into the platform record.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/CWQException.h"
-#include "core/text/Cp932.h"
 #include "dataset/CWqListItemControl.h"
-#include "platform/VelkXQManage/XqMaskMode.h"
+#include "dataset/testing/BopDataTesting.h"
 
 namespace wq {
 namespace {
 
 using Control = CWqListItemControl;
 using Builder = void (Control::*)();
-
-class ViewMask {
-public:
-    explicit ViewMask(int32_t mode) : saved_(TarnBWGetViewMaskMode()) { TarnBWSetViewMaskMode(mode); }
-    ~ViewMask() { TarnBWSetViewMaskMode(saved_); }
-
-private:
-    int32_t saved_;
-};
-
-// A record with every compared field set; tag makes two records differ in each text.
-// Readings are full-width katakana, or hiragana, as the layout's normalisation leaves them.
-BOPDATA Record(int32_t kind, const std::string& tag, bool hiragana = false) {
-    BOPDATA r;
-    // Readings already in the normalised form: full-width, in the layout's kana.
-    std::string fullTag = tag == "1" ? "１" : "２";
-    auto reading = [&](const char* hira, const char* kata) { return (hiragana ? hira : kata) + fullTag; };
-    r.KomonsakiCode = "K00" + tag;
-    r.KomonsakiNameFurigana = reading("やまだ", "ヤマダ");
-    r.KomonsakiName = "山田商店" + tag;
-    r.HojinKojinKubun = kind;
-    r.Yuubin1 = "150";
-    r.Yuubin2 = "004" + tag;
-    r.AddressFurigana = reading("しぶや", "シブヤ");
-    r.Address = "渋谷区" + tag;
-    r.Tel1 = "03";
-    r.Tel2 = "1234";
-    r.Tel3 = "567" + tag;
-    r.MailAddress = "a" + tag + "@example.jp";
-    r.HoujinBangou = "123456789012" + tag;
-    r.JigyouNaiyou = "小売業" + tag;
-    r.KessanTukiFlag = 1;
-    r.KessanTuki = tag == "2" ? 9 : 3;
-    r.HoujinUserId = "H" + tag;
-    r.DaiSimeiFurigana = reading("たろう", "タロウ");
-    r.DaiSimei = "山田太郎" + tag;
-    r.DaiYakusyoku = "代表取締役" + tag;
-    r.DaiYuubin1 = "151";
-    r.DaiYuubin2 = "000" + tag;
-    r.DaiAddressFurigana = reading("しんじゅく", "シンジュク");
-    r.DaiAddress = "新宿区" + tag;
-    r.DaiTel1 = "03";
-    r.DaiTel2 = "9999";
-    r.DaiTel3 = "000" + tag;
-    r.KojinBangou = "12345678901" + tag;
-    r.Syokugyou = "農業" + tag;
-    r.KojinUserId = "P" + tag;
-    r.YagoFurigana = reading("やまだや", "ヤマダヤ");
-    r.Yago = "山田屋" + tag;
-    r.JigyousyoYuubin1 = "152";
-    r.JigyousyoYuubin2 = "000" + tag;
-    r.JigyousyoAddressFurigana = reading("めぐろ", "メグロ");
-    r.JigyousyoAddress = "目黒区" + tag;
-    r.JigyousyoTel1 = "03";
-    r.JigyousyoTel2 = "8888";
-    r.JigyousyoTel3 = "000" + tag;
-    return r;
-}
 
 // One line per item: kind, then the two captions.
 std::string Captions(const Control& control) {
@@ -118,11 +57,11 @@ struct LayoutRun {
 };
 
 TEST(CWqListItemControlLayouts, IdenticalRecordsGiveOnlyTheHeading) {
-    ViewMask mask(0);
+    ScopedViewMask mask(0);
     for (const Layout& layout : kLayouts) {
         for (int32_t kind : {0, 1}) {
             SCOPED_TRACE(std::string(layout.name) + " kind " + std::to_string(kind));
-            BOPDATA record = Record(kind, "1", layout.hiragana);
+            BOPDATA record = ListItemRecord(kind, "1", layout.hiragana);
             LayoutRun run(layout, record, record);
             EXPECT_EQ(Captions(run.control), layout.heading);
         }
@@ -132,8 +71,8 @@ TEST(CWqListItemControlLayouts, IdenticalRecordsGiveOnlyTheHeading) {
 // Side B holds kind `kind` and side A the other one, and every text differs, so each
 // layout lists every row its conditions let through for `kind`.
 std::string AllRows(const Layout& layout, int32_t kind) {
-    ViewMask mask(0);
-    LayoutRun run(layout, Record(1 - kind, "1", layout.hiragana), Record(kind, "2", layout.hiragana));
+    ScopedViewMask mask(0);
+    LayoutRun run(layout, ListItemRecord(1 - kind, "1", layout.hiragana), ListItemRecord(kind, "2", layout.hiragana));
     return Captions(run.control);
 }
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "dataset/testing/BopDataTesting.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"
-#include "platform/VelkXQManage/XqMaskMode.h"
 
 namespace wq {
 namespace {
@@ -101,22 +101,13 @@ TEST(CWqListItemControlFormat, KindNameIsIndividualOnlyForOne) {
     EXPECT_EQ(Control::GetHojinKojinName(2), "法人");
 }
 
-class ViewMask {
-public:
-    explicit ViewMask(int32_t mode) : saved_(TarnBWGetViewMaskMode()) { TarnBWSetViewMaskMode(mode); }
-    ~ViewMask() { TarnBWSetViewMaskMode(saved_); }
-
-private:
-    int32_t saved_;
-};
-
 TEST(CWqListItemControlFormat, PersonalNumberIsMaskedWhileTheViewMaskIsOn) {
     {
-        ViewMask mask(1);
+        ScopedViewMask mask(1);
         EXPECT_EQ(Control::MaskKojinBangou("123456789012"), "****-****-****");
         EXPECT_EQ(Control::MaskKojinBangou(""), "");
     }
-    ViewMask mask(0);
+    ScopedViewMask mask(0);
     EXPECT_EQ(Control::MaskKojinBangou("123456789012"), "123456789012");
 }
 
