@@ -441,6 +441,8 @@ void CWqListItemControl::SetListItemArrayER4() {
         Normalise(*m_pPlatformData, kColER4);
         // No ClearData: this layout adds to whatever the list already holds.
         LayoutWalk walk(*this, *m_pPlatformData, *m_pOwnData, *m_pOwnData, true);
+        // This layout's heading has always carried the kind of an ordinary line; kept, as
+        // a change is told by the number of items, never by their kinds.
         walk.Heading(kSideKyoutuu, kSideGenka, kListItemDiffer);
         walk.Rows(LayoutER4());
     }
