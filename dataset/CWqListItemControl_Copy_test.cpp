@@ -150,7 +150,7 @@ TEST_F(CWqListItemControlCopyTest, ER4AddsToTheListAndWritesTheKindAsALetter) {
     EXPECT_EQ(Items(control_), "1 データ管理のミルテ= 減価償却システム=\n");
 }
 
-TEST_F(CWqListItemControlCopyTest, AMaskedPersonalNumberHidesTheChange) {
+TEST_F(CWqListItemControlCopyTest, AMaskedPersonalNumberIsStillAChangeButListedMasked) {
     platform_ = ListItemRecord(1, "1", true);
     own_ = ListItemRecord(1, "1", true);
     own_.KojinBangou = "111111111111";
@@ -158,7 +158,13 @@ TEST_F(CWqListItemControlCopyTest, AMaskedPersonalNumberHidesTheChange) {
     {
         ScopedViewMask masked(1);
         Build(&Control::SetListItemArrayI7_R4);
+        EXPECT_EQ(Items(control_),
+                  "1 減価償却= 共通基本情報=\n"
+                  "0 個人番号=****-****-**** 個人番号=****-****-****\n");
+        platform_.KojinBangou = own_.KojinBangou;
+        Build(&Control::SetListItemArrayI7_R4);
         EXPECT_EQ(control_.GetListItemCount(), 1);
+        platform_.KojinBangou = "222222222222";
     }
     Build(&Control::SetListItemArrayI7_R4);
     EXPECT_EQ(Items(control_),

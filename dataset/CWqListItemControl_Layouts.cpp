@@ -166,6 +166,16 @@ private:
             Copy(row);
             return;
         }
+        if (row.rule == Rule::KojinBangou) {
+            // The view mask hides the numbers on the list, not from the comparison: a
+            // changed personal number is still a change, listed masked.
+            const std::string a = CWqListItemControl::TrimRightSpace(a_.*row.f1);
+            const std::string b = CWqListItemControl::TrimRightSpace(b_.*row.f1);
+            if (a == b || b.empty()) return;
+            control_.AddListItem(row.captionA, Value(row, a_), row.captionB, Value(row, b_), kListItemDiffer);
+            if (copyToA_) Copy(row);
+            return;
+        }
         if (control_.AddListItemIfDiffer(row.captionA, Value(row, a_), row.captionB, Value(row, b_)) && copyToA_)
             Copy(row);
     }
