@@ -294,6 +294,14 @@ TEST_F(CWQIkkatuGoukeiCopyTest, TheClosingYearsRowTakesTheNextNumberAndEveryRowS
                      {"2", "8", "2023-04-01", "0.0", "40000.0", "0"},
                      {"2", "7", "2021-04-01", "0.0", "0.0", "0"}}));
 
+    // The table serves the new year as a read leaves it: lines of no row find the
+    // catch-all row, and a carried row shares its balance out over its lines.
+    const YMDDATA noRow = Ymd(20190101);
+    EXPECT_EQ(goukei_->GetDataPtrFromIndex(1, &noRow)->SonotaKubun, 1);
+    goukei_->InitCalcMeisaiData();
+    goukei_->CalcMeisaiData(1, RowOf(1, 2023));
+    EXPECT_EQ(meisai_->GetDataFromIndex(0)->MeisaiBunpai.KisyuMisannyugaku, 100000);
+
     // Read back, the closing year's row keeps its lines by date under its new number.
     Load();
     EXPECT_EQ(Shape(1), (std::vector<std::string>{"20240401 0", "20230401 5", "20220401 4", "20200401 2", "*"}));
