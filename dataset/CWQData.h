@@ -159,7 +159,7 @@ public:
     const KANYOSAKI* RecordSettings() const override;
     const CWQCodeData* LinkedTable(ColumnLink link) const override;
     CWQSisan* FixedAssets() const override { return m_pSisan; }
-    void LinkCalculator(CSisanCalc& calc) override;
+    void LinkCalculator(CCalcBase& calc) override;
     void LinkCalculator(CWQYMDCalc& calc) override;
 
 private:

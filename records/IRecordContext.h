@@ -10,7 +10,7 @@ namespace wq {
 
 class CWQCodeData;
 class CWQSisan;
-class CSisanCalc;
+class CCalcBase;
 class CWQYMDCalc;
 struct KANYOSAKI;
 
@@ -25,7 +25,7 @@ public:
     virtual CWQSisan* FixedAssets() const = 0;
     // Gives a calculator made for one check the same data set as the loaded tables', so
     // it counts months and reads the settings as they do.
-    virtual void LinkCalculator(CSisanCalc& calc) = 0;
+    virtual void LinkCalculator(CCalcBase& calc) = 0;
     virtual void LinkCalculator(CWQYMDCalc& calc) = 0;
 
 protected:
