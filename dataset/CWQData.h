@@ -41,6 +41,7 @@ class CVelkWndProgressCtrl;
 class IWqOpenPrompt;
 struct SINKOKUSHO;
 struct SINKOKUSHO_OWNER;
+struct BOPDATA;
 
 // The 22 annex-16 form builders, in the order the data set keeps them.
 #define WQ_BEPPYOU_FORMS(X)                                                                              \
@@ -131,6 +132,11 @@ public:
     SINKOKUSHO_OWNER GetSinkokuData() const;
     // The master items of the 17 keys from Name on, from a region's declaration header.
     void MakeBopDataItemsFromSinkoku(std::vector<COSEBOPDATAITEM>& items, const SINKOKUSHO& sinkokusho) const;
+    // 1 when the platform's business record and the one the settings make differ in an
+    // item the direction lists (CWQData_BopChanged.cpp): 1 the items the platform shares,
+    // any other the depreciation side's. Direction 1 also copies each differing own value
+    // into the given record, so it then holds what a save would send.
+    int32_t IsBopDataChanged(BOPDATA& platform, int32_t direction);
 
     // Called with each save step's name just before the step runs; a hook that throws
     // makes that step fail. For tests that fail or hold a save midway. Returns the hook
