@@ -37,8 +37,11 @@ WqOpenRefusal WqTakeDataLock(CVelkXQMAccess& access, int32_t dataKey, TarnPtr<CV
 int32_t WqCheckDataPassword(CVelkXQMAccess& access, const std::string& server, const std::string& database,
                             int32_t dataKey, IWqOpenPrompt& prompt) {
     std::string marker;
-    // A data set whose protection cannot be read is treated as protected and not opened.
-    if (access.GetPassword(dataKey, marker, 0) != 1) return 0;
+    // A data set whose protection cannot be read is not opened; the platform says why.
+    if (access.GetPassword(dataKey, marker, 0) != 1) {
+        MessageBoxInfo(TarnCreateErrorInfo().message, 0);
+        return 0;
+    }
     if (marker.empty()) return 1;
     return prompt.ConfirmPassword(server, database, dataKey) == 1 ? 1 : 0;
 }

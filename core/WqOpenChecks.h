@@ -31,7 +31,7 @@ WqOpenRefusal WqAccessRefusal(const std::string& code);
 WqOpenRefusal WqTakeDataLock(CVelkXQMAccess& access, int32_t dataKey, TarnPtr<CVelkXQMLock>& lock);
 
 // 1 when the data set has no password or the person gave it; 0 otherwise, also when the
-// platform cannot tell whether it has one.
+// platform cannot tell whether it has one (after the platform's own message).
 int32_t WqCheckDataPassword(CVelkXQMAccess& access, const std::string& server, const std::string& database,
                             int32_t dataKey, IWqOpenPrompt& prompt);
 
