@@ -38,6 +38,10 @@ class CWQShougakuSisan;
 class CWQLeaseSisan;
 class CVelkWndProcessingMsg;
 class CVelkWndProgressCtrl;
+class IWqOpenPrompt;
+struct SINKOKUSHO;
+struct SINKOKUSHO_OWNER;
+struct BOPDATA;
 
 // The 22 annex-16 form builders, in the order the data set keeps them.
 #define WQ_BEPPYOU_FORMS(X)                                                                              \
@@ -108,6 +112,31 @@ public:
     void MakeBopDataHeader(COSEBOPDATAHEADER& header);
     // The list of master items from the settings record: emptied, then one item per key.
     void MakeBopDataItems(std::vector<COSEBOPDATAITEM>& items, const KANYOSAKI& kanyosaki) const;
+
+    // ----- Direct open, business kind, declaration header, business master -----
+    // Opens the data set of the key without the business list (CWQData_Open.cpp): the
+    // objects made afresh, then the list's checks, the access-log entry and the data
+    // state, the prompt asking the person. 1 opened with its lock held; 0 after the box
+    // that says why, with nothing held.
+    int32_t DirectOpen(const std::string& server, const std::string& database, int32_t dataKey,
+                       IWqOpenPrompt& prompt);
+    // Switches the data set in memory between corporation (1) and individual (2) with the
+    // resets each kind needs (CWQData_Kind.cpp); equal kinds or any other new kind change
+    // nothing. The save writes the result.
+    void ChangeHoujinKojin(int32_t oldKind, int32_t newKind);
+    // The resets for a corporation; the number of regions.
+    int32_t _fnChangeHoujin();
+    // The resets for an individual; the business settings record.
+    KANYOSAKI* _fnChangeKojin();
+    // A region's declaration header filled from the business settings (CWQData_Sinkoku.cpp).
+    SINKOKUSHO_OWNER GetSinkokuData() const;
+    // The master items of the 17 keys from Name on, from a region's declaration header.
+    void MakeBopDataItemsFromSinkoku(std::vector<COSEBOPDATAITEM>& items, const SINKOKUSHO& sinkokusho) const;
+    // 1 when the platform's business record and the one the settings make differ in an
+    // item the direction lists (CWQData_BopChanged.cpp): 1 the items the platform shares,
+    // any other the depreciation side's. Direction 1 also copies each differing own value
+    // into the given record, so it then holds what a save would send.
+    int32_t IsBopDataChanged(BOPDATA& platform, int32_t direction);
 
     // Called with each save step's name just before the step runs; a hook that throws
     // makes that step fail. For tests that fail or hold a save midway. Returns the hook

@@ -1,7 +1,9 @@
 // The business record a saved data set hands to the partner platform: its header and the
-// list of master items built from the settings record. Widths, pads and cuts count CP932
+// list of master items built from the settings record or from a region's declaration
+// header. Widths, pads and cuts count CP932
 // bytes, as the partner platform's fixed-width fields do.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CWQDB.h"
@@ -13,6 +15,7 @@
 #include "data/CWQKanyosaki.h"
 #include "dataset/CWQData.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"
+#include "statutory/TIIKI.h"
 
 namespace wq {
 
@@ -42,6 +45,32 @@ std::string TelephoneForm(CWQUty& uty, const std::string& first, const std::stri
     if (area.empty() && second.empty() && third.empty()) return {};
     // A number missing a part keeps the places of all three.
     return Cp932PadRight(area, 5) + "-" + Cp932PadRight(second, 4) + "-" + Cp932PadRight(third, 4);
+}
+
+// The list being built: one item per key, the value kept only when there is one.
+class ItemList {
+public:
+    explicit ItemList(std::vector<COSEBOPDATAITEM>& items) : items_(items) { items_.clear(); }
+    void Add(const char* key, const std::string& caption, const std::string& value) {
+        COSEBOPDATAITEM item;
+        item.Key = key;
+        item.Number = 1;
+        item.Caption = caption;
+        item.HasValue = !value.empty();
+        if (item.HasValue) item.Value = value;
+        items_.push_back(item);
+    }
+
+private:
+    std::vector<COSEBOPDATAITEM>& items_;
+};
+
+// The address reading in katakana on two lines; a reading longer than two lines loses
+// its end.
+std::pair<std::string, std::string> ReadingLines(CWQUty& uty, const std::string& first, const std::string& second) {
+    const std::string reading = Katakana(first + second);
+    return {uty.CutString(reading, kReadingLine, 1),
+            uty.CutString(uty.CutString(reading, kReadingLine, 0), kReadingLine, 1)};
 }
 
 // A date of the settings as the partner's date-time value: invalid when its era fields
@@ -96,25 +125,15 @@ void CWQData::MakeBopDataHeader(COSEBOPDATAHEADER& header) {
 
 void CWQData::MakeBopDataItems(std::vector<COSEBOPDATAITEM>& items, const KANYOSAKI& k) const {
     WQ_TRY {
-        items.clear();
+        ItemList list(items);
+        auto add = [&](const char* key, const std::string& caption, const std::string& value) {
+            list.Add(key, caption, value);
+        };
         CWQUty uty;
         const bool hojin = k.HojinKojinKubun == kHojin;
         const bool kojin = k.HojinKojinKubun == kKojin;
-        auto add = [&](const char* key, const std::string& caption, const std::string& value) {
-            COSEBOPDATAITEM item;
-            item.Key = key;
-            item.Number = 1;
-            item.Caption = caption;
-            item.HasValue = !value.empty();
-            if (item.HasValue) item.Value = value;
-            items.push_back(item);
-        };
         auto hojinOnly = [&](const std::string& value) { return hojin ? value : std::string(); };
-
-        const std::string reading = Katakana(k.CmUDRO_AddressFuri1 + k.CmUDRO_AddressFuri2);
-        // A reading longer than two lines loses its end.
-        const std::string readingLine1 = uty.CutString(reading, kReadingLine, 1);
-        const std::string readingLine2 = uty.CutString(uty.CutString(reading, kReadingLine, 0), kReadingLine, 1);
+        const auto [readingLine1, readingLine2] = ReadingLines(uty, k.CmUDRO_AddressFuri1, k.CmUDRO_AddressFuri2);
 
         add("HkKbn", "事業者法人個人区分", hojin ? "H" : kojin ? "K" : "");
         add("Cd", "事業者コード", k.KomonsakiCode);
@@ -141,6 +160,37 @@ void CWQData::MakeBopDataItems(std::vector<COSEBOPDATAITEM>& items, const KANYOS
         add("LtRiyoushaId", "利用者ID(eLTAX)", k.CmUDRO_UserId);
     }
     WQ_CATCH("MakeBopDataItems()");
+}
+
+void CWQData::MakeBopDataItemsFromSinkoku(std::vector<COSEBOPDATAITEM>& items, const SINKOKUSHO& s) const {
+    WQ_TRY {
+        ItemList list(items);
+        CWQUty uty;
+        // The representative's items follow the data set's own kind, not the region's.
+        const bool hojin = m_pKanyosaki->GetData()->HojinKojinKubun == kHojin;
+        auto hojinOnly = [&](const std::string& value) { return hojin ? value : std::string(); };
+        const auto [readingLine1, readingLine2] = ReadingLines(uty, s.CmUDRO_AddressFuri1, s.CmUDRO_AddressFuri2);
+
+        list.Add("Name", "氏名", s.CmUDRO_Simei1);
+        list.Add("KkanaName", "氏名ふりがな", Katakana(s.CmUDRO_SimeiFuri1));
+        list.Add("PostNo", "郵便番号", PostalForm(s.CmUDRO_Yuubin1, s.CmUDRO_Yuubin2));
+        list.Add("Adrs1", "住所(上段)", s.CmUDRO_Address1);
+        list.Add("Adrs2", "", s.CmUDRO_Address2);
+        list.Add("AdrsKkanaName1", "住所ふりがな(上段)", readingLine1);
+        list.Add("AdrsKkanaName2", "", readingLine2);
+        list.Add("TelNo", "電話番号", TelephoneForm(uty, s.CmUDRO_SyoyuuTel1, s.CmUDRO_SyoyuuTel2, s.CmUDRO_SyoyuuTel3));
+        list.Add("YagoName", "屋号", s.CmUDRO_Yagou);
+        list.Add("YagoKkanaName", "屋号ふりがな", Katakana(s.CmUDRO_YagouFuri));
+        list.Add("DaihyoName", "代表者の氏名", hojinOnly(s.CmUDRO_Simei2));
+        list.Add("DaihyoKkanaName", "代表者の氏名ふりがな", hojinOnly(Katakana(s.CmUDRO_SimeiFuri2)));
+        list.Add("DaihyoKatagakiName", "代表者役職名", hojinOnly(s.DaiYakusyoku));
+        list.Add("DaihyoPostNo", "代表者の郵便番号", hojinOnly(PostalForm(s.CmUDRO_DaiYuubin1, s.CmUDRO_DaiYuubin2)));
+        list.Add("DaihyoAdrs1", "代表者の住所", hojinOnly(s.CmUDRO_DaiAddress));
+        list.Add("DaihyoTelNo", "代表者の電話番号",
+                 hojinOnly(TelephoneForm(uty, s.CmUDRO_DaiTel1, s.CmUDRO_DaiTel2, s.CmUDRO_DaiTel3)));
+        list.Add("LtRiyoushaId", "利用者ID(eLTAX)", s.CmUDRO_UserId);
+    }
+    WQ_CATCH("MakeBopDataItemsFromSinkoku()");
 }
 
 }  // namespace wq

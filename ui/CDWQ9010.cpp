@@ -7,14 +7,14 @@
 #include "core/CWQSettings.h"
 #include "platform/VelkXQMDLG/DataListColumns.h"
 #include "core/ProgramTitle.h"
+#include "core/WqOpenChecks.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "ui/CDWQ0030.h"
 #include "ui/CDWQ0100.h"
+#include "ui/CWqOpenPrompt.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/TarnView/ZVVirtualKey.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
-#include "platform/VelkXQMDLG/qt/CVelkXQMPWDConfirmDialog.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
 
 namespace wq {
@@ -40,8 +40,6 @@ constexpr const char kNoNumberRight[] =
     "個人番号の閲覧権限がないため、データにアクセスできません。\n(ミルテKivoのログイン状況、アクセス権限を確認してください。)";
 constexpr const char kNoNumberRightPartner[] =
     "個人番号の閲覧権限がないため、データにアクセスできません。\n(アクセス権限を確認してください。)";
-constexpr const char kBoardReadOnly[] =
-    "選択されたデータは読み取り専用です。（Ｑｘボード設定）\nデータを開きます。よろしいですか？";
 
 constexpr const char kCodeNotListed[] = "事業者コード「%s」に該当する個人のデータが見つからないため、処理を中止します。";
 constexpr const char kListUnread[] =
@@ -249,22 +247,18 @@ int CDWQ9010::EnterEvent() {
         _m_DataKey = dataKey;
         if (!CheckDataSetAccess(*access, dataKey)) return 0;
 
-        if (access->OpenData(dataKey, lock.out(), 0) != 1 || !lock) {
+        if (WqTakeDataLock(*access, dataKey, lock) != WqOpenRefusal::None) {
             const std::string code = TarnCreateErrorInfo().code;
             ShowBox(code == kEVX010 || code == kEVX020 ? kInUse : kRemovedFullWidth, MB_ICONEXCLAMATION);
             RedrawDataList(0);
             return 0;
         }
-        if (_m_OpenMode == 0 || _m_OpenMode == 2) {
-            int row = -1;
-            int locked = 0;
-            if (GetItemByDataKey(dataKey, row) == 1 && IsLockedPassword(row, locked) == 1 && locked == 1) {
-                CVelkXQMPWDConfirmDialog password(kWqProductKey, kWqProgramKey, server, database, dataKey, nullptr, -1, nullptr);
-                if (password.DoModal() != IDOK) return 0;
-            }
-        }
+        CWqOpenPrompt prompt;
+        if ((_m_OpenMode == 0 || _m_OpenMode == 2) &&
+            WqCheckDataPassword(*access, server, database, dataKey, prompt) != 1)
+            return 0;
         if (_m_OpenMode == 1 && !CheckDataSetNumberRight(*access, dataKey, server, database)) return 0;
-        if (_m_OpenMode == 0 && !CheckDataStatus(*access, dataKey, server, database)) return 0;
+        if (_m_OpenMode == 0 && WqCheckDataState(*access, dataKey, server, database, prompt) != 1) return 0;
 
         // The lock outlives this attempt's holders: it passes to the caller.
         lock->AddRef();
@@ -282,16 +276,22 @@ int32_t CDWQ9010::CheckDataAccess(CVelkXQMAccess& access, int32_t dataKey) {
 int32_t CDWQ9010::CheckDataSetAccess(CVelkXQMAccess& access, int32_t dataKey) {
     if (CheckDataAccess(access, dataKey) != 0) return 1;
     const TarnErrorInfo error = TarnCreateErrorInfo();
-    if (error.code == kEVX310) {
-        ShowBox(CVelkOEMInfo::GetOEMMode() == 2 ? kNoRightPartner : kNoRight, MB_ICONEXCLAMATION);
-    } else if (error.code == "EVX350") {
-        ShowBox(kNotLoggedIn, MB_ICONEXCLAMATION);
-    } else if (error.code == "EVX360") {
-        ShowBox(kOtherProduct, MB_ICONEXCLAMATION);
-    } else if (error.code == kEVX040) {
-        ShowBox(kRemovedHalfWidth, MB_ICONEXCLAMATION);
-    } else {
-        MessageBoxInfo(error.message, 0);
+    switch (WqAccessRefusal(error.code)) {
+        case WqOpenRefusal::NoRight:
+            ShowBox(CVelkOEMInfo::GetOEMMode() == 2 ? kNoRightPartner : kNoRight, MB_ICONEXCLAMATION);
+            break;
+        case WqOpenRefusal::NotLoggedIn:
+            ShowBox(kNotLoggedIn, MB_ICONEXCLAMATION);
+            break;
+        case WqOpenRefusal::OtherProduct:
+            ShowBox(kOtherProduct, MB_ICONEXCLAMATION);
+            break;
+        case WqOpenRefusal::Removed:
+            ShowBox(kRemovedHalfWidth, MB_ICONEXCLAMATION);
+            break;
+        default:
+            MessageBoxInfo(error.message, 0);
+            break;
     }
     RedrawDataList(0);
     return 0;
@@ -321,33 +321,6 @@ int32_t CDWQ9010::CheckDataSetNumberRight(CVelkXQMAccess& access, int32_t dataKe
     if (allowed != 0) return 1;
     ShowBox(CVelkOEMInfo::GetOEMMode() == 1 ? kNoNumberRight : kNoNumberRightPartner, MB_ICONEXCLAMATION);
     return 0;
-}
-
-int32_t CDWQ9010::CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
-                                   const std::string& database) {
-    if (access.HasDataStatus() != 1) return 1;
-    DATAPROPERTY property;
-    access.GetDataProperty(dataKey, property, 0);
-    bool boardReadOnly = false;
-    if (CVelkOEMInfo::GetOEMMode() == 2) {
-        std::string code;
-        access.ReadItem(dataKey, "KomonsakiCode", code);
-        TarnPtr<CVelkCOSE> partner;
-        int32_t readOnly = 0;
-        if (VelkCOSECreateInstance(3, partner.out()) == 1 && partner)
-            partner->GetReadOnly(kWqProgramKey, server, database, code, readOnly);
-        if (readOnly != 0) {
-            boardReadOnly = true;
-            if (ShowBox(kBoardReadOnly, MB_ICONINFORMATION | MB_OKCANCEL) != IDOK) return 0;
-        }
-    }
-    if (boardReadOnly) return 1;
-    const bool notable = property.CarryingOutFlag == 1 || property.ReadOnlyFlag == 1 || property.CompletionFlag != 0 ||
-                         !property.Comment.empty();
-    if (!notable) return 1;
-    CDWQ0030 confirm;
-    confirm.SetDataStatus(&property, 0);
-    return confirm.DoModal() == IDOK ? 1 : 0;
 }
 
 }  // namespace wq

@@ -72,8 +72,6 @@ private:
     int32_t CheckDataSetAccess(CVelkXQMAccess& access, int32_t dataKey);
     int32_t CheckDataSetNumberRight(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
                               const std::string& database);
-    int32_t CheckDataStatus(CVelkXQMAccess& access, int32_t dataKey, const std::string& server,
-                             const std::string& database);
     int ShowBox(const std::string& text, uint32_t flags);
 
     int32_t _m_DataKey = 0;
