@@ -1,6 +1,6 @@
 // One line of the depreciation statement and its output values. A line keeps its own copy
-// of the record it stands for (or points at a totals record that the builder or the
-// container owns) and its values as items keyed by numeric item id (9100 to 60300).
+// of the record it stands for (of a fixed asset only what the statement reads of it, or a
+// totals record's copy) and its values as items keyed by numeric item id (9100 to 60300).
 // Amounts are yen as double; texts are UTF-8.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "model/SHOUGAKUSISAN.h"
 #include "model/SISAN.h"
 #include "model/SISANBLOCK.h"
+#include "model/SISANLINE.h"
 
 namespace wq {
 
@@ -91,7 +92,7 @@ struct PRLINE {
     // The table records a line was made from are never owned; the *Data pointers show
     // either the line's own copy (held below) or a record that belongs to somebody else.
     SISANBLOCK<SISAN>* SisanRecord = nullptr;
-    SISAN* SisanData = nullptr;
+    SISANLINE* SisanData = nullptr;
     SISANBLOCK<IKKATUMEISAI>* IkkatuMeisaiRecord = nullptr;
     IKKATUMEISAI* IkkatuMeisaiData = nullptr;
     IKKATUGOUKEI* IkkatuGoukeiRecord = nullptr;
@@ -111,9 +112,9 @@ struct PRLINE {
     int32_t BunkatuKubun = 0;
     double KaiteiFutuuShoukyakuhi = 0;
 
-    // The copy this line owns: the record of its own type, or the totals copy of a grand
-    // total that the container made.
-    std::unique_ptr<SISAN> OwnSisan;
+    // The copy this line owns: the record of its own type, what the statement keeps of a
+    // recalculated asset, or the copy of a group or grand total.
+    std::unique_ptr<SISANLINE> OwnSisan;
     std::unique_ptr<IKKATUMEISAI> OwnIkkatuMeisai;
     std::unique_ptr<IKKATUGOUKEI> OwnIkkatuGoukei;
     std::unique_ptr<SHOUGAKUSISAN> OwnShougakuSisan;
