@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "model/IKKATUGOUKEI.h"
+#include "model/ItemIdMap.h"
 #include "model/IKKATUMEISAI.h"
 #include "model/LEASESISAN.h"
 #include "model/SHOUGAKUSISAN.h"
@@ -83,8 +84,8 @@ struct PRITEM {
     Pointer Value;
 };
 
-using PRITEMMAP = std::map<int32_t, PRITEM>;
-using PRTEXTMAP = std::map<int32_t, std::string>;
+using PRITEMMAP = ItemIdMap<PRITEM>;
+using PRTEXTMAP = ItemIdMap<std::string>;
 using PRGOUKEIKEY = std::array<std::string, 4>;
 
 struct PRLINE {
