@@ -137,7 +137,7 @@ std::string CWQDataExport::GetItemString(int32_t id, const PRLINE* line) const {
 
 std::string CWQDataExport::MakeNameString(int32_t kind, const PRLINE* line, int32_t width) {
     WQ_TRY {
-        const SISAN* s = line != nullptr ? line->SisanData : nullptr;
+        const SISANLINE* s = line != nullptr ? line->SisanData : nullptr;
         std::string text;
         if (s != nullptr) {
             switch (kind) {

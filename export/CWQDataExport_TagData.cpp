@@ -91,7 +91,7 @@ void SetNengetu(SisanTexts& t, const YMDDATA& date, bool withMonth) {
 }
 
 // An unentered ratio (both texts empty) means the whole asset serves the business.
-std::string JigyouSenyuWariai(const SISAN* s) {
+std::string JigyouSenyuWariai(const SISANLINE* s) {
     const CTarnNumber bunsi(s->JigyouSenyouWariaiBunsi);
     const CTarnNumber bunbo(s->JigyouSenyouWariaiBunbo);
     if (bunsi == bunbo) return kRatio100;
@@ -102,7 +102,7 @@ std::string JigyouSenyuWariai(const SISAN* s) {
 
 // The importing product's method codes: 1 declining balance, 2 straight line, 4 equal
 // instalments, 5 one-time, 3 lump sum, 6 any other method, named in SYOUKYAKUMEI.
-void SetHouhou(SisanTexts& t, const SISAN* s) {
+void SetHouhou(SisanTexts& t, const SISANLINE* s) {
     const bool teiritu200 = s->KeikasotiKubun == 1 && s->Keikasoti == 2;
     switch (s->ShoukyakuHouhou) {
         case sisan::kHouhouTeiritu:
@@ -164,11 +164,11 @@ struct CWQDataExport::SisanWriter {
 
     SisanTexts Sisan(const PRLINE* line) const {
         SisanTexts t = Item({}, line);
-        SISAN* s = line->SisanData;
+        const SISANLINE* s = line->SisanData;
         t[tag::SisanMei] = self.MakeSisanMei(line);
         SetNengetu(t, s->SyutokuNengappi, true);
         // An asset acquired in this period up to the calculation date has no opening value.
-        if (self.m_pBase->GetSisanCalc()->GetDataKubunSyutoku(s) != 2) {
+        if (s->DataKubunSyutoku != 2) {
             t[tag::KisyuTyouboKakaku] = Amount(s->Kisyuchoubokakaku);
         }
         SetHouhou(t, s);
@@ -213,7 +213,7 @@ struct CWQDataExport::SisanWriter {
     // What the message names for the line of a refused character.
     std::string Describe(const PRLINE* line) const {
         if (line->GyouKubun != GYOU_SISAN) return self.GetItemString(item::SisanMeiGedan, line);
-        const SISAN* s = line->SisanData;
+        const SISANLINE* s = line->SisanData;
         std::string code = s->SisanCode;
         if (!s->SisanBukatuCode.empty()) code += "-" + s->SisanBukatuCode;
         return "資産コード " + code;

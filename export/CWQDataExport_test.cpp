@@ -25,7 +25,7 @@ protected:
     }
 
     CWQDataExport exporter{std::make_unique<KeptFiguresBuilder>()};
-    SISAN record;
+    SISANLINE record;
     PRLINE line;
 };
 

@@ -63,8 +63,9 @@ void CWQOutPutB30S3XXX::AddSoukeiData() {
         auto add = [&](int32_t index, const char* label) {
             PRLINE* line = NewOwnLine(GYOU_GOUKEI);
             line->SoukeiFlag = 1;
-            line->OwnSisan = std::make_unique<SISAN>();
-            base->GetGoukeiData(index, line->OwnSisan.get());
+            SISAN totals;
+            base->GetGoukeiData(index, &totals);
+            line->OwnSisan = std::make_unique<SISANLINE>(totals);
             line->SisanData = line->OwnSisan.get();
             line->TextMap = std::make_unique<PRTEXTMAP>();
             (*line->TextMap)[item::GoukeiLabel] = label;

@@ -89,9 +89,8 @@ void CWQOutPutBase::CollectSisan() {
     for (int32_t i = 0; i < count; ++i) {
         auto* block = static_cast<SISANBLOCK<SISAN>*>(table->GetDataPtrFromIndex(i));
         auto line = NewLine(GYOU_SISAN);
+        // The line takes its values once the asset is recalculated (KeepSisanLine).
         line->SisanRecord = block;
-        line->OwnSisan = std::make_unique<SISAN>(block->DataRecord);
-        line->SisanData = line->OwnSisan.get();
         _m_LineArray.push_back(std::move(line));
     }
 }
@@ -227,13 +226,35 @@ void CWQOutPutBase::SetGoukeiKey(PRLINE* line, int32_t index, const std::string&
     WQ_CATCH("SetGoukeiKey()");
 }
 
+namespace {
+
 // An asset written off in place and later finally disposed counts as disposed from the
 // earlier of the two dates.
-int32_t CWQOutPutBase::IsJyokyakuZumi(int32_t date, const SISAN* data) const {
+template <class Data>
+int32_t Jyokyakuzumi(int32_t date, const Data* data) {
     if (data->JyokyakuKubun == 1 && date >= data->JyokyakuNengappi.ymd) return 1;
     if (data->YuushiUmn != 1) return 0;
     if (data->YuushiShobunUmn != 1) return date >= data->YuushiJyokyaku.ymd ? 1 : 0;
     return date >= data->YuushiShobun.ymd || date >= data->YuushiJyokyaku.ymd ? 1 : 0;
+}
+
+}  // namespace
+
+int32_t CWQOutPutBase::IsJyokyakuZumi(int32_t date, const SISAN* data) const { return Jyokyakuzumi(date, data); }
+
+int32_t CWQOutPutBase::IsJyokyakuZumi(int32_t date, const SISANLINE* data) const { return Jyokyakuzumi(date, data); }
+
+// The disposal's kind first: the engine settles a missing disposal method and the in-place
+// disposal date while answering, and the line keeps the settled values.
+void CWQOutPutBase::KeepSisanLine(PRLINE* line, SISAN* calculated) {
+    const int32_t jyokyaku = _m_SisanCalc.GetJyokyakuKubun(calculated);
+    const int32_t kintou = _m_SisanCalc.IsKintouShoukyaku5Nen(calculated);
+    const int32_t syutoku = _m_SisanCalc.GetDataKubunSyutoku(calculated);
+    line->OwnSisan = std::make_unique<SISANLINE>(*calculated);
+    line->OwnSisan->JyokyakuKubunCalc = jyokyaku;
+    line->OwnSisan->KintouShoukyaku5Nen = kintou;
+    line->OwnSisan->DataKubunSyutoku = syutoku;
+    line->SisanData = line->OwnSisan.get();
 }
 
 GOUKEIBLOCK* CWQOutPutBase::FindGoukei(const std::string& key) const {

@@ -82,8 +82,13 @@ public:
 
     // 1 when the asset counts as disposed on the date (YYYYMMDD).
     int32_t IsJyokyakuZumi(int32_t date, const SISAN* data) const;
-    // Adds an asset's data into a totals record.
+    int32_t IsJyokyakuZumi(int32_t date, const SISANLINE* data) const;
+    // Gives an asset line what it keeps of its recalculated record, with the engine's
+    // answers about it; the record itself can then be reused for the next asset.
+    void KeepSisanLine(PRLINE* line, SISAN* calculated);
+    // Adds an asset's data, or what its line kept of it, into a totals record.
     void SisanGoukeiCalc(const SISAN* data, SISAN* goukei);
+    void SisanGoukeiCalc(const SISANLINE* data, SISAN* goukei);
 
     CSisanCalc* GetSisanCalc() { return &_m_SisanCalc; }
     CShougakuSisanCalc* GetShougakuSisanCalc() { return &_m_ShougakuSisanCalc; }
@@ -110,6 +115,8 @@ protected:
     int32_t _m_OutPutKind = 0;
 
 private:
+    template <class Data>
+    void AddSisanGoukei(const Data* data, SISAN* goukei);
     void CollectLines();
     void CollectSisan();
     void CollectIkkatuMeisai();

@@ -89,11 +89,15 @@ void CWQOutPutBaseB30::DataCut() {
             for (int32_t i = 0; i < lease->GetDataCount(); ++i) _fnCalcLeaseSisan(lease->GetDataFromIndex(i));
         }
 
+        // Each asset is recalculated in one reused record; its line keeps only what the
+        // statement reads, and the data set's record stays as loaded.
+        SISAN scratch;
+        SISAN* copy = &scratch;
         std::vector<bool> drop(_m_LineArray.size(), false);
         for (size_t n = _m_LineArray.size(); n-- > 0;) {
             PRLINE* line = _m_LineArray[n].get();
             if (line->GyouKubun == GYOU_SISAN) {
-                SISAN* copy = line->SisanData;
+                scratch = line->SisanRecord->DataRecord;
                 int32_t kubun = 0;
                 try {
                     _fnCalcSisan(copy);
@@ -101,7 +105,8 @@ void CWQOutPutBaseB30::DataCut() {
                         drop[n] = true;
                         continue;
                     }
-                    kubun = _m_SisanCalc.GetJyokyakuKubun(copy);
+                    KeepSisanLine(line, copy);
+                    kubun = line->SisanData->JyokyakuKubunCalc;
                 } catch (CWQException& e) {
                     // Among thousands of assets the person must learn which one stopped
                     // the export.
@@ -228,10 +233,11 @@ void CWQOutPutBaseB30::_fnSetRendouTaisyou() {
             }
         };
         if (CWQSisan* table = _m_Data->GetSisan()) {
+            SISAN copy;
             for (int32_t i = 0; i < table->GetDataCount(); ++i) {
-                auto copy = std::make_unique<SISAN>(*table->GetDataFromIndex(i));
-                _fnCalcSisan(copy.get());
-                if (_fnGetStatusDataCut(copy.get()) != 0) note(copy->KessansyoRendousaki);
+                copy = *table->GetDataFromIndex(i);
+                _fnCalcSisan(&copy);
+                if (_fnGetStatusDataCut(&copy) != 0) note(copy.KessansyoRendousaki);
             }
         }
         if (CWQShougakuSisan* table = _m_Data->GetShougakuSisan(); table != nullptr && k.BepPRShougakuKubun != 0) {

@@ -119,7 +119,7 @@ private:
     // The period date of a lump-sum row or summary line, moved into the new era.
     YMDDATA _fnGetKikanDate(const PRLINE* line) const;
     // The revised-rate test of an asset or totals record.
-    static bool _fnIsKaiteiShoukyaku(const SISAN* data);
+    static bool _fnIsKaiteiShoukyaku(const SISANLINE* data);
 };
 
 }  // namespace wq

@@ -38,18 +38,18 @@ int32_t Kaipage(const KANYOSAKI& k, int32_t level) {
     return level == 1 ? k.BepKaipage1 : level == 2 ? k.BepKaipage2 : k.BepKaipage3;
 }
 
-const std::string& SyuukeiKey(const SISAN* data, int32_t level) {
+const std::string& SyuukeiKey(const SISANLINE* data, int32_t level) {
     return level == 0 ? data->SyuukeiKey1 : level == 1 ? data->SyuukeiKey2 : data->SyuukeiKey3;
 }
 
 bool IsSonota(const std::string& key) { return key.rfind(kMark, 0) == 0; }
 
 // An asset without a type record groups under its mark, titled as the "other" group.
-std::string TypeCode(const SISAN* data) {
+std::string TypeCode(const SISANLINE* data) {
     return data->SisanSyuruiRecord != nullptr ? data->SisanSyuruiRecord->Code : data->SyuukeiKey1;
 }
 
-std::string TypeTitle(const SISAN* data) {
+std::string TypeTitle(const SISANLINE* data) {
     if (data->SisanSyuruiRecord == nullptr) return kSonotaTitle;
     return data->SisanSyuruiRecord->Code + " " + data->SisanSyuruiRecord->Name;
 }
@@ -111,7 +111,7 @@ void CWQOutPutBaseB30::AddGoukeiData() {
 void CWQOutPutBaseB30::_fnGoukeiKasan(PRLINE* line) {
     WQ_TRY {
         const KANYOSAKI& k = Kanyosaki();
-        const SISAN* data = line->SisanData;
+        const SISANLINE* data = line->SisanData;
         std::string key;
         for (int32_t level = 1; level <= 3; ++level) {
             const int32_t kubun = SyuukeiKubun(k, level);
@@ -150,10 +150,10 @@ void CWQOutPutBaseB30::_fnGoukeiKasanMeisai(PRLINE* line, const std::string& key
             _m_GoukeiMap.emplace(key, std::move(made));
             _m_GoukeiArray.push_back(block);
         }
-        SISAN* copy = line->SisanData;
+        const SISANLINE* copy = line->SisanData;
         block->Part[0].Flag = 1;
         SisanGoukeiCalc(copy, &block->Part[0].Goukei);
-        const int32_t kubun = _m_SisanCalc.GetJyokyakuKubun(copy);
+        const int32_t kubun = copy->JyokyakuKubunCalc;
         size_t part = 2;
         if (kubun == 0 || kubun == 1) {
             part = 2;
@@ -204,8 +204,8 @@ void CWQOutPutBaseB30::_fnMakeIndexArray(std::vector<std::string>& keys, int32_t
         keys.clear();
         if (previous == nullptr || !previous->GoukeiKey) return;
         if (Kanyosaki().BepSyuukeiKubun1 > 4) throw CreateException(kBadSyuukei);
-        const SISAN* now = GetLineDataPtr(index)->SisanData;
-        const SISAN* before = previous->SisanData;
+        const SISANLINE* now = GetLineDataPtr(index)->SisanData;
+        const SISANLINE* before = previous->SisanData;
         int32_t lowest = 4;
         if (now->SyuukeiKey1 != before->SyuukeiKey1) {
             lowest = 1;
@@ -272,7 +272,8 @@ int32_t CWQOutPutBaseB30::_fnMakeGoukeiLines(GOUKEIBLOCK* block, int32_t at) {
         (*line->TextMap)[item::TitleHeading] = "";
         (*line->TextMap)[item::GoukeiTitle] = disposed && p != 0 ? std::string() : part.Title;
         (*line->TextMap)[item::GoukeiLabel] = part.Label;
-        line->SisanData = &part.Goukei;
+        line->OwnSisan = std::make_unique<SISANLINE>(part.Goukei);
+        line->SisanData = line->OwnSisan.get();
         PRLINE* placed = line.get();
         _m_LineArray.insert(_m_LineArray.begin() + at + added, std::move(line));
         ++added;

@@ -65,7 +65,7 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-const char* Teiritu250Or200(const SISAN* s) {
+const char* Teiritu250Or200(const SISANLINE* s) {
     if (s->KeikasotiKubun != 1) return nullptr;
     if (s->Keikasoti == 1) return kTeiritu250;
     if (s->Keikasoti == 2) return kTeiritu200;
@@ -74,7 +74,7 @@ const char* Teiritu250Or200(const SISAN* s) {
 
 }  // namespace
 
-bool CWQOutPutBaseB30::_fnIsKaiteiShoukyaku(const SISAN* s) {
+bool CWQOutPutBaseB30::_fnIsKaiteiShoukyaku(const SISANLINE* s) {
     return s->SyutokuNengappi.ymd >= kRules2007 && s->ShoukyakuHouhou == sisan::kHouhouTeiritu &&
            s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku;
 }
@@ -118,7 +118,7 @@ void CWQOutPutBaseB30::MakeLineData(PRLINE* line) {
 }
 
 void CWQOutPutBaseB30::_fnMakeSisanMeiItem(PRLINE* line, int32_t id, int32_t choice) {
-    const SISAN* s = line->SisanData;
+    const SISANLINE* s = line->SisanData;
     switch (choice) {
         case 1:
             MakePRItem(line, id, &s->SisanMeishou);
@@ -222,8 +222,8 @@ void CWQOutPutBaseB30::_fnMakeSuuryou(PRLINE* line) {
 // nor its method: neither decides its depreciation any more.
 void CWQOutPutBaseB30::_fnMakeTaiyouNensu(PRLINE* line) {
     if (line->GyouKubun != GYOU_SISAN) return;
-    SISAN* s = line->SisanData;
-    if (s->SokujishoukyakuKubun == 1 || _m_SisanCalc.IsKintouShoukyaku5Nen(s) == 1) return;
+    SISANLINE* s = line->SisanData;
+    if (s->SokujishoukyakuKubun == 1 || s->KintouShoukyaku5Nen == 1) return;
     if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu || s->ShoukyakuHouhou == sisan::kHouhouTeigaku) {
         MakePRItem(line, item::TaiyouNensu, &s->TaiyouNennsuu);
     } else if (s->ShoukyakuHouhou == sisan::kHouhouKintou) {
@@ -235,8 +235,8 @@ void CWQOutPutBaseB30::_fnMakeTaiyouNensu(PRLINE* line) {
 
 void CWQOutPutBaseB30::_fnMakeSyoukyakuHouhou(PRLINE* line) {
     if (line->GyouKubun != GYOU_SISAN) return;
-    SISAN* s = line->SisanData;
-    if (s->SokujishoukyakuKubun == 1 || _m_SisanCalc.IsKintouShoukyaku5Nen(s) == 1) return;
+    SISANLINE* s = line->SisanData;
+    if (s->SokujishoukyakuKubun == 1 || s->KintouShoukyaku5Nen == 1) return;
     const bool old = s->SyutokuNengappi.ymd < kRules2007;
     const char* name = nullptr;
     switch (s->ShoukyakuHouhou) {
@@ -272,8 +272,8 @@ void CWQOutPutBaseB30::_fnMakeSyoukyakuRitu(PRLINE* line) {
         return;
     }
     if (line->GyouKubun != GYOU_SISAN) return;
-    SISAN* s = line->SisanData;
-    if (s->Shoukyakuritu == 0 || _m_SisanCalc.IsKintouShoukyaku5Nen(s) == 1) return;
+    SISANLINE* s = line->SisanData;
+    if (s->Shoukyakuritu == 0 || s->KintouShoukyaku5Nen == 1) return;
     if (_fnIsKaiteiShoukyaku(s)) {
         const int32_t teiritu =
             _m_SisanCalc.GetShoukyakurituTeiritu(s->TaiyouNennsuu, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
@@ -293,7 +293,7 @@ void CWQOutPutBaseB30::_fnMakeSyoukyakuKikan(PRLINE* line) {
 
 void CWQOutPutBaseB30::_fnMakeJigyouSenyuWariai(PRLINE* line) {
     if (line->GyouKubun != GYOU_SISAN) return;
-    const SISAN* s = line->SisanData;
+    const SISANLINE* s = line->SisanData;
     if (CTarnNumber(s->JigyouSenyouWariaiBunsi) == CTarnNumber(s->JigyouSenyouWariaiBunbo)) {
         MakePRText(line, item::JigyouSenyuWariai, kWariai100);
     } else {
@@ -304,7 +304,7 @@ void CWQOutPutBaseB30::_fnMakeJigyouSenyuWariai(PRLINE* line) {
 void CWQOutPutBaseB30::_fnMakeSyutokuKingaku(PRLINE* line) {
     switch (line->GyouKubun) {
         case GYOU_SISAN: {
-            const SISAN* s = line->SisanData;
+            const SISANLINE* s = line->SisanData;
             // After a move to the 200% rates the statement starts from the book value at
             // the change of method.
             const bool changed = s->KeikasotiKubun == 1 && s->Keikasoti == 2;
@@ -355,7 +355,7 @@ void CWQOutPutBaseB30::_fnMakeFutuuSyoukyakuhi(PRLINE* line) {
         return;
     }
     if (line->GyouKubun != GYOU_SISAN && line->GyouKubun != GYOU_GOUKEI) return;
-    SISAN* s = line->SisanData;
+    SISANLINE* s = line->SisanData;
     if (_fnIsKaiteiShoukyaku(s)) {
         const int32_t teiritu =
             _m_SisanCalc.GetShoukyakurituTeiritu(s->TaiyouNennsuu, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
@@ -426,7 +426,7 @@ void CWQOutPutBaseB30::_fnMakeTekiyouJyoudan(PRLINE* line) {
         return;
     }
     if (line->GyouKubun != GYOU_SISAN) return;
-    SISAN* s = line->SisanData;
+    SISANLINE* s = line->SisanData;
     if (!s->Memo1.empty()) {
         MakePRItem(line, item::TekiyouJyoudan, &s->Memo1);
         return;
@@ -448,7 +448,7 @@ void CWQOutPutBaseB30::_fnMakeTekiyouJyoudan(PRLINE* line) {
         text = Teiritu250Or200(s);
     }
     if (text != nullptr) MakePRText(line, item::TekiyouJyoudan, text);
-    if (_m_SisanCalc.IsKintouShoukyaku5Nen(s) == 1) MakePRText(line, item::TekiyouJyoudan, kKintouShoukyaku);
+    if (s->KintouShoukyaku5Nen == 1) MakePRText(line, item::TekiyouJyoudan, kKintouShoukyaku);
 }
 
 void CWQOutPutBaseB30::_fnMakeTekiyouGedan(PRLINE* line) {
@@ -458,7 +458,7 @@ void CWQOutPutBaseB30::_fnMakeTekiyouGedan(PRLINE* line) {
         return;
     }
     if (line->GyouKubun != GYOU_SISAN) return;
-    const SISAN* s = line->SisanData;
+    const SISANLINE* s = line->SisanData;
     if (s->JyokyakuKubun == 1) {
         MakePRText(line, item::TekiyouGedan, s->JyokyakuSyurui == 2 ? kBaikyaku : s->JyokyakuSyurui == 9 ? kSonota : kJyokyaku);
     } else {

@@ -31,8 +31,8 @@ protected:
     std::unique_ptr<PRLINE> AssetLine(const SISAN& record) {
         auto line = std::make_unique<PRLINE>();
         line->GyouKubun = GYOU_SISAN;
-        line->OwnSisan = std::make_unique<SISAN>(record);
-        line->SisanData = line->OwnSisan.get();
+        SISAN copy = record;
+        builder.KeepSisanLine(line.get(), &copy);
         builder.MakeLineData(line.get());
         return line;
     }
@@ -257,7 +257,7 @@ TEST_F(LineDataTest, NameRowsAndBusinessUse) {
 
 // A total with nothing depreciated still shows its cost and its closing value.
 TEST_F(LineDataTest, AnEmptyTotalShowsCostAndClosingValueOnly) {
-    SISAN totals;
+    SISANLINE totals;
     PRLINE line;
     line.GyouKubun = GYOU_GOUKEI;
     line.SisanData = &totals;

@@ -42,7 +42,7 @@ int32_t CWQOutPutBaseB30::DataSort() {
 // asset without a type record, which then sorts as a group of its own.
 CWQOutPutBaseB30::SortKey CWQOutPutBaseB30::MakeSortKey(const PRLINE* line) const {
     SortKey key;
-    const SISAN* data = line->SisanData;
+    const SISANLINE* data = line->SisanData;
     if (line->SisanRecord != nullptr) {
         key.code = line->SisanRecord->Code;
     } else if (data != nullptr) {

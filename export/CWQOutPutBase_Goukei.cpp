@@ -14,9 +14,16 @@ constexpr int32_t kRules2007 = 20070401;
 
 }  // namespace
 
-// The asset-retirement obligation's own amounts would be added here as well when the
-// settings asked for obligation lines; the settings have no such switch.
-void CWQOutPutBase::SisanGoukeiCalc(const SISAN* d, SISAN* g) {
+void CWQOutPutBase::SisanGoukeiCalc(const SISAN* d, SISAN* g) { AddSisanGoukei(d, g); }
+
+void CWQOutPutBase::SisanGoukeiCalc(const SISANLINE* d, SISAN* g) { AddSisanGoukei(d, g); }
+
+// One body for a whole record and a line's part of it, so statement and group totals add
+// the same figures in the same way. The asset-retirement obligation's own amounts would
+// be added here as well when the settings asked for obligation lines; the settings have
+// no such switch.
+template <class Data>
+void CWQOutPutBase::AddSisanGoukei(const Data* d, SISAN* g) {
     WQ_TRY {
         const KANYOSAKI& k = Kanyosaki();
         if (d->Shoukyakukubun == 1) g->ShoukyakukubunUmu = 1;

@@ -93,21 +93,21 @@ TEST_F(OutPutBaseTest, AnAssetCountsAsDisposedFromTheEarlierOfItsDates) {
     }
 }
 
-// A total line only points at its group's totals: releasing the lines leaves the totals
-// for the next reader, and building again starts from nothing.
-TEST_F(OutPutBaseTest, ReleasingLinesLeavesTheTotalsTheyShow) {
+// A total line keeps its own copy of its group's totals: releasing the line resets it,
+// and building again starts from nothing and shows the same totals.
+TEST_F(OutPutBaseTest, ReleasingALineResetsItAndBuildingAgainStartsAfresh) {
     PlainAsset("A", Type("01", "器具備品"));
     builder.MakeData();
     ASSERT_EQ(builder.GetLineCount(), 3);
     PRLINE* total = builder.GetLineDataPtr(2);
     ASSERT_EQ(total->GyouKubun, GYOU_GOUKEI);
-    SISAN* totals = total->SisanData;
+    EXPECT_EQ(total->SisanData->ToukiShoukyakugaku, 10000);
     builder.ClearData(total);
     EXPECT_EQ(total->GyouKubun, 0);
     EXPECT_EQ(total->SisanData, nullptr);
-    EXPECT_EQ(totals->ToukiShoukyakugaku, 10000);
     builder.MakeData();
-    EXPECT_EQ(builder.GetLineCount(), 3);
+    ASSERT_EQ(builder.GetLineCount(), 3);
+    EXPECT_EQ(builder.GetLineDataPtr(2)->SisanData->ToukiShoukyakugaku, 10000);
 }
 
 TEST_F(OutPutBaseTest, WritesADateAsEraText) {

@@ -1,6 +1,6 @@
 // One line of the depreciation statement and its output values. A line keeps its own copy
-// of the record it stands for (or points at a totals record that the builder or the
-// container owns) and its values as items keyed by numeric item id (9100 to 60300).
+// of the record it stands for (of a fixed asset only what the statement reads of it, or a
+// totals record's copy) and its values as items keyed by numeric item id (9100 to 60300).
 // Amounts are yen as double; texts are UTF-8.
 #pragma once
 
@@ -12,11 +12,13 @@
 #include <variant>
 
 #include "model/IKKATUGOUKEI.h"
+#include "model/ItemIdMap.h"
 #include "model/IKKATUMEISAI.h"
 #include "model/LEASESISAN.h"
 #include "model/SHOUGAKUSISAN.h"
 #include "model/SISAN.h"
 #include "model/SISANBLOCK.h"
+#include "model/SISANLINE.h"
 
 namespace wq {
 
@@ -82,8 +84,8 @@ struct PRITEM {
     Pointer Value;
 };
 
-using PRITEMMAP = std::map<int32_t, PRITEM>;
-using PRTEXTMAP = std::map<int32_t, std::string>;
+using PRITEMMAP = ItemIdMap<PRITEM>;
+using PRTEXTMAP = ItemIdMap<std::string>;
 using PRGOUKEIKEY = std::array<std::string, 4>;
 
 struct PRLINE {
@@ -91,7 +93,7 @@ struct PRLINE {
     // The table records a line was made from are never owned; the *Data pointers show
     // either the line's own copy (held below) or a record that belongs to somebody else.
     SISANBLOCK<SISAN>* SisanRecord = nullptr;
-    SISAN* SisanData = nullptr;
+    SISANLINE* SisanData = nullptr;
     SISANBLOCK<IKKATUMEISAI>* IkkatuMeisaiRecord = nullptr;
     IKKATUMEISAI* IkkatuMeisaiData = nullptr;
     IKKATUGOUKEI* IkkatuGoukeiRecord = nullptr;
@@ -111,9 +113,9 @@ struct PRLINE {
     int32_t BunkatuKubun = 0;
     double KaiteiFutuuShoukyakuhi = 0;
 
-    // The copy this line owns: the record of its own type, or the totals copy of a grand
-    // total that the container made.
-    std::unique_ptr<SISAN> OwnSisan;
+    // The copy this line owns: the record of its own type, what the statement keeps of a
+    // recalculated asset, or the copy of a group or grand total.
+    std::unique_ptr<SISANLINE> OwnSisan;
     std::unique_ptr<IKKATUMEISAI> OwnIkkatuMeisai;
     std::unique_ptr<IKKATUGOUKEI> OwnIkkatuGoukei;
     std::unique_ptr<SHOUGAKUSISAN> OwnShougakuSisan;

@@ -45,8 +45,13 @@ protected:
 class KeepAllBuilder : public KeptFiguresBuilder {
 public:
     void DataCut() override {
-        std::erase_if(_m_LineArray, [this](const std::unique_ptr<PRLINE>& line) {
-            return line->GyouKubun != GYOU_SISAN || _fnDataCutSisanSyurui(line->SisanData, 0) == 0;
+        SISAN record;
+        std::erase_if(_m_LineArray, [&](const std::unique_ptr<PRLINE>& line) {
+            if (line->GyouKubun != GYOU_SISAN) return true;
+            record = line->SisanRecord->DataRecord;
+            if (_fnDataCutSisanSyurui(&record, 0) == 0) return true;
+            KeepSisanLine(line.get(), &record);
+            return false;
         });
     }
 };
