@@ -117,6 +117,42 @@ TEST_F(CarryRegion, WithinOneDeclarationYearTheRegionStaysAndTheTransfersAreClea
     EXPECT_EQ(r.IdouJissiFlag, 0);
 }
 
+// An obligation recognised on 1 April 2023 to pay 1,000,000 in three years, discounted at
+// 2%: 942,322, capitalised and written off over 3 years at 0.334; interest 18,846 and
+// 19,223 in the first two years.
+TEST_F(CarryTest, TheRetirementObligationOpensAtItsClosingValues) {
+    SISAN s = Asset(20230401, 1000000, 2, 3, 0);
+    s.JyokyosaimuKeijyouFlag = 1;
+    s.JyokyosaimuKeijyouNengappi = Stored(20230401);
+    s.JyokyosaimuMitumorigaku = 1000000;
+    s.JyokyosaimuWaribikiritu = 20000;
+    s.JyokyosaimuHasuu2Genzaikati = 1;
+    s.JyokyosaimuHasuuRisoku = 1;
+    s.JyokyosaimuRisokuhiyouInputKubun = 1;
+    s.JyokyosaimuRisokuhiyouInput = 18846;
+    const std::string key = Add(1, s);
+    struct Year {
+        int32_t from;
+        int32_t to;
+        double openingDebt;
+        double openingBook;
+    };
+    const Year years[] = {{20230401, 20240331, 961168, 627587}, {20240401, 20250331, 980391, 312852}};
+    for (const Year& y : years) {
+        SCOPED_TRACE(y.from);
+        ClosingYear(y.from, y.to);
+        Carry();
+        const SISAN& r = Record(key);
+        EXPECT_EQ(r.JyokyosaimuKingakuInputKubun, 1);
+        EXPECT_EQ(r.JyokyosaimuKingakuInput, 942322);
+        EXPECT_EQ(r.JyokyosaimuKisyuSaimugaku, y.openingDebt);
+        EXPECT_EQ(r.JyokyosaimuKisyuchoubokakaku, y.openingBook);
+        EXPECT_EQ(r.JyokyosaimuRisokuhiyouInputKubun, 0);
+        EXPECT_EQ(r.JyokyosaimuRisokuhiyouInput, 0);
+        EXPECT_EQ(r.JyokyosaimuMitumorigaku, 1000000);
+    }
+}
+
 TEST_F(CarryTest, EveryMonthOfTheNewYearTakesTheIdleMarkCarriedOver) {
     SISAN s = Desk();
     s.YuukyuuKadouYokukisyu = 1;
@@ -189,6 +225,21 @@ TEST_F(CarryRevisedCost, NoSwitchWhereTheGuaranteeIsNotComparedAfterAChangedLife
     Carry();
     EXPECT_EQ(Record(key).TeirituKintougakuKubun, 0);
     EXPECT_EQ(Record(key).TeirituKintougakuInput, 0);
+}
+
+TEST_F(CarryRevisedCost, TenYearsCarriedOneAfterTheOther) {
+    const std::string key = Add(1, Machine(0));
+    std::vector<double> booked;
+    for (int32_t year = 2013; year <= 2022; ++year) {
+        ClosingYear(year * 10000 + 101, year * 10000 + 1231);
+        Carry();
+        booked.push_back(Record(key).ToukiShoukyakugaku);
+    }
+    // 0.200 of the opening value until 2019, then 0.250 of 262,144, and the last year
+    // down to the memorandum yen.
+    EXPECT_EQ(booked, (std::vector<double>{200000, 160000, 128000, 102400, 81920, 65536, 65536, 65536, 65536,
+                                           65535}));
+    EXPECT_EQ(Record(key).Kisyuchoubokakaku, 1);
 }
 
 TEST_F(CarryTest, ThisYearsImpairmentMovesToTheEarlierBlock) {
