@@ -11,6 +11,7 @@
 #include "model/SISAN.h"
 #include "records/CWQSisan.h"
 #include "records/SisanCarryYear.h"
+#include "records/SisanGroupsClear.h"
 
 namespace wq {
 
@@ -156,24 +157,6 @@ void CarryObligation(SISAN& s, const SisanCarryYear& y) {
     s.JyokyosaimuKimatuTyouseigaku = 0;
     s.JyokyosaimuToukishoukyakugakuInputKubun = 0;
     s.JyokyosaimuToukishoukyakugakuInput = 0;
-}
-
-void ClearRetirement(SISAN& s) {
-    s.JyokyakuKubun = 0;
-    s.ZenkiJyokyakuKubun = 0;
-    s.JyokyakuNengappi = YMDDATA{};
-    s.JyokyakuKeisanhouhou = 0;
-    s.JyokyakuSyurui = 0;
-    s.JyobaikyakuKakaku = 0;
-}
-
-void ClearRetirementInPlace(SISAN& s) {
-    s.YuushiUmn = 0;
-    s.YuushiJyokyaku = YMDDATA{};
-    s.YuushiShobunkagaku = 0;
-    s.YuushiShobunUmn = 0;
-    s.YuushiShobun = YMDDATA{};
-    s.YuushiKeisanhouhou = 0;
 }
 
 void ClearZouka(SISAN& s) {

@@ -5,30 +5,13 @@
 
 #include "calc/SisanRules.h"
 #include "data/ColumnIO.h"
+#include "records/SisanGroupsClear.h"
 
 namespace wq {
 
 namespace {
 
 const char kReadMessage[] = "資産情報を読込んでいます。";
-
-void ClearJyokyaku(SISAN& s) {
-    s.JyokyakuKubun = 0;
-    s.ZenkiJyokyakuKubun = 0;
-    s.JyokyakuNengappi = YMDDATA{};
-    s.JyokyakuKeisanhouhou = 0;
-    s.JyokyakuSyurui = 0;
-    s.JyobaikyakuKakaku = 0;
-}
-
-void ClearYuushi(SISAN& s) {
-    s.YuushiUmn = 0;
-    s.YuushiJyokyaku = YMDDATA{};
-    s.YuushiShobunkagaku = 0;
-    s.YuushiShobunUmn = 0;
-    s.YuushiShobun = YMDDATA{};
-    s.YuushiKeisanhouhou = 0;
-}
 
 // Retired at the opening book value, nothing of the year's own depreciation inputs applies.
 void ClearYearInputs(SISAN& s) {
@@ -67,8 +50,8 @@ void NormalizeSisan(SISAN& s) {
     // An asset depreciated over a lease period is not declared for the fixed-asset tax and
     // cannot be retired in place.
     if (s.ShoukyakuHouhou == sisan::kHouhouLease) {
-        if (s.ZenkiJyokyakuKubun == 1) ClearJyokyaku(s);
-        ClearYuushi(s);
+        if (s.ZenkiJyokyakuKubun == 1) ClearRetirement(s);
+        ClearRetirementInPlace(s);
         s.TiikiCode.clear();
         s.TiikiZenkaiCode.clear();
         s.TiikiRecord = nullptr;
@@ -78,7 +61,7 @@ void NormalizeSisan(SISAN& s) {
     if (s.JyokyakuKubun == 1 && s.JyokyakuKeisanhouhou == 1) ClearYearInputs(s);
     if (s.YuushiUmn == 1 && s.YuushiKeisanhouhou == 1) {
         ClearYearInputs(s);
-        ClearJyokyaku(s);
+        ClearRetirement(s);
     }
     if (s.JyokyakuKubun == 1 && s.ZenkiJyokyakuKubun == 1) s.Kisyuchoubokakaku = 0;
 
