@@ -82,7 +82,20 @@ public:
     void WriteKicyuJyokyakukuInfo();
     void WriteGensonInfo();
 
+    // ----- The carry-forward (CWQKanyosaki_Copy.cpp) -----
+    // Turns the current record into the settings of the fiscal year that JigyonendoFrom
+    // and JigyonendoTo already hold; closedStart is the first day of the year being
+    // closed. Calculation dates and report periods move to the new year, narrowing and
+    // search conditions are cleared, the interim date is derived again and the filing
+    // date is dropped when the western year changes. Writes nothing: the data set saves
+    // the record afterwards. A new year without both dates, or ending before it starts,
+    // is refused before anything is changed.
+    void CopyData(YMDDATA closedStart);
+
 private:
+    // The end of the first six months of a twelve-month year with its era fields; unset
+    // for a year of another length or without dates.
+    static YMDDATA SixMonthEndOfWholeYear(YMDDATA start, YMDDATA end);
     // The registry's monthly rounding treatment ("Environment", "GetujiHasuuSyori"); a
     // value that is missing or cannot be read gives 0.
     static int32_t ReadGetujiHasuuSyori();

@@ -87,21 +87,25 @@ void CWQKanyosaki::Read() {
 
 YMDDATA CWQKanyosaki::_fnMakeCyuukannYMD(YMDDATA start, YMDDATA end) const {
     WQ_TRY {
-        YMDDATA result;
-        if (m_pDB == nullptr || m_pDB->GetDataManage()->HojinKojinKubun == 2) return result;
-        const CWQYMDCalc calc;
-        const CFmDate first = CWQYMDCalc::LibraryDate(start.ymd);
-        if (!first.HasDate() || calc.CalcKikanEnd(first, 12).GetYMD() != end.ymd) return result;
-        const CFmDate interim = calc.CalcKikanEnd(first, 6);
-        if (!interim.HasDate()) return result;
-        result.ymd = interim.GetYMD();
-        result.era = GetEraNo(interim.GetEraName());
-        result.year = interim.GetEraYear();
-        result.month = interim.GetMonth();
-        result.day = interim.GetDay();
-        return result;
+        if (m_pDB == nullptr || m_pDB->GetDataManage()->HojinKojinKubun == 2) return YMDDATA{};
+        return SixMonthEndOfWholeYear(start, end);
     }
     WQ_CATCH("_fnMakeCyuukannYMD()");
+}
+
+YMDDATA CWQKanyosaki::SixMonthEndOfWholeYear(YMDDATA start, YMDDATA end) {
+    YMDDATA result;
+    const CWQYMDCalc calc;
+    const CFmDate first = CWQYMDCalc::LibraryDate(start.ymd);
+    if (!first.HasDate() || calc.CalcKikanEnd(first, 12).GetYMD() != end.ymd) return result;
+    const CFmDate interim = calc.CalcKikanEnd(first, 6);
+    if (!interim.HasDate()) return result;
+    result.ymd = interim.GetYMD();
+    result.era = GetEraNo(interim.GetEraName());
+    result.year = interim.GetEraYear();
+    result.month = interim.GetMonth();
+    result.day = interim.GetDay();
+    return result;
 }
 
 }  // namespace wq

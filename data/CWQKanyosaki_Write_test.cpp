@@ -14,83 +14,19 @@
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"
+#include "data/testing/KanyosakiColumnProbe.h"
 
 namespace wq {
 namespace {
 
 using fixture::Ymd;
-
-// Calls f(table, area) for the settings row and every info area, the four label-printer
-// slots one by one.
-template <class F>
-void ForEachArea(KANYOSAKI& k, F f) {
-    f(KanyosakiColumns(), k);
-    f(KensakujoukenColumns(), k.Kensakujouken);
-    f(ShougakuInfoColumns(), k.ShougakuInfo);
-    f(JyokyosaimuInfoColumns(), k.JyokyosaimuInfo);
-    f(GetujiLeaseInfoColumns(), k.GetujiLeaseInfo);
-    f(LeaseSaimuHensaiyoteiInfoColumns(), k.LeaseSaimuHensaiyoteiInfo);
-    f(LeaseBukkenDaichoInfoColumns(), k.LeaseBukkenDaichoInfo);
-    f(ShiwakeDataColumns(), k.ShiwakeData);
-    for (auto& slot : k.TepraPrint) f(TepraPrintColumns(), slot);
-    f(GetugakuInfoColumns(), k.GetugakuInfo);
-    f(ShoukyakuyoteiInfoColumns(), k.ShoukyakuyoteiInfo);
-    f(KicyuSyutokuInfoColumns(), k.KicyuSyutokuInfo);
-    f(KicyuJyokyakukuInfoColumns(), k.KicyuJyokyakukuInfo);
-    f(GensonInfoColumns(), k.GensonInfo);
-}
-
-// A value of its own in every column, each within its type and room: bytes 1..250,
-// longs beyond a byte, doubles with a fraction, texts with a two-byte character where
-// the room allows, dates with their era fields.
-void FillEveryColumn(KANYOSAKI& k) {
-    int32_t n = 0;
-    ForEachArea(k, [&n](const auto& table, auto& area) {
-        for (const auto& c : table.columns) {
-            if (c.link != ColumnLink::None || !c.field) continue;
-            ++n;
-            const FieldRef f = c.field(area);
-            if (auto number = std::get_if<int32_t*>(&f)) {
-                **number = c.type == ColumnType::Byte ? n % 250 + 1 : n * 1000 + 7;
-            } else if (auto real = std::get_if<double*>(&f)) {
-                **real = n + 0.25;
-            } else if (auto text = std::get_if<std::string*>(&f)) {
-                const std::string digits = std::to_string(n);
-                **text = c.size >= 9 ? "名" + digits + "号" : digits;
-                ASSERT_LT(Cp932Width(**text), static_cast<size_t>(c.size)) << table.table << "." << c.column;
-            } else if (auto date = std::get_if<YMDDATA*>(&f)) {
-                **date = Ymd((2000 + n % 30) * 10000 + (n % 12 + 1) * 100 + n % 28 + 1);
-            } else {
-                ADD_FAILURE() << "no filler for " << table.table << "." << c.column;
-            }
-        }
-    });
-}
+using testing::ColumnTexts;
+using testing::FillEveryColumn;
 
 // Two records compared column by column, through the same tables that read and write them.
 void ExpectSameColumns(KANYOSAKI& expected, KANYOSAKI& actual) {
-    std::vector<std::string> want;
-    std::vector<std::string> got;
-    const auto text = [](const FieldRef& f) -> std::string {
-        if (auto number = std::get_if<int32_t*>(&f)) return std::to_string(**number);
-        if (auto real = std::get_if<double*>(&f)) return Format("%.4f", **real);
-        if (auto value = std::get_if<std::string*>(&f)) return "'" + **value + "'";
-        if (auto date = std::get_if<YMDDATA*>(&f)) {
-            const YMDDATA& d = **date;
-            return Format("%d %d/%d/%d/%d", d.ymd, d.era, d.year, d.month, d.day);
-        }
-        return "?";
-    };
-    const auto collect = [&text](std::vector<std::string>& out) {
-        return [&out, &text](const auto& table, auto& area) {
-            for (const auto& c : table.columns) {
-                if (c.link != ColumnLink::None || !c.field) continue;
-                out.push_back(table.table + "." + c.column + " = " + text(c.field(area)));
-            }
-        };
-    };
-    ForEachArea(expected, collect(want));
-    ForEachArea(actual, collect(got));
+    const std::vector<std::string> want = ColumnTexts(expected);
+    const std::vector<std::string> got = ColumnTexts(actual);
     ASSERT_EQ(want.size(), got.size());
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]);
 }
