@@ -61,12 +61,6 @@ constexpr int32_t kProcessingStyle = 14;
 // The partner platform's business record is handed over marked as a carry-forward.
 constexpr int32_t kPartnerCarryForward = 1;
 
-// PENDING: the settings' own carry-forward is not in yet; it refuses as the tables' do.
-void CarrySettings(CWQKanyosaki& settings, const YMDDATA&) {
-    CWQException e(Format("%s %s is not available in this program", settings.GetRuntimeClassName(), "CopyData()"));
-    throw e;
-}
-
 // The settings' fiscal year set to another one for as long as it lives, and set back.
 class FiscalYearOverride {
 public:
@@ -144,7 +138,7 @@ private:
             {
                 {"関与先情報", "WqKanyosaki",
                  [&] {
-                     CarrySettings(*data_.GetKanyosaki(), from_);
+                     data_.GetKanyosaki()->CopyData(from_);
                      PutNewYearIntoCalculator();
                  }},
                 {"本支店情報", "WqHonsiten", [&] { data_.GetHonsiten()->CopyData(progress); }},
@@ -175,10 +169,9 @@ private:
     // the new interim date, the settings' dates with their era fields from YYYYMMDD.
     void PutNewYearIntoCalculator() {
         CWQYMDCalc& calc = *data_.GetYMDCalc();
-        calc.SetWareki(&k_.JigyonendoFrom);
-        calc.SetWareki(&k_.JigyonendoTo);
-        calc.SetWareki(&k_.SeturituYMD);
-        calc.SetWareki(&k_.CyuukannYMD);
+        // An unset date keeps the form the settings give it (the latest era, no fields).
+        for (YMDDATA* date : {&k_.JigyonendoFrom, &k_.JigyonendoTo, &k_.SeturituYMD, &k_.CyuukannYMD})
+            if (date->ymd != 0) calc.SetWareki(date);
         calc.SetNendoData(k_.JigyonendoFrom, k_.JigyonendoTo, k_.SeturituYMD, k_.CyuukannYMD);
     }
 

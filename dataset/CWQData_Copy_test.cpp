@@ -5,6 +5,7 @@
 // the last step) leaving both files and the business list as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,14 +114,16 @@ protected:
         return closing;
     }
 
-    // The business list of the database as the platform shows it: code and fiscal year.
+    // The business's line of the database's business list as the platform shows it: code and
+    // fiscal year.
     std::vector<std::string> BusinessList() {
         CVelkXQMAccess access(database_);
         std::vector<XqDataListRow> rows;
         EXPECT_EQ(access.GetDataList(CVelkXQMDataListFilter(""), "KomonsakiCode", rows), 1);
         std::vector<std::string> out;
         for (const XqDataListRow& row : rows)
-            out.push_back(row.KomonsakiCode + " " + std::to_string(DateNumber(row.JigyonendoFrom)) + "-" +
+            if (row.KomonsakiCode == "000456")
+                out.push_back(row.KomonsakiCode + " " + std::to_string(DateNumber(row.JigyonendoFrom)) + "-" +
                           std::to_string(DateNumber(row.JigyonendoTo)));
         return out;
     }
@@ -134,9 +137,12 @@ protected:
         throw CWQException(std::string("no asset ") + code);
     }
 
-    // The lump-sum amount written off in the year, over every row of the totals.
+    // The lump-sum amount written off in the year, over every row of the totals, worked out
+    // as of the fiscal end: the load leaves the totals to whoever shows them.
     static double IkkatuToukiSannyuugaku(CWQData& data) {
         CWQIkkatuGoukei& totals = *data.GetIkkatuGoukei();
+        totals.SetKeisanSiteibi(&data.GetKanyosaki()->GetData()->JigyonendoTo);
+        totals.CalcAllData(1);
         double sum = 0;
         for (int32_t i = 0; i < totals.GetDataMaxIndex(1); ++i) sum += totals.GetDataPtrFromIndex(1, i)->ToukiSannyuugaku;
         return sum;
@@ -330,6 +336,115 @@ TEST_F(CWQDataCopyTest, YearsThatDoNotFollowOneAnotherAreRefused) {
     EXPECT_TRUE(probe.Steps().empty());
     const std::vector<std::string> changes = SnapshotDifferences(before, TakeSnapshot(database_.id, key));
     EXPECT_TRUE(changes.empty()) << Joined(changes);
+}
+
+// The asset tables carry their records over while the settings and the data set's date
+// calculator are wholly on the closing year (dates, interim date, monthly periods), since
+// the engine reads them there; every later step sees the new year. After the commit the
+// settings hold the whole new year: dates, periods, and the period the retirement-obligation
+// and lease-register lists cover; the business list shows it.
+TEST_F(CWQDataCopyTest, TheAssetTablesSeeTheClosingYearAndEverythingAfterThemTheNewOne) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    RecordingProcessingMsg window;
+    std::unique_ptr<CWQData> data = Load(key);
+    KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+    const auto [from, to] = ToNextYear(*data);
+    // What each step saw: the settings' year, the first period and the calculator's year.
+    std::vector<std::string> seen;
+    const CWQData::SaveStepHook previous = CWQData::SetSaveStepHook([&](const std::string& step) {
+        seen.push_back(step + " " + std::to_string(k.JigyonendoFrom.ymd) + "-" + std::to_string(k.JigyonendoTo.ymd) +
+                       " " + std::to_string(k.NendoMonth[0].NendoFrom.ymd) + " " +
+                       std::to_string(data->GetYMDCalc()->GetNendoData().ToukiFromYMD.ymd));
+    });
+
+    try {
+        data->CopyData(from, to);
+    } catch (CWQException& e) {
+        ADD_FAILURE() << e.GetMessage();
+    }
+    CWQData::SetSaveStepHook(previous);
+
+    const std::string closing = " 20130101-20131231 20130101 20130101";
+    const std::string next = " 20140101-20141231 20130101 20140101";
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "事業者情報 20140101-20141231 20130101 20130101", "固定資産情報" + closing,
+                        "リース資産情報" + closing, "少額資産情報" + closing,
+                        // The settings' own step puts the calculator on the new year.
+                        "関与先情報 20140101-20141231 20130101 20130101", "本支店情報" + next, "部門情報" + next,
+                        "減損グループ情報" + next, "地域情報" + next, "資産種類情報" + next,
+                        "一括償却資産情報" + next, "一括償却合計情報" + next, "一括償却資産情報" + next,
+                        "法人税別表情報" + next, "関与先情報 20140101-20141231 20140101 20140101"}));
+    EXPECT_EQ(k.NendoMonth[11].NendoTo.ymd, 20141231);
+    EXPECT_EQ(k.NendoMonth[0].HyoudaiMonth, 1);
+    EXPECT_EQ(k.JyokyosaimuInfo.TaisyouKikan, 12);
+    EXPECT_EQ(k.LeaseBukkenDaichoInfo.TaisyouKikan, 12);
+    const std::vector<std::string>& calls = window.Calls();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "Start(2,14,0)");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetWindowCaption(翌期繰越)"), calls.end());
+    for (const char* message : {"関与先情報の翌期繰越処理をしています。", "一括償却合計情報の翌期繰越処理をしています。",
+                                "法人税別表情報の翌期繰越処理をしています。"})
+        EXPECT_NE(std::find(calls.begin(), calls.end(), std::string("SetMessageString(") + message + ")"), calls.end())
+            << message;
+    EXPECT_EQ(calls.back(), "End()");
+    EXPECT_EQ(CaughtWQ([&] { data->GetDB()->GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
+    data.reset();
+
+    EXPECT_EQ(BusinessList(), std::vector<std::string>{"000456 20140101-20141231"});
+    std::unique_ptr<CWQData> again = Load(key);
+    EXPECT_EQ(again->GetKanyosaki()->GetData()->NendoMonth[11].NendoTo.ymd, 20141231);
+    EXPECT_EQ(again->GetKanyosaki()->GetData()->JyokyosaimuInfo.TaisyouKikan, 12);
+}
+
+// A new year of more than twelve months has no monthly period ending on its last day (the
+// periods stop after the twelfth month): the covered period of both lists stays as it was.
+TEST_F(CWQDataCopyTest, NoPeriodEndingOnTheFiscalEndLeavesTheCoveredPeriodAlone) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::unique_ptr<CWQData> data = Load(key);
+    KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+    k.JyokyosaimuInfo.TaisyouKikan = 5;
+    k.LeaseBukkenDaichoInfo.TaisyouKikan = 7;
+    const auto [from, to] = ToNextYear(*data);
+    k.JigyonendoTo = Ymd(20150228);
+
+    try {
+        data->CopyData(from, to);
+    } catch (CWQException& e) {
+        ADD_FAILURE() << e.GetMessage();
+    }
+
+    EXPECT_EQ(k.NendoMonth[11].NendoTo.ymd, 20141231);
+    EXPECT_EQ(k.JyokyosaimuInfo.TaisyouKikan, 5);
+    EXPECT_EQ(k.LeaseBukkenDaichoInfo.TaisyouKikan, 7);
+}
+
+// In the partner edition the partner platform gets the business record of the new year,
+// marked as a carry-forward, once the carry-forward is committed.
+TEST_F(CWQDataCopyTest, ThePartnerEditionHandsTheNewYearOverAfterTheCommit) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::unique_ptr<CWQData> data = Load(key);
+    const auto [from, to] = ToNextYear(*data);
+    VelkCOSEResetBopDataState();
+    CVelkOEMInfo::Initialize(2);
+
+    try {
+        data->CopyData(from, to);
+    } catch (CWQException& e) {
+        ADD_FAILURE() << e.GetMessage();
+    }
+    CVelkOEMInfo::Initialize();
+
+    const COSEBopDataState state = VelkCOSEGetBopDataState();
+    EXPECT_EQ(state.updates, 1);
+    EXPECT_EQ(state.option, 1);
+    EXPECT_EQ(state.header.KomonsakiCode, "000456");
+    EXPECT_EQ(state.header.Nendo, 2014);
+    EXPECT_EQ(state.databaseKey, "Data1");
 }
 
 }  // namespace
