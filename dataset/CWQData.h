@@ -168,6 +168,7 @@ public:
     const KANYOSAKI* RecordSettings() const override;
     const CWQCodeData* LinkedTable(ColumnLink link) const override;
     CWQSisan* FixedAssets() const override { return m_pSisan; }
+    const CWQLeaseSisan* LeaseAssets() const override { return m_pLeaseSisan; }
     void LinkCalculator(CSisanCalc& calc) override;
     void LinkCalculator(CWQYMDCalc& calc) override;
 

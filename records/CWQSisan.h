@@ -8,6 +8,9 @@
 
 namespace wq {
 
+class CSisanCalc;
+struct SisanCarryYear;
+
 class CWQSisan : public CWQSisanTable<SISAN> {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQSisan)
@@ -26,6 +29,16 @@ public:
     // first. Another order is refused; another grouping leaves the order as it is.
     void DataSort(int32_t kind, int32_t grouping) override;
 
+    // The year-end carry-forward: every asset recalculated for the closing year from..to,
+    // those that have left the business (and are no longer needed for the next fixed-asset
+    // tax declaration, nor held by a running lease) dropped, the others given their opening
+    // values of the year that starts on newStart; then the whole table is written. Runs
+    // inside the caller's transaction. The records change only once every asset has been
+    // carried; a failure raises naming the asset and leaves them as they were.
+    void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to,
+                  const YMDDATA& newStart) override;
+    using CWQSisanCodeData::CopyData;
+
     // Options of the carry-forward.
     void SetCihouzeiTaiyouNennsuuFlag(int32_t flag) { m_CihouzeiTaiyouNennsuuFlag = flag; }
     void SetKurinobeCutFlag(int32_t flag) { m_KurinobeCutFlag = flag; }
@@ -43,6 +56,18 @@ protected:
     void _fnAfterSetData(SISAN& s) const override;
 
 private:
+    // ----- Carry-forward (CWQSisan_Copy*.cpp) -----
+    // The drop tests: 1 when the record may go as far as its retirement (in place) is
+    // concerned; _fnDataCutLease 0 when a running lease holds the key.
+    int32_t _fnDataCutJyokyaku(SISAN& s, const SisanCarryYear& y);
+    int32_t _fnDataCutYuusi(SISAN& s, const SisanCarryYear& y);
+    int32_t _fnDataCutLease(const std::string& key, const SisanCarryYear& y);
+    // One recalculated record into the next year; false when it is dropped.
+    bool _fnCarryRecord(SISAN& s, const std::string& key, const SisanCarryYear& y);
+    // This year's impairment moved to the earlier-period block.
+    void _fnCopyGenson(SISAN& s, CSisanCalc& calc);
+    void _fnCopyGensonTouki(SISAN& s);
+
     int32_t m_CihouzeiTaiyouNennsuuFlag = 0;
     int32_t m_KurinobeCutFlag = 0;
 };

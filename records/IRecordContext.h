@@ -9,6 +9,7 @@
 namespace wq {
 
 class CWQCodeData;
+class CWQLeaseSisan;
 class CWQSisan;
 class CSisanCalc;
 class CWQYMDCalc;
@@ -23,6 +24,9 @@ public:
     virtual const CWQCodeData* LinkedTable(ColumnLink link) const = 0;
     // The fixed assets a capitalised lease is linked to by key; null when not held.
     virtual CWQSisan* FixedAssets() const = 0;
+    // The leases, which keep the fixed asset under their key through the carry-forward
+    // while they run; null when the data set holds none.
+    virtual const CWQLeaseSisan* LeaseAssets() const { return nullptr; }
     // Gives a calculator made for one check the same data set as the loaded tables', so
     // it counts months and reads the settings as they do.
     virtual void LinkCalculator(CSisanCalc& calc) = 0;

@@ -1,0 +1,154 @@
+// The fixed assets' year-end carry-forward: every asset recalculated for the closing year,
+// visited from the last to the first, dropped or carried into the next year, then the
+// table written. The drop tests follow the fixed-asset tax: an asset held on 1 January of
+// the next declaration year must stay for that declaration.
+#include <utility>
+#include <vector>
+
+#include "calc/CSisanCalc.h"
+#include "calc/ICalcContext.h"
+#include "core/text/WqFormat.h"
+#include "model/KANYOSAKI.h"
+#include "model/LEASESISAN.h"
+#include "records/CWQLeaseSisan.h"
+#include "records/CWQSisan.h"
+#include "records/IRecordContext.h"
+#include "records/SisanCarryYear.h"
+
+namespace wq {
+
+namespace {
+
+const char kNoDataSet[] = "固定資産の翌期繰越に必要なデータがありません。";
+const char kBadDates[] = "固定資産の翌期繰越の事業年度が正しくありません。";
+const char kAssetWhere[] = "\n資産コード[%s]　名称[%s]";
+
+// Calculation cases the cut tests keep an asset for: declining balance, straight line and
+// arbitrary depreciation; in place also lease-period straight line and the second
+// arbitrary case.
+bool KeepsRetired(int32_t dataCase) { return dataCase == 1 || dataCase == 2 || dataCase == 9; }
+bool KeepsRetiredInPlace(int32_t dataCase) { return KeepsRetired(dataCase) || dataCase == 3 || dataCase == 10; }
+
+bool IsFirstOfJanuary(const YMDDATA& d) { return d.month == 1 && d.day == 1; }
+
+// The date with both forms filled: the YYYYMMDD value wins where it is given.
+YMDDATA Complete(const CWQYMDCalc& ymdCalc, YMDDATA d) {
+    if (d.ymd == 0 && d.year != 0) d.ymd = ymdCalc.GetSeirekiYMD(d);
+    if (d.ymd != 0) ymdCalc.SetWareki(&d);
+    return d;
+}
+
+// Whatever fails while one asset is carried names the asset.
+[[noreturn]] void RethrowForAsset(CWQException& e, const SISAN& s, const std::string& key) {
+    const std::string code = s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
+    e.SetMessage(e.GetMessage() + Format(kAssetWhere, code.empty() ? key : code, s.SisanMeishou));
+    throw CWQException(e);
+}
+
+}  // namespace
+
+void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to,
+                        const YMDDATA& newStart) {
+    WQ_TRY {
+        if (m_pData == nullptr || m_pData->RecordSettings() == nullptr) throw CreateException(kNoDataSet);
+        const KANYOSAKI& settings = *m_pData->RecordSettings();
+        CWQYMDCalc ymdCalc;
+        m_pData->LinkCalculator(ymdCalc);
+        CSisanCalc calc;
+        m_pData->LinkCalculator(calc);
+
+        SisanCarryYear y{calc, ymdCalc, Complete(ymdCalc, from), Complete(ymdCalc, to), Complete(ymdCalc, newStart)};
+        if (y.from.ymd == 0 || y.to.ymd == 0 || y.newStart.ymd == 0 || y.from.ymd > y.to.ymd ||
+                y.newStart.ymd <= y.to.ymd) {
+            throw CreateException(kBadDates);
+        }
+        y.fromYear = y.Year(y.from);
+        y.newStartYear = y.Year(y.newStart);
+        y.leases = m_pData->LeaseAssets();
+
+        calc.SetJigyounendoData(y.from, y.to, settings.SeturituYMD, settings.CyuukannYMD);
+        calc.SetKeisanSiteibi(y.to.ymd, 2, 1);
+        const YMDDATA& sinkoku = calc.GetNendoData().SinkokuNendoYMD;
+        y.sinkokuYear = sinkoku.ymd != 0 ? y.Year(sinkoku) : 0;
+        y.keisanSyoriHouhou = calc.GetData() != nullptr && calc.GetData()->IsKeisanSyoriHouhou() == 1;
+
+        // Worked on copies, so that an asset that cannot be carried leaves every record as
+        // it was; the monthly amounts are left out, the next year computes its own.
+        const int32_t count = GetDataCount();
+        std::vector<SISAN> work;
+        work.reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i) {
+            work.push_back(*GetDataFromIndex(i));
+            SISAN& s = work.back();
+            try {
+                s.GetugakuKeisanchuu = 1;
+                calc.CalcAll(&s);
+                s.GetugakuKeisanchuu = 0;
+            } catch (CWQException& e) {
+                RethrowForAsset(e, s, GetDataPtrFromIndex(i)->Code);
+            }
+        }
+        std::vector<bool> keep(static_cast<size_t>(count), true);
+        for (int32_t i = count - 1; i >= 0; --i) {
+            SISAN& s = work[static_cast<size_t>(i)];
+            const std::string& key = GetDataPtrFromIndex(i)->Code;
+            try {
+                keep[static_cast<size_t>(i)] = _fnCarryRecord(s, key, y);
+            } catch (CWQException& e) {
+                RethrowForAsset(e, s, key);
+            }
+        }
+
+        for (int32_t i = 0; i < count; ++i) *GetDataFromIndex(i) = std::move(work[static_cast<size_t>(i)]);
+        std::vector<std::unique_ptr<CODEHEADER>>& records = Records();
+        for (int32_t i = count - 1; i >= 0; --i) {
+            if (!keep[static_cast<size_t>(i)]) records.erase(records.begin() + i);
+        }
+        RemakeMapTable();
+        Write(progress);
+    }
+    WQ_CATCH("CopyData()");
+}
+
+int32_t CWQSisan::_fnDataCutLease(const std::string& key, const SisanCarryYear& y) {
+    WQ_TRY {
+        if (y.leases == nullptr || y.leases->IsExist(key) != 1) return 1;
+        const YMDDATA& kaiyaku = y.leases->GetDataFromCode(key)->KaiyakuNengappi;
+        // The lease calculator fills the YYYYMMDD value; a lease it has not seen yet still
+        // has its era fields.
+        const int32_t ymd = kaiyaku.ymd != 0 ? kaiyaku.ymd : (kaiyaku.year != 0 ? y.ymdCalc.GetSeirekiYMD(kaiyaku) : 0);
+        return (ymd == 0 || ymd > y.to.ymd) ? 0 : 1;
+    }
+    WQ_CATCH("_fnDataCutLease()");
+}
+
+int32_t CWQSisan::_fnDataCutJyokyaku(SISAN& s, const SisanCarryYear& y) {
+    WQ_TRY {
+        if (s.JyokyakuKubun != 1) return 0;
+        if (!KeepsRetired(y.calc.DataCase(&s))) return 1;
+        // Retired earlier: it stayed only for the declaration of the calendar year the new
+        // fiscal year still lies in.
+        if (s.ZenkiJyokyakuKubun == 1) return y.fromYear == y.newStartYear ? 0 : 1;
+        const int32_t retiredYear = y.Year(s.JyokyakuNengappi);
+        // Acquired and retired between two 1 Januaries: never on a declaration.
+        const YMDDATA& declared = s.SyuruibetuMeisaiSyutokuNengappi;
+        if (declared.year != 0 && y.Year(declared) == retiredYear && !IsFirstOfJanuary(declared)) return 1;
+        // Held on 1 January of the new start's year: the next declaration shows it leaving.
+        if (retiredYear != y.newStartYear || IsFirstOfJanuary(s.JyokyakuNengappi)) return 1;
+        return 0;
+    }
+    WQ_CATCH("_fnDataCutJyokyaku()");
+}
+
+int32_t CWQSisan::_fnDataCutYuusi(SISAN& s, const SisanCarryYear& y) {
+    WQ_TRY {
+        if (s.YuushiUmn != 1 || s.YuushiShobunUmn != 1) return 0;
+        if (!KeepsRetiredInPlace(y.calc.DataCase(&s))) return 1;
+        const int32_t disposedYear = y.Year(s.YuushiShobun);
+        if (y.Year(s.YuushiJyokyaku) != disposedYear || disposedYear != y.newStartYear) return 1;
+        return IsFirstOfJanuary(s.YuushiJyokyaku) ? 1 : 0;
+    }
+    WQ_CATCH("_fnDataCutYuusi()");
+}
+
+}  // namespace wq
