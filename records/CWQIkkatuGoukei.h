@@ -110,7 +110,15 @@ public:
     // Replaces the data set's stored rows of a method by the list's rows, the catch-all
     // row left out. Runs inside the caller's transaction; a refused row names itself.
     void Write(int32_t method);
-    // The year-end copy is not part of this program: it refuses with an error.
+    // ----- Year-end copy (CWQIkkatuGoukei_Copy.cpp) -----
+    // Closes the fiscal year from..to and starts newFrom..newTo: every stored row is worked
+    // out for the closing year and carries its rest into the next one (the closing year's
+    // row numbered as the next row of its method), a row used up goes with its lines
+    // when SetShoukyakuZumiSakujyo asked for it, each method gets an empty row of the new
+    // year and both lists are written. Runs inside the caller's transaction; on failure
+    // the lists, counters and lines stay as they were.
+    void CopyData(YMDDATA from, YMDDATA to, YMDDATA newFrom, YMDDATA newTo);
+    // The same with the new year the settings already hold.
     void CopyData(YMDDATA from, YMDDATA to);
     // Shares the row's amounts out over its detail lines for the annex form (their
     // MeisaiBunpai and keys); a catch-all row takes the lines no other row has keyed, so
@@ -156,6 +164,10 @@ private:
     int32_t OverlapCheck(const IKKATUGOUKEI& row, const IKKATUGOUKEI* skip);
     std::string NendoCaption(const IKKATUGOUKEI& row) const;
     CWQIkkatuMeisai& Meisai() const;
+    // A method's list as it goes into the new year; the codes of the lines that go with
+    // its used-up rows are added to gone. Changes nothing of the table.
+    List CarriedList(int32_t method, const YMDDATA& from, const YMDDATA& to, const YMDDATA& newFrom,
+                     const YMDDATA& newTo, int32_t& counter, std::vector<std::string>& gone);
 
     CWQDB* m_pDB = nullptr;
     CWQUty m_Uty;

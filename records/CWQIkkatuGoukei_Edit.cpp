@@ -228,11 +228,4 @@ void CWQIkkatuGoukei::Write(int32_t method) {
     WQ_CATCH("Write()");
 }
 
-void CWQIkkatuGoukei::CopyData(YMDDATA, YMDDATA) {
-    CWQException e = CreateException(Format("%s %s is not available in this program", GetRuntimeClassName(),
-                                            "CopyData()"));
-    AddTrace(e, "CopyData()");
-    throw e;
-}
-
 }  // namespace wq

@@ -222,16 +222,13 @@ TEST_F(CWQIkkatuGoukeiEditTest, EveryRowOfAMethodIsWorkedOutTheCatchAllRowLast) 
     EXPECT_EQ(goukei_->GetDataPtrFromIndex(1, 2)->JigyouSenyouSyutokukakakuGoukei, 0);
 }
 
-TEST_F(CWQIkkatuGoukeiEditTest, TheDistributionStartsFromEmptySharesAndTheYearEndCopyRefuses) {
+TEST_F(CWQIkkatuGoukeiEditTest, TheDistributionStartsFromEmptyShares) {
     IKKATUMEISAI& l = Line(1, 20230601, 1000);
     l.MeisaiBunpai.ToukiGendogaku = 5;
     l.MeisaiSortKey = "39797600";
     EXPECT_EQ(goukei_->InitCalcMeisaiData(), 1);
     EXPECT_EQ(l.MeisaiBunpai.ToukiGendogaku, 0);
     EXPECT_EQ(l.MeisaiSortKey, "40000000");
-
-    EXPECT_EQ(CaughtWQ([&] { goukei_->CopyData(Ymd(20230401), Ymd(20240331)); }).GetMessage(),
-              "CWQIkkatuGoukei CopyData() is not available in this program");
 }
 
 class CWQIkkatuGoukeiWriteTest : public TableTestFixture {

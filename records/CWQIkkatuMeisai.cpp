@@ -44,6 +44,4 @@ void CWQIkkatuMeisai::DataSort(int32_t kind) {
     WQ_CATCH("DataSort()");
 }
 
-void CWQIkkatuMeisai::CopyData(CVelkWndProcessingMsg*) { NotAvailable("CopyData()"); }
-
 }  // namespace wq

@@ -54,6 +54,8 @@ public:
     // position. Runs inside the caller's transaction; a refused row names its line.
     void Write(CVelkWndProcessingMsg* progress) override;
     void ChangeKojinData() override {}
+    // The year-end copy: every line loses its transfers, then the lines are written. A
+    // failed write leaves the lines' transfers as they were (CWQIkkatuMeisai_Copy.cpp).
     void CopyData(CVelkWndProcessingMsg* progress) override;
 
     // Kind 1 by code; 2 and 3 by acquisition or service date, latest first and codes
