@@ -2,8 +2,8 @@
 // end the data set has already moved to the new year, gets that year's calculation
 // dates and report periods, loses the narrowing and search conditions a person set for
 // the closed year, and its interim and filing dates are made to fit the new year.
-#include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
+#include "core/WesternYear.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 
@@ -12,13 +12,6 @@ namespace wq {
 namespace {
 
 const char kLatestEra[] = "最新";
-
-// The western year by the date's number where it has one: a date handed over with only
-// its number set would otherwise count as a year of the latest era's start.
-int32_t WesternYear(const YMDDATA& date) {
-    if (date.ymd != 0) return date.ymd / 10000;
-    return CWQYMDCalc().GetSeirekiYear(date);
-}
 
 void ToFiscalEnd(KANYOSAKI& k) {
     const YMDDATA& end = k.JigyonendoTo;

@@ -1,5 +1,4 @@
-// The declaration regions: construction, loading with the statements, and the
-// carry-forward this program refuses.
+// The declaration regions: construction and loading with the statements.
 #include "statutory/CWQTiiki.h"
 
 #include <algorithm>
@@ -172,9 +171,5 @@ void CWQTiiki::_ReadZeiHou3322(CVelkWndProcessingMsg* progress) {
     }
     WQ_CATCH("_ReadZeiHou3322()");
 }
-
-// ----- Carry-forward of the depreciation product -----
-
-void CWQTiiki::CopyData(CVelkWndProcessingMsg*, const YMDDATA&, const YMDDATA&) { NotAvailable("CopyData()"); }
 
 }  // namespace wq

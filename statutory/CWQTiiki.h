@@ -3,8 +3,8 @@
 // declaration, its print options and the tax-accountant statements attached to it. This
 // table loads them, refreshes the statements' shown values, keeps them (regions, their
 // statements and pages, the declaration header) and writes them back inside the caller's
-// transaction; the carry-forward into the next year is refused here. Code lengths count
-// CP932 bytes.
+// transaction, and carries them into the next fiscal year. Code lengths count CP932
+// bytes.
 #pragma once
 
 #include <cstdint>
@@ -100,7 +100,14 @@ public:
     // with an error naming the table and, for a row, the region's code.
     void Write(CVelkWndProcessingMsg* progress) override;
 
-    // ----- Carry-forward of the depreciation product: "not available" -----
+    // ----- Carry-forward into the next fiscal year (CWQTiiki_Copy.cpp) -----
+    // carryDate is the first day of the year being closed, newYearStart that of the new
+    // year. Empties what a new year does not carry over: the headers' submission dates
+    // when the western year changes, the certificates' and statements' dates and periods
+    // by the certificate's layout version, a version-1-or-later certificate getting the
+    // declaration year of the date calculator's fiscal block, which must already hold
+    // the new year. Then writes the table inside the caller's transaction; outside one,
+    // or with a calculator still on the closed year, nothing is changed.
     void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& carryDate, const YMDDATA& newYearStart);
 
 private:
@@ -110,6 +117,11 @@ private:
     void _ReadZeiHou3322(CVelkWndProcessingMsg* progress);
     void WriteRegion(CVelkDBARecordset* rs, const TIIKI& region, int32_t counter);
     void WriteStatements(const TIIKI& region, CVelkWndProcessingMsg* progress);
+    // The database object, refused without one or outside the caller's transaction.
+    CWQDB& TransactionDB() const;
+    // The era number and era year of the new year's declaration day, from the date
+    // calculator; refused when the calculator's year ends before the new year starts.
+    YMDDATA DeclarationYearOf(const YMDDATA& newYearStart) const;
     // The region of that code, "NOT EXIST TIIKI CODE" for none.
     TIIKI& FindRegion(const std::string& code) const;
     // Within the table's code lengths, which the next load insists on.

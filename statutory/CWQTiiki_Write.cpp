@@ -66,14 +66,19 @@ void CWQTiiki::WriteStatements(const TIIKI& r, CVelkWndProcessingMsg* progress) 
     if (r.ZeiHou3322N) r.ZeiHou3322N->Write(r.Code, r.NaibuCode, progress);
 }
 
+CWQDB& CWQTiiki::TransactionDB() const {
+    if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+    CWQDB& db = *GetDB();
+    // The old rows go before the new ones are written: only a transaction the caller
+    // can roll back keeps a failure from losing the business's regions.
+    if (!db.GetSession()->InTransaction()) throw CreateException(Format(kNoTransaction, GetTableName()));
+    return db;
+}
+
 void CWQTiiki::Write(CVelkWndProcessingMsg* progress) {
     WQ_TRY {
         CVelkWndProgressCtrl* bar = StartProgress(progress, kWriteMessage);
-        if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
-        CWQDB& db = *GetDB();
-        // The old rows go before the new ones are written: only a transaction the caller
-        // can roll back keeps a failure from losing the business's regions.
-        if (!db.GetSession()->InTransaction()) throw CreateException(Format(kNoTransaction, GetTableName()));
+        CWQDB& db = TransactionDB();
         {
             DBRows rows;
             OpenTableForWrite(db, rows, GetTableName());

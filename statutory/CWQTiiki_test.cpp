@@ -1,7 +1,7 @@
 // The declaration regions as the data set loads them: rows in their stored order with
 // the header's conversions, the code length of the last region, the statements attached
 // to their regions (orphans and duplicates included), the statements' shown values, the
-// period texts of the certificate and the carry-forward this program refuses.
+// period texts of the certificate and the carry-forward of the loaded regions.
 #include "statutory/CWQTiiki.h"
 
 #include <gtest/gtest.h>
@@ -406,9 +406,32 @@ TEST(CWQTiikiNenbunTextTest, PeriodTextsByKind) {
     }
 }
 
-TEST(CWQTiikiMaintenanceTest, TheCarryForwardIsRefused) {
-    CWQTiiki table;
-    EXPECT_NE(ErrorOf([&] { table.CopyData(nullptr, YMDDATA{}, YMDDATA{}); }).find("is not available"), std::string::npos);
+// The loaded regions carried from the calendar year 2023 into 2024 inside the data set's
+// transaction: the submission date of the old year's declaration is gone from the rows,
+// the rest of the header stays.
+TEST_F(CWQTiikiTest, TheCarryForwardWritesTheLoadedRegionsIntoTheNewYear) {
+    AddRegion(0, "00000001", "01",
+              {{"TeisyutuInput", int64_t{1}},
+               {"TeisyutuGengou", int64_t{5}},
+               {"TeisyutuYY", int64_t{6}},
+               {"CmUDRO_Atesaki", std::string("港区長")}});
+    table_.Read(nullptr);
+    YMDDATA closedStart{20230101}, newStart{20240101};
+    data_.DB().StartTransaction();
+    table_.CopyData(nullptr, closedStart, newStart);
+    data_.DB().Commit();
+
+    CWQTiiki fresh;
+    fresh.SetDB(&data_.DB());
+    fresh.SetKanyosaki(owner_.GetKanyosaki());
+    fresh.SetYMDCalc(owner_.GetYMDCalc());
+    fresh.Read(nullptr);
+    ASSERT_EQ(fresh.GetDataCount(), 1);
+    const SINKOKUSHO& s = fresh.GetTiikiData("01")->Sinkokusho;
+    EXPECT_EQ(s.TeisyutuGengou + s.TeisyutuYY, "");
+    EXPECT_EQ(s.TeisyutuInput, "1");
+    EXPECT_EQ(s.CmUDRO_Atesaki, "港区長");
+    EXPECT_EQ(fresh.GetTiikiData("01")->NaibuCode, "00000001");
 }
 
 }  // namespace
