@@ -8,6 +8,7 @@
 
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CSisanCalc.h"
+#include "calc/IdouBlock.h"
 #include "calc/SisanRules.h"
 #include "core/CommonDate.h"
 #include "core/text/Cp932.h"
@@ -25,21 +26,6 @@ constexpr double kKingakuLimit = 1e12;
 bool IsValidEraDate(const YMDDATA& d) { return CheckWarekiDate(d.era, d.year, d.month, d.day) != 0; }
 
 bool IsGiven(const YMDDATA& d) { return d.era != 0 || d.year != 0 || d.month != 0 || d.day != 0; }
-
-struct IdouCodes {
-    std::string honsiten;
-    HONSITEN* honsitenRecord = nullptr;
-    std::string bumon;
-    BUMON* bumonRecord = nullptr;
-    std::string tiiki;
-    TIIKI* tiikiRecord = nullptr;
-
-    bool SameCodes(const IDOUDATA& e) const {
-        return e.IdouHonsitenCode == honsiten && e.IdouBumonCode == bumon && e.IdouTiikiCode == tiiki;
-    }
-};
-
-void ClearEntry(IDOUDATA& e) { e = IDOUDATA{}; }
 
 }  // namespace
 
@@ -103,16 +89,7 @@ int32_t CLeaseSisanCalc::ErrorCheck(LEASESISAN* rec) {
 
 // ----- Transfers -----
 
-void CLeaseSisanCalc::ClearIdou(LEASESISAN* rec) {
-    rec->IdouJissiFlag = 0;
-    rec->IdouMaeHonsitenCode.clear();
-    rec->IdouMaeHonsitenRecord = nullptr;
-    rec->IdouMaeBumonCode.clear();
-    rec->IdouMaeBumonRecord = nullptr;
-    rec->IdouMaeTiikiCode.clear();
-    rec->IdouMaeTiikiRecord = nullptr;
-    for (IDOUDATA& e : rec->Idou) ClearEntry(e);
-}
+void CLeaseSisanCalc::ClearIdou(LEASESISAN* rec) { ClearIdouBlock(IdouBlock::Of(*rec)); }
 
 // Regions matter to the fixed-asset tax only: they are kept for a lease capitalised as a
 // tangible depreciable asset whose fixed-asset record is still being depreciated.
@@ -141,76 +118,13 @@ int32_t CLeaseSisanCalc::CalcIdou(LEASESISAN* rec) {
         return 0;
     }
     const bool keepTiiki = IsTiikiKeep(rec) == 1;
-
-    // Only the months the contract runs in this year can hold a transfer.
-    int32_t first = m_YMDCalc.GetTukiIndex(keiyakuFrom);
-    if (first >= 0) {
-        if (rec->Idou[first].IdouNengappi.ymd < keiyakuFrom) rec->Idou[first].IdouInputFlag = 0;
-    } else {
-        first = 0;
-    }
-    int32_t lastOfYear = m_YMDCalc.GetTukiIndex(nendoTo);
-    if (lastOfYear < 0) lastOfYear = kIdouCount - 1;
-    int32_t last = m_YMDCalc.GetTukiIndex(keiyakuTo);
-    if (last >= 0 && last <= lastOfYear) {
-        if (rec->Idou[last].IdouNengappi.ymd > keiyakuTo) rec->Idou[last].IdouInputFlag = 0;
-    } else {
-        last = lastOfYear;
-    }
-    for (int32_t i = 0; i < kIdouCount; ++i) {
-        if (i < first || i > last) ClearEntry(rec->Idou[i]);
-    }
-    if (!keepTiiki) {
-        rec->IdouMaeTiikiCode.clear();
-        rec->IdouMaeTiikiRecord = nullptr;
-        for (IDOUDATA& e : rec->Idou) {
-            e.IdouTiikiCode.clear();
-            e.IdouTiikiRecord = nullptr;
-        }
-    }
-
-    // Each month holds the codes in force: an entry that changes nothing is no transfer,
-    // and a month without entry carries the codes of the month before.
-    IdouCodes current{rec->IdouMaeHonsitenCode, rec->IdouMaeHonsitenRecord, rec->IdouMaeBumonCode,
-                      rec->IdouMaeBumonRecord,  rec->IdouMaeTiikiCode,      rec->IdouMaeTiikiRecord};
-    bool moved = false;
-    for (int32_t i = first; i <= last; ++i) {
-        IDOUDATA& e = rec->Idou[i];
-        if (e.IdouInputFlag == 1) {
-            if (current.SameCodes(e)) {
-                e.IdouInputFlag = 0;
-                e.IdouNengappi = YMDDATA{};
-            } else {
-                moved = true;
-            }
-            current = IdouCodes{e.IdouHonsitenCode, e.IdouHonsitenRecord, e.IdouBumonCode,
-                                e.IdouBumonRecord,  e.IdouTiikiCode,      e.IdouTiikiRecord};
-            continue;
-        }
-        e.IdouInputFlag = 0;
-        e.IdouNengappi = YMDDATA{};
-        if (e.IdouHonsitenCode != current.honsiten) {
-            e.IdouHonsitenCode = current.honsiten;
-            e.IdouHonsitenRecord = current.honsitenRecord;
-        }
-        if (e.IdouBumonCode != current.bumon) {
-            e.IdouBumonCode = current.bumon;
-            e.IdouBumonRecord = current.bumonRecord;
-        }
-        if (e.IdouTiikiCode != current.tiiki) {
-            e.IdouTiikiCode = current.tiiki;
-            e.IdouTiikiRecord = current.tiikiRecord;
-        }
-    }
-    if (!moved) {
-        ClearIdou(rec);
-        return 0;
-    }
-    rec->HonsitenCode = current.honsiten;
-    rec->HonsitenRecord = current.honsitenRecord;
-    rec->BumonCode = current.bumon;
-    rec->BumonRecord = current.bumonRecord;
-    return 1;
+    IdouSpan span;
+    span.startIndex = m_YMDCalc.GetTukiIndex(keiyakuFrom);
+    span.startYMD = keiyakuFrom;
+    span.endIndex = m_YMDCalc.GetTukiIndex(keiyakuTo);
+    span.endYMD = keiyakuTo;
+    span.yearEndIndex = m_YMDCalc.GetTukiIndex(nendoTo);
+    return NormaliseIdou(IdouBlock::Of(*rec), span, keepTiiki, nullptr);
 }
 
 // ----- List conditions -----

@@ -91,6 +91,10 @@ public:
     void CalcShoukyakuTukisuuZeimu(SISAN* sisan);
     // Months held in the period as of the settlement date.
     int32_t SyoyuuTukisuu(SISAN* sisan);
+    // Brings the record's transfers to the period: 1 when a real transfer remains, its
+    // codes resolved against the master tables and the record standing in the last
+    // office and department; else the transfer block is cleared and 0 returned.
+    int32_t CalcIdou(SISAN* sisan);
 
     // ----- Calculation case, status code and date classes -----
     // 1 declining balance, 2 straight line, 3 lease-period straight line, 4 not

@@ -169,7 +169,7 @@ public:
     const CWQCodeData* LinkedTable(ColumnLink link) const override;
     CWQSisan* FixedAssets() const override { return m_pSisan; }
     const CWQLeaseSisan* LeaseAssets() const override { return m_pLeaseSisan; }
-    void LinkCalculator(CSisanCalc& calc) override;
+    void LinkCalculator(CCalcBase& calc) override;
     void LinkCalculator(CWQYMDCalc& calc) override;
 
 private:

@@ -1,6 +1,6 @@
 // The data set as the asset tables and lump-sum totals see it: its settings, its code
 // tables by the link columns that point into them, and itself as the calculators' data set.
-#include "calc/CSisanCalc.h"
+#include "calc/CCalcBase.h"
 #include "core/CWQYMDCalc.h"
 #include "data/CWQBumon.h"
 #include "data/CWQGensonGroup.h"
@@ -31,7 +31,7 @@ const CWQCodeData* CWQData::LinkedTable(ColumnLink link) const {
     }
 }
 
-void CWQData::LinkCalculator(CSisanCalc& calc) { calc.SetData(this); }
+void CWQData::LinkCalculator(CCalcBase& calc) { calc.SetData(this); }
 
 void CWQData::LinkCalculator(CWQYMDCalc& calc) { calc.SetWQData(this); }
 

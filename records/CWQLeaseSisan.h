@@ -34,7 +34,22 @@ public:
     // type first.
     void DataSort(int32_t kind, int32_t grouping) override;
 
+    // The year-end carry-forward: every lease recalculated for from..to (the closing year,
+    // as the settings still hold it), the leases cancelled by its last day dropped unless
+    // a fixed asset holds their key, the others opening the next year with the closing
+    // balances and no month inputs or transfers; then the table is saved inside the
+    // caller's transaction. A lease that fails its recalculation stops the carry before
+    // any lease is dropped or carried, with the record unchanged and named in the error.
+    void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to,
+                  const YMDDATA& newStart) override;
+    // 1 when the lease leaves the table at the carry-forward: cancelled (after its
+    // recalculation) on or before the last day, and no fixed asset under its key.
+    int32_t _fnDataCut(const CODEHEADER* record, const YMDDATA& from, const YMDDATA& to) const;
+
 protected:
+    // A capitalised lease (kinds 1 and 2) points at the fixed asset under its key, when
+    // the fixed assets hold one.
+    void _fnLinkSisan(LEASESISAN& lease, const std::string& key) const;
     int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
     const char* _fnSortKindError() const override;
     bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;

@@ -21,13 +21,17 @@ bool CWQLeaseSisan::_fnReadRowRule(Block& block, CVelkDBARecordset* rs) {
         _fnSkipRow(l.SisanCode, l.SisanBukatuCode, ColumnText(*GetDB(), rs, "SisanSyuruiNaibuCode"));
         return false;
     }
-    // By key, so both the code and the split code must match.
-    l.SisanRecord = nullptr;
-    CWQSisan* sisan = m_pData ? m_pData->FixedAssets() : nullptr;
-    if ((l.LeaseSisanKubun == 1 || l.LeaseSisanKubun == 2) && sisan && sisan->IsExist(block.Code) == 1) {
-        l.SisanRecord = sisan->GetDataFromCode(block.Code);
-    }
+    _fnLinkSisan(l, block.Code);
     return true;
+}
+
+void CWQLeaseSisan::_fnLinkSisan(LEASESISAN& lease, const std::string& key) const {
+    // By key, so both the code and the split code must match.
+    lease.SisanRecord = nullptr;
+    CWQSisan* sisan = m_pData ? m_pData->FixedAssets() : nullptr;
+    if ((lease.LeaseSisanKubun == 1 || lease.LeaseSisanKubun == 2) && sisan && sisan->IsExist(key) == 1) {
+        lease.SisanRecord = sisan->GetDataFromCode(key);
+    }
 }
 
 }  // namespace wq

@@ -36,6 +36,21 @@ public:
     // Orders: 1 key, 2 acquisition date, 3 service date; the grouping is not used.
     void DataSort(int32_t kind, int32_t grouping) override;
 
+    // The year-end carry-forward: from..to is the year being closed, newStart the first day
+    // of the next. Items whose decrease has been declared are dropped; when the next year
+    // begins in another calendar year, the others take this declaration's values as the
+    // previous ones and their region moves with the last transfer. Every kept item loses
+    // its entered reasons and transfers. The values carried are those of the last
+    // recalculation; the table is then saved inside the caller's transaction.
+    void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to,
+                  const YMDDATA& newStart) override;
+    // 1 when a decreased item (GenshouSisanKubun 1) leaves the table at a carry-forward
+    // into the year starting newStart: acquired and decreased in one calendar year (not
+    // on 1 January), decreased in another calendar year than newStart's, or decreased
+    // on 1 January. from and to take no part.
+    int32_t _fnDataCutJyokyaku(const SHOUGAKUSISAN& item, const YMDDATA& newStart, const YMDDATA& from,
+                               const YMDDATA& to) const;
+
 protected:
     int32_t _fnSortYMD(const CODEHEADER* record, int32_t kind) const override;
     bool _fnIsSortKind(int32_t kind) const override { return kind == 1 || kind == 2 || kind == 5; }

@@ -263,6 +263,13 @@ private:
 
 size_t SisanCodeWidth(const std::string& code);
 
+// "資産コード[code-split]　名称[name]" on a line of its own, for errors about one asset.
+template <class Data>
+std::string AssetWhere(const CODEHEADER& header, const Data& r) {
+    const std::string code = r.SisanBukatuCode.empty() ? r.SisanCode : r.SisanCode + "-" + r.SisanBukatuCode;
+    return Format("\n資産コード[%s]　名称[%s]", code.empty() ? header.Code : code, r.SisanMeishou);
+}
+
 template <class Data>
 size_t CWQSisanTable<Data>::CodeWidth(const std::string& code) {
     return SisanCodeWidth(code);

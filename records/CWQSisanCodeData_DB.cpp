@@ -22,14 +22,6 @@ namespace {
 
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
-const char kAssetWhere[] = "\n資産コード[%s]　名称[%s]";
-
-// "資産コード[code-split]　名称[name]" on a line of its own, for the save's errors about an asset.
-template <class Data>
-std::string AssetWhere(const CODEHEADER& header, const Data& r) {
-    const std::string code = r.SisanBukatuCode.empty() ? r.SisanCode : r.SisanCode + "-" + r.SisanBukatuCode;
-    return Format(kAssetWhere, code.empty() ? header.Code : code, r.SisanMeishou);
-}
 
 // Calls f(code member, pointer member) for every link of the kind a record holds.
 template <class Data, class F>

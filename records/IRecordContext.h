@@ -11,7 +11,7 @@ namespace wq {
 class CWQCodeData;
 class CWQLeaseSisan;
 class CWQSisan;
-class CSisanCalc;
+class CCalcBase;
 class CWQYMDCalc;
 struct KANYOSAKI;
 
@@ -29,7 +29,7 @@ public:
     virtual const CWQLeaseSisan* LeaseAssets() const { return nullptr; }
     // Gives a calculator made for one check the same data set as the loaded tables', so
     // it counts months and reads the settings as they do.
-    virtual void LinkCalculator(CSisanCalc& calc) = 0;
+    virtual void LinkCalculator(CCalcBase& calc) = 0;
     virtual void LinkCalculator(CWQYMDCalc& calc) = 0;
 
 protected:

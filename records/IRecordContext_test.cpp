@@ -19,7 +19,7 @@ public:
         return link == ColumnLink::Honsiten ? &honsiten : nullptr;
     }
     CWQSisan* FixedAssets() const override { return sisan; }
-    void LinkCalculator(CSisanCalc&) override {}
+    void LinkCalculator(CCalcBase&) override {}
     void LinkCalculator(CWQYMDCalc&) override {}
 
     const KANYOSAKI* settings = nullptr;
