@@ -148,6 +148,12 @@ protected:
         return sum;
     }
 
+    // One statement on the database's master file, as the platform's own tools would run it.
+    void OnMaster(const std::string& sql) {
+        XqSqliteDb master = XqCatalogue::OpenMaster(database_.id);
+        XqSqliteStmt(master.get(), sql).Step();
+    }
+
     // The access-log entry of the attempt, written before the carry-forward begins, is the
     // one row the database keeps of it; the data set's file is untouched to the byte.
     void ExpectUnchangedButTheLogEntry(const DataSetSnapshot& before, int32_t key) {
@@ -268,27 +274,39 @@ TEST_F(CWQDataCopyTest, AFailingStepRollsBackTheWholeCarryForwardAndNamesIt) {
 
 // The business master refusing the new year stops the carry-forward: no table is carried
 // and the database stays as it was, rather than the tables moving on while the business
-// list keeps the old year.
+// list keeps the old year. The master save either raises or, after its own box, gives 0.
 TEST_F(CWQDataCopyTest, AMasterThatRefusesTheNewYearStopsBeforeAnyTable) {
+    const struct {
+        const char* what;
+        const char* trigger;
+        const char* cause;
+    } cases[] = {
+        {"the row refused", "BEFORE UPDATE ON WqDataManage", nullptr},
+        {"its access-log entry refused", "BEFORE INSERT ON XqAccessLog WHEN NEW.Operation = 'データの保存処理を完了'",
+         "事業者情報の保存が受け付けられませんでした。"},
+    };
     const int32_t key = NewBusiness();
     db_.reset();
     ProgressMessages window;
-    std::unique_ptr<CWQData> data = Load(key);
-    {
-        XqSqliteDb master = XqCatalogue::OpenMaster(database_.id);
-        XqSqliteStmt st(master.get(), "CREATE TRIGGER refuse_year BEFORE UPDATE ON WqDataManage "
-                                      "BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END");
-        st.Step();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CWQData> data = Load(key);
+        OnMaster(std::string("CREATE TRIGGER refuse ") + c.trigger +
+                 " BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END");
+        const DataSetSnapshot before = TakeSnapshot(database_.id, key);
+        const auto [from, to] = ToNextYear(*data);
+        StepProbe probe;
+
+        const CWQException e = CaughtWQ([&] { data->CopyData(from, to); });
+
+        EXPECT_EQ(e.GetMessage().rfind("事業者情報（WqDataManage）を翌期繰越できなかったため", 0), 0u) << e.GetMessage();
+        if (c.cause != nullptr) {
+            EXPECT_NE(e.GetMessage().find(c.cause), std::string::npos) << e.GetMessage();
+        }
+        EXPECT_EQ(probe.Steps(), std::vector<std::string>{"事業者情報"});
+        ExpectUnchangedButTheLogEntry(before, key);
+        OnMaster("DROP TRIGGER refuse");
     }
-    const DataSetSnapshot before = TakeSnapshot(database_.id, key);
-    const auto [from, to] = ToNextYear(*data);
-    StepProbe probe;
-
-    const CWQException e = CaughtWQ([&] { data->CopyData(from, to); });
-
-    EXPECT_EQ(e.GetMessage().rfind("事業者情報（WqDataManage）を翌期繰越できなかったため", 0), 0u) << e.GetMessage();
-    EXPECT_EQ(probe.Steps(), std::vector<std::string>{"事業者情報"});
-    ExpectUnchangedButTheLogEntry(before, key);
 }
 
 // Without its access-log entry the carry-forward does not begin: the writer's box, then an
@@ -298,12 +316,8 @@ TEST_F(CWQDataCopyTest, AnAccessLogThatCannotBeWrittenStopsBeforeAnyChange) {
     db_.reset();
     ProgressMessages window;
     std::unique_ptr<CWQData> data = Load(key);
-    {
-        XqSqliteDb master = XqCatalogue::OpenMaster(database_.id);
-        XqSqliteStmt st(master.get(), "CREATE TRIGGER refuse_log BEFORE INSERT ON XqAccessLog "
-                                      "BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END");
-        st.Step();
-    }
+    OnMaster("CREATE TRIGGER refuse_log BEFORE INSERT ON XqAccessLog "
+             "BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END");
     const DataSetSnapshot before = TakeSnapshot(database_.id, key);
     const auto [from, to] = ToNextYear(*data);
     StepProbe probe;
