@@ -209,11 +209,18 @@ void CheckYears(const YMDDATA& from, const YMDDATA& to, const KANYOSAKI& k) {
 }  // namespace
 
 void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
+    YMDDATA start = from;
+    YMDDATA end = to;
     // Checked before anything is written, so that a refusal changes nothing.
     WQ_TRY {
         if (m_pDB == nullptr || m_pKanyosaki == nullptr || m_pYMDCalc == nullptr)
             throw CreateException("LPWQDB NULL POINTER ERROR");
-        CheckYears(from, to, *m_pKanyosaki->GetData());
+        KANYOSAKI& k = *m_pKanyosaki->GetData();
+        // YYYYMMDD is the date meant; the era fields, which the master save and the date
+        // calculators read, are made to follow it.
+        for (YMDDATA* date : {&start, &end, &k.JigyonendoFrom, &k.JigyonendoTo})
+            if (date->ymd != 0) m_pYMDCalc->SetWareki(date);
+        CheckYears(start, end, k);
         // The writer has shown its box by now; without the entry nothing may change.
         if (WriteAccessLogNoLock(kLogOperation, kLogDetail, kLogKind, 0) != 1) throw CreateException(kLogFailed);
     }
@@ -231,7 +238,7 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         db.StartTransaction();
         _fnSetProgressRange(window->GetProgressControl(), _fnTotalDataCountInMemory());
 
-        YearEndCarry(*this, *window, from, to).Run();
+        YearEndCarry(*this, *window, start, end).Run();
 
         window->EndProcessingMsg();
         try {

@@ -363,7 +363,11 @@ TEST_F(CWQDataCopyTest, TheAssetTablesSeeTheClosingYearAndEverythingAfterThemThe
     RecordingProcessingMsg window;
     std::unique_ptr<CWQData> data = Load(key);
     KANYOSAKI& k = *data->GetKanyosaki()->GetData();
-    const auto [from, to] = ToNextYear(*data);
+    ToNextYear(*data);
+    // The closing year by its numbers alone: the era fields follow them.
+    YMDDATA from, to;
+    from.ymd = 20130101;
+    to.ymd = 20131231;
     // What each step saw: the settings' year, the first period and the calculator's year.
     std::vector<std::string> seen;
     const CWQData::SaveStepHook previous = CWQData::SetSaveStepHook([&](const std::string& step) {
