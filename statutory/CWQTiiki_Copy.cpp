@@ -5,7 +5,6 @@
 // written back inside the caller's transaction.
 #include <string>
 
-#include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "core/CommonDate.h"
 #include "core/CommonEra.h"
