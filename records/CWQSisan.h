@@ -34,7 +34,8 @@ public:
     // tax declaration, nor held by a running lease) dropped, the others given their opening
     // values of the year that starts on newStart; then the whole table is written. Runs
     // inside the caller's transaction. The records change only once every asset has been
-    // carried; a failure raises naming the asset and leaves them as they were.
+    // carried: an asset that cannot be carried raises, naming it, with every record as it
+    // was. The settings must still hold the closing year's twelve periods.
     void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, const YMDDATA& to,
                   const YMDDATA& newStart) override;
     using CWQSisanCodeData::CopyData;

@@ -368,10 +368,10 @@ TEST_F(AssetTableTest, SplitCodesWidenOnTheLeftOrRight) {
     EXPECT_EQ(Codes(t), (std::vector<std::string>{"12340000=1234/", "12340100=1234/0100"}));
 }
 
-TEST_F(AssetTableTest, TheCarryForwardStillRefusesInsteadOfPretending) {
+TEST_F(AssetTableTest, TheCarryForwardRefusesInsteadOfPretendingWithoutAYear) {
     CWQSisan& t = *data.GetSisan();
     CWQException e = Caught([&] { t.CopyData(nullptr, YMDDATA{}, YMDDATA{}, YMDDATA{}); });
-    EXPECT_NE(e.GetMessage().find("not available"), std::string::npos) << e.GetMessage();
+    EXPECT_EQ(e.GetMessage(), "固定資産の翌期繰越の事業年度が正しくありません。");
     EXPECT_EQ(e.GetTrace(0).function, "CopyData()");
 }
 

@@ -255,6 +255,10 @@ void SwitchToRevisedCost(SISAN& s, const SisanCarryYear& y, const ClosingTest& t
     const auto amount = [&](double base) { return calc.RoundSyoukyaku(rate * base / 1000); };
     const auto guarantee = [&](double base) { return calc.RoundSyoukyaku(hoshouritu * base / 100000); };
 
+    // A side whose guarantee amount the closing year did not compare (a life changed after
+    // the depreciation fell below it) is left as entered: its closing amount was never
+    // worked out, and comparing with 0 would store a revised cost of 0.
+    // In the new year the asset is new no more: both sides compare from its opening value.
     if (s.TeirituKintougakuKubun == 0 && t.ordinary) {
         const double base = OpeningBase(s, y.keisanSyoriHouhou);
         const double g = guarantee(fromBoka ? s.HouhouhenkouKisyuboka : s.KaiteiSyutokugaku);

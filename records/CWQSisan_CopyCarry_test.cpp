@@ -242,6 +242,25 @@ TEST_F(CarryRevisedCost, TenYearsCarriedOneAfterTheOther) {
     EXPECT_EQ(Record(key).Kisyuchoubokakaku, 1);
 }
 
+// Old straight line (acquired April 2005), corporation, life 5: 0.200 on the cost less the
+// 10% residual value, 180,000 a year down to the 5% amount 50,000, then 49,999 in five
+// parts of 9,999 and the last 4 down to the memorandum yen.
+TEST_F(CarryTest, AnOldStraightLineCarriedIntoItsFiveYearTail) {
+    SISAN s = Asset(20050401, 1000000, 2, 5, 0);
+    s.ZanzonInputRitu = 10;
+    s.ShoukyakukanouInputRitu = 5;
+    const std::string key = Add(1, s);
+    std::vector<double> booked;
+    for (int32_t year = 2005; year <= 2016; ++year) {
+        ClosingYear(year * 10000 + 401, (year + 1) * 10000 + 331);
+        Carry();
+        booked.push_back(Record(key).ToukiShoukyakugaku);
+    }
+    EXPECT_EQ(booked, (std::vector<double>{180000, 180000, 180000, 180000, 180000, 50000, 9999, 9999, 9999, 9999,
+                                           9999, 4}));
+    EXPECT_EQ(Record(key).Kisyuchoubokakaku, 1);
+}
+
 TEST_F(CarryTest, ThisYearsImpairmentMovesToTheEarlierBlock) {
     SISAN s = Desk();
     s.GensonKanendoFlag = 0;
