@@ -115,8 +115,9 @@ public:
     // out for the closing year and carries its rest into the next one (the closing year's
     // row numbered as the next row of its method), a row used up goes with its lines
     // when SetShoukyakuZumiSakujyo asked for it, each method gets an empty row of the new
-    // year and both lists are written. Runs inside the caller's transaction; on failure
-    // the lists, counters and lines stay as they were.
+    // year and both lists are written; they end with their catch-all rows, as a read of
+    // the new year leaves them. Runs inside the caller's transaction; on failure the lists,
+    // counters and lines stay as they were. The detail lines are the caller's to write.
     void CopyData(YMDDATA from, YMDDATA to, YMDDATA newFrom, YMDDATA newTo);
     // The same with the new year the settings already hold.
     void CopyData(YMDDATA from, YMDDATA to);
@@ -165,7 +166,7 @@ private:
     std::string NendoCaption(const IKKATUGOUKEI& row) const;
     CWQIkkatuMeisai& Meisai() const;
     // A method's list as it goes into the new year; the codes of the lines that go with
-    // its used-up rows are added to gone. Changes nothing of the table.
+    // its used-up rows are added to gone. Leaves both lists as they are.
     List CarriedList(int32_t method, const YMDDATA& from, const YMDDATA& to, const YMDDATA& newFrom,
                      const YMDDATA& newTo, int32_t& counter, std::vector<std::string>& gone);
 
