@@ -107,6 +107,15 @@ public:
     int32_t WriteAccessLogNoLock(const std::string& operation, const std::string& detail, int32_t kind,
                                  int32_t option);
 
+    // ----- The year-end carry-forward (CWQData_Copy.cpp) -----
+    // Carries the data set from the fiscal year from..to into the next one and saves it, all
+    // in one transaction. The caller has put the next year's first and last day into the
+    // settings' JigyonendoFrom and JigyonendoTo; everything else in them is still the
+    // closing year's. Any failure (the access-log entry, the business master, a table, the
+    // commit) raises an error naming the step and table, with the database as it was before:
+    // this object is then carried only in part and the data set must be loaded again.
+    void CopyData(const YMDDATA& from, const YMDDATA& to);
+
     // ----- The business record of the partner platform (CWQData_BopData.cpp) -----
     // The header of the business record from the settings, starting from a cleared record.
     void MakeBopDataHeader(COSEBOPDATAHEADER& header);

@@ -14,6 +14,7 @@
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
 #include "dataset/CWQData.h"
+#include "dataset/DataSetSteps.h"
 #include "forms/CWQHoujinzei.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkWnd/VelkWnd.h"
@@ -47,24 +48,7 @@ constexpr int32_t kProcessingStyle = 18;
 constexpr int32_t kKessanChousei = 1;
 constexpr int32_t kShinkokuChousei = 2;
 
-CWQData::SaveStepHook& StepHook() {
-    static CWQData::SaveStepHook hook;
-    return hook;
-}
-
-struct SaveStep {
-    const char* name;
-    const char* table;
-    std::function<void()> run;
-};
-
 }  // namespace
-
-CWQData::SaveStepHook CWQData::SetSaveStepHook(SaveStepHook hook) {
-    SaveStepHook previous = std::move(StepHook());
-    StepHook() = std::move(hook);
-    return previous;
-}
 
 int32_t CWQData::WriteData() {
     std::unique_ptr<CVelkWndProcessingMsg> window;
@@ -130,7 +114,7 @@ int32_t CWQData::_fnWriteData(CVelkWndProcessingMsg& window) {
 
 void CWQData::_fnWriteTables(CVelkWndProcessingMsg& window) {
     CVelkWndProcessingMsg* progress = &window;
-    const std::vector<SaveStep> steps = {
+    const std::vector<DataSetStep> steps = {
         {"関与先情報", "WqKanyosaki", [&] { m_pKanyosaki->Write(); }},
         {"本支店情報", "WqHonsiten", [&] { m_pHonsiten->Write(progress); }},
         {"部門情報", "WqBumon", [&] { m_pBumon->Write(progress); }},
@@ -153,15 +137,7 @@ void CWQData::_fnWriteTables(CVelkWndProcessingMsg& window) {
         {"少額資産情報", "WqShougakuSisan", [&] { m_pShougakuSisan->Write(nullptr); }},
         {"リース資産情報", "WqLeaseSisan", [&] { m_pLeaseSisan->Write(nullptr); }},
     };
-    for (const SaveStep& step : steps) {
-        try {
-            if (StepHook()) StepHook()(step.name);
-            step.run();
-        } catch (CWQException& e) {
-            e.SetMessage(Format(kStepFailed, step.name, step.table, e.GetMessage().c_str()));
-            throw;
-        }
-    }
+    RunDataSetSteps(steps, kStepFailed);
 }
 
 void CWQData::_fnAbortWrite(std::unique_ptr<CVelkWndProcessingMsg>& window, bool wasNew) noexcept {

@@ -22,6 +22,7 @@
 #include "data/TableTestFixture.h"
 #include "dataset/CWQData.h"
 #include "dataset/testing/DataSetFiles.h"
+#include "dataset/testing/StepProbe.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/Windows/MessageBox.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -36,25 +37,6 @@ YMDDATA Ymd(int32_t ymd) {
     CWQYMDCalc().SetWareki(&d);
     return d;
 }
-
-// Keeps the steps a save reached while it lives; throws at the step named.
-class StepProbe {
-public:
-    explicit StepProbe(std::string failAt = {})
-        : failAt_(std::move(failAt)), previous_(CWQData::SetSaveStepHook([this](const std::string& step) {
-              steps_.push_back(step);
-              if (step == failAt_) throw CWQException("injected failure");
-          })) {}
-    ~StepProbe() { CWQData::SetSaveStepHook(std::move(previous_)); }
-    StepProbe(const StepProbe&) = delete;
-    StepProbe& operator=(const StepProbe&) = delete;
-    const std::vector<std::string>& Steps() const { return steps_; }
-
-private:
-    std::string failAt_;
-    std::vector<std::string> steps_;
-    CWQData::SaveStepHook previous_;
-};
 
 class CWQDataWriteTest : public TableTestFixture {
 protected:
@@ -101,23 +83,10 @@ protected:
         return data;
     }
 
-    // Both files of the data set: the master's tables and the data set's own.
-    struct Snapshot {
-        FileTables master, dataSet;
-        std::string masterBytes, dataSetBytes;
-    };
-    Snapshot Take(int32_t key) {
-        return {ReadTables(XqCatalogue::MasterPath(database_.id)),
-                ReadTables(XqCatalogue::DataSetPath(database_.id, key)),
-                FileBytes(XqCatalogue::MasterPath(database_.id)),
-                FileBytes(XqCatalogue::DataSetPath(database_.id, key))};
-    }
-    void ExpectUnchanged(const Snapshot& before, int32_t key) {
-        const Snapshot after = Take(key);
-        EXPECT_EQ(after.master, before.master);
-        EXPECT_EQ(after.dataSet, before.dataSet);
-        EXPECT_TRUE(after.masterBytes == before.masterBytes) << "the master file's bytes changed";
-        EXPECT_TRUE(after.dataSetBytes == before.dataSetBytes) << "the data set file's bytes changed";
+    DataSetSnapshot Take(int32_t key) { return TakeSnapshot(database_.id, key); }
+    void ExpectUnchanged(const DataSetSnapshot& before, int32_t key) {
+        const std::vector<std::string> changes = SnapshotDifferences(before, Take(key));
+        EXPECT_TRUE(changes.empty()) << Joined(changes);
     }
 
     // Adds a trigger to a file that refuses every new row of the table, as a database that
@@ -179,7 +148,7 @@ TEST_F(CWQDataWriteTest, AStepThatFailsRollsBackTheWholeSaveAndNamesTheStep) {
     std::unique_ptr<CWQData> data = Load(key);
     CWQDB& db = *data->GetDB();
     db_.reset();
-    const Snapshot before = Take(key);
+    const DataSetSnapshot before = Take(key);
     RecordingProcessingMsg window;
 
     CWQException e;
@@ -239,7 +208,7 @@ TEST_F(CWQDataWriteTest, ARowTheDatabaseRefusesRollsBackTheWholeSave) {
     std::unique_ptr<CWQData> data = Load(key);
     db_.reset();
     RefuseInserts(XqCatalogue::DataSetPath(database_.id, key), "WqSisan");
-    const Snapshot before = Take(key);
+    const DataSetSnapshot before = Take(key);
     ProgressMessages window;
 
     CWQException e = CaughtWQ([&] { data->WriteData(); });
@@ -254,7 +223,7 @@ TEST_F(CWQDataWriteTest, AMasterSaveThatFailsSavesNothingAndGivesZero) {
     db_.reset();
     // The master's row is updated first; its access-log entry then fails.
     RefuseInserts(XqCatalogue::MasterPath(database_.id), "XqAccessLog");
-    const Snapshot before = Take(key);
+    const DataSetSnapshot before = Take(key);
     ProgressMessages window;
     StepProbe probe;
 
@@ -296,7 +265,7 @@ TEST_F(CWQDataWriteTest, ANewDataSetWhoseSaveFailsIsNotCreated) {
 TEST_F(CWQDataWriteTest, ASaveKilledMidwayLeavesTheDataSetAsItWasAndOpenable) {
     const int32_t key = NewBusiness();
     db_.reset();
-    const Snapshot before = Take(key);
+    const DataSetSnapshot before = Take(key);
     ProgressMessages window;
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);

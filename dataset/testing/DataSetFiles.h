@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/XqCatalogue/XqCatalogue.h"
 #include "platform/XqCatalogue/XqSqlite.h"
 
 namespace wq {
@@ -117,6 +118,27 @@ inline std::string FileBytes(const std::filesystem::path& path) {
     }
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Both files of a data set, as rows and as bytes: the database's master (the business list
+// and the access log) and the data set's own.
+struct DataSetSnapshot {
+    FileTables master, dataSet;
+    std::string masterBytes, dataSetBytes;
+};
+
+inline DataSetSnapshot TakeSnapshot(int64_t databaseId, int64_t dataKey) {
+    return {ReadTables(XqCatalogue::MasterPath(databaseId)), ReadTables(XqCatalogue::DataSetPath(databaseId, dataKey)),
+            FileBytes(XqCatalogue::MasterPath(databaseId)), FileBytes(XqCatalogue::DataSetPath(databaseId, dataKey))};
+}
+
+// What differs between two snapshots, one line per table and per file whose bytes differ.
+inline std::vector<std::string> SnapshotDifferences(const DataSetSnapshot& before, const DataSetSnapshot& after) {
+    std::vector<std::string> out = TableDifferences(before.master, after.master);
+    for (const std::string& line : TableDifferences(before.dataSet, after.dataSet)) out.push_back(line);
+    if (after.masterBytes != before.masterBytes) out.push_back("the master file's bytes changed");
+    if (after.dataSetBytes != before.dataSetBytes) out.push_back("the data set file's bytes changed");
+    return out;
 }
 
 }  // namespace wq
