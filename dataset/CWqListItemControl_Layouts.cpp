@@ -419,16 +419,38 @@ std::vector<Row> LayoutIR(bool i7) {
                  }});
 }
 
+void Fill(LayoutWalk& walk, const std::vector<Section>& layout) { walk.Sections(layout); }
+void Fill(LayoutWalk& walk, const std::vector<Row>& layout) { walk.Rows(layout); }
+
+// E4 and E7: the own record, cut for the platform, is listed against the platform record,
+// which takes over what is listed.
+void ListForPlatform(CWqListItemControl& control, BOPDATA& platform, BOPDATA& own,
+                     const std::vector<Section>& layout) {
+    Normalise(own, kColE);
+    control.ClearData();
+    LayoutWalk walk(control, platform, own, platform, true);
+    walk.Heading(kSideMirte, kSideGenkaSystem, kListItemHeading);
+    walk.Sections(layout);
+}
+
+// I4, I7 and the two R4 layouts: the platform record, cut for this side, is listed against
+// the own record; nothing is copied.
+template <class Layout>
+void ListForOwn(CWqListItemControl& control, BOPDATA& own, BOPDATA& platform, Column column, const char* nameA,
+                const char* nameB, const Layout& layout) {
+    Normalise(platform, column);
+    control.ClearData();
+    LayoutWalk walk(control, own, platform, platform, false);
+    walk.Heading(nameA, nameB, kListItemHeading);
+    Fill(walk, layout);
+}
+
 }  // namespace
 
 void CWqListItemControl::_SetListItemArrayE4() {
     WQ_TRY {
         CheckRecords();
-        Normalise(*m_pOwnData, kColE);
-        ClearData();
-        LayoutWalk walk(*this, *m_pPlatformData, *m_pOwnData, *m_pPlatformData, true);
-        walk.Heading(kSideMirte, kSideGenkaSystem, kListItemHeading);
-        walk.Sections(LayoutE(false));
+        ListForPlatform(*this, *m_pPlatformData, *m_pOwnData, LayoutE(false));
     }
     WQ_CATCH("_SetListItemArrayE4()");
 }
@@ -436,11 +458,7 @@ void CWqListItemControl::_SetListItemArrayE4() {
 void CWqListItemControl::_SetListItemArrayE7() {
     WQ_TRY {
         CheckRecords();
-        Normalise(*m_pOwnData, kColE);
-        ClearData();
-        LayoutWalk walk(*this, *m_pPlatformData, *m_pOwnData, *m_pPlatformData, true);
-        walk.Heading(kSideMirte, kSideGenkaSystem, kListItemHeading);
-        walk.Sections(LayoutE(true));
+        ListForPlatform(*this, *m_pPlatformData, *m_pOwnData, LayoutE(true));
     }
     WQ_CATCH("_SetListItemArrayE7()");
 }
@@ -462,11 +480,7 @@ void CWqListItemControl::SetListItemArrayER4() {
 void CWqListItemControl::_SetListItemArrayI4() {
     WQ_TRY {
         CheckRecords();
-        Normalise(*m_pPlatformData, kColI4);
-        ClearData();
-        LayoutWalk walk(*this, *m_pOwnData, *m_pPlatformData, *m_pPlatformData, false);
-        walk.Heading(kSideGenkaSystem, kSideMirte, kListItemHeading);
-        walk.Sections(LayoutI4());
+        ListForOwn(*this, *m_pOwnData, *m_pPlatformData, kColI4, kSideGenkaSystem, kSideMirte, LayoutI4());
     }
     WQ_CATCH("_SetListItemArrayI4()");
 }
@@ -474,11 +488,7 @@ void CWqListItemControl::_SetListItemArrayI4() {
 void CWqListItemControl::_SetListItemArrayI7() {
     WQ_TRY {
         CheckRecords();
-        Normalise(*m_pPlatformData, kColI7);
-        ClearData();
-        LayoutWalk walk(*this, *m_pOwnData, *m_pPlatformData, *m_pPlatformData, false);
-        walk.Heading(kSideGenkaSystem, kSideMirte, kListItemHeading);
-        walk.Sections(LayoutI7());
+        ListForOwn(*this, *m_pOwnData, *m_pPlatformData, kColI7, kSideGenkaSystem, kSideMirte, LayoutI7());
     }
     WQ_CATCH("_SetListItemArrayI7()");
 }
@@ -486,11 +496,7 @@ void CWqListItemControl::_SetListItemArrayI7() {
 void CWqListItemControl::SetListItemArrayI4_R4() {
     WQ_TRY {
         CheckRecords();
-        Normalise(*m_pPlatformData, kColIR);
-        ClearData();
-        LayoutWalk walk(*this, *m_pOwnData, *m_pPlatformData, *m_pPlatformData, false);
-        walk.Heading(kSideGenka, kSideKyoutuu, kListItemHeading);
-        walk.Rows(LayoutIR(false));
+        ListForOwn(*this, *m_pOwnData, *m_pPlatformData, kColIR, kSideGenka, kSideKyoutuu, LayoutIR(false));
     }
     WQ_CATCH("SetListItemArrayI4_R4()");
 }
@@ -498,11 +504,7 @@ void CWqListItemControl::SetListItemArrayI4_R4() {
 void CWqListItemControl::SetListItemArrayI7_R4() {
     WQ_TRY {
         CheckRecords();
-        Normalise(*m_pPlatformData, kColIR);
-        ClearData();
-        LayoutWalk walk(*this, *m_pOwnData, *m_pPlatformData, *m_pPlatformData, false);
-        walk.Heading(kSideGenka, kSideKyoutuu, kListItemHeading);
-        walk.Rows(LayoutIR(true));
+        ListForOwn(*this, *m_pOwnData, *m_pPlatformData, kColIR, kSideGenka, kSideKyoutuu, LayoutIR(true));
     }
     WQ_CATCH("SetListItemArrayI7_R4()");
 }
