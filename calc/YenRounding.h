@@ -23,9 +23,14 @@ enum class RoundingKind : int32_t {
 std::optional<short> BcdModeOfKind(int32_t kind);
 
 // The amount as whole yen, rounded by the decimal class in the mode. BCDMODE_FLOOR cuts
-// toward zero; BCDMODE_NOSIGN alone cuts and drops the sign as well.
+// toward zero; BCDMODE_NOSIGN alone cuts and drops the sign as well. The usual modes are
+// worked out without the decimal class (calc/WholeYen.h), to the same double.
 double RoundYen(double amount, short mode);
 // The same of an amount the decimal class has worked out, without passing a double.
 double RoundYen(const CTarnNumber& amount, short mode);
+// The same through the decimal class's number and text always: the references the
+// shortcuts are checked against.
+double RoundYenByText(double amount, short mode);
+double RoundYenByText(const CTarnNumber& amount, short mode);
 
 }  // namespace wq

@@ -116,6 +116,8 @@ std::string CTarnNumber::GetString(short flags, short width, short intDigits, sh
     return ToUtf8(edited.GetString(used, width, intDigits, decDigits, intPlaces));
 }
 
+void CTarnNumber::GetRawData(char* out) const { m_Value.GetRawData(out); }
+
 CTarnNumber operator+(const CTarnNumber& x, const CTarnNumber& y) { return CTarnNumber(x.m_Value + y.m_Value); }
 CTarnNumber operator-(const CTarnNumber& x, const CTarnNumber& y) { return CTarnNumber(x.m_Value - y.m_Value); }
 CTarnNumber operator*(const CTarnNumber& x, const CTarnNumber& y) { return CTarnNumber(x.m_Value * y.m_Value); }

@@ -5,7 +5,7 @@
 //
 // Used of it: CTarnNumber(), (int), (double), (const char*); operator= from CTarnNumber,
 // double and text; + - * / of two numbers; == != > >= <= giving a non-zero int when true;
-// GetString(flags, width, intDigits, decDigits, intPlaces).
+// GetString(flags, width, intDigits, decDigits, intPlaces); GetRawData.
 #pragma once
 
 #include <string>
@@ -38,6 +38,9 @@ public:
     // digits or decimals of -1 mean none. Never "-0": a value that edits to zero has no
     // sign.
     std::string GetString(short flags, short width, short intDigits, short decDigits, short intPlaces) const;
+    // The 10 packed bytes of the value (sign and count, exponent, 16 digits), for code
+    // that reads the digits without a text.
+    void GetRawData(char* out) const;
 
     friend CTarnNumber operator+(const CTarnNumber& x, const CTarnNumber& y);
     friend CTarnNumber operator-(const CTarnNumber& x, const CTarnNumber& y);
