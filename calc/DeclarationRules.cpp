@@ -4,12 +4,11 @@
 #include "calc/DeclarationRules.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
+#include "calc/RatioHundredths.h"
 #include "calc/YenRounding.h"
 #include "core/CommonNumber.h"
-#include "platform/TarnNumber/CTarnNumber.h"
 
 namespace wq::declaration {
 
@@ -21,11 +20,9 @@ constexpr int32_t kNewYear = 101;
 // below this; a larger one cannot come from the table and is refused.
 constexpr int64_t kMaxHundredths = 1000000000000LL;
 
-// An entered ratio part in hundredths: read as a decimal, times 100, plus 0.001 so that
-// 0.29 (28.999... in binary) still counts 29, truncated. A text that is no number is 0.
+// An entered ratio part in hundredths (calc/RatioHundredths.h).
 std::optional<int64_t> Hundredths(const std::string& text) {
-    const CTarnNumber value = CTarnNumber(text) * CTarnNumber(100) + CTarnNumber(0.001);
-    const int64_t v = std::strtoll(value.GetString(BCDMODE_FLOOR, -1, -1, 0, 0).c_str(), nullptr, 10);
+    const int64_t v = RatioHundredths(text);
     if (v >= kMaxHundredths || v <= -kMaxHundredths) return std::nullopt;
     return v;
 }
