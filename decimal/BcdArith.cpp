@@ -3,6 +3,7 @@
 // beyond the 16th dropped, never rounded.
 #include "decimal/BcdArith.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "decimal/BcdWork.h"
@@ -91,6 +92,32 @@ int SubtractRepeatedly(unsigned char* remainder, const unsigned char* divisor) {
     return count;
 }
 
+using Wide = unsigned __int128;
+constexpr uint64_t kTen15 = 1000000000000000ULL;
+constexpr uint64_t kTen16 = 10000000000000000ULL;
+
+// The 16 digits of a packed number as one integer; false when a half-byte is no decimal
+// digit (the packed bytes are taken as given), which the digit-by-digit routes handle.
+bool DigitsAsInteger(const unsigned char* packed, uint64_t* value) {
+    uint64_t v = 0;
+    for (int i = 2; i < kBcdPackedSize; ++i) {
+        const unsigned high = packed[i] >> 4;
+        const unsigned low = packed[i] & 0x0F;
+        if (high > 9 || low > 9) return false;
+        v = v * 100 + high * 10 + low;
+    }
+    *value = v;
+    return true;
+}
+
+// A value below 10^16 as 16 digits, the most significant first.
+void IntegerAsDigits(uint64_t value, unsigned char* digits) {
+    for (int i = kBcdPackedDigits - 1; i >= 0; --i) {
+        digits[i] = static_cast<unsigned char>(value % 10);
+        value /= 10;
+    }
+}
+
 }  // namespace
 
 bool IsZero(const unsigned char* packed) {
@@ -173,6 +200,27 @@ void Multiply(const unsigned char* x, const unsigned char* y, unsigned char* out
         SetZero(out, 0);
         return;
     }
+    uint64_t a = 0;
+    uint64_t b = 0;
+    if (!DigitsAsInteger(x, &a) || !DigitsAsInteger(y, &b)) {
+        MultiplyByDigits(x, y, out);
+        return;
+    }
+    // The 32 digits of the product: the 16 digits of each operand as integers, and their
+    // product below 10^32 in 128 bits.
+    const Wide product = static_cast<Wide>(a) * b;
+    Work digits(kWide);
+    IntegerAsDigits(static_cast<uint64_t>(product / kTen16), digits.digits());
+    IntegerAsDigits(static_cast<uint64_t>(product % kTen16), digits.digits() + kBcdPackedDigits);
+    digits.setNegative((x[0] & kBcdSignBit) != (y[0] & kBcdSignBit));
+    PackNormalisedOrEmptyZero(out, digits, kWide, _Fdgexp(x) + _Fdgexp(y));
+}
+
+void MultiplyByDigits(const unsigned char* x, const unsigned char* y, unsigned char* out) {
+    if (IsZero(x) || IsZero(y)) {
+        SetZero(out, 0);
+        return;
+    }
     const Work a = Unpacked(x, kBcdPackedDigits);
     const Work b = Unpacked(y, kBcdPackedDigits);
     // Digit i of a times digit j of b lands in place i + j + 1 of the 32-digit product.
@@ -192,6 +240,26 @@ void Multiply(const unsigned char* x, const unsigned char* y, unsigned char* out
 }
 
 void Divide(const unsigned char* x, const unsigned char* y, unsigned char* out) {
+    if (IsZero(x) || IsZero(y)) {
+        SetZero(out, 16);
+        return;
+    }
+    uint64_t a = 0;
+    uint64_t b = 0;
+    // With a first digit of the divisor that is not 0 every quotient digit of the long
+    // division is below 10, and the 16 of them are the integer quotient a 10^15 / b.
+    if (!DigitsAsInteger(x, &a) || !DigitsAsInteger(y, &b) || b < kTen15) {
+        DivideByDigits(x, y, out);
+        return;
+    }
+    const auto quotient = static_cast<uint64_t>(static_cast<Wide>(a) * kTen15 / b);
+    Work digits(kBcdPackedDigits);
+    IntegerAsDigits(quotient, digits.digits());
+    digits.setNegative((x[0] & kBcdSignBit) != (y[0] & kBcdSignBit));
+    PackNormalisedOrEmptyZero(out, digits, kBcdPackedDigits, _Fdgexp(x) - _Fdgexp(y) + 1);
+}
+
+void DivideByDigits(const unsigned char* x, const unsigned char* y, unsigned char* out) {
     if (IsZero(x) || IsZero(y)) {
         SetZero(out, 16);
         return;

@@ -17,8 +17,13 @@ bool SetSingleDigit(unsigned char* packed, int exponent, int digit, bool negativ
 // out may be one of the operands.
 void Add(const unsigned char* x, const unsigned char* y, unsigned char* out);
 void Subtract(const unsigned char* x, const unsigned char* y, unsigned char* out);
+// Products and quotients come from the operands' digits as 64-bit integers; the
+// ...ByDigits forms work digit by digit, as the reference of those and the route for
+// packed bytes that hold no decimal digits (or a divisor whose first digit is 0).
 void Multiply(const unsigned char* x, const unsigned char* y, unsigned char* out);
+void MultiplyByDigits(const unsigned char* x, const unsigned char* y, unsigned char* out);
 void Divide(const unsigned char* x, const unsigned char* y, unsigned char* out);
+void DivideByDigits(const unsigned char* x, const unsigned char* y, unsigned char* out);
 void Remainder(const unsigned char* x, const unsigned char* y, unsigned char* out);
 
 // -1, 0 or 1 as x is below, equal to or above y, by sign, exponent and digits.

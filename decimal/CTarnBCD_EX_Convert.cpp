@@ -54,6 +54,42 @@ void DoubleToText(double value, char* out) {
     std::snprintf(out, kDoubleTextSize, "%s", text);
 }
 
+// The digits of DoubleToText's text as _StringInitEdit cuts them and _ConvertDecimal reads
+// them, taken from the printed text directly: the integer digits (FixedDoubleText writes
+// no leading zeros, "0" below one) and as many decimals as leave 16 digits in all. The
+// zeros DoubleToText drops change no digit kept. False, with nothing written, for an
+// integer part of more than 16 digits, whose cut keeps its last digits instead.
+bool PackDoubleText(double value, unsigned char* packed) {
+    if (!std::isfinite(value) || std::fabs(value) >= kDoubleLimit) value = 0.0;
+    char text[kDoubleTextSize];
+    FixedDoubleText(value, text, sizeof text);
+    const bool negative = text[0] == '-';
+    const char* body = text + (negative ? 1 : 0);
+    const char* point = std::strchr(body, '.');
+    const auto before = static_cast<int>(point - body);
+    if (before > kBcdPackedDigits) return false;
+    unsigned char work[2 + kBcdPackedDigits] = {kBcdPackedDigits};
+    unsigned char* digits = work + 2;
+    int taken = 0;
+    bool allZero = true;
+    for (const char* p = body; taken < kBcdPackedDigits && *p != '\0'; ++p) {
+        if (*p == '.') continue;
+        digits[taken] = static_cast<unsigned char>(*p - '0');
+        allZero = allZero && digits[taken] == 0;
+        ++taken;
+    }
+    packed[0] = 8;
+    if (allZero) {
+        bcd::SetZero(packed, 0);
+        return true;
+    }
+    work[0] = static_cast<unsigned char>(kBcdPackedDigits | (negative ? kBcdSignBit : 0));
+    work[1] = static_cast<unsigned char>(before);
+    _Fdnorm(work);
+    _Pack(packed, work);
+    return true;
+}
+
 }  // namespace
 
 CTarnBCD_EX::CTarnBCD_EX(short value) : CTarnBCD_EX(static_cast<long>(value)) {}
@@ -73,6 +109,7 @@ CTarnBCD_EX::CTarnBCD_EX(float value) : CTarnBCD_EX(static_cast<double>(value)) 
 CTarnBCD_EX::CTarnBCD_EX(double value) {
     _bcd_init();
     _ZeroClear();
+    if (PackDoubleText(value, m_Data)) return;
     char text[kDoubleTextSize];
     DoubleToText(value, text);
     _StringInitEdit(text);
@@ -117,10 +154,12 @@ CTarnBCD_EX& CTarnBCD_EX::operator=(long value) {
 CTarnBCD_EX& CTarnBCD_EX::operator=(float value) { return *this = static_cast<double>(value); }
 
 CTarnBCD_EX& CTarnBCD_EX::operator=(double value) {
-    char text[kDoubleTextSize];
-    DoubleToText(value, text);
-    _StringInitEdit(text);
-    _ConvertDecimal(text);
+    if (!PackDoubleText(value, m_Data)) {
+        char text[kDoubleTextSize];
+        DoubleToText(value, text);
+        _StringInitEdit(text);
+        _ConvertDecimal(text);
+    }
     char edited[kEditedTextSize];
     std::snprintf(edited, sizeof edited, "%s", _GetString(m_Mode, m_Width, m_IntDigits, m_DecDigits, 0));
     _ConvertDecimal(edited);
