@@ -103,11 +103,18 @@ void CTarnNumber::SetExactly(const CTarnBCD_EX& value) {
 // The library prints a negative value that rounds or cuts to zero as "-0", and atof of
 // that is -0.0, which later prints as "-0" in the export. The digits are edited once
 // without any sign to see whether anything but zeros remains; if not, the text is made
-// without a sign, so the yen sign, the width and the full-width form stay as asked.
+// without a sign, so the yen sign, the width and the full-width form stay as asked. An
+// edited text in ASCII digits that shows a digit other than 0 has the probe's digits
+// (signs, commas and blanks are all the edit adds), so it stands without the probe.
 std::string CTarnNumber::GetString(short flags, short width, short intDigits, short decDigits,
                                    short intPlaces) const {
     constexpr short kDigitFlags =
         BCDMODE_FLOOR | BCDMODE_ROUNDUP | BCDMODE_ROUNDHALF | BCDMODE_ZEROINT | BCDMODE_ZERODEC;
+    if (!(flags & BCDMODE_HANTOZEN)) {
+        CTarnBCD_EX edited(m_Value);
+        const char* text = edited.GetString(flags, width, intDigits, decDigits, intPlaces);
+        if (HasNonZeroDigit(text)) return ToUtf8(text);
+    }
     CTarnBCD_EX probe(m_Value);
     const short digitsOnly = static_cast<short>((flags & kDigitFlags) | BCDMODE_NOSIGN);
     const bool zero = !HasNonZeroDigit(probe.GetString(digitsOnly, -1, intDigits, decDigits, intPlaces));

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "core/text/Cp932.h"
 
 namespace wq {
 namespace {
@@ -161,6 +165,44 @@ TEST(CTarnNumber, AssignmentsCopyTheValueExactly) {
     EXPECT_EQ(x.GetString(0x108, -1, -1, -1, 0), "7");
     const CTarnNumber copy(x);
     EXPECT_EQ(copy == x, 1);
+}
+
+// The text as the library edits it after a probe of its digits without any sign: the
+// route GetString took before it let an edited text with a non-zero digit stand alone.
+std::string ProbedText(double value, short flags, short width, short intDigits, short decDigits, short places) {
+    constexpr short kDigitFlags =
+        BCDMODE_FLOOR | BCDMODE_ROUNDUP | BCDMODE_ROUNDHALF | BCDMODE_ZEROINT | BCDMODE_ZERODEC;
+    CTarnBCD_EX probe(value);
+    const std::string digits =
+        probe.GetString(static_cast<short>((flags & kDigitFlags) | BCDMODE_NOSIGN), -1, intDigits, decDigits, places);
+    const bool zero = digits.find_first_of("123456789") == std::string::npos;
+    CTarnBCD_EX edited(value);
+    return FromCp932(edited.GetString(zero ? static_cast<short>(flags | BCDMODE_NOSIGN) : flags, width, intDigits,
+                                      decDigits, places));
+}
+
+TEST(CTarnNumber, OneEditGivesWhatTheProbedEditGives) {
+    uint64_t state = 20261217;
+    auto next = [&state](uint64_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % n;
+    };
+    const short widths[] = {-1, 0, 4, 12, 40, 70};
+    const short intDigits[] = {-1, 0, 2, 5};
+    const short decDigits[] = {-1, 0, 1, 2, 4};
+    const short places[] = {0, 0, 0, 1, 3};
+    for (int i = 0; i < 30000; ++i) {
+        // Small magnitudes round to zero, so the sign rule is met often.
+        const double magnitude = std::pow(10.0, static_cast<double>(next(24)) - 8.0);
+        const double value = (next(2) ? -1.0 : 1.0) * magnitude * static_cast<double>(next(100000)) / 1000;
+        const auto flags = static_cast<short>(next(0x8000));
+        const short w = widths[next(std::size(widths))];
+        const short n = intDigits[next(std::size(intDigits))];
+        const short d = decDigits[next(std::size(decDigits))];
+        const short p = places[next(std::size(places))];
+        ASSERT_EQ(CTarnNumber(value).GetString(flags, w, n, d, p), ProbedText(value, flags, w, n, d, p))
+            << value << " flags 0x" << std::hex << flags << std::dec << " " << w << " " << n << " " << d << " " << p;
+    }
 }
 
 }  // namespace
