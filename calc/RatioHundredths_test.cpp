@@ -33,7 +33,9 @@ TEST(RatioHundredthsTest, EveryShortTextMatchesTheDecimalClass) {
         for (size_t i = 0; i < length; ++i) total *= alphabet.size();
         for (size_t n = 0; n < total; ++n) {
             text.clear();
-            for (size_t i = 0, rest = n; i < length; ++i, rest /= alphabet.size()) text += alphabet[rest % alphabet.size()];
+            for (size_t i = 0, rest = n; i < length; ++i, rest /= alphabet.size()) {
+                text += alphabet[rest % alphabet.size()];
+            }
             ASSERT_EQ(RatioHundredths(text), RatioHundredthsByText(text)) << '"' << text << '"';
         }
     }
