@@ -1,7 +1,8 @@
 // The data set's loader: the business master, the settings, the code tables, the regions
 // with their forms, the asset types, the lump-sum tables and the three asset tables in
 // their fixed order under the progress window, each asset recalculated for the fiscal
-// year with the fiscal end as calculation date. Dates are compared as YYYYMMDD.
+// year with the fiscal end as calculation date; the bar also moves while the fixed assets
+// are recalculated. Dates are compared as YYYYMMDD.
 #include <memory>
 
 #include "core/CWQDB.h"
@@ -130,7 +131,8 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     db.CreateDataSource();
     db.CreateSession();
 
-    if (bar != nullptr) _fnSetProgressRange(bar, _fnTotalDataCount());
+    // The fixed assets count twice: read, then recalculated, which takes as long again.
+    if (bar != nullptr) _fnSetProgressRange(bar, _fnTotalDataCount() + m_pSisan->GetDataCountDB());
 
     m_pKanyosaki->Read();
     KANYOSAKI& k = *m_pKanyosaki->GetData();
@@ -157,7 +159,13 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
 
     DataSetRecalc recalc(*this);
     m_pSisan->Read(progress);
-    recalc.CalcSisan();
+    int32_t stepped = 0;
+    recalc.CalcSisan([&](int32_t done) {
+        if (bar == nullptr || done <= stepped) return;
+        bar->SendMessage(PBM_SETSTEP, static_cast<uintptr_t>(done - stepped), 0);
+        bar->SendMessage(PBM_STEPIT, 0, 0);
+        stepped = done;
+    });
     m_pShougakuSisan->Read(progress);
     recalc.CalcShougakuSisan();
     m_pLeaseSisan->Read(progress);

@@ -1,11 +1,15 @@
 #include "dataset/DataSetRecalc.h"
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CShougakuSisanCalc.h"
 #include "calc/CSisanCalc.h"
+#include "calc/PinnedCalcContext.h"
+#include "core/ChunkedWork.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
 #include "data/SisanCheckReason.h"
@@ -32,6 +36,52 @@ constexpr int32_t kKessanKubun = 1;
 // A stored input kind of 9: the acquisition cost is the lease's recorded amount.
 constexpr int32_t kLeaseSyutokugakuMark = 9;
 
+// The fixed-asset calculator as the load uses it: the fiscal year, as of its last day.
+void SetUpSisanCalc(CSisanCalc& calc, ICalcContext& data) {
+    const KANYOSAKI& k = *data.GetSettings();
+    calc.SetData(&data);
+    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    calc.SetKeisanSiteibi(k.JigyonendoTo.ymd, kCyukanTukisuuMode, kKessanKubun);
+}
+
+// One fixed asset brought to the year; it reads no other record and writes only its own.
+void CalcSisanRecord(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
+    const int32_t from = k.JigyonendoFrom.ymd;
+    const int32_t to = k.JigyonendoTo.ymd;
+    // A business founded within the year holds nothing from before its founding date.
+    const int32_t start = FiscalPeriod(from, to, k.SeturituYMD.ymd).FirstDay();
+    calc.CalcAll(&s);
+    // Retired in place before this year, the asset stands at its expected disposal
+    // value; the figures of this calculation stay as they are.
+    if (s.YuushiUmn == 1 && from > s.YuushiJyokyaku.ymd) s.Kisyuchoubokakaku = s.YuushiShobunkagaku;
+    // Acquired within the year, the asset has no opening book value unless one was
+    // entered on purpose.
+    const int32_t syutoku = s.SyutokuNengappi.ymd;
+    if (start <= syutoku && syutoku <= to && s.KisyuchoubokakakuInputKubun != 1 && s.Kisyuchoubokakaku != 0) {
+        s.Kisyuchoubokakaku = 0;
+        calc.CalcAll(&s);
+    }
+    if (from >= kShoukyakukanouHaishi) {
+        s.ShoukyakukanouInputKubun = 0;
+        s.ShoukyakukanouInputKingaku = 0.0;
+        s.ShoukyakukanouInputRitu = 0;
+    }
+}
+
+// The assets whose record checks can keep them out of the statement: not retired in an
+// earlier year, no capital expenditure, bought by the year's end.
+bool IsChecked(const SISAN& s, int32_t to) {
+    return s.ZenkiJyokyakuKubun != 1 && s.SihontekiSisyutuKubun != 2 && s.SyutokuNengappi.ymd <= to;
+}
+
+// The first failed check of the asset, 0 when none; the checks fill in the dates' numbers
+// of the record they look at, so they look at a copy.
+int32_t CheckCode(CSisanCalc& calc, const SISAN& s, SISAN& copy) {
+    copy = s;
+    const int32_t code = calc.ErrorCheck(&copy);
+    return code != 0 ? code : calc.TotalCheck(&copy);
+}
+
 }  // namespace
 
 DataSetRecalc::DataSetRecalc(CWQData& data)
@@ -39,35 +89,42 @@ DataSetRecalc::DataSetRecalc(CWQData& data)
 
 DataSetRecalc::~DataSetRecalc() = default;
 
-void DataSetRecalc::CalcSisan() {
+void DataSetRecalc::CalcSisan(const Progress& progress) {
     const KANYOSAKI& k = *m_Data.GetKanyosaki()->GetData();
     CSisanCalc& calc = *m_pSisanCalc;
-    calc.SetData(&m_Data);
-    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-    calc.SetKeisanSiteibi(k.JigyonendoTo.ymd, kCyukanTukisuuMode, kKessanKubun);
-    const int32_t from = k.JigyonendoFrom.ymd;
-    const int32_t to = k.JigyonendoTo.ymd;
-    // A business founded within the year holds nothing from before its founding date.
-    const int32_t start = FiscalPeriod(from, to, k.SeturituYMD.ymd).FirstDay();
-    for (int32_t i = 0; i < m_Data.GetSisan()->GetDataCount(); ++i) {
-        SISAN& s = *m_Data.GetSisan()->GetDataFromIndex(i);
-        calc.CalcAll(&s);
-        // Retired in place before this year, the asset stands at its expected disposal
-        // value; the figures of this calculation stay as they are.
-        if (s.YuushiUmn == 1 && from > s.YuushiJyokyaku.ymd) s.Kisyuchoubokakaku = s.YuushiShobunkagaku;
-        // Acquired within the year, the asset has no opening book value unless one was
-        // entered on purpose.
-        const int32_t syutoku = s.SyutokuNengappi.ymd;
-        if (start <= syutoku && syutoku <= to && s.KisyuchoubokakakuInputKubun != 1 && s.Kisyuchoubokakaku != 0) {
-            s.Kisyuchoubokakaku = 0;
-            calc.CalcAll(&s);
+    SetUpSisanCalc(calc, m_Data);
+    const int32_t count = m_Data.GetSisan()->GetDataCount();
+    const int32_t threads = WorkThreadCount();
+    if (threads <= 1) {
+        for (int32_t i = 0; i < count; ++i) {
+            CalcSisanRecord(calc, k, *m_Data.GetSisan()->GetDataFromIndex(i));
+            if (progress) progress(i + 1);
         }
-        if (from >= kShoukyakukanouHaishi) {
-            s.ShoukyakukanouInputKubun = 0;
-            s.ShoukyakukanouInputKingaku = 0.0;
-            s.ShoukyakukanouInputRitu = 0;
-        }
+        return;
     }
+
+    CWQSisan& table = *m_Data.GetSisan();
+    const auto n = static_cast<size_t>(count);
+    ChunkedWork::Run(
+        n, ChunkSizeFor(n, threads), threads,
+        [&, calcs = &WorkerCalcs(threads)](int32_t worker, size_t begin, size_t end) {
+            CSisanCalc& own = *(*calcs)[static_cast<size_t>(worker)];
+            for (size_t i = begin; i < end; ++i) CalcSisanRecord(own, k, *table.GetDataFromIndex(static_cast<int32_t>(i)));
+        },
+        [&](size_t done) {
+            if (progress) progress(static_cast<int32_t>(done));
+        });
+}
+
+// Each thread works with a calculator of its own, set up as the load's one; the data set's
+// tables, settings and date calculator are only read while the threads run.
+std::vector<std::unique_ptr<CSisanCalc>>& DataSetRecalc::WorkerCalcs(int32_t threads) {
+    if (!m_pContext) m_pContext = std::make_unique<PinnedCalcContext>(m_Data);
+    while (static_cast<int32_t>(m_WorkerCalcs.size()) < threads) {
+        m_WorkerCalcs.push_back(std::make_unique<CSisanCalc>());
+        SetUpSisanCalc(*m_WorkerCalcs.back(), *m_pContext);
+    }
+    return m_WorkerCalcs;
 }
 
 void DataSetRecalc::CalcShougakuSisan() {
@@ -122,22 +179,56 @@ void DataSetRecalc::SettleLeaseSyutokugaku() {
 // expenditure) are not.
 void DataSetRecalc::ReportLeftOutSisan() {
     CSisanCalc& calc = *m_pSisanCalc;
+    CWQSisan& table = *m_Data.GetSisan();
     const int32_t to = m_Data.GetKanyosaki()->GetData()->JigyonendoTo.ymd;
-    for (int32_t i = 0; i < m_Data.GetSisan()->GetDataCount(); ++i) {
-        const SISAN& s = *m_Data.GetSisan()->GetDataFromIndex(i);
+    const int32_t count = table.GetDataCount();
+    const int32_t threads = WorkThreadCount();
+
+    // With several threads the checks run first, an asset's error waiting for its turn;
+    // the assets are named below in the table's order.
+    std::vector<int32_t> codes;
+    std::vector<std::exception_ptr> failed;
+    if (threads > 1 && count > 0) {
+        const auto n = static_cast<size_t>(count);
+        codes.resize(n, 0);
+        failed.resize(n);
+        ChunkedWork::Run(n, ChunkSizeFor(n, threads), threads,
+                         [&, calcs = &WorkerCalcs(threads)](int32_t worker, size_t begin, size_t end) {
+                             CSisanCalc& own = *(*calcs)[static_cast<size_t>(worker)];
+                             SISAN copy;
+                             for (size_t i = begin; i < end; ++i) {
+                                 const SISAN& s = *table.GetDataFromIndex(static_cast<int32_t>(i));
+                                 if (!IsChecked(s, to)) continue;
+                                 try {
+                                     codes[i] = CheckCode(own, s, copy);
+                                 } catch (...) {
+                                     failed[i] = std::current_exception();
+                                     return;
+                                 }
+                             }
+                         });
+    }
+
+    SISAN copy;
+    for (int32_t i = 0; i < count; ++i) {
+        const SISAN& s = *table.GetDataFromIndex(i);
         if (s.ZenkiJyokyakuKubun == 1 || s.SihontekiSisyutuKubun == 2) continue;
         if (to < s.SyutokuNengappi.ymd) {
-            m_Data.GetSisan()->LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, kAcquiredAfterYear, 0});
+            table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, kAcquiredAfterYear, 0});
             continue;
         }
-        // The checks fill in the dates' numbers of the record they look at.
-        auto copy = std::make_unique<SISAN>(s);
-        int32_t code = calc.ErrorCheck(copy.get());
-        if (code == 0) code = calc.TotalCheck(copy.get());
+        int32_t code = 0;
+        if (codes.empty()) {
+            code = CheckCode(calc, s, copy);
+        } else {
+            const auto at = static_cast<size_t>(i);
+            if (failed[at]) std::rethrow_exception(failed[at]);
+            code = codes[at];
+        }
         if (code == 0) continue;
-        m_Data.GetSisan()->LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, code), code});
+        table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, code), code});
     }
-    m_Data.GetSisan()->ReportLeftOutRows();
+    table.ReportLeftOutRows();
 }
 
 }  // namespace wq

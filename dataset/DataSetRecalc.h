@@ -4,13 +4,17 @@
 // named. The data set reads its tables; this step sits on top of it and the calculators.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace wq {
 
 class CWQData;
 class CSisanCalc;
 class CLeaseSisanCalc;
+class PinnedCalcContext;
 
 class DataSetRecalc {
 public:
@@ -21,8 +25,13 @@ public:
     DataSetRecalc(const DataSetRecalc&) = delete;
     DataSetRecalc& operator=(const DataSetRecalc&) = delete;
 
-    // Each step runs once its table has been read, in this order.
-    void CalcSisan();
+    // Told the number of fixed assets recalculated so far, on the calling thread only.
+    using Progress = std::function<void(int32_t done)>;
+
+    // Each step runs once its table has been read, in this order. The fixed assets are
+    // spread over the threads WorkThreadCount() gives; the first failing asset in the
+    // table's order stops the load with its error, as the loop of one thread would.
+    void CalcSisan(const Progress& progress = {});
     void CalcShougakuSisan();
     void CalcLeaseSisan();
     // A fixed asset whose cost was taken over from its lease keeps that kind only while
@@ -34,9 +43,14 @@ public:
     void ReportLeftOutSisan();
 
 private:
+    std::vector<std::unique_ptr<CSisanCalc>>& WorkerCalcs(int32_t threads);
+
     CWQData& m_Data;
     std::unique_ptr<CSisanCalc> m_pSisanCalc;
     std::unique_ptr<CLeaseSisanCalc> m_pLeaseCalc;
+    // The threads' calculators and the context they share, made on first use.
+    std::unique_ptr<PinnedCalcContext> m_pContext;
+    std::vector<std::unique_ptr<CSisanCalc>> m_WorkerCalcs;
 };
 
 }  // namespace wq

@@ -4,9 +4,13 @@
 #include "export/CWQOutPutBaseB30.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <vector>
 
+#include "calc/PinnedCalcContext.h"
 #include "calc/SisanRules.h"
+#include "core/ChunkedWork.h"
 #include "core/text/Cp932.h"
 #include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
@@ -25,6 +29,27 @@ const char kSisanCodeLabel[] = "資産コード: ";
 // it after the selection belongs to an asset without a type.
 const char kSonotaMark[] = "○XXXXXX";
 
+// The calculator of the thread recalculating a part of the lines; null on every other
+// thread, which works with the export's own.
+thread_local CSisanCalc* t_WorkerSisanCalc = nullptr;
+
+CSisanCalc& CalcOfThisThread(CSisanCalc& own) { return t_WorkerSisanCalc != nullptr ? *t_WorkerSisanCalc : own; }
+
+class WorkerSisanCalc {
+public:
+    explicit WorkerSisanCalc(CSisanCalc* calc) { t_WorkerSisanCalc = calc; }
+    ~WorkerSisanCalc() { t_WorkerSisanCalc = nullptr; }
+    WorkerSisanCalc(const WorkerSisanCalc&) = delete;
+    WorkerSisanCalc& operator=(const WorkerSisanCalc&) = delete;
+};
+
+// A fixed-asset calculator as SetCalcInfo sets the export's own up.
+void SetUpSisanCalc(CSisanCalc& calc, ICalcContext& data, const KANYOSAKI& k) {
+    calc.SetData(&data);
+    calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    calc.SetKeisanSiteibi(k.BepKeisanSiteibi.ymd, 2, 1);
+}
+
 }  // namespace
 
 CWQOutPutBaseB30::CWQOutPutBaseB30() { SetOutPutKind(3); }
@@ -32,9 +57,7 @@ CWQOutPutBaseB30::CWQOutPutBaseB30() { SetOutPutKind(3); }
 void CWQOutPutBaseB30::SetCalcInfo() {
     WQ_TRY {
         const KANYOSAKI& k = Kanyosaki();
-        _m_SisanCalc.SetData(_m_Data);
-        _m_SisanCalc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-        _m_SisanCalc.SetKeisanSiteibi(k.BepKeisanSiteibi.ymd, 2, 1);
+        SetUpSisanCalc(_m_SisanCalc, *_m_Data, k);
 
         SHOUGAKUCALCINFO info;
         info.SeturituYMD = k.SeturituYMD;
@@ -47,7 +70,7 @@ void CWQOutPutBaseB30::SetCalcInfo() {
     WQ_CATCH("SetCalcInfo()");
 }
 
-void CWQOutPutBaseB30::_fnCalcSisan(SISAN* data) { _m_SisanCalc.CalcAll(data); }
+void CWQOutPutBaseB30::_fnCalcSisan(SISAN* data) { CalcOfThisThread(_m_SisanCalc).CalcAll(data); }
 
 // The row's totals come from its detail lines up to the calculation date, which the
 // export object gave the totals table.
@@ -89,43 +112,84 @@ void CWQOutPutBaseB30::DataCut() {
             for (int32_t i = 0; i < lease->GetDataCount(); ++i) _fnCalcLeaseSisan(lease->GetDataFromIndex(i));
         }
 
-        // Each asset is recalculated in one reused record; its line keeps only what the
-        // statement reads, and the data set's record stays as loaded.
+        // Each asset is recalculated in a reused record; its line keeps only what the
+        // statement reads, and the data set's record stays as loaded. Lines are taken from
+        // the last to the first.
+        const size_t count = _m_LineArray.size();
+        std::vector<uint8_t> drop(count, 0);
+        auto recalc = [&](size_t n, SISAN& scratch) {
+            PRLINE* line = _m_LineArray[n].get();
+            scratch = line->SisanRecord->DataRecord;
+            try {
+                _fnCalcSisan(&scratch);
+                if (_fnGetStatusDataCut(&scratch) == 0) {
+                    drop[n] = 1;
+                    return;
+                }
+                KeepSisanLine(line, &scratch);
+            } catch (CWQException& e) {
+                // Among thousands of assets the person must learn which one stopped
+                // the export.
+                std::string code = scratch.SisanCode;
+                if (!scratch.SisanBukatuCode.empty()) code += "-" + scratch.SisanBukatuCode;
+                e.SetMessage(e.GetMessage() + "\n" + kSisanCodeLabel + code);
+                throw;
+            }
+        };
+
+        // With several threads the asset lines are recalculated first, each thread with a
+        // calculator of its own, and an asset's error waits for its turn below; everything
+        // that depends on the order is then done in the lines' order on this thread.
+        const int32_t threads = WorkThreadCount();
+        std::vector<std::exception_ptr> failed;
+        if (threads > 1) {
+            failed.resize(count);
+            PinnedCalcContext context(*_m_Data);
+            std::vector<std::unique_ptr<CSisanCalc>> calcs;
+            for (int32_t w = 0; w < threads; ++w) {
+                calcs.push_back(std::make_unique<CSisanCalc>());
+                SetUpSisanCalc(*calcs.back(), context, k);
+            }
+            ChunkedWork::Run(count, ChunkSizeFor(count, threads), threads, [&](int32_t worker, size_t begin, size_t end) {
+                const WorkerSisanCalc own(calcs[static_cast<size_t>(worker)].get());
+                SISAN scratch;
+                for (size_t r = begin; r < end; ++r) {
+                    const size_t n = count - 1 - r;
+                    if (_m_LineArray[n]->GyouKubun != GYOU_SISAN) continue;
+                    try {
+                        recalc(n, scratch);
+                    } catch (...) {
+                        // The later assets of the chunk are not needed: this error comes first.
+                        failed[n] = std::current_exception();
+                        return;
+                    }
+                }
+            });
+        }
+
         SISAN scratch;
-        SISAN* copy = &scratch;
-        std::vector<bool> drop(_m_LineArray.size(), false);
-        for (size_t n = _m_LineArray.size(); n-- > 0;) {
+        for (size_t n = count; n-- > 0;) {
             PRLINE* line = _m_LineArray[n].get();
             if (line->GyouKubun == GYOU_SISAN) {
-                scratch = line->SisanRecord->DataRecord;
-                int32_t kubun = 0;
-                try {
-                    _fnCalcSisan(copy);
-                    if (_fnGetStatusDataCut(copy) == 0) {
-                        drop[n] = true;
-                        continue;
-                    }
-                    KeepSisanLine(line, copy);
-                    kubun = line->SisanData->JyokyakuKubunCalc;
-                } catch (CWQException& e) {
-                    // Among thousands of assets the person must learn which one stopped
-                    // the export.
-                    std::string code = copy->SisanCode;
-                    if (!copy->SisanBukatuCode.empty()) code += "-" + copy->SisanBukatuCode;
-                    e.SetMessage(e.GetMessage() + "\n" + kSisanCodeLabel + code);
-                    throw;
+                if (threads > 1) {
+                    if (failed[n]) std::rethrow_exception(failed[n]);
+                } else {
+                    recalc(n, scratch);
                 }
+                if (drop[n] != 0) continue;
+                const SISANLINE* kept = line->SisanData;
+                const int32_t kubun = kept->JyokyakuKubunCalc;
                 if (kubun == 0 || kubun == 1) {
-                    SisanGoukeiCalc(copy, &_m_Goukei[0]);
-                    SisanGoukeiCalc(copy, &_m_Goukei[2]);
+                    SisanGoukeiCalc(kept, &_m_Goukei[0]);
+                    SisanGoukeiCalc(kept, &_m_Goukei[2]);
                     _m_KimatuGoukeiFlag = 1;
                 } else if (kubun >= 2 && kubun <= 5) {
-                    SisanGoukeiCalc(copy, &_m_Goukei[0]);
-                    if (IsJyokyakuZumi(date, copy) == 1) {
-                        SisanGoukeiCalc(copy, &_m_Goukei[1]);
+                    SisanGoukeiCalc(kept, &_m_Goukei[0]);
+                    if (IsJyokyakuZumi(date, kept) == 1) {
+                        SisanGoukeiCalc(kept, &_m_Goukei[1]);
                         _m_JyokyakuGoukeiFlag = 1;
                     } else {
-                        SisanGoukeiCalc(copy, &_m_Goukei[2]);
+                        SisanGoukeiCalc(kept, &_m_Goukei[2]);
                         _m_KimatuGoukeiFlag = 1;
                     }
                 }
@@ -134,17 +198,17 @@ void CWQOutPutBaseB30::DataCut() {
                 if (_fnGetStatusDataCutIkkatu(line->IkkatuGoukeiData) == 1) {
                     _fnGoukeiKasanIkkatu(line);
                 } else {
-                    drop[n] = true;
+                    drop[n] = 1;
                 }
             } else {
-                drop[n] = true;
+                drop[n] = 1;
             }
         }
 
         // Dropped lines go in one pass, so a large statement is not shifted line by line.
         size_t kept = 0;
-        for (size_t n = 0; n < _m_LineArray.size(); ++n) {
-            if (drop[n]) {
+        for (size_t n = 0; n < count; ++n) {
+            if (drop[n] != 0) {
                 ClearData(_m_LineArray[n].get());
                 continue;
             }
@@ -161,8 +225,9 @@ int32_t CWQOutPutBaseB30::_fnGetStatusDataCut(SISAN* data) {
         if (k.BepKeisanSiteibi.ymd < data->SyutokuNengappi.ymd) return 0;
         if (data->ZenkiJyokyakuKubun == 1) return 0;
         if (data->SihontekiSisyutuKubun == 2) return 0;
-        if (_m_SisanCalc.ErrorCheck(data) != 0) return 0;
-        if (_m_SisanCalc.TotalCheck(data) != 0) return 0;
+        CSisanCalc& calc = CalcOfThisThread(_m_SisanCalc);
+        if (calc.ErrorCheck(data) != 0) return 0;
+        if (calc.TotalCheck(data) != 0) return 0;
         if (data->Shoukyakukubun == 2) return 0;
         if (k.BepSyuukeiKubun1 != 0 && k.BepSyuukeiKubun1 != 1) throw CreateException(kBadSyuukei);
         if (_fnDataCutSisanSyurui(data, 0) == 0) return 0;

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/testing/ExportFixture.h"
 #include "records/CWQLeaseSisan.h"
@@ -85,6 +86,48 @@ TEST_F(SelectionTest, AnAssetWithoutItsTypeStopsTheExportNamingTheAsset) {
     } catch (CWQException& e) {
         EXPECT_EQ(e.GetMessage(), "資産種類の設定がされていません。\n資産コード: NOTYPE-01");
         EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "MakeData()");
+    }
+}
+
+// The message and trace an export stops with.
+std::vector<std::string> StopOf(CWQData& data) {
+    CWQOutPutBaseB30 builder;
+    builder.SetData(&data);
+    try {
+        builder.MakeData();
+    } catch (CWQException& e) {
+        std::vector<std::string> stop{e.GetMessage()};
+        for (int32_t i = 0; i < e.GetTraceCount(); ++i) stop.push_back(e.GetTrace(i).className + "::" + e.GetTrace(i).function);
+        return stop;
+    }
+    return {};
+}
+
+// Spread over threads, the recalculation stops at the asset the one-thread run stops at,
+// with its message and trace, though later assets fail on other threads as well.
+TEST_F(SelectionTest, SeveralThreadsStopAtTheAssetOneThreadStopsAt) {
+    for (int32_t i = 0; i < 60; ++i) {
+        const std::string code = "P" + std::to_string(100 + i);
+        if (i == 17 || i == 44) {
+            PlainAsset(code, nullptr).SisanBukatuCode = "01";
+        } else if (i == 30 || i == 52) {
+            // A useful life no rate table holds.
+            PlainAsset(code, chosen).TaiyouNennsuu = 999;
+        } else {
+            PlainAsset(code, chosen);
+        }
+    }
+    std::vector<std::string> serial;
+    {
+        testing::ZVScopedEnv env("WQ_THREADS", "1");
+        serial = StopOf(data);
+    }
+    ASSERT_GE(serial.size(), 2u);
+    EXPECT_NE(serial[0].find("資産コード: P1"), std::string::npos) << serial[0];
+    for (const char* threads : {"2", "3", "8"}) {
+        SCOPED_TRACE(threads);
+        testing::ZVScopedEnv env("WQ_THREADS", threads);
+        EXPECT_EQ(StopOf(data), serial);
     }
 }
 

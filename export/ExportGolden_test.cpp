@@ -12,6 +12,7 @@
 #include "export/CWQDataExport.h"
 #include "export/ProductVersion.h"
 #include "export/testing/ExportFixture.h"
+#include "platform/TarnView/testing/ZVTestFiles.h"
 
 namespace wq {
 namespace {
@@ -189,19 +190,29 @@ const std::string& Expected() {
 }
 
 // The records recalculated by the engine as of the calculation date give the figures
-// worked out by hand.
+// worked out by hand, on one thread as on several.
 TEST_F(ExportGoldenTest, TheRecalculatedRecordsGiveTheExpectedFile) {
     ASSERT_FALSE(Expected().empty());
-    EXPECT_EQ(ExportWith(*this, std::make_unique<CWQOutPutBaseB30>(), outside.Path() / "out.xml"), Expected());
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_TRUE(Entries(tmp).empty()) << Entries(tmp).front();
+    for (const char* threads : {"1", "3"}) {
+        SCOPED_TRACE(threads);
+        testing::ZVScopedEnv env("WQ_THREADS", threads);
+        const fs::path out = outside.Path() / (std::string("out") + threads + ".xml");
+        EXPECT_EQ(ExportWith(*this, std::make_unique<CWQOutPutBaseB30>(), out), Expected());
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_TRUE(Entries(tmp).empty()) << Entries(tmp).front();
+    }
 }
 
 // The same figures set on the records and written as they are: the writer alone.
 TEST_F(ExportGoldenTest, TheFiguresAsSetGiveTheExpectedFile) {
     ASSERT_FALSE(Expected().empty());
-    EXPECT_EQ(ExportWith(*this, std::make_unique<testing::KeptFiguresBuilder>(), outside.Path() / "out.xml"), Expected());
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    for (const char* threads : {"1", "3"}) {
+        SCOPED_TRACE(threads);
+        testing::ZVScopedEnv env("WQ_THREADS", threads);
+        const fs::path out = outside.Path() / (std::string("out") + threads + ".xml");
+        EXPECT_EQ(ExportWith(*this, std::make_unique<testing::KeptFiguresBuilder>(), out), Expected());
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
 }
 
 // Every method code and a range of business-use ratios, from tests/e2e/export-methods.

@@ -19,6 +19,7 @@
 #include "forms/CWQBeppyou1601H19.h"
 #include "forms/CWQBeppyouForms.h"
 #include "forms/CWQHoujinzei.h"
+#include "platform/TarnView/testing/ZVTestFiles.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 #include "platform/Windows/MessageBox.h"
@@ -74,16 +75,18 @@ TEST_F(WqSampleLoadTest, AnIndividualsDataSetLoadsTableByTable) {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
     // The window: started, captioned, ranged over the 31 rows of the nine counted tables
     // (1 office, 1 department, 1 region, 8 asset types, 4 lump-sum lines, 13 fixed
-    // assets, 2 small-amount items, 1 lease), stepped once per row, ended.
+    // assets, 2 small-amount items, 1 lease) and the 13 fixed assets once more for their
+    // recalculation, so that the bar does not stand still while they are worked out;
+    // stepped once per row and per recalculated asset, ended.
     const std::vector<std::string>& calls = progress.Calls();
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ(calls[0], "Start(2,17,0)");
     EXPECT_EQ(calls[1], "SetWindowCaption(開く)");
     EXPECT_EQ(calls[2], "SetMessageString(関与先情報を読込んでいます。)");
-    EXPECT_EQ(calls[3], "PBM_SETRANGE(0,0x1F0000)");
+    EXPECT_EQ(calls[3], "PBM_SETRANGE(0,0x2C0000)");
     EXPECT_EQ(calls[4], "PBM_SETPOS(0,0x0)");
     EXPECT_EQ(calls.back(), "End()");
-    EXPECT_EQ(progress.LastState().pos, 31);
+    EXPECT_EQ(progress.LastState().pos, 44);
     EXPECT_EQ(progress.WindowsCreated(), 1);
     // The connection is gone, the lock stays for the workflow.
     EXPECT_NE(data.GetDB()->GetDataLock(), nullptr);
@@ -207,6 +210,24 @@ TEST_F(WqSampleLoadTest, AnIndividualsDataSetLoadsTableByTable) {
     const LEASESISAN& l = *lease.GetDataFromCode("001000");
     EXPECT_EQ(l.SisanRecord, &leased);
     EXPECT_EQ(l.KeijyoukagakuKeisan, 600000);
+}
+
+// The recalculation moves the bar by the same amount on one thread as on several.
+TEST_F(WqSampleLoadTest, TheBarEndsAtTheSamePlaceOnOneThreadAsOnSeveral) {
+    for (const char* threads : {"1", "3"}) {
+        SCOPED_TRACE(threads);
+        testing::ZVScopedEnv env("WQ_THREADS", threads);
+        RecordingProcessingMsg progress;
+        CWQData data;
+        Open(data, Business("000001"));
+        data.ReadData(1);
+        EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+        const std::vector<std::string>& calls = progress.Calls();
+        ASSERT_GE(calls.size(), 6u);
+        EXPECT_EQ(calls[3], "PBM_SETRANGE(0,0x2C0000)");
+        EXPECT_EQ(progress.LastState().pos, 44);
+        data.GetDB()->ReleaseLock();
+    }
 }
 
 TEST_F(WqSampleLoadTest, EveryBusinessLoadsWithoutAWord) {

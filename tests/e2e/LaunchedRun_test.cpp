@@ -3,6 +3,8 @@
 // socket, the answers file of the run, and a time limit after which a hung run is killed.
 // What comes back is checked: the caller's lines, the exit code, the file and the log.
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,6 +91,22 @@ TEST_F(LaunchedRunTest, TheNormalRunWritesTheHandWorkedFileAndReportsSuccess) {
     const std::string actual = ReadFile(output_);
     EXPECT_TRUE(actual == expected) << FirstDifference(actual, expected);
     EXPECT_THAT(LoggedDataKeys(sampleLogId_), ElementsAre(DataKeyOf("000001")));
+}
+
+// The recalculation spread over threads writes the very bytes of the one-thread run.
+TEST_F(LaunchedRunTest, OneThreadAndSeveralWriteTheSameFile) {
+    std::vector<std::string> files;
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(threads);
+        launchEnvironment_["WQ_THREADS"] = threads;
+        fs::remove(output_);
+        const LaunchedRun run = Launch("confirm-all.ini");
+        ASSERT_TRUE(run.result.finished) << run.log;
+        EXPECT_EQ(run.result.exitCode, 0) << run.log;
+        ASSERT_TRUE(fs::exists(output_)) << run.log;
+        files.push_back(ReadFile(output_));
+    }
+    EXPECT_TRUE(files[0] == files[1]) << FirstDifference(files[1], files[0]);
 }
 
 TEST_F(LaunchedRunTest, CancellingTheAssetTypesReportsFailureAndWritesNoFile) {
