@@ -1,12 +1,12 @@
 // The export object: building the lines and the texts of a line.
 #include "export/CWQDataExport.h"
 
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
 #include "core/text/Cp932.h"
 #include "core/text/TrimRight.h"
-#include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/AmountText.h"
@@ -111,27 +111,38 @@ void CWQDataExport::DeleteData() {
 }
 
 std::string CWQDataExport::GetItemString(int32_t id, const PRLINE* line) const {
-    if (line == nullptr || !line->ItemMap) return "";
+    AmountTextBuffer buffer;
+    return std::string(GetItemText(id, line, buffer));
+}
+
+std::string_view CWQDataExport::GetItemText(int32_t id, const PRLINE* line, AmountTextBuffer& buffer) const {
+    if (line == nullptr || !line->ItemMap) return {};
     auto it = line->ItemMap->find(id);
-    if (it == line->ItemMap->end()) return "";
+    if (it == line->ItemMap->end()) return {};
     const PRITEM& p = it->second;
     switch (p.KoumokuKubun) {
         case KOUMOKU_TEXT:
             if (auto text = std::get_if<const std::string*>(&p.Value); text && *text) return **text;
-            return "";
+            return {};
         case KOUMOKU_KINGAKU:
-            if (auto amount = std::get_if<const double*>(&p.Value); amount && *amount) return AmountText(**amount);
-            return "";
+            if (auto amount = std::get_if<const double*>(&p.Value); amount && *amount) {
+                return AmountText(**amount, buffer);
+            }
+            return {};
         case KOUMOKU_INT:
-            if (auto number = std::get_if<const int32_t*>(&p.Value); number && *number) return Format("%d", **number);
-            return "";
+            // "%d" of the number.
+            if (auto number = std::get_if<const int32_t*>(&p.Value); number && *number) {
+                const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), **number).ptr;
+                return {buffer.data(), static_cast<size_t>(end - buffer.data())};
+            }
+            return {};
         case KOUMOKU_TEXTMAP: {
-            if (!line->TextMap) return "";
+            if (!line->TextMap) return {};
             auto t = line->TextMap->find(id);
-            return t == line->TextMap->end() ? std::string() : t->second;
+            return t == line->TextMap->end() ? std::string_view() : std::string_view(t->second);
         }
         default:
-            return "";
+            return {};
     }
 }
 

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/CComObject.h"
+#include "export/AmountText.h"
 #include "export/CWQOutPutB30S3XXX.h"
 #include "export/CWQOutPutBaseB30.h"
 
@@ -45,6 +47,9 @@ public:
     // ----- Texts of a line -----
     // The text of an item of the line; "" when the line has none.
     std::string GetItemString(int32_t id, const PRLINE* line) const;
+    // The same text without a copy: a view of the text the line holds, or of buffer for an
+    // amount or a number; valid while both are.
+    std::string_view GetItemText(int32_t id, const PRLINE* line, AmountTextBuffer& buffer) const;
     // The asset name of an asset line by the name-row choices of the conditions.
     std::string MakeSisanMei(const PRLINE* line);
     // Kind 1 name, 2 structure, 3 detail, 4 code with split code; cut and padded to width.

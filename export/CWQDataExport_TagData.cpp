@@ -5,9 +5,12 @@
 // beside the output file: no copy of the business's figures goes to a temporary folder,
 // where a killed run would leave it, and a large business never lies in memory as text.
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/SisanRules.h"
 #include "core/CWQSettings.h"
@@ -77,27 +80,69 @@ const char* const kSisanNames[kSisanElements] = {
     "HITUYOUKEIHISANNYUUGAKU", "MISYOUKYAKUZANDAKA",
     "TEKIYOU_JYOUDAN",    "TEKIYOU_GEDAN",
 };
-using SisanTexts = std::array<std::string, kSisanElements>;
+// The texts of one SISAN element, gathered in one buffer kept from element to element so
+// that a line's texts cost no allocation of their own.
+class SisanTexts {
+public:
+    void Clear() {
+        made_.clear();
+        at_.fill({});
+    }
+    void Set(size_t element, std::string_view text) {
+        at_[element] = {made_.size(), text.size()};
+        made_ += text;
+    }
+    std::string_view operator[](size_t element) const {
+        return std::string_view(made_).substr(at_[element].first, at_[element].second);
+    }
 
-std::string Amount(double value) { return AmountText(value); }
-std::string AmountIfAny(double value) { return value != 0 ? Amount(value) : std::string(); }
+private:
+    std::string made_;
+    std::array<std::pair<size_t, size_t>, kSisanElements> at_{};
+};
+
+void SetAmount(SisanTexts& t, size_t element, double value) {
+    AmountTextBuffer buffer;
+    t.Set(element, AmountText(value, buffer));
+}
+
+void SetAmountIfAny(SisanTexts& t, size_t element, double value) {
+    if (value != 0) SetAmount(t, element, value);
+}
+
+// "%d" of a number.
+void SetNumber(SisanTexts& t, size_t element, int32_t value) {
+    std::array<char, 16> buffer;
+    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    t.Set(element, std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
+}
 
 // Era name, era year and month of a date; each empty when its field is 0, the name too
 // when there is no era year.
 void SetNengetu(SisanTexts& t, const YMDDATA& date, bool withMonth) {
-    t[tag::NengetuGengo] = date.year != 0 ? GetEraString(date.era, kEraFullName) : std::string();
-    t[tag::NengetuNen] = date.year != 0 ? Format("%d", date.year) : std::string();
-    t[tag::NengetuTuki] = withMonth && date.month != 0 ? Format("%d", date.month) : std::string();
+    if (date.year != 0) {
+        t.Set(tag::NengetuGengo, GetEraString(date.era, kEraFullName));
+        SetNumber(t, tag::NengetuNen, date.year);
+    }
+    if (withMonth && date.month != 0) SetNumber(t, tag::NengetuTuki, date.month);
 }
 
-// An unentered ratio (both texts empty) means the whole asset serves the business.
-std::string JigyouSenyuWariai(const SISANLINE* s) {
+// An unentered ratio (both texts empty) means the whole asset serves the business. Equal
+// texts are equal numbers, so the usual case reads no number.
+void SetJigyouSenyuWariai(SisanTexts& t, const SISANLINE* s) {
+    if (s->JigyouSenyouWariaiBunsi == s->JigyouSenyouWariaiBunbo) {
+        t.Set(tag::JigyouSenyuWariai, kRatio100);
+        return;
+    }
     const CTarnNumber bunsi(s->JigyouSenyouWariaiBunsi);
     const CTarnNumber bunbo(s->JigyouSenyouWariaiBunbo);
-    if (bunsi == bunbo) return kRatio100;
+    if (bunsi == bunbo) {
+        t.Set(tag::JigyouSenyuWariai, kRatio100);
+        return;
+    }
     std::string text = (bunsi / bunbo * CTarnNumber(100)).GetString(BCDMODE_ROUNDHALF, -1, -1, 1, 0);
     if (text.find('.') == std::string::npos) text += ".0";
-    return text;
+    t.Set(tag::JigyouSenyuWariai, text);
 }
 
 // The importing product's method codes: 1 declining balance, 2 straight line, 4 equal
@@ -106,28 +151,28 @@ void SetHouhou(SisanTexts& t, const SISANLINE* s) {
     const bool teiritu200 = s->KeikasotiKubun == 1 && s->Keikasoti == 2;
     switch (s->ShoukyakuHouhou) {
         case sisan::kHouhouTeiritu:
-            t[tag::SyoukyakuHouhou] = teiritu200 ? "6" : "1";
-            t[tag::SyoukyakuMei] = teiritu200 ? kTeiritu : "";
+            t.Set(tag::SyoukyakuHouhou, teiritu200 ? "6" : "1");
+            if (teiritu200) t.Set(tag::SyoukyakuMei, kTeiritu);
             break;
         case sisan::kHouhouTeigaku:
-            t[tag::SyoukyakuHouhou] = "2";
+            t.Set(tag::SyoukyakuHouhou, "2");
             break;
         case sisan::kHouhouKintou:
-            t[tag::SyoukyakuHouhou] = "4";
+            t.Set(tag::SyoukyakuHouhou, "4");
             break;
         case sisan::kHouhouIchiji:
-            t[tag::SyoukyakuHouhou] = "5";
+            t.Set(tag::SyoukyakuHouhou, "5");
             break;
         case sisan::kHouhouLease:
-            t[tag::SyoukyakuHouhou] = "6";
-            t[tag::SyoukyakuMei] = kLease;
+            t.Set(tag::SyoukyakuHouhou, "6");
+            t.Set(tag::SyoukyakuMei, kLease);
             break;
         case sisan::kHouhouNinni:
-            t[tag::SyoukyakuHouhou] = "6";
-            t[tag::SyoukyakuMei] = kNini;
+            t.Set(tag::SyoukyakuHouhou, "6");
+            t.Set(tag::SyoukyakuMei, kNini);
             break;
         default:
-            t[tag::SyoukyakuHouhou] = "6";
+            t.Set(tag::SyoukyakuHouhou, "6");
             break;
     }
 }
@@ -145,69 +190,68 @@ struct CWQDataExport::SisanWriter {
     CWQDataExport& self;
     const KANYOSAKI& k;
 
-    SisanTexts Item(SisanTexts t, const PRLINE* line) const {
-        auto item = [&](int32_t id) { return self.GetItemString(id, line); };
-        t[tag::Suuryo] = item(item::Suuryou);
-        t[tag::SuuryoTani] = item(item::SuuryouTani);
-        t[tag::SyutokuKingaku] = item(item::SyutokuKingaku);
-        t[tag::SyoukyakuHosyougaku] = item(item::SyoukyakuHosyougaku);
-        t[tag::SyoukyakuKisoKingaku] = item(item::SyoukyakuKisoKingaku);
-        t[tag::TaiyouNensu] = item(item::TaiyouNensu);
-        t[tag::SyoukyakuKikan] = item(item::SyoukyakuKikan);
-        t[tag::WarimasiSyoukyakuhi] = item(item::WarimasiSyoukyakuhi);
-        t[tag::HituyouKeihiSannyuugaku] = item(item::HituyouKeihi);
-        t[tag::MisyoukyakuZandaka] = item(item::MisyoukyakuZandaka);
-        t[tag::TekiyouJyoudan] = item(item::TekiyouJyoudan);
-        t[tag::TekiyouGedan] = item(item::TekiyouGedan);
-        return t;
+    void Item(SisanTexts& t, size_t element, int32_t id, const PRLINE* line) const {
+        AmountTextBuffer buffer;
+        t.Set(element, self.GetItemText(id, line, buffer));
     }
 
-    SisanTexts Sisan(const PRLINE* line) const {
-        SisanTexts t = Item({}, line);
+    void Items(SisanTexts& t, const PRLINE* line) const {
+        t.Clear();
+        Item(t, tag::Suuryo, item::Suuryou, line);
+        Item(t, tag::SuuryoTani, item::SuuryouTani, line);
+        Item(t, tag::SyutokuKingaku, item::SyutokuKingaku, line);
+        Item(t, tag::SyoukyakuHosyougaku, item::SyoukyakuHosyougaku, line);
+        Item(t, tag::SyoukyakuKisoKingaku, item::SyoukyakuKisoKingaku, line);
+        Item(t, tag::TaiyouNensu, item::TaiyouNensu, line);
+        Item(t, tag::SyoukyakuKikan, item::SyoukyakuKikan, line);
+        Item(t, tag::WarimasiSyoukyakuhi, item::WarimasiSyoukyakuhi, line);
+        Item(t, tag::HituyouKeihiSannyuugaku, item::HituyouKeihi, line);
+        Item(t, tag::MisyoukyakuZandaka, item::MisyoukyakuZandaka, line);
+        Item(t, tag::TekiyouJyoudan, item::TekiyouJyoudan, line);
+        Item(t, tag::TekiyouGedan, item::TekiyouGedan, line);
+    }
+
+    void Sisan(SisanTexts& t, const PRLINE* line) const {
+        Items(t, line);
         const SISANLINE* s = line->SisanData;
-        t[tag::SisanMei] = self.MakeSisanMei(line);
+        t.Set(tag::SisanMei, self.MakeSisanMei(line));
         SetNengetu(t, s->SyutokuNengappi, true);
         // An asset acquired in this period up to the calculation date has no opening value.
-        if (s->DataKubunSyutoku != 2) {
-            t[tag::KisyuTyouboKakaku] = Amount(s->Kisyuchoubokakaku);
-        }
+        if (s->DataKubunSyutoku != 2) SetAmount(t, tag::KisyuTyouboKakaku, s->Kisyuchoubokakaku);
         SetHouhou(t, s);
-        t[tag::Keikasoti] = s->KeikasotiKubun == 1 && s->Keikasoti == 1 ? "1" : "0";
+        t.Set(tag::Keikasoti, s->KeikasotiKubun == 1 && s->Keikasoti == 1 ? "1" : "0");
         // The 200% rates are the one case in which the importing product takes the rates
         // from the file instead of its own tables.
         if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
-            t[tag::SyoukyakuRitu] = self.GetItemString(item::SyoukyakuRitu, line);
+            Item(t, tag::SyoukyakuRitu, item::SyoukyakuRitu, line);
             if (s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku) {
-                t[tag::KaiteiSyoukyakuRitu] = self.GetItemString(item::KaiteiSyoukyakuRitu, line);
+                Item(t, tag::KaiteiSyoukyakuRitu, item::KaiteiSyoukyakuRitu, line);
             }
         }
-        t[tag::KaiteiSyutokuKagaku] = AmountIfAny(s->KaiteiSyutokuKagaku);
-        t[tag::ChouseimaeSyoukyakugaku] = AmountIfAny(s->ChouseimaeShoukyakugaku);
-        t[tag::FutuuSyoukyakuhi] = AmountIfAny(s->FutuuShoukyakuhi);
-        t[tag::JigyouSenyuWariai] = JigyouSenyuWariai(s);
-        return t;
+        SetAmountIfAny(t, tag::KaiteiSyutokuKagaku, s->KaiteiSyutokuKagaku);
+        SetAmountIfAny(t, tag::ChouseimaeSyoukyakugaku, s->ChouseimaeShoukyakugaku);
+        SetAmountIfAny(t, tag::FutuuSyoukyakuhi, s->FutuuShoukyakuhi);
+        SetJigyouSenyuWariai(t, s);
     }
 
-    SisanTexts Ikkatu(const PRLINE* line) const {
-        SisanTexts t = Item({}, line);
+    void Ikkatu(SisanTexts& t, const PRLINE* line) const {
+        Items(t, line);
         const IKKATUGOUKEI* r = line->IkkatuGoukeiData;
-        t[tag::SisanMei] = self.GetItemString(item::SisanMeiGedan, line);
+        Item(t, tag::SisanMei, item::SisanMeiGedan, line);
         SetNengetu(t, MakeKikanDate(r->NendoFrom.ymd, *self.m_pData->GetYMDCalc()), false);
         // Only a row of an earlier year has a balance left at the start of this one.
-        if (r->NendoFrom.ymd < k.JigyonendoFrom.ymd) t[tag::KisyuTyouboKakaku] = Amount(r->KisyuMisannyugaku);
-        t[tag::SyoukyakuHouhou] = "3";
-        t[tag::FutuuSyoukyakuhi] =
-            AmountIfAny(r->ToukiGendogakuInputKubun == 1 ? r->ToukiGendogakuInput : r->ToukiGendogaku);
-        return t;
+        if (r->NendoFrom.ymd < k.JigyonendoFrom.ymd) SetAmount(t, tag::KisyuTyouboKakaku, r->KisyuMisannyugaku);
+        t.Set(tag::SyoukyakuHouhou, "3");
+        SetAmountIfAny(t, tag::FutuuSyoukyakuhi,
+                       r->ToukiGendogakuInputKubun == 1 ? r->ToukiGendogakuInput : r->ToukiGendogaku);
     }
 
-    SisanTexts Shougaku(const PRLINE* line) const {
-        SisanTexts t = Item({}, line);
-        t[tag::SisanMei] = self.GetItemString(item::SisanMeiGedan, line);
+    void Shougaku(SisanTexts& t, const PRLINE* line) const {
+        Items(t, line);
+        Item(t, tag::SisanMei, item::SisanMeiGedan, line);
         SetNengetu(t, MakeKikanDate(k.BepKeisanSiteibi.ymd, *self.m_pData->GetYMDCalc()), false);
-        t[tag::SyoukyakuHouhou] = "6";
-        t[tag::SyoukyakuMei] = kShougakuMei;
-        return t;
+        t.Set(tag::SyoukyakuHouhou, "6");
+        t.Set(tag::SyoukyakuMei, kShougakuMei);
     }
 
     // What the message names for the line of a refused character.
@@ -277,18 +321,20 @@ int32_t CWQDataExport::MakeTagData() {
         file.Open("DATA");
         if (m_pOutPut) {
             size_t written = 0;
+            SisanTexts texts;
             for (const PRLINE* line : m_pOutPut->GetLineArray()) {
-                SisanTexts texts;
                 if (line->GyouKubun == GYOU_SISAN) {
-                    texts = writer.Sisan(line);
+                    writer.Sisan(texts, line);
                 } else if (line->GyouKubun == GYOU_IKKATUGOUKEI) {
-                    texts = writer.Ikkatu(line);
+                    writer.Ikkatu(texts, line);
                 } else if (line->GyouKubun == GYOU_SHOUGAKUGOUKEI && k.BepPRShougakuKubun != 0) {
-                    texts = writer.Shougaku(line);
+                    writer.Shougaku(texts, line);
                 } else {
                     continue;
                 }
-                file.Open("SISAN", "Count", std::to_string(++written));
+                std::array<char, 24> count;
+                const char* countEnd = std::to_chars(count.data(), count.data() + count.size(), ++written).ptr;
+                file.Open("SISAN", "Count", std::string_view(count.data(), static_cast<size_t>(countEnd - count.data())));
                 for (size_t e = 0; e < kSisanElements; ++e)
                     if (file.Text(kSisanNames[e], texts[e])) refusedLine = line;
                 file.Close();

@@ -2,6 +2,7 @@
 // registration and totals keys.
 #include "export/CWQOutPutBase.h"
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -86,11 +87,13 @@ void CWQOutPutBase::CollectSisan() {
     if (table == nullptr) return;
     const int32_t count = table->GetDataCount();
     _m_LineArray.reserve(_m_LineArray.size() + static_cast<size_t>(count));
+    _m_SisanLines = std::vector<SISANLINE>(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         auto* block = static_cast<SISANBLOCK<SISAN>*>(table->GetDataPtrFromIndex(i));
         auto line = NewLine(GYOU_SISAN);
         // The line takes its values once the asset is recalculated (KeepSisanLine).
         line->SisanRecord = block;
+        line->SisanData = &_m_SisanLines[static_cast<size_t>(i)];
         _m_LineArray.push_back(std::move(line));
     }
 }
@@ -163,6 +166,7 @@ void CWQOutPutBase::ClearData() {
     WQ_TRY {
         for (auto& line : _m_LineArray) ClearData(line.get());
         _m_LineArray.clear();
+        _m_SisanLines = {};
         _m_GoukeiArray.clear();
         _m_GoukeiMap.clear();
     }
@@ -244,17 +248,29 @@ int32_t CWQOutPutBase::IsJyokyakuZumi(int32_t date, const SISAN* data) const { r
 
 int32_t CWQOutPutBase::IsJyokyakuZumi(int32_t date, const SISANLINE* data) const { return Jyokyakuzumi(date, data); }
 
+bool CWQOutPutBase::HasSisanLinePlace(const PRLINE* line) const {
+    const std::less<const SISANLINE*> before;
+    const SISANLINE* place = line->SisanData;
+    return place != nullptr && !_m_SisanLines.empty() && !before(place, _m_SisanLines.data()) &&
+           before(place, _m_SisanLines.data() + _m_SisanLines.size());
+}
+
 // The disposal's kind first: the engine settles a missing disposal method and the in-place
-// disposal date while answering, and the line keeps the settled values.
+// disposal date while answering, and the line keeps the settled values. A line collected
+// here fills its place in the block; any other gets a copy of its own.
 void CWQOutPutBase::KeepSisanLine(PRLINE* line, SISAN* calculated) {
     const int32_t jyokyaku = _m_SisanCalc.GetJyokyakuKubun(calculated);
     const int32_t kintou = _m_SisanCalc.IsKintouShoukyaku5Nen(calculated);
     const int32_t syutoku = _m_SisanCalc.GetDataKubunSyutoku(calculated);
-    line->OwnSisan = std::make_unique<SISANLINE>(*calculated);
-    line->OwnSisan->JyokyakuKubunCalc = jyokyaku;
-    line->OwnSisan->KintouShoukyaku5Nen = kintou;
-    line->OwnSisan->DataKubunSyutoku = syutoku;
-    line->SisanData = line->OwnSisan.get();
+    if (!HasSisanLinePlace(line)) {
+        line->OwnSisan = std::make_unique<SISANLINE>();
+        line->SisanData = line->OwnSisan.get();
+    }
+    SISANLINE* kept = line->SisanData;
+    kept->Assign(*calculated);
+    kept->JyokyakuKubunCalc = jyokyaku;
+    kept->KintouShoukyaku5Nen = kintou;
+    kept->DataKubunSyutoku = syutoku;
 }
 
 GOUKEIBLOCK* CWQOutPutBase::FindGoukei(const std::string& key) const {

@@ -106,6 +106,10 @@ protected:
 
     CWQData* _m_Data = nullptr;
     std::vector<std::unique_ptr<PRLINE>> _m_LineArray;
+    // What the asset lines keep, one place per collected asset in one block: a hundred
+    // thousand separate allocations in the heap the recalculation churns cost more than
+    // the copies. A line's place is set when it is collected and filled by KeepSisanLine.
+    std::vector<SISANLINE> _m_SisanLines;
     std::map<std::string, std::unique_ptr<GOUKEIBLOCK>> _m_GoukeiMap;
     std::vector<GOUKEIBLOCK*> _m_GoukeiArray;
     CSisanCalc _m_SisanCalc;
@@ -124,6 +128,8 @@ private:
     void CollectShougakuSisan();
     void CollectLeaseSisan();
     PRITEM& NewItem(PRLINE* line, int32_t id, int32_t kind);
+    // True when the line's SisanData is its place in _m_SisanLines.
+    bool HasSisanLinePlace(const PRLINE* line) const;
 };
 
 }  // namespace wq

@@ -4,6 +4,8 @@
 #include "export/CWQOutPutBaseB30.h"
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "calc/SisanRules.h"
 #include "core/CWQYMDCalc.h"
@@ -65,6 +67,25 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// The maps a line's items gather in, kept from line to line: the line then gets maps of
+// exactly its items' number, one allocation each instead of one at every doubling.
+thread_local std::unique_ptr<PRITEMMAP> tItems;
+thread_local std::unique_ptr<PRTEXTMAP> tTexts;
+
+template <class Map>
+std::unique_ptr<Map> Gathering(std::unique_ptr<Map>& kept) {
+    if (!kept) return std::make_unique<Map>();
+    return std::move(kept);
+}
+
+template <class Map>
+void Settle(std::unique_ptr<Map>& line, std::unique_ptr<Map>& kept) {
+    if (!line) return;
+    std::unique_ptr<Map> gathered = std::move(line);
+    line = std::make_unique<Map>(gathered->TakeCompact());
+    if (!kept) kept = std::move(gathered);
+}
+
 const char* Teiritu250Or200(const SISANLINE* s) {
     if (s->KeikasotiKubun != 1) return nullptr;
     if (s->Keikasoti == 1) return kTeiritu250;
@@ -87,10 +108,10 @@ YMDDATA CWQOutPutBaseB30::_fnGetKikanDate(const PRLINE* line) const {
 
 void CWQOutPutBaseB30::MakeLineData(PRLINE* line) {
     WQ_TRY {
-        line->ItemMap = std::make_unique<PRITEMMAP>();
+        line->ItemMap = Gathering(tItems);
         const int32_t type = line->GyouKubun;
         if (type == GYOU_SISAN || type == GYOU_IKKATUGOUKEI || type == GYOU_SHOUGAKUGOUKEI) {
-            line->TextMap = std::make_unique<PRTEXTMAP>();
+            line->TextMap = Gathering(tTexts);
         }
         _fnMakeSisanMeiJyoudan(line);
         _fnMakeSisanMeiGedan(line);
@@ -113,6 +134,8 @@ void CWQOutPutBaseB30::MakeLineData(PRLINE* line) {
         _fnMakeMisyoukyakuZandaka(line);
         _fnMakeTekiyouJyoudan(line);
         _fnMakeTekiyouGedan(line);
+        Settle(line->ItemMap, tItems);
+        Settle(line->TextMap, tTexts);
     }
     WQ_CATCH("MakeLineData()");
 }
@@ -294,7 +317,9 @@ void CWQOutPutBaseB30::_fnMakeSyoukyakuKikan(PRLINE* line) {
 void CWQOutPutBaseB30::_fnMakeJigyouSenyuWariai(PRLINE* line) {
     if (line->GyouKubun != GYOU_SISAN) return;
     const SISANLINE* s = line->SisanData;
-    if (CTarnNumber(s->JigyouSenyouWariaiBunsi) == CTarnNumber(s->JigyouSenyouWariaiBunbo)) {
+    // Equal texts are equal numbers, so the usual case reads no number.
+    if (s->JigyouSenyouWariaiBunsi == s->JigyouSenyouWariaiBunbo ||
+        CTarnNumber(s->JigyouSenyouWariaiBunsi) == CTarnNumber(s->JigyouSenyouWariaiBunbo)) {
         MakePRText(line, item::JigyouSenyuWariai, kWariai100);
     } else {
         MakePRItem(line, item::JigyouSenyuWariai, &s->JigyouSenyouWariai);

@@ -253,7 +253,7 @@ TEST_F(SelectionTest, RecalculatesTheLineCopyAndLeavesTheRecordAlone) {
     builder.MakeData();
     ASSERT_EQ(builder.GetLineCount(), 1);
     const PRLINE* line = builder.GetLineDataPtr(0);
-    EXPECT_EQ(line->SisanData, line->OwnSisan.get());
+    ASSERT_NE(line->SisanData, nullptr);
     EXPECT_EQ(line->SisanRecord->DataRecord.ToukiShoukyakugaku, 1);
     EXPECT_NE(line->SisanData->Kimatuchoubokakaku, 1);
     EXPECT_EQ(record.Kimatuchoubokakaku, 1);

@@ -44,6 +44,16 @@ public:
         return it->second;
     }
 
+    // Moves the values into a map that holds exactly their number; this one keeps its
+    // room for the next line's values.
+    ItemIdMap TakeCompact() {
+        ItemIdMap compact;
+        compact.entries_.reserve(entries_.size());
+        for (value_type& entry : entries_) compact.entries_.push_back(std::move(entry));
+        entries_.clear();
+        return compact;
+    }
+
     size_t count(int32_t id) const { return find(id) == entries_.end() ? 0 : 1; }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

@@ -44,5 +44,20 @@ TEST(ItemIdMapTest, AnIdItDoesNotHoldIsNotFound) {
     EXPECT_EQ(held.count(5), 1u);
 }
 
+// A line's values are gathered in one map and handed over to a map of their own; the
+// gathering map is left empty for the next line.
+TEST(ItemIdMapTest, TakeCompactHandsOverEveryValueAndLeavesTheMapEmpty) {
+    ItemIdMap<std::string> gathering;
+    for (int line = 0; line < 2; ++line) {
+        gathering[300] = "long enough to live outside the string " + std::to_string(line);
+        gathering[100] = "a";
+        const ItemIdMap<std::string> kept = gathering.TakeCompact();
+        EXPECT_TRUE(gathering.empty());
+        EXPECT_EQ(Ids(kept), (std::vector<int32_t>{100, 300}));
+        EXPECT_EQ(kept.at(300), "long enough to live outside the string " + std::to_string(line));
+        EXPECT_EQ(kept.at(100), "a");
+    }
+}
+
 }  // namespace
 }  // namespace wq

@@ -53,7 +53,9 @@ struct SISANLINE {
 
     SISANLINE() = default;
     // The fields of a recalculated record or a totals record; the answers stay 0.
-    explicit SISANLINE(const SISAN& s) {
+    explicit SISANLINE(const SISAN& s) { Assign(s); }
+    // Takes the fields of a record; the answers are left as they are.
+    void Assign(const SISAN& s) {
 #define WQ_SISANLINE_COPY(name) name = s.name;
         WQ_SISANLINE_FIELDS(WQ_SISANLINE_COPY)
 #undef WQ_SISANLINE_COPY
