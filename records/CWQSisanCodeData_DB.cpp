@@ -23,19 +23,25 @@ namespace {
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
 
-// Calls f(code member, pointer member) for every link of the kind a record holds.
+// Calls f(code member, pointer member) for every link of the kind a record holds; the
+// transfer entries only while the record holds them, as no code member of the shared
+// empty entry is ever written.
 template <class Data, class F>
 void ForEachLink(Data& r, ColumnLink link, F f) {
     switch (link) {
         case ColumnLink::Honsiten:
             f(r.HonsitenCode, r.HonsitenRecord);
             f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
-            for (auto& i : r.Idou) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+            if (r.Idou.Held()) {
+                for (auto& i : r.Idou.EditAll()) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+            }
             break;
         case ColumnLink::Bumon:
             f(r.BumonCode, r.BumonRecord);
             f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
-            for (auto& i : r.Idou) f(i.IdouBumonCode, i.IdouBumonRecord);
+            if (r.Idou.Held()) {
+                for (auto& i : r.Idou.EditAll()) f(i.IdouBumonCode, i.IdouBumonRecord);
+            }
             break;
         case ColumnLink::GensonGroup:
             if constexpr (requires { r.GensonGroupRecord; }) f(r.GensonGroupCode, r.GensonGroupRecord);
@@ -47,7 +53,9 @@ void ForEachLink(Data& r, ColumnLink link, F f) {
                 f(r.TiikiZenkaiCode, r.TiikiZenkaiRecord);
             }
             f(r.IdouMaeTiikiCode, r.IdouMaeTiikiRecord);
-            for (auto& i : r.Idou) f(i.IdouTiikiCode, i.IdouTiikiRecord);
+            if (r.Idou.Held()) {
+                for (auto& i : r.Idou.EditAll()) f(i.IdouTiikiCode, i.IdouTiikiRecord);
+            }
             break;
         default:
             break;
@@ -162,6 +170,19 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
                 break;
             }
             default: {
+                if (c.view) {
+                    // A transfer entry takes room only for a link the row holds.
+                    std::string code;
+                    CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), code);
+                    const FieldRef now = c.view(r);
+                    auto held = std::get_if<std::string*>(&now);
+                    if (held == nullptr || (linked == nullptr && code == **held)) break;
+                    const FieldRef f = c.field(r);
+                    std::string* codeMember = *std::get_if<std::string*>(&f);
+                    *codeMember = std::move(code);
+                    SetLinkRecord(r, c.link, codeMember, linked);
+                    break;
+                }
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 if (codeMember == nullptr) break;
@@ -268,7 +289,7 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
                 break;
             default: {
-                const FieldRef f = c.field(r);
+                const FieldRef f = ViewOf(c, r);
                 auto member = std::get_if<std::string*>(&f);
                 const std::string* code = member ? *member : nullptr;
                 const CODEHEADER* linked = code ? GetLinkRecord(r, c.link, code) : nullptr;
