@@ -146,14 +146,15 @@ void CWQSisanCodeData::ReportLeftOutRows() const {
 }
 
 template <class Data>
-void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block) {
+void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block,
+                                  const RecordColumn<Data>* const (&keys)[2]) {
     Data& r = block.DataRecord;
     for (const auto& c : columns.columns) {
         if (!ConditionHolds(r, c.condition)) continue;
         switch (c.link) {
             case ColumnLink::None:
                 reader.Read(c, r);
-                if (c.column == "SisanCode" || c.column == "SisanBukatuCode") {
+                if (&c == keys[0] || &c == keys[1]) {
                     const FieldRef f = c.field(r);
                     if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
                 }
@@ -210,12 +211,14 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
         m_LeftOutRows.clear();
         {
             CheckedColumnReader reader(*GetDB(), columns.table);
+            // Found once: comparing names at every column of every row is a cost of its own.
+            const RecordColumn<Data>* const keys[2] = {columns.Find("SisanCode"), columns.Find("SisanBukatuCode")};
             DBRows rows;
             OpenTableRows(*GetDB(), rows, columns.table, false);
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, columns.table)) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
-                ReadRow(reader, columns, *block);
+                ReadRow(reader, columns, *block, keys);
                 if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }
