@@ -171,7 +171,7 @@ protected:
     }
 
     void Entry(int32_t i, int32_t ymd, const char* honsiten, HONSITEN* record, const char* tiiki = "T1") {
-        IDOUDATA& e = lease.Idou[i];
+        IDOUDATA& e = lease.Idou.Edit(i);
         e.IdouInputFlag = 1;
         e.IdouNengappi = Date(ymd);
         e.IdouHonsitenCode = honsiten;

@@ -42,7 +42,7 @@ protected:
 
     // An entered transfer as the reader leaves one whose codes it did not link.
     void Entry(SISAN& s, int32_t slot, int32_t ymd, const char* honsiten, const char* bumon, const char* tiiki) {
-        IDOUDATA& e = s.Idou[slot];
+        IDOUDATA& e = s.Idou.Edit(slot);
         e.IdouInputFlag = 1;
         e.IdouNengappi = Date(ymd);
         e.IdouHonsitenCode = honsiten;
@@ -114,7 +114,7 @@ TEST_F(SisanIdouTest, ARealTransferIsResolvedAgainstTheMasters) {
     EXPECT_EQ(s.Idou[1].IdouInputFlag, 0);
     EXPECT_EQ(s.Idou[1].IdouHonsitenCode, "");
     EXPECT_EQ(s.Idou[2].IdouHonsitenCode, "0001") << "the months held before the move carry the codes before it";
-    const IDOUDATA& moved = s.Idou[6];
+    const IDOUDATA& moved = s.Idou.Edit(6);
     EXPECT_EQ(moved.IdouInputFlag, 1);
     EXPECT_EQ(moved.IdouNengappi.ymd, 20231010);
     EXPECT_EQ(moved.IdouHonsitenRecord, Office("0002"));

@@ -33,31 +33,34 @@ void ClearIdouBlock(const IdouBlock& b) {
     b.IdouMaeBumonRecord = nullptr;
     b.IdouMaeTiikiCode.clear();
     b.IdouMaeTiikiRecord = nullptr;
-    for (IDOUDATA& e : b.Idou) e = IDOUDATA{};
+    b.Idou.Clear();
 }
 
 int32_t NormaliseIdou(const IdouBlock& b, const IdouSpan& span, bool keepTiiki, const IdouResolver& resolve) {
+    // Every month of the year ends up holding the codes in force, so the entries are
+    // written whatever they held.
+    auto& idou = b.Idou.EditAll();
     // Only the months the asset is held in this year can hold a transfer.
     int32_t first = span.startIndex;
     if (first >= 0) {
-        if (b.Idou[first].IdouNengappi.ymd < span.startYMD) b.Idou[first].IdouInputFlag = 0;
+        if (b.Idou[first].IdouNengappi.ymd < span.startYMD) b.Idou.Edit(first).IdouInputFlag = 0;
     } else {
         first = 0;
     }
     const int32_t lastOfYear = span.yearEndIndex >= 0 ? span.yearEndIndex : kIdouCount - 1;
     int32_t last = span.endIndex;
     if (last >= 0 && last <= lastOfYear) {
-        if (b.Idou[last].IdouNengappi.ymd > span.endYMD) b.Idou[last].IdouInputFlag = 0;
+        if (b.Idou[last].IdouNengappi.ymd > span.endYMD) b.Idou.Edit(last).IdouInputFlag = 0;
     } else {
         last = lastOfYear;
     }
     for (int32_t i = 0; i < kIdouCount; ++i) {
-        if (i < first || i > last) b.Idou[i] = IDOUDATA{};
+        if (i < first || i > last) b.Idou.Edit(i) = IDOUDATA{};
     }
     if (!keepTiiki) {
         b.IdouMaeTiikiCode.clear();
         b.IdouMaeTiikiRecord = nullptr;
-        for (IDOUDATA& e : b.Idou) {
+        for (IDOUDATA& e : idou) {
             e.IdouTiikiCode.clear();
             e.IdouTiikiRecord = nullptr;
         }
@@ -69,7 +72,7 @@ int32_t NormaliseIdou(const IdouBlock& b, const IdouSpan& span, bool keepTiiki, 
                       b.IdouMaeBumonRecord,  b.IdouMaeTiikiCode,      b.IdouMaeTiikiRecord};
     bool moved = false;
     for (int32_t i = first; i <= last; ++i) {
-        IDOUDATA& e = b.Idou[i];
+        IDOUDATA& e = b.Idou.Edit(i);
         if (e.IdouInputFlag == 1) {
             if (current.SameCodes(e)) {
                 e.IdouInputFlag = 0;

@@ -20,7 +20,7 @@ struct IdouBlock {
     BUMON*& IdouMaeBumonRecord;
     std::string& IdouMaeTiikiCode;
     TIIKI*& IdouMaeTiikiRecord;
-    IDOUDATA (&Idou)[kIdouCount];
+    IdouSlots<IDOUDATA>& Idou;
     // The office and department the record stands in now.
     std::string& HonsitenCode;
     HONSITEN*& HonsitenRecord;

@@ -226,12 +226,16 @@ const void* CWQDB::GetColumn(CVelkDBARecordset* recordset, const std::string& co
                     break;
                 case DATAVALUE_STRING:
                 case DATAVALUE_STRING256: {
-                    std::string text;
-                    result = recordset->GetString(column, text, status);
+                    // Read straight into the buffer, which keeps its room from row to row.
+                    result = recordset->GetString(column, m_TextBuffer, status);
                     found = ReadState(result, status);
                     // The buffer holds 255 bytes and the terminator; a longer text is cut
                     // where a whole character still fits.
-                    m_TextBuffer = found == COLUMN_VALUE ? Cp932Cut(text, kTextBufferSize - 1) : std::string();
+                    if (found != COLUMN_VALUE) {
+                        m_TextBuffer.clear();
+                    } else if (Cp932Width(m_TextBuffer) > kTextBufferSize - 1) {
+                        m_TextBuffer = Cp932Cut(m_TextBuffer, kTextBufferSize - 1);
+                    }
                     buffer = &m_TextBuffer;
                     break;
                 }

@@ -115,7 +115,8 @@ double CheckedColumnReader::Double(const std::string& column) {
 
 std::string CheckedColumnReader::Text(const std::string& column, int32_t room) {
     const std::string& value = *static_cast<const std::string*>(Fetch(column, DATAVALUE_STRING, kText));
-    if (room <= 0) return value;
+    // Most texts fit their field and are taken as they are.
+    if (room <= 0 || Cp932Width(value) <= static_cast<size_t>(room - 1)) return value;
     return Cp932Cut(value, static_cast<size_t>(room - 1));
 }
 

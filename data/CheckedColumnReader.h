@@ -54,6 +54,16 @@ public:
 private:
     const void* Fetch(const std::string& column, int32_t type, const char* typeName);
     [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
+    // A column read through its view: the value is checked like any other, and written
+    // through the field only when the member does not hold it already.
+    template <class Rec>
+    void ReadViewed(const RecordColumn<Rec>& c, Rec& record);
+    template <class T, class Rec>
+    static void Keep(const RecordColumn<Rec>& c, Rec& record, const T& now, T value) {
+        if (value == now) return;
+        const FieldRef f = c.field(record);
+        if (auto p = std::get_if<T*>(&f)) **p = std::move(value);
+    }
 
     CWQDB& db_;
     std::string table_;
@@ -65,6 +75,7 @@ private:
 template <class Rec>
 void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record) {
     if (c.link != ColumnLink::None || !c.field) return;
+    if (c.view) return ReadViewed(c, record);
     const FieldRef f = c.field(record);
     switch (c.type) {
         case ColumnType::Byte:
@@ -88,6 +99,33 @@ void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record) {
         case ColumnType::DateText:
             // Kinds of the statutory tables only; an asset table listing one is a fault
             // of its column table, not of the data set.
+            throw CWQException(Format("COLUMN TYPE ERROR [%s.%s]", table_, c.column));
+    }
+}
+
+template <class Rec>
+void CheckedColumnReader::ReadViewed(const RecordColumn<Rec>& c, Rec& record) {
+    const FieldRef now = c.view(record);
+    switch (c.type) {
+        case ColumnType::Byte:
+            if (auto p = std::get_if<int32_t*>(&now)) Keep(c, record, **p, Byte(c.column));
+            break;
+        case ColumnType::Short:
+        case ColumnType::Long:
+            if (auto p = std::get_if<int32_t*>(&now)) Keep(c, record, **p, Long(c.column));
+            break;
+        case ColumnType::Double:
+            if (auto p = std::get_if<double*>(&now)) Keep(c, record, **p, Double(c.column));
+            break;
+        case ColumnType::Text:
+        case ColumnType::Text256:
+            if (auto p = std::get_if<std::string*>(&now)) Keep(c, record, **p, Text(c.column, c.size));
+            break;
+        case ColumnType::Date:
+            if (auto p = std::get_if<YMDDATA*>(&now)) Keep(c, record, **p, Date(c.column));
+            break;
+        case ColumnType::PaddedText:
+        case ColumnType::DateText:
             throw CWQException(Format("COLUMN TYPE ERROR [%s.%s]", table_, c.column));
     }
 }

@@ -142,7 +142,7 @@ void ReadColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Re
 template <class Rec>
 int32_t WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
     if (c.link != ColumnLink::None || !c.field) return 1;
-    const FieldRef f = c.field(record);
+    const FieldRef f = ViewOf(c, record);
     switch (c.type) {
         case ColumnType::Byte:
             if (auto p = std::get_if<int32_t*>(&f)) return db.SetColumnByte(rs, c.column, **p);

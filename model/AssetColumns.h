@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "model/RecordColumn.h"
 #include "model/IDOUDATA.h"
@@ -36,22 +38,31 @@ void AddTransferColumns(ColumnListBuilder<Rec>& b) {
               [](Rec& r) -> FieldRef { return &r.IdouMaeTiikiCode; }, ColumnLink::Tiiki);
     }
     b.When(ColumnCondition::IdouJissiFlag);
+    // A transfer entry is written through Edit, which makes room for the twelve, and read
+    // through the const access, so reading a record that never moved allocates nothing.
+    using Entry = std::remove_cvref_t<decltype(std::declval<const Rec&>().Idou[0])>;
+    auto read = [](Rec& r, int i) -> Entry& { return const_cast<Entry&>(std::as_const(r).Idou[i]); };
     for (int i = 0; i < kIdouCount; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string m = "Idou[" + std::to_string(i) + "].";
         b.Add("IdouInputFlag" + n, ColumnType::Byte, 0, m + "IdouInputFlag",
-              [i](Rec& r) -> FieldRef { return &r.Idou[i].IdouInputFlag; });
+              [i](Rec& r) -> FieldRef { return &r.Idou.Edit(i).IdouInputFlag; })
+            .View([i, read](Rec& r) -> FieldRef { return &read(r, i).IdouInputFlag; });
         b.Add("IdouNengappi" + n, ColumnType::Date, 0, m + "IdouNengappi",
-              [i](Rec& r) -> FieldRef { return &r.Idou[i].IdouNengappi; });
+              [i](Rec& r) -> FieldRef { return &r.Idou.Edit(i).IdouNengappi; })
+            .View([i, read](Rec& r) -> FieldRef { return &read(r, i).IdouNengappi; });
         b.Add("IdouHonsitenNaibuCode" + n, ColumnType::Text, kNaibuCodeRoom,
               m + "IdouHonsitenCode/" + m + "IdouHonsitenRecord",
-              [i](Rec& r) -> FieldRef { return &r.Idou[i].IdouHonsitenCode; }, ColumnLink::Honsiten);
+              [i](Rec& r) -> FieldRef { return &r.Idou.Edit(i).IdouHonsitenCode; }, ColumnLink::Honsiten)
+            .View([i, read](Rec& r) -> FieldRef { return &read(r, i).IdouHonsitenCode; });
         b.Add("IdouBumonNaibuCode" + n, ColumnType::Text, kNaibuCodeRoom, m + "IdouBumonCode/" + m + "IdouBumonRecord",
-              [i](Rec& r) -> FieldRef { return &r.Idou[i].IdouBumonCode; }, ColumnLink::Bumon);
+              [i](Rec& r) -> FieldRef { return &r.Idou.Edit(i).IdouBumonCode; }, ColumnLink::Bumon)
+            .View([i, read](Rec& r) -> FieldRef { return &read(r, i).IdouBumonCode; });
         if constexpr (kWithTiiki) {
             b.Add("IdouTiikiNaibuCode" + n, ColumnType::Text, kNaibuCodeRoom,
                   m + "IdouTiikiCode/" + m + "IdouTiikiRecord",
-                  [i](Rec& r) -> FieldRef { return &r.Idou[i].IdouTiikiCode; }, ColumnLink::Tiiki);
+                  [i](Rec& r) -> FieldRef { return &r.Idou.Edit(i).IdouTiikiCode; }, ColumnLink::Tiiki)
+                .View([i, read](Rec& r) -> FieldRef { return &read(r, i).IdouTiikiCode; });
         }
     }
     b.Add("IdouTukiKeijyou", ColumnType::Byte, 0, "IdouTukiKeijyou",

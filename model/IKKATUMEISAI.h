@@ -59,7 +59,7 @@ struct IKKATUMEISAI {
     HONSITEN* IdouMaeHonsitenRecord = nullptr;
     std::string IdouMaeBumonCode;
     BUMON* IdouMaeBumonRecord = nullptr;
-    IKKATUIDOUDATA Idou[kIdouCount];
+    IdouSlots<IKKATUIDOUDATA> Idou;
     int32_t IdouTukiKeijyou = 0;
 };
 

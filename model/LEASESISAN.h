@@ -148,7 +148,7 @@ struct LEASESISAN {
     BUMON* IdouMaeBumonRecord = nullptr;
     std::string IdouMaeTiikiCode;
     TIIKI* IdouMaeTiikiRecord = nullptr;
-    IDOUDATA Idou[kIdouCount];
+    IdouSlots<IDOUDATA> Idou;
     int32_t IdouTukiKeijyou = 0;
 };
 

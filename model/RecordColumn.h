@@ -81,7 +81,17 @@ struct RecordColumn {
     ColumnCondition condition = ColumnCondition::Always;
     // The member itself (for a link its code text, monostate when it has none).
     std::function<FieldRef(Rec&)> field;
+    // The member for reading only, where field would make room for it first: a transfer
+    // entry of a record holding none reads as the shared empty entry. Null when field
+    // serves both. What it points at must never be written.
+    std::function<FieldRef(Rec&)> view;
 };
+
+// The member of a column for reading its value.
+template <class Rec>
+FieldRef ViewOf(const RecordColumn<Rec>& c, Rec& record) {
+    return c.view ? c.view(record) : c.field(record);
+}
 
 template <class Rec>
 struct RecordTable {
@@ -147,6 +157,12 @@ public:
             Add(prefix + std::to_string(n), type, 0, member + "[" + std::to_string(n - 1) + "]",
                 [array, n](Rec& r) -> FieldRef { return &array(r)[n - 1]; });
         }
+        return *this;
+    }
+
+    // The last column added is read through view, written through its field.
+    ColumnListBuilder& View(Accessor view) {
+        t_.columns.back().view = std::move(view);
         return *this;
     }
 

@@ -100,7 +100,10 @@ std::vector<std::string> AuditColumns(const RecordTable<Rec>& table) {
         const bool fits = c.link == ColumnLink::None ? TypeFits(c.type, f) : std::holds_alternative<std::string*>(f);
         if (!fits) problems.push_back(where + ": member cannot hold the column's type");
         const char* a = static_cast<const char*>(Address(f));
-        if (a == nullptr || a < lo || a >= hi) {
+        // A transfer entry is held apart from the record: once written, it reads back
+        // where it was written.
+        const bool heldApart = c.view && a != nullptr && Address(c.view(*rec)) == a;
+        if (a == nullptr || ((a < lo || a >= hi) && !heldApart)) {
             problems.push_back(where + ": member outside the record");
             continue;
         }

@@ -125,7 +125,7 @@ struct SHOUGAKUSISAN {
     BUMON* IdouMaeBumonRecord = nullptr;
     std::string IdouMaeTiikiCode;
     TIIKI* IdouMaeTiikiRecord = nullptr;
-    IDOUDATA Idou[kIdouCount];
+    IdouSlots<IDOUDATA> Idou;
     int32_t IdouTukiKeijyou = 0;
 };
 

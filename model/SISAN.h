@@ -295,7 +295,7 @@ struct SISAN {
     BUMON* IdouMaeBumonRecord = nullptr;
     std::string IdouMaeTiikiCode;
     TIIKI* IdouMaeTiikiRecord = nullptr;
-    IDOUDATA Idou[kIdouCount];
+    IdouSlots<IDOUDATA> Idou;
     int32_t IdouTukiKeijyou = 0;
 
     // ===== Results of the depreciation engine; no columns =====

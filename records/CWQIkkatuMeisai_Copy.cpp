@@ -18,7 +18,7 @@ struct Transfers {
     HONSITEN* IdouMaeHonsitenRecord = nullptr;
     std::string IdouMaeBumonCode;
     BUMON* IdouMaeBumonRecord = nullptr;
-    IKKATUIDOUDATA Idou[kIdouCount];
+    IdouSlots<IKKATUIDOUDATA> Idou;
     int32_t IdouTukiKeijyou = 0;
 };
 

@@ -113,7 +113,7 @@ void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t coun
                 break;
             case ColumnLink::Honsiten:
             case ColumnLink::Bumon: {
-                const FieldRef f = c.field(r);
+                const FieldRef f = ViewOf(c, r);
                 const std::string* code = *std::get_if<std::string*>(&f);
                 const CODEHEADER* linked = GetIkkatuLink(r, c.link, code);
                 // A line given its office or department by code alone finds it again by

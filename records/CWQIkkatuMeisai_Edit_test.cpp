@@ -181,10 +181,10 @@ TEST_F(CWQIkkatuMeisaiWriteTest, LinesAddedAndRemovedSurviveACommitAndAFreshRead
     l.IdouJissiFlag = 1;
     l.IdouMaeBumonCode = "01";
     l.IdouMaeBumonRecord = l.BumonRecord;
-    l.Idou[11].IdouInputFlag = 1;
-    l.Idou[11].IdouNengappi = Ymd(20231001);
-    l.Idou[11].IdouHonsitenCode = "0001";
-    l.Idou[11].IdouHonsitenRecord = static_cast<HONSITEN*>(data_.GetHonsiten()->GetDataPtr("0001"));
+    l.Idou.Edit(11).IdouInputFlag = 1;
+    l.Idou.Edit(11).IdouNengappi = Ymd(20231001);
+    l.Idou.Edit(11).IdouHonsitenCode = "0001";
+    l.Idou.Edit(11).IdouHonsitenRecord = static_cast<HONSITEN*>(data_.GetHonsiten()->GetDataPtr("0001"));
     l.IdouTukiKeijyou = 2;
 
     ProgressMessages messages;

@@ -134,9 +134,9 @@ TEST_F(CWQLeaseSisanCopyTest, ClosingValuesOpenTheNextYearAndInputsAreCleared) {
     l.Getuji[7].ShouhizeiSaimu = 10000;
     l.IdouJissiFlag = 1;
     l.IdouMaeHonsitenCode = "0001";
-    l.Idou[8].IdouInputFlag = 1;
-    l.Idou[8].IdouNengappi = Ymd(20230901);
-    l.Idou[8].IdouHonsitenCode = "0002";
+    l.Idou.Edit(8).IdouInputFlag = 1;
+    l.Idou.Edit(8).IdouNengappi = Ymd(20230901);
+    l.Idou.Edit(8).IdouHonsitenCode = "0002";
     l.IdouTukiKeijyou = 1;
     data_.GetLeaseSisan()->RemakeMapTable();
     Carry();

@@ -122,12 +122,12 @@ TEST_F(CWQShougakuSisanCopyTest, ANewDeclarationYearTakesThisDeclarationsValues)
     inForce.KazeiHyoujyunBunbo = 3;
     inForce.TokureiTekiyouSyuryouNen = Ymd(20231231);
     inForce.IdouJissiFlag = 1;
-    inForce.Idou[3].IdouInputFlag = 1;
-    inForce.Idou[3].IdouTiikiCode = "11";
-    inForce.Idou[5].IdouInputFlag = 1;
-    inForce.Idou[5].IdouTiikiCode = "12";
-    inForce.Idou[5].IdouTiikiRecord = Region("12");
-    inForce.Idou[7].IdouTiikiCode = "11";  // not entered
+    inForce.Idou.Edit(3).IdouInputFlag = 1;
+    inForce.Idou.Edit(3).IdouTiikiCode = "11";
+    inForce.Idou.Edit(5).IdouInputFlag = 1;
+    inForce.Idou.Edit(5).IdouTiikiCode = "12";
+    inForce.Idou.Edit(5).IdouTiikiRecord = Region("12");
+    inForce.Idou.Edit(7).IdouTiikiCode = "11";  // not entered
 
     SHOUGAKUSISAN& entered = AddItem("0002");
     entered.ToukiChouboInputKubun = 1;
@@ -197,8 +197,8 @@ TEST_F(CWQShougakuSisanCopyTest, TheSameDeclarationYearKeepsValuesAndRegions) {
     s.IdouUmu = 1;
     s.ZoukajiyuuInputKubun = 1;
     s.IdouJissiFlag = 1;
-    s.Idou[2].IdouInputFlag = 1;
-    s.Idou[2].IdouTiikiCode = "12";
+    s.Idou.Edit(2).IdouInputFlag = 1;
+    s.Idou.Edit(2).IdouTiikiCode = "12";
     s.IdouTukiKeijyou = 1;
     Carry(20240101, 20240630, 20240701);
 

@@ -257,7 +257,9 @@ private:
     }
     // Throws naming every asset the save would lose, before anything is deleted.
     void _fnCheckBeforeWrite() const;
-    void ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block);
+    // keys: the columns of the asset code and split code, which are trimmed.
+    void ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block,
+                 const RecordColumn<Data>* const (&keys)[2]);
     void WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block, int32_t counter);
 };
 

@@ -23,19 +23,25 @@ namespace {
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
 
-// Calls f(code member, pointer member) for every link of the kind a record holds.
+// Calls f(code member, pointer member) for every link of the kind a record holds; the
+// transfer entries only while the record holds them, as no code member of the shared
+// empty entry is ever written.
 template <class Data, class F>
 void ForEachLink(Data& r, ColumnLink link, F f) {
     switch (link) {
         case ColumnLink::Honsiten:
             f(r.HonsitenCode, r.HonsitenRecord);
             f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
-            for (auto& i : r.Idou) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+            if (r.Idou.Held()) {
+                for (auto& i : r.Idou.EditAll()) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+            }
             break;
         case ColumnLink::Bumon:
             f(r.BumonCode, r.BumonRecord);
             f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
-            for (auto& i : r.Idou) f(i.IdouBumonCode, i.IdouBumonRecord);
+            if (r.Idou.Held()) {
+                for (auto& i : r.Idou.EditAll()) f(i.IdouBumonCode, i.IdouBumonRecord);
+            }
             break;
         case ColumnLink::GensonGroup:
             if constexpr (requires { r.GensonGroupRecord; }) f(r.GensonGroupCode, r.GensonGroupRecord);
@@ -47,7 +53,9 @@ void ForEachLink(Data& r, ColumnLink link, F f) {
                 f(r.TiikiZenkaiCode, r.TiikiZenkaiRecord);
             }
             f(r.IdouMaeTiikiCode, r.IdouMaeTiikiRecord);
-            for (auto& i : r.Idou) f(i.IdouTiikiCode, i.IdouTiikiRecord);
+            if (r.Idou.Held()) {
+                for (auto& i : r.Idou.EditAll()) f(i.IdouTiikiCode, i.IdouTiikiRecord);
+            }
             break;
         default:
             break;
@@ -138,14 +146,15 @@ void CWQSisanCodeData::ReportLeftOutRows() const {
 }
 
 template <class Data>
-void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block) {
+void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block,
+                                  const RecordColumn<Data>* const (&keys)[2]) {
     Data& r = block.DataRecord;
     for (const auto& c : columns.columns) {
         if (!ConditionHolds(r, c.condition)) continue;
         switch (c.link) {
             case ColumnLink::None:
                 reader.Read(c, r);
-                if (c.column == "SisanCode" || c.column == "SisanBukatuCode") {
+                if (&c == keys[0] || &c == keys[1]) {
                     const FieldRef f = c.field(r);
                     if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
                 }
@@ -162,6 +171,19 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
                 break;
             }
             default: {
+                if (c.view) {
+                    // A transfer entry takes room only for a link the row holds.
+                    std::string code;
+                    CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), code);
+                    const FieldRef now = c.view(r);
+                    auto held = std::get_if<std::string*>(&now);
+                    if (held == nullptr || (linked == nullptr && code == **held)) break;
+                    const FieldRef f = c.field(r);
+                    std::string* codeMember = *std::get_if<std::string*>(&f);
+                    *codeMember = std::move(code);
+                    SetLinkRecord(r, c.link, codeMember, linked);
+                    break;
+                }
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 if (codeMember == nullptr) break;
@@ -189,12 +211,14 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
         m_LeftOutRows.clear();
         {
             CheckedColumnReader reader(*GetDB(), columns.table);
+            // Found once: comparing names at every column of every row is a cost of its own.
+            const RecordColumn<Data>* const keys[2] = {columns.Find("SisanCode"), columns.Find("SisanBukatuCode")};
             DBRows rows;
             OpenTableRows(*GetDB(), rows, columns.table, false);
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, columns.table)) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
-                ReadRow(reader, columns, *block);
+                ReadRow(reader, columns, *block, keys);
                 if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }
@@ -268,7 +292,7 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
                 break;
             default: {
-                const FieldRef f = c.field(r);
+                const FieldRef f = ViewOf(c, r);
                 auto member = std::get_if<std::string*>(&f);
                 const std::string* code = member ? *member : nullptr;
                 const CODEHEADER* linked = code ? GetLinkRecord(r, c.link, code) : nullptr;

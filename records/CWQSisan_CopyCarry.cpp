@@ -128,7 +128,7 @@ void ClearTransfers(SISAN& s) {
     s.IdouMaeBumonRecord = nullptr;
     s.IdouMaeTiikiCode.clear();
     s.IdouMaeTiikiRecord = nullptr;
-    for (IDOUDATA& idou : s.Idou) idou = IDOUDATA{};
+    s.Idou.Clear();
     s.IdouTukiKeijyou = 0;
 }
 

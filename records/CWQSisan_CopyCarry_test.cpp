@@ -73,10 +73,10 @@ protected:
     }
     static void MovedTo(SISAN& s, int entry, const std::string& code, TIIKI* region) {
         s.IdouJissiFlag = 1;
-        s.Idou[entry].IdouInputFlag = 1;
-        s.Idou[entry].IdouNengappi = Date(20231001);
-        s.Idou[entry].IdouTiikiCode = code;
-        s.Idou[entry].IdouTiikiRecord = region;
+        s.Idou.Edit(entry).IdouInputFlag = 1;
+        s.Idou.Edit(entry).IdouNengappi = Date(20231001);
+        s.Idou.Edit(entry).IdouTiikiCode = code;
+        s.Idou.Edit(entry).IdouTiikiRecord = region;
     }
 };
 

@@ -241,6 +241,33 @@ TEST_F(CWQSisanReadTest, TransfersLinkTheirRegions) {
     EXPECT_EQ(s.Idou[1].IdouTiikiRecord, nullptr);
 }
 
+// Transfer entries take room only for a row that holds a value in one of them; the
+// entries read the same either way.
+TEST_F(CWQSisanReadTest, TransferEntriesAreHeldOnlyForRowsThatHoldOne) {
+    AddSisan("0001", {});
+    AddSisan("0002", {{"IdouJissiFlag", 1}, {"IdouMaeTiikiNaibuCode", "00000002"}});
+    AddSisan("0003", {{"IdouJissiFlag", 1}, {"IdouInputFlag7", 1}});
+    AddSisan("0004", {{"IdouJissiFlag", 1}, {"IdouBumonNaibuCode12", "00000099"}});
+    AddSisan("0005", {{"IdouJissiFlag", 0}, {"IdouInputFlag3", 1}});
+    table_->Read(nullptr);
+
+    EXPECT_FALSE(Asset("0001").Idou.Held());
+    EXPECT_FALSE(Asset("0002").Idou.Held()) << "a transfer flag alone holds no entry";
+    EXPECT_EQ(Asset("0002").IdouMaeTiikiCode, "12");
+    ASSERT_TRUE(Asset("0003").Idou.Held());
+    EXPECT_EQ(Asset("0003").Idou[6].IdouInputFlag, 1);
+    EXPECT_EQ(Asset("0003").Idou[5].IdouInputFlag, 0);
+    EXPECT_FALSE(Asset("0004").Idou.Held()) << "an unknown department links to nothing";
+    EXPECT_FALSE(Asset("0005").Idou.Held()) << "entries are read only under the flag";
+    for (const char* code : {"0001", "0002", "0004", "0005"}) {
+        for (const IDOUDATA& e : Asset(code).Idou) {
+            EXPECT_EQ(e.IdouInputFlag, 0);
+            EXPECT_TRUE(e.IdouBumonCode.empty());
+            EXPECT_EQ(e.IdouBumonRecord, nullptr);
+        }
+    }
+}
+
 TEST_F(CWQSisanReadTest, AnAssetOfAnUnknownTypeIsLeftOutAndNamed) {
     std::vector<Box> boxes;
     ScopedMessageBoxHandler handler([&](const std::string& text, const std::string&, uint32_t style) {

@@ -20,7 +20,7 @@ template <class Rec>
 void CheckColumnValues(const RecordTable<Rec>& table, Rec& record) {
     for (const RecordColumn<Rec>& c : table.columns) {
         if (c.link != ColumnLink::None || !c.field) continue;
-        const FieldRef f = c.field(record);
+        const FieldRef f = ViewOf(c, record);
         if (c.type == ColumnType::Byte) {
             if (auto p = std::get_if<int32_t*>(&f); p && (**p < 0 || **p > 255)) {
                 throw CWQException(Format("テーブル[%s]　列[%s]：値[%d]は0から255までの整数でないため保存できません。",

@@ -12,17 +12,22 @@
 
 namespace wq {
 
-// Calls f(code member, pointer member) for every link of the kind a line holds.
+// Calls f(code member, pointer member) for every link of the kind a line holds; the
+// transfer entries only while the line holds them.
 template <class F>
 void ForEachIkkatuLink(IKKATUMEISAI& r, ColumnLink link, F f) {
     if (link == ColumnLink::Honsiten) {
         f(r.HonsitenCode, r.HonsitenRecord);
         f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
-        for (auto& i : r.Idou) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+        if (r.Idou.Held()) {
+            for (auto& i : r.Idou.EditAll()) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
+        }
     } else if (link == ColumnLink::Bumon) {
         f(r.BumonCode, r.BumonRecord);
         f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
-        for (auto& i : r.Idou) f(i.IdouBumonCode, i.IdouBumonRecord);
+        if (r.Idou.Held()) {
+            for (auto& i : r.Idou.EditAll()) f(i.IdouBumonCode, i.IdouBumonRecord);
+        }
     }
 }
 

@@ -39,14 +39,14 @@ TEST(RecordColumnsTest, NumberedColumnsLandInTheMatchingEntry) {
     SISAN s;
     EXPECT_EQ(MemberOf(SisanColumns(), s, "SyutokuNengappiMM"), &s.SyutokuNengappi.month);
     EXPECT_EQ(MemberOf(SisanColumns(), s, "YuushiShobunGengou"), &s.YuushiShobun.era);
-    EXPECT_EQ(MemberOf(SisanColumns(), s, "IdouNengappi1"), &s.Idou[0].IdouNengappi);
-    EXPECT_EQ(MemberOf(SisanColumns(), s, "IdouTiikiNaibuCode12"), &s.Idou[11].IdouTiikiCode);
+    EXPECT_EQ(MemberOf(SisanColumns(), s, "IdouNengappi1"), &s.Idou.Edit(0).IdouNengappi);
+    EXPECT_EQ(MemberOf(SisanColumns(), s, "IdouTiikiNaibuCode12"), &s.Idou.Edit(11).IdouTiikiCode);
     LEASESISAN l;
     EXPECT_EQ(MemberOf(LeaseSisanColumns(), l, "ShiharaiLease"), &l.ShiharaiLease);
     EXPECT_EQ(MemberOf(LeaseSisanColumns(), l, "ShiharaiLease12"), &l.Getuji[11].ShiharaiLease);
     EXPECT_EQ(MemberOf(LeaseSisanColumns(), l, "InputKubun1"), &l.Getuji[0].InputKubun);
     IKKATUMEISAI m;
-    EXPECT_EQ(MemberOf(IkkatuMeisaiColumns(), m, "IdouBumonNaibuCode7"), &m.Idou[6].IdouBumonCode);
+    EXPECT_EQ(MemberOf(IkkatuMeisaiColumns(), m, "IdouBumonNaibuCode7"), &m.Idou.Edit(6).IdouBumonCode);
     EXPECT_EQ(IkkatuMeisaiColumns().Find("IdouTiikiNaibuCode1"), nullptr);
 }
 
