@@ -5,11 +5,11 @@
 // A decimal number's own digits give the whole yen directly, read back exactly below 2^53.
 #include "calc/WholeYen.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 
 #include "decimal/BcdMode.h"
+#include "decimal/CurrentRounding.h"
 #include "decimal/BcdWork.h"
 
 namespace wq {
@@ -65,20 +65,7 @@ uint64_t FractionUnits(double fraction, bool negative) {
     uint64_t units = all ? 0 : static_cast<uint64_t>(scaled >> right);
     const Wide rest = all ? scaled : scaled & ((static_cast<Wide>(1) << right) - 1);
     const Wide half = all ? 0 : static_cast<Wide>(1) << (right - 1);
-    bool up = false;
-    switch (std::fegetround()) {
-        case FE_TOWARDZERO:
-            break;
-        case FE_UPWARD:
-            up = rest != 0 && !negative;
-            break;
-        case FE_DOWNWARD:
-            up = rest != 0 && negative;
-            break;
-        default:
-            up = !all && (rest > half || (rest == half && (units & 1) != 0));
-            break;
-    }
+    const bool up = RoundsOneUnitFurther(rest, half, all, (units & 1) != 0, negative);
     return up ? units + 1 : units;
 }
 

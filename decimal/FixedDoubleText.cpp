@@ -2,9 +2,10 @@
 // is a shift of it, and the bits shifted out decide the rounding exactly, ties included.
 #include "decimal/FixedDoubleText.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
+
+#include "decimal/CurrentRounding.h"
 
 namespace wq {
 namespace {
@@ -33,20 +34,7 @@ size_t FixedDoubleText(double value, char* out, size_t size) {
         units = all ? 0 : scaled >> right;
         const Wide rest = all ? scaled : scaled & ((static_cast<Wide>(1) << right) - 1);
         const Wide half = all ? 0 : static_cast<Wide>(1) << (right - 1);
-        bool up = false;
-        switch (std::fegetround()) {
-            case FE_TOWARDZERO:
-                break;
-            case FE_UPWARD:
-                up = rest != 0 && !negative;
-                break;
-            case FE_DOWNWARD:
-                up = rest != 0 && negative;
-                break;
-            default:
-                up = !all && (rest > half || (rest == half && (units & 1) != 0));
-                break;
-        }
+        const bool up = RoundsOneUnitFurther(rest, half, all, (units & 1) != 0, negative);
         if (up) ++units;
     }
     const auto whole = static_cast<uint64_t>(units / kScale);
