@@ -87,7 +87,7 @@ void CWQOutPutBase::CollectSisan() {
     if (table == nullptr) return;
     const int32_t count = table->GetDataCount();
     _m_LineArray.reserve(_m_LineArray.size() + static_cast<size_t>(count));
-    _m_SisanLines = std::vector<SISANLINE>(static_cast<size_t>(count));
+    _m_SisanLines = decltype(_m_SisanLines)(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         auto* block = static_cast<SISANBLOCK<SISAN>*>(table->GetDataPtrFromIndex(i));
         auto line = NewLine(GYOU_SISAN);

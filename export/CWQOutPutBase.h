@@ -16,6 +16,7 @@
 #include "calc/CSisanCalc.h"
 #include "core/CComObject.h"
 #include "model/PRLINE.h"
+#include "model/RecordArena.h"
 
 namespace wq {
 
@@ -109,7 +110,7 @@ protected:
     // What the asset lines keep, one place per collected asset in one block: a hundred
     // thousand separate allocations in the heap the recalculation churns cost more than
     // the copies. A line's place is set when it is collected and filled by KeepSisanLine.
-    std::vector<SISANLINE> _m_SisanLines;
+    std::vector<SISANLINE, LargeArrayAllocator<SISANLINE>> _m_SisanLines;
     std::map<std::string, std::unique_ptr<GOUKEIBLOCK>> _m_GoukeiMap;
     std::vector<GOUKEIBLOCK*> _m_GoukeiArray;
     CSisanCalc _m_SisanCalc;

@@ -11,14 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "model/RecordArena.h"
+
 namespace wq {
 
 template <class Value>
 class ItemIdMap {
 public:
     using value_type = std::pair<int32_t, Value>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using Entries = std::vector<value_type, ArenaAllocator<value_type>>;
+    using iterator = typename Entries::iterator;
+    using const_iterator = typename Entries::const_iterator;
 
     // The value of an id, made empty when the line has none yet. The builders add their
     // items in id order, so the usual place is the end.
@@ -67,7 +70,7 @@ private:
     static bool Before(const value_type& entry, int32_t id) { return entry.first < id; }
     iterator LowerBound(int32_t id) { return std::lower_bound(entries_.begin(), entries_.end(), id, Before); }
 
-    std::vector<value_type> entries_;
+    Entries entries_;
 };
 
 }  // namespace wq

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "model/ItemIdMap.h"
 #include "model/IKKATUMEISAI.h"
 #include "model/LEASESISAN.h"
+#include "model/RecordArena.h"
 #include "model/SHOUGAKUSISAN.h"
 #include "model/SISAN.h"
 #include "model/SISANBLOCK.h"
@@ -120,6 +122,10 @@ struct PRLINE {
     std::unique_ptr<IKKATUGOUKEI> OwnIkkatuGoukei;
     std::unique_ptr<SHOUGAKUSISAN> OwnShougakuSisan;
     std::unique_ptr<LEASESISAN> OwnLeaseSisan;
+
+    // A statement holds a line per asset.
+    static void* operator new(std::size_t size) { return record_arena::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { record_arena::Release(block, size); }
 };
 
 }  // namespace wq

@@ -1,0 +1,123 @@
+#include "model/RecordArena.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "model/PRLINE.h"
+#include "model/SISAN.h"
+#include "model/SISANBLOCK.h"
+
+namespace wq {
+namespace {
+
+constexpr std::size_t kSmallRegion = std::size_t{2} << 20;
+
+struct Held {
+    unsigned char* block;
+    std::size_t size;
+    unsigned char mark;
+};
+
+void Fill(const Held& h) { std::memset(h.block, h.mark, h.size); }
+
+bool Intact(const Held& h) {
+    for (std::size_t i = 0; i < h.size; ++i)
+        if (h.block[i] != h.mark) return false;
+    return true;
+}
+
+TEST(BlockArenaTest, LiveBlocksNeverOverlapAndKeepTheirBytesAcrossRegions) {
+    BlockArena arena(kSmallRegion);
+    std::vector<Held> held;
+    // Three sizes, enough of them to need several regions; every third one released on
+    // the way, so that taken and reused blocks mix.
+    const std::size_t sizes[] = {4488, 200, 33};
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t size = sizes[i % 3];
+        Held h{static_cast<unsigned char*>(arena.Take(size)), size, static_cast<unsigned char>(i % 251 + 1)};
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(h.block) % alignof(std::max_align_t), 0u);
+        Fill(h);
+        held.push_back(h);
+        if (i % 3 == 2) {
+            const Held gone = held[held.size() / 2];
+            arena.Give(gone.block, gone.size);
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(held.size() / 2));
+        }
+    }
+    EXPECT_GT(arena.RegionCount(), 1u);
+    for (const Held& h : held) EXPECT_TRUE(Intact(h)) << "block of " << h.size << " bytes overwritten";
+}
+
+TEST(BlockArenaTest, AReleasedBlockServesTheNextRequestOfItsSizeOnly) {
+    BlockArena arena(kSmallRegion);
+    void* a = arena.Take(4488);
+    arena.Give(a, 4488);
+    void* other = arena.Take(200);
+    EXPECT_NE(other, a);
+    // 4481 rounds to the same size as 4488.
+    EXPECT_EQ(arena.Take(4481), a);
+}
+
+TEST(BlockArenaTest, RefusesABlockLargerThanARegion) {
+    BlockArena arena(kSmallRegion);
+    EXPECT_THROW(arena.Take(kSmallRegion + 1), std::bad_alloc);
+}
+
+TEST(BlockArenaTest, ThreadsTakingAndGivingKeepEveryBlockTheirOwn) {
+    BlockArena arena(kSmallRegion);
+    std::vector<std::thread> threads;
+    std::vector<int> failures(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            std::vector<Held> mine;
+            for (int i = 0; i < 2000; ++i) {
+                Held h{static_cast<unsigned char*>(arena.Take(96)), 96, static_cast<unsigned char>(t + 1)};
+                Fill(h);
+                mine.push_back(h);
+                if (i % 2 == 1) {
+                    if (!Intact(mine.front())) ++failures[static_cast<size_t>(t)];
+                    arena.Give(mine.front().block, 96);
+                    mine.erase(mine.begin());
+                }
+            }
+            for (const Held& h : mine)
+                if (!Intact(h)) ++failures[static_cast<size_t>(t)];
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(failures[static_cast<size_t>(t)], 0) << "thread " << t;
+}
+
+TEST(RecordArenaTest, LargeArraysAndRecordBlocksRoundTrip) {
+    std::vector<SISANLINE, LargeArrayAllocator<SISANLINE>> lines(3000);
+    lines[2999].SisanCode = "A-2999";
+    lines[0].ToukiShoukyakugaku = 12345;
+    EXPECT_EQ(lines[2999].SisanCode, "A-2999");
+    EXPECT_EQ(lines[0].ToukiShoukyakugaku, 12345);
+
+    // Blocks are released through their header, as the tables hold them.
+    std::unique_ptr<CODEHEADER> block = std::make_unique<SISANBLOCK<SISAN>>();
+    static_cast<SISANBLOCK<SISAN>*>(block.get())->DataRecord.SisanMeishou = "a name longer than the short-text room";
+    EXPECT_EQ(static_cast<SISANBLOCK<SISAN>*>(block.get())->DataRecord.SisanMeishou,
+              "a name longer than the short-text room");
+    void* at = block.get();
+    block.reset();
+    if (record_arena::UsesRegions()) {
+        // Released with the size of the whole block, it is the next block handed out.
+        auto again = std::make_unique<SISANBLOCK<SISAN>>();
+        EXPECT_EQ(static_cast<void*>(again.get()), at);
+        EXPECT_TRUE(again->DataRecord.SisanMeishou.empty());
+    }
+    auto line = std::make_unique<PRLINE>();
+    line->GyouKubun = GYOU_SISAN;
+    EXPECT_EQ(line->GyouKubun, GYOU_SISAN);
+}
+
+}  // namespace
+}  // namespace wq
