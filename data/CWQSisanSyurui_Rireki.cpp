@@ -18,7 +18,7 @@ void CWQSisanSyurui::AddSyuruiRireki(const std::string& text, int32_t kind, cons
     RIREKILIST* list = RirekiList(kind, typeCode);
     if (t.empty() || list == nullptr || list->Index.count(t)) return;
     list->Texts.push_back(t);
-    list->Index.emplace(t, t);
+    list->Index.emplace(t);
 }
 
 void CWQSisanSyurui::InsertSyuruiRireki(const std::string& text, int32_t kind, const std::string& typeCode) {
@@ -26,7 +26,7 @@ void CWQSisanSyurui::InsertSyuruiRireki(const std::string& text, int32_t kind, c
     RIREKILIST* list = RirekiList(kind, typeCode);
     if (t.empty() || list == nullptr || list->Index.count(t)) return;
     list->Texts.insert(list->Texts.begin(), t);
-    list->Index.emplace(t, t);
+    list->Index.emplace(t);
 }
 
 int32_t CWQSisanSyurui::IsExistSyuruiRireki(const std::string& text, int32_t kind, const std::string& typeCode) const {

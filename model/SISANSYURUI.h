@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/CODEHEADER.h"
@@ -16,7 +16,7 @@ namespace wq {
 // One candidate list: texts in their order, and the same texts for duplicate tests.
 struct RIREKILIST {
     std::vector<std::string> Texts;
-    std::unordered_map<std::string, std::string> Index;
+    std::unordered_set<std::string> Index;
 };
 
 struct SISANSYURUI : CODEHEADER {

@@ -41,12 +41,10 @@ void CWQRireki::AppendRireki(const std::string& text, int32_t kind, const SISANS
     RIREKILIST& list = m_Lists[static_cast<size_t>(kind)];
     if (!list.Index.count(t)) {
         list.Texts.push_back(t);
-        list.Index.emplace(t, t);
+        list.Index.emplace(t);
     }
-    if (IsPerType(kind) && type != nullptr && m_pSisanSyurui != nullptr &&
-        !m_pSisanSyurui->IsExistSyuruiRireki(t, kind, type->Code)) {
-        m_pSisanSyurui->AddSyuruiRireki(t, kind, type->Code);
-    }
+    // The type's list takes the text once, as this one does.
+    if (IsPerType(kind) && type != nullptr && m_pSisanSyurui != nullptr) m_pSisanSyurui->AddSyuruiRireki(t, kind, type->Code);
 }
 
 void CWQRireki::MakeInitData() {
@@ -99,7 +97,7 @@ void CWQRireki::AddRireki(const std::string& text, int32_t kind, const std::stri
     RIREKILIST& list = m_Lists[static_cast<size_t>(kind)];
     if (list.Index.count(t)) return;
     list.Texts.insert(list.Texts.begin(), t);
-    list.Index.emplace(t, t);
+    list.Index.emplace(t);
 }
 
 const std::vector<std::string>* CWQRireki::GetRirekiList(int32_t kind, const std::string& typeCode) const {
