@@ -4,14 +4,20 @@
 
 #include <cstdint>
 
-// Under AddressSanitizer every block comes from the ordinary heap, so that a record used
-// after its release is still caught.
+// Under AddressSanitizer a released block is poisoned until it is handed out again, so
+// that a record used after its release, or released twice, is still caught.
 #if defined(__SANITIZE_ADDRESS__)
-#define WQ_ARENA_BYPASS 1
+#define WQ_ARENA_POISON 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define WQ_ARENA_BYPASS 1
+#define WQ_ARENA_POISON 1
 #endif
+#endif
+#ifdef WQ_ARENA_POISON
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(block, size) ((void)(block), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(block, size) ((void)(block), (void)(size))
 #endif
 
 namespace wq {
@@ -38,14 +44,10 @@ void* MapRegion(std::size_t size) {
     const std::uintptr_t tail = start + size;
     if (base + mapped > tail) munmap(reinterpret_cast<void*>(tail), base + mapped - tail);
     madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+    // The addresses may have held an arena before, whose released blocks were poisoned.
+    ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<void*>(start), size);
     return reinterpret_cast<void*>(start);
 }
-
-#ifdef WQ_ARENA_BYPASS
-constexpr bool kBypass = true;
-#else
-constexpr bool kBypass = false;
-#endif
 
 // Never destroyed: blocks may still be released while the program ends.
 BlockArena& TheArena() {
@@ -70,6 +72,7 @@ void* BlockArena::Take(std::size_t size) {
     void*& head = m_FreeBlocks[rounded];
     if (head != nullptr) {
         void* block = head;
+        ASAN_UNPOISON_MEMORY_REGION(block, rounded);
         head = *static_cast<void**>(block);
         return block;
     }
@@ -92,6 +95,7 @@ void BlockArena::Give(void* block, std::size_t size) noexcept {
     void*& head = m_FreeBlocks[rounded];
     *static_cast<void**>(block) = head;
     head = block;
+    ASAN_POISON_MEMORY_REGION(block, rounded);
 }
 
 std::size_t BlockArena::RegionCount() const {
@@ -101,16 +105,14 @@ std::size_t BlockArena::RegionCount() const {
 
 namespace record_arena {
 
-bool UsesRegions() { return !kBypass; }
-
 void* Allocate(std::size_t size) {
-    if (kBypass || BlockArena::Rounded(size) > kLargestBlock) return ::operator new(size);
+    if (BlockArena::Rounded(size) > kLargestBlock) return ::operator new(size);
     return TheArena().Take(size);
 }
 
 void Release(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
-    if (kBypass || BlockArena::Rounded(size) > kLargestBlock) {
+    if (BlockArena::Rounded(size) > kLargestBlock) {
         ::operator delete(block);
         return;
     }
@@ -118,13 +120,13 @@ void Release(void* block, std::size_t size) noexcept {
 }
 
 void* AllocateLarge(std::size_t size) {
-    if (kBypass || size < kHugePage) return ::operator new(size);
+    if (size < kHugePage) return ::operator new(size);
     return MapRegion(RoundUp(size, kHugePage));
 }
 
 void ReleaseLarge(void* block, std::size_t size) noexcept {
     if (block == nullptr) return;
-    if (kBypass || size < kHugePage) {
+    if (size < kHugePage) {
         ::operator delete(block);
         return;
     }

@@ -48,9 +48,6 @@ namespace record_arena {
 void* Allocate(std::size_t size);
 void Release(void* block, std::size_t size) noexcept;
 
-// False when every block comes from the ordinary heap, as under AddressSanitizer.
-bool UsesRegions();
-
 // One region of its own for a large array, given back to the system when released.
 // Throws std::bad_alloc.
 void* AllocateLarge(std::size_t size);
@@ -58,46 +55,36 @@ void ReleaseLarge(void* block, std::size_t size) noexcept;
 
 }  // namespace record_arena
 
-// A standard allocator over the arena's blocks, for the small arrays every line holds.
-template <class T>
-struct ArenaAllocator {
+// A standard allocator drawing on one of the two kinds of memory above.
+template <class T, void* (*Take)(std::size_t), void (*Give)(void*, std::size_t) noexcept>
+struct RecordArrayAllocator {
     using value_type = T;
-
-    ArenaAllocator() = default;
     template <class U>
-    ArenaAllocator(const ArenaAllocator<U>&) noexcept {}
+    struct rebind {
+        using other = RecordArrayAllocator<U, Take, Give>;
+    };
+
+    RecordArrayAllocator() = default;
+    template <class U>
+    RecordArrayAllocator(const RecordArrayAllocator<U, Take, Give>&) noexcept {}
 
     T* allocate(std::size_t n) {
         if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(record_arena::Allocate(n * sizeof(T)));
+        return static_cast<T*>(Take(n * sizeof(T)));
     }
-    void deallocate(T* p, std::size_t n) noexcept { record_arena::Release(p, n * sizeof(T)); }
+    void deallocate(T* p, std::size_t n) noexcept { Give(p, n * sizeof(T)); }
 
     template <class U>
-    friend bool operator==(const ArenaAllocator&, const ArenaAllocator<U>&) noexcept {
+    friend bool operator==(const RecordArrayAllocator&, const RecordArrayAllocator<U, Take, Give>&) noexcept {
         return true;
     }
 };
 
-// A standard allocator over the large regions, for a vector of many records.
+// For the small arrays every line holds.
 template <class T>
-struct LargeArrayAllocator {
-    using value_type = T;
-
-    LargeArrayAllocator() = default;
-    template <class U>
-    LargeArrayAllocator(const LargeArrayAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t n) {
-        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(record_arena::AllocateLarge(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept { record_arena::ReleaseLarge(p, n * sizeof(T)); }
-
-    template <class U>
-    friend bool operator==(const LargeArrayAllocator&, const LargeArrayAllocator<U>&) noexcept {
-        return true;
-    }
-};
+using ArenaAllocator = RecordArrayAllocator<T, record_arena::Allocate, record_arena::Release>;
+// For a vector of many records.
+template <class T>
+using LargeArrayAllocator = RecordArrayAllocator<T, record_arena::AllocateLarge, record_arena::ReleaseLarge>;
 
 }  // namespace wq

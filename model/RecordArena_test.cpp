@@ -94,6 +94,15 @@ TEST(BlockArenaTest, ThreadsTakingAndGivingKeepEveryBlockTheirOwn) {
     for (int t = 0; t < 8; ++t) EXPECT_EQ(failures[static_cast<size_t>(t)], 0) << "thread " << t;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(BlockArenaDeathTest, ABlockTouchedAfterItsReleaseIsCaught) {
+    BlockArena arena(kSmallRegion);
+    auto* block = static_cast<volatile char*>(arena.Take(64));
+    arena.Give(const_cast<char*>(block), 64);
+    EXPECT_DEATH(block[8] = 1, "use-after-poison");
+}
+#endif
+
 TEST(RecordArenaTest, LargeArraysAndRecordBlocksRoundTrip) {
     std::vector<SISANLINE, LargeArrayAllocator<SISANLINE>> lines(3000);
     lines[2999].SisanCode = "A-2999";
@@ -108,12 +117,10 @@ TEST(RecordArenaTest, LargeArraysAndRecordBlocksRoundTrip) {
               "a name longer than the short-text room");
     void* at = block.get();
     block.reset();
-    if (record_arena::UsesRegions()) {
-        // Released with the size of the whole block, it is the next block handed out.
-        auto again = std::make_unique<SISANBLOCK<SISAN>>();
-        EXPECT_EQ(static_cast<void*>(again.get()), at);
-        EXPECT_TRUE(again->DataRecord.SisanMeishou.empty());
-    }
+    // Released with the size of the whole block, it is the next block handed out.
+    auto again = std::make_unique<SISANBLOCK<SISAN>>();
+    EXPECT_EQ(static_cast<void*>(again.get()), at);
+    EXPECT_TRUE(again->DataRecord.SisanMeishou.empty());
     auto line = std::make_unique<PRLINE>();
     line->GyouKubun = GYOU_SISAN;
     EXPECT_EQ(line->GyouKubun, GYOU_SISAN);
