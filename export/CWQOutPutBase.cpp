@@ -2,10 +2,13 @@
 // registration and totals keys.
 #include "export/CWQOutPutBase.h"
 
+#include <exception>
 #include <functional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
+#include "core/ChunkedWork.h"
 #include "core/CommonEra.h"
 #include "core/text/WqFormat.h"
 #include "dataset/CWQData.h"
@@ -54,11 +57,52 @@ void CWQOutPutBase::MakeData() {
         CollectLines();
         DataCut();
         DataSort();
-        // Builders may add lines while filling others, so the count is read every turn.
-        for (int32_t i = 0; i < GetLineCount(); ++i) MakeLineData(_m_LineArray[static_cast<size_t>(i)].get());
+        MakeLinesData();
         AddGoukeiData();
     }
     WQ_CATCH("MakeData()");
+}
+
+// With several threads the lines that stand alone are filled first, a line's error waiting
+// for its turn: the first failing line in the statement's order stops the build, as the
+// loop alone would stop it.
+void CWQOutPutBase::MakeLinesData() {
+    std::unordered_map<const PRLINE*, std::exception_ptr> filled;
+    const int32_t threads = WorkThreadCount();
+    const size_t count = _m_LineArray.size();
+    if (threads > 1 && count > 1) {
+        std::vector<std::exception_ptr> failed(count);
+        std::vector<uint8_t> made(count, 0);
+        ChunkedWork::Run(count, ChunkSizeFor(count, threads), threads, [&](int32_t, size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                PRLINE* line = _m_LineArray[i].get();
+                if (!LineStandsAlone(*line)) continue;
+                made[i] = 1;
+                try {
+                    MakeLineData(line);
+                } catch (...) {
+                    // The later lines of the chunk are not needed: this error comes first.
+                    failed[i] = std::current_exception();
+                    return;
+                }
+            }
+        });
+        filled.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            if (made[i] != 0) filled.emplace(_m_LineArray[i].get(), failed[i]);
+        }
+    }
+    // Builders may add lines while filling others, so the count is read every turn and a
+    // line filled above is known by its address.
+    for (int32_t i = 0; i < GetLineCount(); ++i) {
+        PRLINE* line = _m_LineArray[static_cast<size_t>(i)].get();
+        const auto done = filled.find(line);
+        if (done == filled.end()) {
+            MakeLineData(line);
+        } else if (done->second) {
+            std::rethrow_exception(done->second);
+        }
+    }
 }
 
 // Kind 3 yields the asset lines first and the lump-sum rows behind them; the sort relies

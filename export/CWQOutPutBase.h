@@ -59,6 +59,10 @@ public:
     virtual void DataCut() = 0;
     virtual void MakeLineData(PRLINE* line) = 0;
     virtual void AddGoukeiData() = 0;
+    // True for a line whose items MakeLineData fills from the line's own values, the
+    // settings and the rate tables alone, adding no line: such lines may be filled on
+    // several threads at once.
+    virtual bool LineStandsAlone(const PRLINE&) const { return false; }
 
     // ----- Lines -----
     int32_t GetLineCount() const { return static_cast<int32_t>(_m_LineArray.size()); }
@@ -123,6 +127,7 @@ private:
     template <class Data>
     void AddSisanGoukei(const Data* data, SISAN* goukei);
     void CollectLines();
+    void MakeLinesData();
     void CollectSisan();
     void CollectIkkatuMeisai();
     void CollectIkkatuGoukei(int32_t method, bool withSonota);

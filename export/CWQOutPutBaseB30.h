@@ -24,6 +24,9 @@ public:
     int32_t DataSort() override;
     void DataCut() override;
     void MakeLineData(PRLINE* line) override;
+    // An asset line reads its own kept values, the settings, the date calculator and the
+    // rate tables, and writes only its own items.
+    bool LineStandsAlone(const PRLINE& line) const override { return line.GyouKubun == GYOU_SISAN; }
     void AddGoukeiData() override;
     virtual void AddShougakuData();
 

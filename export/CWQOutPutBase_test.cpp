@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "export/testing/ExportFixture.h"
+#include "platform/TarnView/testing/ZVTestFiles.h"
 
 namespace wq {
 namespace {
@@ -114,6 +119,75 @@ TEST_F(OutPutBaseTest, WritesADateAsEraText) {
     EXPECT_EQ(builder.GetWarekiText(Date(20190501)), "令 1. 5. 1");
     EXPECT_EQ(builder.GetWarekiText(YMDDATA{0, 4, 0, 3, 0}), "   . 3   ");
     EXPECT_EQ(builder.GetWarekiText(YMDDATA{0, 0, 5, 0, 0}), "   5      ");
+}
+
+// Fails the asset lines of the codes it is given, once they are filled.
+class FailingLinesBuilder : public KeptFiguresBuilder {
+public:
+    explicit FailingLinesBuilder(std::set<std::string> failing) : failing_(std::move(failing)) {}
+    void MakeLineData(PRLINE* line) override {
+        KeptFiguresBuilder::MakeLineData(line);
+        if (line->GyouKubun == GYOU_SISAN && failing_.count(line->SisanData->SisanCode) != 0) {
+            throw CreateException("line of " + line->SisanData->SisanCode);
+        }
+    }
+
+private:
+    std::set<std::string> failing_;
+};
+
+// Every line's items as text: kind, number and the value an item points at.
+std::vector<std::string> ItemsOf(CWQOutPutBase& builder) {
+    std::vector<std::string> items;
+    for (int32_t i = 0; i < builder.GetLineCount(); ++i) {
+        const PRLINE* line = builder.GetLineDataPtr(i);
+        std::string text = std::to_string(line->GyouKubun) + ":";
+        if (line->ItemMap) {
+            for (const auto& [id, item] : *line->ItemMap) {
+                text += " " + std::to_string(id) + "/" + std::to_string(item.KoumokuKubun) + "/" +
+                        std::to_string(item.KoumokuNo) + "=";
+                if (auto s = std::get_if<const std::string*>(&item.Value)) text += **s;
+                if (auto d = std::get_if<const double*>(&item.Value)) text += std::to_string(**d);
+                if (auto n = std::get_if<const int32_t*>(&item.Value)) text += std::to_string(**n);
+            }
+        }
+        if (line->TextMap) {
+            for (const auto& [id, t] : *line->TextMap) text += " " + std::to_string(id) + "'" + t + "'";
+        }
+        items.push_back(text);
+    }
+    return items;
+}
+
+// The asset lines are filled on several threads; every line ends with the items one
+// thread gives it, and a failing line stops the build where one thread stops it.
+TEST_F(OutPutBaseTest, SeveralThreadsFillTheLinesAndStopAsOneThreadDoes) {
+    SISANSYURUI* type = Type("01", "器具備品");
+    for (int32_t i = 0; i < 300; ++i) {
+        SISAN& s = PlainAsset("L" + std::to_string(100 + i), type);
+        s.SisanMeishou = "品名" + std::to_string(i);
+        s.TaiyouNennsuu = 2 + i % 20;
+    }
+    std::vector<std::string> serial;
+    {
+        testing::ZVScopedEnv env("WQ_THREADS", "1");
+        builder.MakeData();
+        serial = ItemsOf(builder);
+    }
+    ASSERT_GT(serial.size(), 300u);
+    for (const char* threads : {"2", "8"}) {
+        SCOPED_TRACE(threads);
+        testing::ZVScopedEnv env("WQ_THREADS", threads);
+        builder.MakeData();
+        EXPECT_EQ(ItemsOf(builder), serial);
+
+        FailingLinesBuilder failing({"L350", "L220", "L399"});
+        failing.SetData(&data);
+        const CWQException e = Caught([&] { failing.MakeData(); });
+        EXPECT_EQ(e.GetMessage(), "line of L220");
+        ASSERT_GE(e.GetTraceCount(), 1);
+        EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "MakeData()");
+    }
 }
 
 }  // namespace
