@@ -61,6 +61,9 @@ void CWQCodeData::RemakeMapTable() {
     WQ_TRY {
         m_CodeMap.clear();
         m_NaibuCodeMap.clear();
+        // Sized once, a table of 100,000 assets is not rehashed seventeen times over.
+        m_CodeMap.reserve(m_Records.size());
+        m_NaibuCodeMap.reserve(m_Records.size());
         for (const auto& r : m_Records) {
             m_CodeMap[r->Code] = r.get();
             m_NaibuCodeMap[r->NaibuCode] = r.get();
