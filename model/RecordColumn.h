@@ -67,6 +67,12 @@ inline constexpr int32_t kSisanNaibuCodeRoom = 13;
 // The member a column lands in. Byte, short and long columns land in int32_t.
 using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, YMDDATA*, WQDATETEXT*>;
 
+// The member a column lands in as a pointer to member, where it is a plain member of the
+// record: a reader reaches it without calling the column's accessor for every row.
+template <class Rec>
+using DirectMember = std::variant<std::monostate, int32_t Rec::*, double Rec::*, std::string Rec::*, YMDDATA Rec::*,
+                                  WQDATETEXT Rec::*>;
+
 template <class Rec>
 struct RecordColumn {
     std::string column;
@@ -85,6 +91,9 @@ struct RecordColumn {
     // entry of a record holding none reads as the shared empty entry. Null when field
     // serves both. What it points at must never be written.
     std::function<FieldRef(Rec&)> view;
+    // The same member as field, when it is a plain member of the record; monostate when
+    // only field reaches it.
+    DirectMember<Rec> direct;
 };
 
 // The member of a column for reading its value.
@@ -166,6 +175,12 @@ public:
         return *this;
     }
 
+    // The last column added lands in this plain member, the one its field returns.
+    ColumnListBuilder& Direct(DirectMember<Rec> member) {
+        t_.columns.back().direct = member;
+        return *this;
+    }
+
     // The columns added until the next call are fetched only under this condition.
     ColumnListBuilder& When(ColumnCondition c) {
         condition_ = c;
@@ -196,10 +211,12 @@ void ClearColumn(const RecordColumn<Rec>& c, Rec& record) {
 }  // namespace wq
 
 // Shorthands for the record files: a column named like its member.
-#define WQ_COLUMN(Rec, Type, name) \
-    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
-#define WQ_TEXT_COLUMN(Rec, Type, name, size) \
-    Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
+#define WQ_COLUMN(Rec, Type, name)                                                           \
+    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; }) \
+        .Direct(&Rec::name)
+#define WQ_TEXT_COLUMN(Rec, Type, name, size)                                                   \
+    Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; }) \
+        .Direct(&Rec::name)
 // A numbered series named like its array member.
 #define WQ_SERIES(Rec, Type, name) \
     Series(#name, ::wq::ColumnType::Type, #name, [](Rec& r) -> auto& { return r.name; })

@@ -146,14 +146,16 @@ void CWQSisanCodeData::ReportLeftOutRows() const {
 }
 
 template <class Data>
-void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block,
+void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns,
+                                  const std::vector<CheckedColumnReader::Slot>& places, Block& block,
                                   const RecordColumn<Data>* const (&keys)[2]) {
     Data& r = block.DataRecord;
-    for (const auto& c : columns.columns) {
+    for (size_t i = 0; i < columns.columns.size(); ++i) {
+        const auto& c = columns.columns[i];
         if (!ConditionHolds(r, c.condition)) continue;
         switch (c.link) {
             case ColumnLink::None:
-                reader.Read(c, r);
+                reader.Read(c, r, places[i]);
                 if (&c == keys[0] || &c == keys[1]) {
                     const FieldRef f = c.field(r);
                     if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
@@ -215,10 +217,12 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
             const RecordColumn<Data>* const keys[2] = {columns.Find("SisanCode"), columns.Find("SisanBukatuCode")};
             DBRows rows;
             OpenTableRows(*GetDB(), rows, columns.table, false);
+            reader.SetRow(rows.get());
+            const std::vector<CheckedColumnReader::Slot> places = reader.Resolve(columns);
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, columns.table)) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
-                ReadRow(reader, columns, *block, keys);
+                ReadRow(reader, columns, places, *block, keys);
                 if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }
