@@ -192,6 +192,12 @@ std::string CheckedColumnReader::Text(const std::string& column, int32_t room) {
     return Cp932Cut(value, static_cast<size_t>(room - 1));
 }
 
+std::string CheckedColumnReader::Text(const std::string& column, int32_t room, Slot slot) {
+    std::string value;
+    if (slot.position >= 0 && FastText(slot, room, value)) return value;
+    return Text(column, room);
+}
+
 YMDDATA CheckedColumnReader::Date(const std::string& column) {
     return *static_cast<const YMDDATA*>(Fetch(column, DATAVALUE_DATE, kDate));
 }

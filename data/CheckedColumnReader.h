@@ -62,6 +62,8 @@ public:
     // says what is wrong with it in the same words.
     template <class Rec>
     void Read(const RecordColumn<Rec>& c, Rec& record, Slot slot);
+    // As Text above, through the column's slot.
+    std::string Text(const std::string& column, int32_t room, Slot slot);
 
     // A ratio entered as two decimal texts: each empty or a decimal number, and with a
     // positive denominator the numerator from 0 up to the denominator. A denominator of
@@ -151,6 +153,7 @@ bool CheckedColumnReader::ReadDirect(const RecordColumn<Rec>& c, Rec& record, Sl
     switch (c.type) {
         case ColumnType::Byte:
             if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastByte(slot, record.**m);
+            if (auto d = std::get_if<DatePart<Rec>>(&c.direct)) return FastByte(slot, (record.*d->date).*d->part);
             return false;
         case ColumnType::Short:
         case ColumnType::Long:

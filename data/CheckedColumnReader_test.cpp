@@ -55,6 +55,9 @@ TEST_F(CheckedColumnReaderTest, ReadByPositionGivesWhatTheReadByNameGives) {
         // Byte: the ends of its range, one past them, fractions, text, null.
         {"IdouUmu", 0}, {"IdouUmu", 255}, {"IdouUmu", 256}, {"IdouUmu", -1},
         {"IdouUmu", 1.5}, {"IdouUmu", 2.0}, {"IdouUmu", "abc"}, {"IdouUmu", nullptr},
+        // The bytes of an era date.
+        {"SyutokuNengappiGengou", 5}, {"SyutokuNengappiYY", 31}, {"SyutokuNengappiDD", 256},
+        {"SyutokuNengappiMM", nullptr},
         // Long and short: the ends of 32 bits and one past them.
         {"TaiyouNennsuu", int64_t{2147483647}}, {"TaiyouNennsuu", int64_t{-2147483647 - 1}},
         {"TaiyouNennsuu", int64_t{2147483648}}, {"TaiyouNennsuu", int64_t{-2147483649}},

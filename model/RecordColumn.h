@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -69,9 +70,16 @@ using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, Y
 
 // The member a column lands in as a pointer to member, where it is a plain member of the
 // record: a reader reaches it without calling the column's accessor for every row.
+// An era, year, month or day of a plain date member.
+template <class Rec>
+struct DatePart {
+    YMDDATA Rec::*date = nullptr;
+    int32_t YMDDATA::*part = nullptr;
+};
+
 template <class Rec>
 using DirectMember = std::variant<std::monostate, int32_t Rec::*, double Rec::*, std::string Rec::*, YMDDATA Rec::*,
-                                  WQDATETEXT Rec::*>;
+                                  WQDATETEXT Rec::*, DatePart<Rec>>;
 
 template <class Rec>
 struct RecordColumn {
@@ -145,6 +153,15 @@ public:
     ColumnListBuilder& EraDate(const std::string& stem, const std::string& member,
                                std::function<YMDDATA*(Rec&)> date) {
         return EraDate(stem + "Gengou", stem + "YY", stem + "MM", stem + "DD", member, std::move(date));
+    }
+
+    // The same for a plain date member of the record.
+    ColumnListBuilder& EraDate(const std::string& stem, const std::string& member, YMDDATA Rec::*date) {
+        EraDate(stem, member, [date](Rec& r) { return &(r.*date); });
+        int32_t YMDDATA::*const parts[] = {&YMDDATA::era, &YMDDATA::year, &YMDDATA::month, &YMDDATA::day};
+        const size_t first = t_.columns.size() - std::size(parts);
+        for (size_t i = 0; i < std::size(parts); ++i) t_.columns[first + i].direct = DatePart<Rec>{date, parts[i]};
+        return *this;
     }
 
     ColumnListBuilder& EraDate(const std::string& gengou, const std::string& yy, const std::string& mm,

@@ -152,31 +152,32 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
     Data& r = block.DataRecord;
     for (size_t i = 0; i < columns.columns.size(); ++i) {
         const auto& c = columns.columns[i];
+        const CheckedColumnReader::Slot place = places[i];
         if (!ConditionHolds(r, c.condition)) continue;
         switch (c.link) {
             case ColumnLink::None:
-                reader.Read(c, r, places[i]);
+                reader.Read(c, r, place);
                 if (&c == keys[0] || &c == keys[1]) {
                     const FieldRef f = c.field(r);
                     if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                block.NaibuCode = reader.Text(c.column);
+                block.NaibuCode = reader.Text(c.column, 0, place);
                 break;
             case ColumnLink::Unkept:
                 break;
             case ColumnLink::SisanSyurui: {
                 std::string code;
                 r.SisanSyuruiRecord =
-                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), reader.Text(c.column), code));
+                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), code));
                 break;
             }
             default: {
                 if (c.view) {
                     // A transfer entry takes room only for a link the row holds.
                     std::string code;
-                    CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), code);
+                    CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), code);
                     const FieldRef now = c.view(r);
                     auto held = std::get_if<std::string*>(&now);
                     if (held == nullptr || (linked == nullptr && code == **held)) break;
@@ -189,7 +190,7 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 if (codeMember == nullptr) break;
-                CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), **codeMember);
+                CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), **codeMember);
                 SetLinkRecord(r, c.link, *codeMember, linked);
                 break;
             }
