@@ -79,7 +79,8 @@ TEST_F(CheckedColumnReaderTest, ReadByPositionGivesWhatTheReadByNameGives) {
         {"KeikaLeaseFrom", "abc"}, {"KeikaLeaseFrom", 20230401}, {"KeikaLeaseFrom", nullptr},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        AddRow("WqSisan", {{"DataCounter", static_cast<int>(i)}, {"SisanCode", "0001"}, {cases[i].column, cases[i].value}});
+        AddRow("WqSisan",
+               {{"DataCounter", static_cast<int>(i)}, {"SisanCode", "0001"}, {cases[i].column, cases[i].value}});
     }
 
     // The table the schema knows needs its numbers; one it does not know may leave any

@@ -68,8 +68,6 @@ inline constexpr int32_t kSisanNaibuCodeRoom = 13;
 // The member a column lands in. Byte, short and long columns land in int32_t.
 using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, YMDDATA*, WQDATETEXT*>;
 
-// The member a column lands in as a pointer to member, where it is a plain member of the
-// record: a reader reaches it without calling the column's accessor for every row.
 // An era, year, month or day of a plain date member.
 template <class Rec>
 struct DatePart {
@@ -77,6 +75,8 @@ struct DatePart {
     int32_t YMDDATA::*part = nullptr;
 };
 
+// The member a column lands in as a pointer to member, where it is a plain member of the
+// record: a reader reaches it without calling the column's accessor for every row.
 template <class Rec>
 using DirectMember = std::variant<std::monostate, int32_t Rec::*, double Rec::*, std::string Rec::*, YMDDATA Rec::*,
                                   WQDATETEXT Rec::*, DatePart<Rec>>;
@@ -228,10 +228,10 @@ void ClearColumn(const RecordColumn<Rec>& c, Rec& record) {
 }  // namespace wq
 
 // Shorthands for the record files: a column named like its member.
-#define WQ_COLUMN(Rec, Type, name)                                                           \
-    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; }) \
+#define WQ_COLUMN(Rec, Type, name)                                                                 \
+    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })    \
         .Direct(&Rec::name)
-#define WQ_TEXT_COLUMN(Rec, Type, name, size)                                                   \
+#define WQ_TEXT_COLUMN(Rec, Type, name, size)                                                      \
     Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; }) \
         .Direct(&Rec::name)
 // A numbered series named like its array member.

@@ -51,7 +51,8 @@ RecordTable<SHOUGAKUSISAN> BuildShougakuSisanColumns() {
     b.COL(Byte, ShoukyakuSisanCodeInput).TXT(Text, ShoukyakuSisanCode, 24);
     b.COL(Byte, ShoukyakuSyutokugakuInput).COL(Double, ShoukyakuSyutokugaku);
     b.COL(Byte, SyutokuNengappiInputKubun);
-    b.EraDate("SyuruibetuMeisaiSyutokuNengappi", "SyuruibetuMeisaiSyutokuNengappi", &SHOUGAKUSISAN::SyuruibetuMeisaiSyutokuNengappi);
+    b.EraDate("SyuruibetuMeisaiSyutokuNengappi", "SyuruibetuMeisaiSyutokuNengappi",
+              &SHOUGAKUSISAN::SyuruibetuMeisaiSyutokuNengappi);
     b.COL(Byte, SyutokuNengetuInputKubun);
     b.COL(Byte, SyutokuNengetuGengou).COL(Byte, SyutokuNengetuYY).COL(Byte, SyutokuNengetuMM);
     b.TXT(Text, Memo1, 41).TXT(Text, Memo2, 41).TXT(Text, Memo3, 41);

@@ -103,7 +103,8 @@ RecordTable<SISAN> BuildSisanColumns() {
     b.COL(Byte, ShoukyakuSisanCodeInput).TXT(Text, ShoukyakuSisanCode, 24);
     b.COL(Byte, ShoukyakuSyutokugakuInput).COL(Double, ShoukyakuSyutokugaku);
     b.COL(Byte, SyutokuNengappiInputKubun);
-    b.EraDate("SyuruibetuMeisaiSyutokuNengappi", "SyuruibetuMeisaiSyutokuNengappi", &SISAN::SyuruibetuMeisaiSyutokuNengappi);
+    b.EraDate("SyuruibetuMeisaiSyutokuNengappi", "SyuruibetuMeisaiSyutokuNengappi",
+              &SISAN::SyuruibetuMeisaiSyutokuNengappi);
     b.COL(Byte, SyutokuNengetuInputKubun);
     b.COL(Byte, SyutokuNengetuGengou).COL(Byte, SyutokuNengetuYY).COL(Byte, SyutokuNengetuMM);
 

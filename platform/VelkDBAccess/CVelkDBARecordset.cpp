@@ -124,7 +124,8 @@ bool CVelkDBARecordset::TextAt(int position, std::string_view& value) const {
         return false;
     const unsigned char* text = sqlite3_column_text(st_, position);
     if (text == nullptr) return false;
-    value = std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(st_, position)));
+    const auto bytes = static_cast<size_t>(sqlite3_column_bytes(st_, position));
+    value = std::string_view(reinterpret_cast<const char*>(text), bytes);
     return true;
 }
 
