@@ -92,6 +92,9 @@ public:
     // The same read, telling in *state what the column held; a missing or unreadable
     // column gives the value of a null one, so a caller that must not take it as 0 looks.
     const void* GetColumn(CVelkDBARecordset* recordset, const std::string& column, int32_t type, COLUMNSTATE* state);
+    // A valid date-time as a date with its era fields, as GetColumn reads a date column;
+    // anything else is the zero date.
+    static YMDDATA ToYMD(const COleDateTime& value);
 
     // ----- Platform helpers -----
     int32_t CreateServer(CVelkXQMServer** server);
@@ -184,8 +187,6 @@ private:
     void ReadOwner();
     // Discards the session and the data source after a failed transaction step.
     void DropConnection();
-    // A valid date-time as a date with its era fields; anything else is the zero date.
-    static YMDDATA ToYMD(const COleDateTime& value);
     // Midnight of the date (year from the YYYYMMDD, month and day from their fields); a
     // null value for the zero date or one that is no 8-digit YYYYMMDD.
     static COleDateTime ToOle(const YMDDATA& value);

@@ -3,6 +3,7 @@
 #include "data/CheckedColumnReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "core/CWQException.h"
@@ -76,6 +77,77 @@ CheckedColumnReader::CheckedColumnReader(CWQDB& db, std::string table, RowLabel 
     }
 }
 
+CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& column) const {
+    Slot slot;
+    if (rs_ == nullptr) return slot;
+    slot.position = rs_->ColumnPosition(column);
+    slot.required = required_.count(column) != 0;
+    return slot;
+}
+
+// Each mirrors the read by name below: the same getter's range, the same checks, and for
+// a null the value Fetch hands on. What it cannot take as it is goes the named way.
+bool CheckedColumnReader::FastByte(Slot slot, int32_t& value) const {
+    int64_t stored = 0;
+    if (rs_->IntegerAt(slot.position, stored)) {
+        if (stored < 0 || stored > UINT8_MAX) return false;
+        value = static_cast<int32_t>(stored);
+        return true;
+    }
+    if (slot.required || !rs_->IsNullAt(slot.position)) return false;
+    value = 0;
+    return true;
+}
+
+bool CheckedColumnReader::FastLong(Slot slot, int32_t& value) const {
+    int64_t stored = 0;
+    if (rs_->IntegerAt(slot.position, stored)) {
+        if (stored < INT32_MIN || stored > INT32_MAX) return false;
+        value = static_cast<int32_t>(stored);
+        return true;
+    }
+    if (slot.required || !rs_->IsNullAt(slot.position)) return false;
+    value = 0;
+    return true;
+}
+
+bool CheckedColumnReader::FastDouble(Slot slot, double& value) const {
+    double stored = 0.0;
+    if (rs_->NumberAt(slot.position, stored)) {
+        if (!std::isfinite(stored) || std::fabs(stored) >= kAmountLimit) return false;
+        value = stored;
+        return true;
+    }
+    if (slot.required || !rs_->IsNullAt(slot.position)) return false;
+    value = 0.0;
+    return true;
+}
+
+bool CheckedColumnReader::FastText(Slot slot, int32_t room, std::string& value) const {
+    std::string_view stored;
+    if (rs_->TextAt(slot.position, stored)) {
+        // A text the buffer or the field would cut is cut the named way.
+        const size_t width = Cp932Width(stored);
+        if (width > CWQDB::kTextBufferSize - 1 || (room > 0 && width > static_cast<size_t>(room - 1))) return false;
+        value.assign(stored);
+        return true;
+    }
+    if (slot.required || !rs_->IsNullAt(slot.position)) return false;
+    value.clear();
+    return true;
+}
+
+bool CheckedColumnReader::FastDate(Slot slot, YMDDATA& value) const {
+    COleDateTime stored;
+    if (rs_->DateTimeAt(slot.position, stored)) {
+        value = CWQDB::ToYMD(stored);
+        return true;
+    }
+    if (slot.required || !rs_->IsNullAt(slot.position)) return false;
+    value = YMDDATA{};
+    return true;
+}
+
 const void* CheckedColumnReader::Fetch(const std::string& column, int32_t type, const char* typeName) {
     COLUMNSTATE state = COLUMN_VALUE;
     const void* value = db_.GetColumn(rs_, column, type, &state);
@@ -118,6 +190,12 @@ std::string CheckedColumnReader::Text(const std::string& column, int32_t room) {
     // Most texts fit their field and are taken as they are.
     if (room <= 0 || Cp932Width(value) <= static_cast<size_t>(room - 1)) return value;
     return Cp932Cut(value, static_cast<size_t>(room - 1));
+}
+
+std::string CheckedColumnReader::Text(const std::string& column, int32_t room, Slot slot) {
+    std::string value;
+    if (slot.position >= 0 && FastText(slot, room, value)) return value;
+    return Text(column, room);
 }
 
 YMDDATA CheckedColumnReader::Date(const std::string& column) {

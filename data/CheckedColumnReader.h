@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
@@ -45,6 +46,25 @@ public:
     template <class Rec>
     void Read(const RecordColumn<Rec>& c, Rec& record);
 
+    // Where a column lies in the result of the statement being read, found once for all
+    // its rows; a position of -1 reads the column by name.
+    struct Slot {
+        int position = -1;
+        bool required = false;
+    };
+    // The slots of a column table's columns, in its order, for the statement of the row
+    // set now. Good only while rows of that same statement are read.
+    template <class Rec>
+    std::vector<Slot> Resolve(const RecordTable<Rec>& table) const;
+    // As Read above, through the column's slot: a value stored as its type wants it and
+    // passing every check is taken by position straight into its plain member; any other
+    // value, and any column of a view or without a plain member, is read by name, which
+    // says what is wrong with it in the same words.
+    template <class Rec>
+    void Read(const RecordColumn<Rec>& c, Rec& record, Slot slot);
+    // As Text above, through the column's slot.
+    std::string Text(const std::string& column, int32_t room, Slot slot);
+
     // A ratio entered as two decimal texts: each empty or a decimal number, and with a
     // positive denominator the numerator from 0 up to the denominator. A denominator of
     // 0 or below is the record check's to report.
@@ -52,6 +72,18 @@ public:
                     const std::string& denominatorColumn, const std::string& denominator) const;
 
 private:
+    Slot ResolveColumn(const std::string& column) const;
+    // The value at the slot's position when it passes every check of its type, or a null
+    // the column may hold (read as 0, empty or no date); false leaves the value untouched
+    // for the read by name.
+    bool FastByte(Slot slot, int32_t& value) const;
+    bool FastLong(Slot slot, int32_t& value) const;
+    bool FastDouble(Slot slot, double& value) const;
+    bool FastText(Slot slot, int32_t room, std::string& value) const;
+    bool FastDate(Slot slot, YMDDATA& value) const;
+    template <class Rec>
+    bool ReadDirect(const RecordColumn<Rec>& c, Rec& record, Slot slot) const;
+
     const void* Fetch(const std::string& column, int32_t type, const char* typeName);
     [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
     // A column read through its view: the value is checked like any other, and written
@@ -101,6 +133,47 @@ void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record) {
             // of its column table, not of the data set.
             throw CWQException(Format("COLUMN TYPE ERROR [%s.%s]", table_, c.column));
     }
+}
+
+template <class Rec>
+std::vector<CheckedColumnReader::Slot> CheckedColumnReader::Resolve(const RecordTable<Rec>& table) const {
+    std::vector<Slot> places;
+    places.reserve(table.columns.size());
+    for (const auto& c : table.columns) places.push_back(ResolveColumn(c.column));
+    return places;
+}
+
+template <class Rec>
+void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record, Slot slot) {
+    if (slot.position < 0 || c.link != ColumnLink::None || c.view || !ReadDirect(c, record, slot)) Read(c, record);
+}
+
+template <class Rec>
+bool CheckedColumnReader::ReadDirect(const RecordColumn<Rec>& c, Rec& record, Slot slot) const {
+    switch (c.type) {
+        case ColumnType::Byte:
+            if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastByte(slot, record.**m);
+            if (auto d = std::get_if<DatePart<Rec>>(&c.direct)) return FastByte(slot, (record.*d->date).*d->part);
+            return false;
+        case ColumnType::Short:
+        case ColumnType::Long:
+            if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastLong(slot, record.**m);
+            return false;
+        case ColumnType::Double:
+            if (auto m = std::get_if<double Rec::*>(&c.direct)) return FastDouble(slot, record.**m);
+            return false;
+        case ColumnType::Text:
+        case ColumnType::Text256:
+            if (auto m = std::get_if<std::string Rec::*>(&c.direct)) return FastText(slot, c.size, record.**m);
+            return false;
+        case ColumnType::Date:
+            if (auto m = std::get_if<YMDDATA Rec::*>(&c.direct)) return FastDate(slot, record.**m);
+            return false;
+        case ColumnType::PaddedText:
+        case ColumnType::DateText:
+            break;
+    }
+    return false;
 }
 
 template <class Rec>

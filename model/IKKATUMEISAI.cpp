@@ -22,8 +22,8 @@ RecordTable<IKKATUMEISAI> BuildIkkatuMeisaiColumns() {
     WQ_LINK_COLUMN(b, IKKATUMEISAI, "HonsitenNaibuCode", Honsiten, HonsitenCode, "HonsitenRecord");
     WQ_LINK_COLUMN(b, IKKATUMEISAI, "BumonNaibuCode", Bumon, BumonCode, "BumonRecord");
     b.TXT(Text256, SisanMeishou, 51);
-    b.EraDate("SyutokuNengappi", "SyutokuNengappi", [](IKKATUMEISAI& r) { return &r.SyutokuNengappi; });
-    b.EraDate("KyouyouNengappi", "KyouyouNengappi", [](IKKATUMEISAI& r) { return &r.KyouyouNengappi; });
+    b.EraDate("SyutokuNengappi", "SyutokuNengappi", &IKKATUMEISAI::SyutokuNengappi);
+    b.EraDate("KyouyouNengappi", "KyouyouNengappi", &IKKATUMEISAI::KyouyouNengappi);
     b.TXT(Text, Suuryou, 10).TXT(Text, Tanni, 7).COL(Double, Syutokukakaku);
     b.TXT(Text, JigyouSenyouWariaiBunsi, 10).TXT(Text, JigyouSenyouWariaiBunbo, 10);
     b.TXT(Text, Memo1, 41).TXT(Text, Memo2, 41).TXT(Text, Memo3, 41);

@@ -25,9 +25,9 @@ RecordTable<LEASESISAN> BuildLeaseSisanColumns() {
     AddSisanSyuruiLink(b);
     b.TXT(Text256, SisanMeishou, 51).TXT(Text, KeiyakuBangou, 21).TXT(Text, Suuryou, 10).TXT(Text, Tanni, 5);
     b.COL(Byte, ShiharaiKankaku).COL(Long, ShiharaiKaisuu).COL(Byte, ShiharaiKubun);
-    b.EraDate("KeiyakuKaisibi", "KeiyakuKaisibi", [](LEASESISAN& r) { return &r.KeiyakuKaisibi; });
-    b.EraDate("KeiyakuSyuuryoubi", "KeiyakuSyuuryoubi", [](LEASESISAN& r) { return &r.KeiyakuSyuuryoubi; });
-    b.EraDate("ShiharaiKaisibi", "ShiharaiKaisibi", [](LEASESISAN& r) { return &r.ShiharaiKaisibi; });
+    b.EraDate("KeiyakuKaisibi", "KeiyakuKaisibi", &LEASESISAN::KeiyakuKaisibi);
+    b.EraDate("KeiyakuSyuuryoubi", "KeiyakuSyuuryoubi", &LEASESISAN::KeiyakuSyuuryoubi);
+    b.EraDate("ShiharaiKaisibi", "ShiharaiKaisibi", &LEASESISAN::ShiharaiKaisibi);
     b.COL(Byte, ShouhizeiKoujyo).COL(Byte, RisokuKubun).COL(Byte, MikeikaLeaseSyuukeiKubun);
     b.COL(Double, ShiharaiLease).COL(Double, ShouhizeiShiharaiLease);
     b.COL(Byte, ShiharaiLeaseSougakuInputFlag).COL(Double, ShiharaiLeaseSougaku);
@@ -38,7 +38,7 @@ RecordTable<LEASESISAN> BuildLeaseSisanColumns() {
     b.COL(Double, KisyuShiharaiLeaseZandaka).COL(Double, ShouhizeiKisyuShiharaiLeaseZandaka);
     b.COL(Double, KisyuGanponSoutougaku).COL(Double, KisyuShouhizeiSaimu);
     b.COL(Byte, NenrisirituInputFlag).COL(Long, Nenrisiritu);
-    b.EraDate("KaiyakuNengappi", "KaiyakuNengappi", [](LEASESISAN& r) { return &r.KaiyakuNengappi; });
+    b.EraDate("KaiyakuNengappi", "KaiyakuNengappi", &LEASESISAN::KaiyakuNengappi);
     b.TXT(Text, Bikou1, 41).TXT(Text, Bikou2, 41).TXT(Text, Bikou3, 41);
 
     // The twelve months, one column family at a time.

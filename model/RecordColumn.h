@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -67,6 +68,19 @@ inline constexpr int32_t kSisanNaibuCodeRoom = 13;
 // The member a column lands in. Byte, short and long columns land in int32_t.
 using FieldRef = std::variant<std::monostate, int32_t*, double*, std::string*, YMDDATA*, WQDATETEXT*>;
 
+// An era, year, month or day of a plain date member.
+template <class Rec>
+struct DatePart {
+    YMDDATA Rec::*date = nullptr;
+    int32_t YMDDATA::*part = nullptr;
+};
+
+// The member a column lands in as a pointer to member, where it is a plain member of the
+// record: a reader reaches it without calling the column's accessor for every row.
+template <class Rec>
+using DirectMember = std::variant<std::monostate, int32_t Rec::*, double Rec::*, std::string Rec::*, YMDDATA Rec::*,
+                                  WQDATETEXT Rec::*, DatePart<Rec>>;
+
 template <class Rec>
 struct RecordColumn {
     std::string column;
@@ -85,6 +99,9 @@ struct RecordColumn {
     // entry of a record holding none reads as the shared empty entry. Null when field
     // serves both. What it points at must never be written.
     std::function<FieldRef(Rec&)> view;
+    // The same member as field, when it is a plain member of the record; monostate when
+    // only field reaches it.
+    DirectMember<Rec> direct;
 };
 
 // The member of a column for reading its value.
@@ -138,6 +155,15 @@ public:
         return EraDate(stem + "Gengou", stem + "YY", stem + "MM", stem + "DD", member, std::move(date));
     }
 
+    // The same for a plain date member of the record.
+    ColumnListBuilder& EraDate(const std::string& stem, const std::string& member, YMDDATA Rec::*date) {
+        EraDate(stem, member, [date](Rec& r) { return &(r.*date); });
+        int32_t YMDDATA::*const parts[] = {&YMDDATA::era, &YMDDATA::year, &YMDDATA::month, &YMDDATA::day};
+        const size_t first = t_.columns.size() - std::size(parts);
+        for (size_t i = 0; i < std::size(parts); ++i) t_.columns[first + i].direct = DatePart<Rec>{date, parts[i]};
+        return *this;
+    }
+
     ColumnListBuilder& EraDate(const std::string& gengou, const std::string& yy, const std::string& mm,
                                const std::string& dd, const std::string& member,
                                std::function<YMDDATA*(Rec&)> date) {
@@ -163,6 +189,12 @@ public:
     // The last column added is read through view, written through its field.
     ColumnListBuilder& View(Accessor view) {
         t_.columns.back().view = std::move(view);
+        return *this;
+    }
+
+    // The last column added lands in this plain member, the one its field returns.
+    ColumnListBuilder& Direct(DirectMember<Rec> member) {
+        t_.columns.back().direct = member;
         return *this;
     }
 
@@ -196,10 +228,12 @@ void ClearColumn(const RecordColumn<Rec>& c, Rec& record) {
 }  // namespace wq
 
 // Shorthands for the record files: a column named like its member.
-#define WQ_COLUMN(Rec, Type, name) \
-    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
-#define WQ_TEXT_COLUMN(Rec, Type, name, size) \
-    Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })
+#define WQ_COLUMN(Rec, Type, name)                                                                 \
+    Add(#name, ::wq::ColumnType::Type, 0, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; })    \
+        .Direct(&Rec::name)
+#define WQ_TEXT_COLUMN(Rec, Type, name, size)                                                      \
+    Add(#name, ::wq::ColumnType::Type, size, #name, [](Rec& r) -> ::wq::FieldRef { return &r.name; }) \
+        .Direct(&Rec::name)
 // A numbered series named like its array member.
 #define WQ_SERIES(Rec, Type, name) \
     Series(#name, ::wq::ColumnType::Type, #name, [](Rec& r) -> auto& { return r.name; })

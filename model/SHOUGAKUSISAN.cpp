@@ -25,13 +25,13 @@ RecordTable<SHOUGAKUSISAN> BuildShougakuSisanColumns() {
     WQ_LINK_COLUMN(b, SHOUGAKUSISAN, "TiikiNaibuCodeZenkai", Tiiki, TiikiZenkaiCode, "TiikiZenkaiRecord");
     b.COL(Byte, IdouUmu);
     b.TXT(Text256, SisanMeishou, 51).TXT(Text, Kouzou, 17).TXT(Text, Saimoku, 20);
-    b.EraDate("SyutokuNengappi", "SyutokuNengappi", [](SHOUGAKUSISAN& r) { return &r.SyutokuNengappi; });
-    b.EraDate("KyouyouNengappi", "KyouyouNengappi", [](SHOUGAKUSISAN& r) { return &r.KyouyouNengappi; });
+    b.EraDate("SyutokuNengappi", "SyutokuNengappi", &SHOUGAKUSISAN::SyutokuNengappi);
+    b.EraDate("KyouyouNengappi", "KyouyouNengappi", &SHOUGAKUSISAN::KyouyouNengappi);
     b.COL(Byte, KisyuchoubokakakuInputKubun).TXT(Text, Suuryou, 10).TXT(Text, Tanni, 6);
     b.COL(Double, Syutokukakaku);
     b.TXT(Text, JigyouSenyouWariaiBunsi, 10).TXT(Text, JigyouSenyouWariaiBunbo, 10);
     b.COL(Long, TaiyouNennsuu).COL(Byte, GenshouSisanKubun);
-    b.EraDate("GenshouNengappi", "GenshouNengappi", [](SHOUGAKUSISAN& r) { return &r.GenshouNengappi; });
+    b.EraDate("GenshouNengappi", "GenshouNengappi", &SHOUGAKUSISAN::GenshouNengappi);
     b.COL(Byte, KessansyoRendousaki);
     b.TXT(Text, HanbaikanrihiBunsi, 10).TXT(Text, HanbaikanrihiBunbo, 10);
     b.TXT(Text, SeizougenkaBunsi, 10).TXT(Text, SeizougenkaBunbo, 10);
@@ -52,7 +52,7 @@ RecordTable<SHOUGAKUSISAN> BuildShougakuSisanColumns() {
     b.COL(Byte, ShoukyakuSyutokugakuInput).COL(Double, ShoukyakuSyutokugaku);
     b.COL(Byte, SyutokuNengappiInputKubun);
     b.EraDate("SyuruibetuMeisaiSyutokuNengappi", "SyuruibetuMeisaiSyutokuNengappi",
-              [](SHOUGAKUSISAN& r) { return &r.SyuruibetuMeisaiSyutokuNengappi; });
+              &SHOUGAKUSISAN::SyuruibetuMeisaiSyutokuNengappi);
     b.COL(Byte, SyutokuNengetuInputKubun);
     b.COL(Byte, SyutokuNengetuGengou).COL(Byte, SyutokuNengetuYY).COL(Byte, SyutokuNengetuMM);
     b.TXT(Text, Memo1, 41).TXT(Text, Memo2, 41).TXT(Text, Memo3, 41);

@@ -31,8 +31,8 @@ RecordTable<SISAN> BuildSisanColumns() {
 
     // Description, dates and method.
     b.TXT(Text256, SisanMeishou, 51).TXT(Text, Kouzou, 17).TXT(Text, Saimoku, 20);
-    b.EraDate("SyutokuNengappi", "SyutokuNengappi", [](SISAN& r) { return &r.SyutokuNengappi; });
-    b.EraDate("KyouyouNengappi", "KyouyouNengappi", [](SISAN& r) { return &r.KyouyouNengappi; });
+    b.EraDate("SyutokuNengappi", "SyutokuNengappi", &SISAN::SyutokuNengappi);
+    b.EraDate("KyouyouNengappi", "KyouyouNengappi", &SISAN::KyouyouNengappi);
     b.COL(Byte, CyutoKeisanKubun).COL(Byte, Shoukyakukubun).COL(Byte, SokujishoukyakuKubun);
     b.COL(Double, SokujishoukyakuGaku).TXT(Text, Suuryou, 10).TXT(Text, Tanni, 6);
     b.COL(Byte, ShoukyakuHouhou).COL(Byte, ShoukyakuHouhouHenkouKubun);
@@ -72,7 +72,7 @@ RecordTable<SISAN> BuildSisanColumns() {
 
     // Retirement.
     b.COL(Byte, JyokyakuKubun).COL(Byte, ZenkiJyokyakuKubun);
-    b.EraDate("JyokyakuNengappi", "JyokyakuNengappi", [](SISAN& r) { return &r.JyokyakuNengappi; });
+    b.EraDate("JyokyakuNengappi", "JyokyakuNengappi", &SISAN::JyokyakuNengappi);
     b.COL(Byte, JyokyakuKeisanhouhou).COL(Byte, JyokyakuSyurui);
     b.COL(Double, JyobaikyakuKakaku).COL(Double, HyoukasonTouki).COL(Double, HyoukasonZenkiRuikei);
 
@@ -83,9 +83,9 @@ RecordTable<SISAN> BuildSisanColumns() {
 
     // In-place retirement.
     b.COL(Byte, YuushiUmn);
-    b.EraDate("YuushiJyokyaku", "YuushiJyokyaku", [](SISAN& r) { return &r.YuushiJyokyaku; });
+    b.EraDate("YuushiJyokyaku", "YuushiJyokyaku", &SISAN::YuushiJyokyaku);
     b.COL(Double, YuushiShobunkagaku).COL(Byte, YuushiShobunUmn);
-    b.EraDate("YuushiShobun", "YuushiShobun", [](SISAN& r) { return &r.YuushiShobun; });
+    b.EraDate("YuushiShobun", "YuushiShobun", &SISAN::YuushiShobun);
     b.COL(Byte, YuushiKeisanhouhou);
 
     // Fixed-asset-tax declaration.
@@ -104,21 +104,21 @@ RecordTable<SISAN> BuildSisanColumns() {
     b.COL(Byte, ShoukyakuSyutokugakuInput).COL(Double, ShoukyakuSyutokugaku);
     b.COL(Byte, SyutokuNengappiInputKubun);
     b.EraDate("SyuruibetuMeisaiSyutokuNengappi", "SyuruibetuMeisaiSyutokuNengappi",
-              [](SISAN& r) { return &r.SyuruibetuMeisaiSyutokuNengappi; });
+              &SISAN::SyuruibetuMeisaiSyutokuNengappi);
     b.COL(Byte, SyutokuNengetuInputKubun);
     b.COL(Byte, SyutokuNengetuGengou).COL(Byte, SyutokuNengetuYY).COL(Byte, SyutokuNengetuMM);
 
     // Impairment.
     b.COL(Byte, GensonToukiFlag);
     b.When(ColumnCondition::GensonToukiFlag).COL(Byte, GensonThouhou).When(ColumnCondition::Always);
-    b.EraDate("GensonTNengappi", "GensonTNengappi", [](SISAN& r) { return &r.GensonTNengappi; });
+    b.EraDate("GensonTNengappi", "GensonTNengappi", &SISAN::GensonTNengappi);
     b.COL(Byte, GensonTMaechouboFlag).COL(Double, GensonTMaechoubo).COL(Double, GensonTSonsitu);
     b.COL(Byte, GensonTTaiyouFlag).COL(Long, GensonTTaiyou);
     b.COL(Byte, GensonTShoukyakuFlag).COL(Long, GensonTShoukyaku);
     b.COL(Byte, GensonTZanzonFlag).COL(Double, GensonTZanzon);
     b.COL(Byte, GensonKanendoFlag);
     b.When(ColumnCondition::GensonKanendoFlag).COL(Byte, GensonKhouhou).When(ColumnCondition::Always);
-    b.EraDate("GensonKNengappi", "GensonKNengappi", [](SISAN& r) { return &r.GensonKNengappi; });
+    b.EraDate("GensonKNengappi", "GensonKNengappi", &SISAN::GensonKNengappi);
     b.COL(Double, GensonKAtochoubo).COL(Double, GensonKSonsituRui).COL(Long, GensonKTaiyou);
     b.COL(Byte, GensonKShoukyakuFlag).COL(Long, GensonKShoukyaku);
     b.COL(Byte, GensonKZanzonFlag).COL(Double, GensonKZanzon).COL(Double, GensonKKaitei);
@@ -129,8 +129,7 @@ RecordTable<SISAN> BuildSisanColumns() {
 
     // Asset-retirement obligation.
     b.COL(Byte, JyokyosaimuKeijyouFlag);
-    b.EraDate("JyokyosaimuKeijyouNengappi", "JyokyosaimuKeijyouNengappi",
-              [](SISAN& r) { return &r.JyokyosaimuKeijyouNengappi; });
+    b.EraDate("JyokyosaimuKeijyouNengappi", "JyokyosaimuKeijyouNengappi", &SISAN::JyokyosaimuKeijyouNengappi);
     b.COL(Byte, JyokyosaimuTaiyouNennsuuInputKubun).COL(Long, JyokyosaimuTaiyouNennsuu);
     b.COL(Double, JyokyosaimuMitumorigaku).COL(Double, JyokyosaimuMitumorigakuKimatu);
     b.COL(Long, JyokyosaimuWaribikiritu);

@@ -13,6 +13,7 @@
 #include "core/text/WqFormat.h"
 #include "model/YMDDATA.h"
 #include "data/CWQCodeData.h"
+#include "data/CheckedColumnReader.h"
 #include "model/RecordColumn.h"
 #include "model/SISANSYURUI.h"
 #include "model/SISANBLOCK.h"
@@ -21,7 +22,6 @@ namespace wq {
 
 class CVelkDBARecordset;
 class IRecordContext;
-class CheckedColumnReader;
 
 class CWQSisanCodeData : public CWQCodeData {
 public:
@@ -257,8 +257,10 @@ private:
     }
     // Throws naming every asset the save would lose, before anything is deleted.
     void _fnCheckBeforeWrite() const;
-    // keys: the columns of the asset code and split code, which are trimmed.
-    void ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block,
+    // keys: the columns of the asset code and split code, which are trimmed; places: where
+    // the statement holds each column, in the column table's order.
+    void ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns,
+                 const std::vector<CheckedColumnReader::Slot>& places, Block& block,
                  const RecordColumn<Data>* const (&keys)[2]);
     void WriteRow(CVelkDBARecordset* rs, const RecordTable<Data>& columns, Block& block, int32_t counter);
 };

@@ -146,35 +146,38 @@ void CWQSisanCodeData::ReportLeftOutRows() const {
 }
 
 template <class Data>
-void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns, Block& block,
+void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable<Data>& columns,
+                                  const std::vector<CheckedColumnReader::Slot>& places, Block& block,
                                   const RecordColumn<Data>* const (&keys)[2]) {
     Data& r = block.DataRecord;
-    for (const auto& c : columns.columns) {
+    for (size_t i = 0; i < columns.columns.size(); ++i) {
+        const auto& c = columns.columns[i];
+        const CheckedColumnReader::Slot place = places[i];
         if (!ConditionHolds(r, c.condition)) continue;
         switch (c.link) {
             case ColumnLink::None:
-                reader.Read(c, r);
+                reader.Read(c, r, place);
                 if (&c == keys[0] || &c == keys[1]) {
                     const FieldRef f = c.field(r);
                     if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                block.NaibuCode = reader.Text(c.column);
+                block.NaibuCode = reader.Text(c.column, 0, place);
                 break;
             case ColumnLink::Unkept:
                 break;
             case ColumnLink::SisanSyurui: {
                 std::string code;
                 r.SisanSyuruiRecord =
-                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), reader.Text(c.column), code));
+                    static_cast<SISANSYURUI*>(ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), code));
                 break;
             }
             default: {
                 if (c.view) {
                     // A transfer entry takes room only for a link the row holds.
                     std::string code;
-                    CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), code);
+                    CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), code);
                     const FieldRef now = c.view(r);
                     auto held = std::get_if<std::string*>(&now);
                     if (held == nullptr || (linked == nullptr && code == **held)) break;
@@ -187,7 +190,7 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 if (codeMember == nullptr) break;
-                CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column), **codeMember);
+                CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), **codeMember);
                 SetLinkRecord(r, c.link, *codeMember, linked);
                 break;
             }
@@ -215,10 +218,12 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
             const RecordColumn<Data>* const keys[2] = {columns.Find("SisanCode"), columns.Find("SisanBukatuCode")};
             DBRows rows;
             OpenTableRows(*GetDB(), rows, columns.table, false);
+            reader.SetRow(rows.get());
+            const std::vector<CheckedColumnReader::Slot> places = reader.Resolve(columns);
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, columns.table)) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
-                ReadRow(reader, columns, *block, keys);
+                ReadRow(reader, columns, places, *block, keys);
                 if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }

@@ -33,6 +33,7 @@ int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
     st_ = st;
     db_ = db;
     int count = sqlite3_column_count(st_);
+    count_ = count;
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(st_, i);
         // The first column of a name wins, as a join may repeat one.
@@ -92,6 +93,49 @@ int CVelkDBARecordset::ColumnIndex(const std::string& column) {
         ++nextResolved_;
     }
     return it->second;
+}
+
+int CVelkDBARecordset::ColumnPosition(const std::string& column) const {
+    auto it = columns_.find(Lower(column));
+    return it == columns_.end() ? -1 : it->second;
+}
+
+bool CVelkDBARecordset::IsNullAt(int position) const {
+    return hasRow_ && position >= 0 && position < count_ && sqlite3_column_type(st_, position) == SQLITE_NULL;
+}
+
+bool CVelkDBARecordset::IntegerAt(int position, int64_t& value) const {
+    if (!hasRow_ || position < 0 || position >= count_ || sqlite3_column_type(st_, position) != SQLITE_INTEGER)
+        return false;
+    value = sqlite3_column_int64(st_, position);
+    return true;
+}
+
+bool CVelkDBARecordset::NumberAt(int position, double& value) const {
+    if (!hasRow_ || position < 0 || position >= count_) return false;
+    const int type = sqlite3_column_type(st_, position);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return false;
+    value = sqlite3_column_double(st_, position);
+    return true;
+}
+
+bool CVelkDBARecordset::TextAt(int position, std::string_view& value) const {
+    if (!hasRow_ || position < 0 || position >= count_ || sqlite3_column_type(st_, position) != SQLITE_TEXT)
+        return false;
+    const unsigned char* text = sqlite3_column_text(st_, position);
+    if (text == nullptr) return false;
+    const auto bytes = static_cast<size_t>(sqlite3_column_bytes(st_, position));
+    value = std::string_view(reinterpret_cast<const char*>(text), bytes);
+    return true;
+}
+
+bool CVelkDBARecordset::DateTimeAt(int position, COleDateTime& value) const {
+    std::string_view text;
+    if (!TextAt(position, text)) return false;
+    COleDateTime parsed = VelkDBAParseIso(text);
+    if (parsed.GetStatus() != COleDateTime::valid) return false;
+    value = parsed;
+    return true;
 }
 
 int32_t CVelkDBARecordset::GetInteger(const std::string& column, int64_t low, int64_t high, int64_t& value,

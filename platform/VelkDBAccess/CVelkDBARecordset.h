@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
@@ -37,6 +38,22 @@ public:
     // A text that is no date gives a value of status invalid (status 0: the column is not null).
     int32_t GetDateTime(const std::string& column, COleDateTime& value, int32_t& status);
 
+    // A reader that asks for the same columns on every row finds their positions once per
+    // statement and reads by position. The position of a column as the getters find it,
+    // -1 when the statement has none; and the value at a position of the current row when
+    // it is stored as the kind asked for. Anything else (no row, no such position, null,
+    // another kind, a text that is no date) gives false and sets no error: the getters by
+    // name then read the value and say what is wrong with it.
+    int ColumnPosition(const std::string& column) const;
+    bool IsNullAt(int position) const;
+    bool IntegerAt(int position, int64_t& value) const;
+    // An integer or a real, as GetDouble reads both.
+    bool NumberAt(int position, double& value) const;
+    // Valid until the recordset moves or the value is read as another kind.
+    bool TextAt(int position, std::string_view& value) const;
+    // Only a text that is a valid date.
+    bool DateTimeAt(int position, COleDateTime& value) const;
+
     int32_t AddNew();
     int32_t SetString(const std::string& column, const std::string& value, int32_t flag);
     int32_t SetByte(const std::string& column, uint8_t value, int32_t flag);
@@ -61,6 +78,7 @@ private:
     sqlite3_stmt* st_ = nullptr;
     sqlite3* db_ = nullptr;
     bool hasRow_ = false;
+    int count_ = 0;
     std::map<std::string, int> columns_;  // lower-case name -> index
     // The columns in the order the reader asked for them on a row (name as asked, index),
     // and the step of the current row; bounded for a reader that asks without end.
