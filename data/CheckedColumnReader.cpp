@@ -87,22 +87,10 @@ CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& 
 
 // Each mirrors the read by name below: the same getter's range, the same checks, and for
 // a null the value Fetch hands on. What it cannot take as it is goes the named way.
-bool CheckedColumnReader::FastByte(Slot slot, int32_t& value) const {
+bool CheckedColumnReader::FastInteger(Slot slot, int64_t low, int64_t high, int32_t& value) const {
     int64_t stored = 0;
     if (rs_->IntegerAt(slot.position, stored)) {
-        if (stored < 0 || stored > UINT8_MAX) return false;
-        value = static_cast<int32_t>(stored);
-        return true;
-    }
-    if (slot.required || !rs_->IsNullAt(slot.position)) return false;
-    value = 0;
-    return true;
-}
-
-bool CheckedColumnReader::FastLong(Slot slot, int32_t& value) const {
-    int64_t stored = 0;
-    if (rs_->IntegerAt(slot.position, stored)) {
-        if (stored < INT32_MIN || stored > INT32_MAX) return false;
+        if (stored < low || stored > high) return false;
         value = static_cast<int32_t>(stored);
         return true;
     }

@@ -76,8 +76,8 @@ private:
     // The value at the slot's position when it passes every check of its type, or a null
     // the column may hold (read as 0, empty or no date); false leaves the value untouched
     // for the read by name.
-    bool FastByte(Slot slot, int32_t& value) const;
-    bool FastLong(Slot slot, int32_t& value) const;
+    // Byte columns take 0 to 255, short and long ones any 32-bit value.
+    bool FastInteger(Slot slot, int64_t low, int64_t high, int32_t& value) const;
     bool FastDouble(Slot slot, double& value) const;
     bool FastText(Slot slot, int32_t room, std::string& value) const;
     bool FastDate(Slot slot, YMDDATA& value) const;
@@ -152,12 +152,14 @@ template <class Rec>
 bool CheckedColumnReader::ReadDirect(const RecordColumn<Rec>& c, Rec& record, Slot slot) const {
     switch (c.type) {
         case ColumnType::Byte:
-            if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastByte(slot, record.**m);
-            if (auto d = std::get_if<DatePart<Rec>>(&c.direct)) return FastByte(slot, (record.*d->date).*d->part);
+            if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastInteger(slot, 0, UINT8_MAX, record.**m);
+            if (auto d = std::get_if<DatePart<Rec>>(&c.direct))
+                return FastInteger(slot, 0, UINT8_MAX, (record.*d->date).*d->part);
             return false;
         case ColumnType::Short:
         case ColumnType::Long:
-            if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastLong(slot, record.**m);
+            if (auto m = std::get_if<int32_t Rec::*>(&c.direct))
+                return FastInteger(slot, INT32_MIN, INT32_MAX, record.**m);
             return false;
         case ColumnType::Double:
             if (auto m = std::get_if<double Rec::*>(&c.direct)) return FastDouble(slot, record.**m);
