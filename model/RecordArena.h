@@ -1,8 +1,8 @@
 // Memory for the records a loaded business holds by the hundred thousand. A business of
 // 100,000 fixed assets keeps about 450 MB of asset blocks and 120 MB of statement values;
-// taken from the heap 4 KB page by page, the kernel's page faults alone cost more than
-// reading the rows. These come instead from large regions the kernel is asked to back
-// with huge pages, which it faults in 2 MB at a time when it can.
+// taken from the heap 4 KB page by page, the kernel's page faults alone cost nearly as
+// much as reading the rows. These come instead from large regions the kernel is asked to
+// back with huge pages, which it faults in 2 MB at a time when it can.
 #pragma once
 
 #include <cstddef>
