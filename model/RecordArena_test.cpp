@@ -103,27 +103,27 @@ TEST(BlockArenaDeathTest, ABlockTouchedAfterItsReleaseIsCaught) {
 }
 #endif
 
-TEST(RecordArenaTest, LargeArraysAndRecordBlocksRoundTrip) {
+TEST(RecordArenaTest, LargeArraysAndRecordBlocksComeFromTheRegions) {
+    // A large array is a region of its own, aligned on a huge page.
     std::vector<SISANLINE, LargeArrayAllocator<SISANLINE>> lines(3000);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines.data()) % (std::uintptr_t{2} << 20), 0u);
     lines[2999].SisanCode = "A-2999";
-    lines[0].ToukiShoukyakugaku = 12345;
     EXPECT_EQ(lines[2999].SisanCode, "A-2999");
-    EXPECT_EQ(lines[0].ToukiShoukyakugaku, 12345);
 
-    // Blocks are released through their header, as the tables hold them.
+    // Blocks are released through their header, as the tables hold them: with the size of
+    // the whole block, so that it is the next block of its kind handed out. (The sanitized
+    // build's heap holds a freed block back for a while; only the arena gives it at once.)
     std::unique_ptr<CODEHEADER> block = std::make_unique<SISANBLOCK<SISAN>>();
-    static_cast<SISANBLOCK<SISAN>*>(block.get())->DataRecord.SisanMeishou = "a name longer than the short-text room";
-    EXPECT_EQ(static_cast<SISANBLOCK<SISAN>*>(block.get())->DataRecord.SisanMeishou,
-              "a name longer than the short-text room");
     void* at = block.get();
     block.reset();
-    // Released with the size of the whole block, it is the next block handed out.
     auto again = std::make_unique<SISANBLOCK<SISAN>>();
     EXPECT_EQ(static_cast<void*>(again.get()), at);
     EXPECT_TRUE(again->DataRecord.SisanMeishou.empty());
+
     auto line = std::make_unique<PRLINE>();
-    line->GyouKubun = GYOU_SISAN;
-    EXPECT_EQ(line->GyouKubun, GYOU_SISAN);
+    void* lineAt = line.get();
+    line.reset();
+    EXPECT_EQ(static_cast<void*>(std::make_unique<PRLINE>().get()), lineAt);
 }
 
 }  // namespace
