@@ -249,11 +249,18 @@ public:
     // keeps, kanendo chooses the floor of an asset impaired earlier.
     double GensonSaiteiBoka(SISAN* sisan, double leaseZanzon, bool kanendo);
 
-    // Ordinary depreciation around an impairment: before this period's one (no earlier
-    // impairment / with one), after it, and of an asset impaired only earlier.
+    // Ordinary depreciation of a period around an impairment, one part each:
+    // the months before this period's impairment, from the opening book value down to
+    // the ordinary floor (GensonMaeShoukyakugaku);
     int32_t _CalcFutuuuShoukyakugaku_2172(SISAN* sisan);
+    // the same months of an asset impaired in an earlier period too, down to that
+    // impairment's floor (GensonMaeShoukyakugakuKanendo);
     int32_t _CalcFutuuuShoukyakugaku_2176(SISAN* sisan);
+    // the months after this period's impairment, from the value it left
+    // (GensonGoShoukyakugaku);
     int32_t _CalcFutuuuShoukyakugaku_2174(SISAN* sisan);
+    // the whole period of an asset impaired only in an earlier period
+    // (GensonKanendoShoukyakugaku).
     int32_t _CalcFutuuuShoukyakugaku_2173(SISAN* sisan);
 
     // Rates around an impairment: before this period's one, after an earlier one, after

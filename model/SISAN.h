@@ -3,6 +3,15 @@
 // yen as double; rates are integers in thousandths; byte and long columns are held in
 // 32-bit integers; texts are UTF-8 whose room the column table gives in CP932 bytes.
 // Records are copied whole (statement lines and monthly blocks keep their own copies).
+//
+// Many amounts come once per side. A plain name is the book side: the depreciation the
+// accounts take (`KeisanKisogaku` is the one exception: the tax side's base, the book
+// side's being `KeisanKisogakuKaikei`). `…Zeimu` is the tax side: the same schedule on
+// opening values net of the compressed-entry reserve and with the earlier excess or
+// shortfall carried in, which gives the limit the tax return allows. `…_Asyuku` is the
+// compressed-entry side, used only under the reserve methods (AssyukuKeiriKubun 2, 3):
+// the schedule on the cost before the compressed entry. Fields of the fixed-asset-tax
+// declaration form a fourth group of their own.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +27,13 @@
 namespace wq {
 
 struct SISAN {
-    // --- Head ---
+    // --- Head: the program's own marks, no side ---
     // 1 keeps the record out of the table's save.
     int32_t HozonJogaiFlag = 0;
     std::string SisanWorkText;
 
-    // --- Identity and links ---
+    // --- Identity and links: code and branch number, office, department, asset type
+    // (the reader resolves the codes to the records); no side ---
     std::string SisanCode;
     std::string SisanBukatuCode;
     std::string HonsitenCode;
@@ -33,7 +43,9 @@ struct SISAN {
     int32_t SihontekiSisyutuKubun = 0;
     SISANSYURUI* SisanSyuruiRecord = nullptr;
 
-    // --- Description and method ---
+    // --- Description and method: name, structure and detail, acquisition and service
+    // dates, the half-year convention, depreciable or not (Shoukyakukubun 1, 2), immediate
+    // write-off, quantity, the method and whether it was changed; shared by all sides ---
     std::string SisanMeishou;
     std::string Kouzou;
     std::string Saimoku;
@@ -50,7 +62,13 @@ struct SISAN {
     int32_t ShoukyakuHouhou = 0;
     int32_t ShoukyakuHouhouHenkouKubun = 0;
 
-    // --- Useful life, transitional rules, reduction entry ---
+    // --- Useful life, transitional rules, compressed entry. The life (and the one the
+    // fixed-asset tax uses when it differs); the opening book value at a change of method
+    // or life, book and compressed-entry side; a lease under the transitional rules;
+    // HoshougakuUnderKubun 1 when the asset had already fallen under the guarantee amount
+    // at a change of life; the 250%/200% choice. Then the compressed entry itself: how it
+    // is booked (0 none, 1 direct reduction, 2 and 3 reserve), the amount entered and the
+    // reserve's opening balance and drawing of the period ---
     int32_t TaiyouNennsuu = 0;
     int32_t TaiyouNennsuuCihouzei = 0;
     double HouhouhenkouKisyuboka = 0;
@@ -69,7 +87,13 @@ struct SISAN {
     double AssyukuKisyuhikiatekiZandaka = 0;
     double AssyukuTorikuzushigaku = 0;
 
-    // --- Entered amounts ---
+    // --- Entered amounts, book side unless `_Asyuku` (compressed-entry side). Each
+    // `…InputKubun` 1 makes the engine keep the entered value beside it. KaiteiSyutokugaku,
+    // despite its name, is the acquisition cost as entered: the cost after a direct
+    // compressed entry, the base of straight line and of the guarantee amount (the
+    // revised value is KaiteiSyutokuKagaku below). Then residual value, the depreciable
+    // total, months, the excess or shortfall carried in, the opening book value, the
+    // arbitrary amount, the share taken, the business-use share, this period's amount ---
     // 9 when the stored SyutokugakuInputKubun was 9 (cost taken over from a lease); no column.
     int32_t SyutokugakuInputKubunMark = 0;
     int32_t SyutokugakuInputKubun = 0;
@@ -100,7 +124,11 @@ struct SISAN {
     std::string Memo2;
     std::string Memo3;
 
-    // --- Declining-balance entry, residual book value, increased and special ---
+    // --- Declining balance from 2007: an entered revised value (TeirituKintougaku…, book
+    // and compressed-entry side) that replaces the computed KaiteiSyutokuKagaku; the
+    // memorandum value left on the books (1 yen unless entered); increased depreciation
+    // (rate or amount) and special or extra depreciation (the article and paragraph of
+    // the law, rate or amount, and whether the books take it); book and tax side alike ---
     int32_t TeirituKintougakuKubun = 0;
     double TeirituKintougakuInput = 0;
     int32_t TeirituKintougakuKubun_Asyuku = 0;
@@ -120,7 +148,8 @@ struct SISAN {
     double TokubetuInput = 0;
     int32_t TokubetuKeiriKubun = 0;
 
-    // --- Retirement ---
+    // --- Disposal: kind, date and method, sale price; valuation losses of this and
+    // earlier periods; book side ---
     int32_t JyokyakuKubun = 0;
     int32_t ZenkiJyokyakuKubun = 0;
     YMDDATA JyokyakuNengappi;
@@ -131,7 +160,9 @@ struct SISAN {
     double HyoukasonTouki = 0;
     double HyoukasonZenkiRuikei = 0;
 
-    // --- Expense split: the entered shares and the depreciation booked under each ---
+    // --- Expense split, book side: the entered shares and the depreciation booked under
+    // each of selling and administrative expenses, manufacturing cost, non-operating
+    // expenses ---
     std::string HanbaikanrihiBunsi;
     std::string HanbaikanrihiBunbo;
     double Hanbaikanrihi = 0;
@@ -142,7 +173,8 @@ struct SISAN {
     std::string EigyougaihiyouBunbo;
     double Eigyougaihiyou = 0;
 
-    // --- In-place retirement ---
+    // --- Retirement in place: the asset taken out of use but kept, its date, disposal
+    // value and final disposal; book side ---
     int32_t YuushiUmn = 0;
     YMDDATA YuushiJyokyaku;
     double YuushiShobunkagaku = 0;
@@ -150,7 +182,11 @@ struct SISAN {
     YMDDATA YuushiShobun;
     int32_t YuushiKeisanhouhou = 0;
 
-    // --- Fixed-asset-tax declaration ---
+    // --- Fixed-asset-tax declaration (its own side): declared kind and cost, remarks,
+    // entered book and valuation amounts of the previous and this year, taxable-base
+    // ratio, the special rule's end, the region declared to (and last year's), the
+    // reasons for an increase or decrease, the kind code, the date of the list by kind and
+    // the acquisition year and month as declared ---
     int32_t ShoukyakuSisanSyurui = 0;
     double ShoukyakuSyutokugaku = 0;
     int32_t ShoukyakuSyutokugakuInput = 0;
@@ -194,7 +230,8 @@ struct SISAN {
     int32_t SyutokuNengappiInputKubun = 0;
     int32_t ZenShinkokuMijissiInputKubun = 0;
 
-    // --- Impairment of this period ---
+    // --- Impairment of this period, book side: date and method, book value before it,
+    // the loss, and a life, rate and residual value entered for after it ---
     int32_t GensonToukiFlag = 0;
     int32_t GensonThouhou = 0;
     YMDDATA GensonTNengappi;
@@ -208,7 +245,9 @@ struct SISAN {
     int32_t GensonTZanzonFlag = 0;
     double GensonTZanzon = 0;
 
-    // --- Impairment of earlier periods ---
+    // --- Impairment of earlier periods, book side: date, book value after it, accumulated
+    // loss, the life, rate, residual, revised value and base entered for after it, the
+    // transitional choice and life change made then, and the impairment group ---
     int32_t GensonKanendoFlag = 0;
     int32_t GensonKhouhou = 0;
     YMDDATA GensonKNengappi;
@@ -234,7 +273,10 @@ struct SISAN {
     // 0 takes the business's own link target.
     int32_t KessansyoRendousaki = 0;
 
-    // --- Asset-retirement obligation ---
+    // --- Asset-retirement obligation, book side: when it was booked, its life, the
+    // estimated cost (at booking and at the end of the period), discount rate, entered
+    // amounts (obligation, interest cost, cost, residual, revised value, opening book value,
+    // this period's amount), rounding, remarks ---
     int32_t JyokyosaimuKeijyouFlag = 0;
     YMDDATA JyokyosaimuKeijyouNengappi;
     int32_t JyokyosaimuTaiyouNennsuuInputKubun = 0;
@@ -287,7 +329,8 @@ struct SISAN {
     int32_t YuukyuuKadou11 = 0;
     int32_t YuukyuuKadou12 = 0;
 
-    // --- Transfers between offices ---
+    // --- Transfers between offices, departments and regions: where the asset was before,
+    // the transfers of the period, the month the depreciation follows it; no side ---
     int32_t IdouJissiFlag = 0;
     std::string IdouMaeHonsitenCode;
     HONSITEN* IdouMaeHonsitenRecord = nullptr;
@@ -299,6 +342,11 @@ struct SISAN {
     int32_t IdouTukiKeijyou = 0;
 
     // ===== Results of the depreciation engine; no columns =====
+    // Life and rate used, book and compressed-entry side; the compressed entry's reserve at
+    // the end and the costs before it and on the books; residual value and the depreciable
+    // total (book, compressed entry); months of depreciation (book, tax); the excess or
+    // shortfall against the tax limit carried in, arising and carried out; the opening book
+    // value of this period.
     int32_t KeisanTaiyouNennsuu = 0;
     int32_t Shoukyakuritu = 0;
     int32_t Shoukyakuritu_Asyuku = 0;
@@ -322,10 +370,15 @@ struct SISAN {
     double ShoukyakuFusokuKurikosigaku = 0;
     double ShoukyakuFusokuKurikosigakuKisyu = 0;
     double KisyuchoubokakakuTouki = 0;
+    // The base the period's rate is applied to: tax side, compressed-entry side, the tax
+    // side with the memorandum value added back for the statements, and the book side.
     double KeisanKisogaku = 0;
     double KeisanKisogaku_Asyuku = 0;
     double KeisanKisogakuBokaKasan = 0;
     double KeisanKisogakuKaikei = 0;
+    // The period's depreciation as the method works it out, and before its limit (book,
+    // tax); ordinary depreciation with the increase (book, tax); the limit the return
+    // allows (from the tax side) and the same from the book side.
     double SansyutuShoukyakugaku = 0;
     double SansyutuShoukyakugakuSeigenmae = 0;
     double SansyutuShoukyakugakuZeimu = 0;
@@ -334,6 +387,9 @@ struct SISAN {
     double FutuuShoukyakuhiZeimu = 0;
     double ShoukyakuGendogaku = 0;
     double ShoukyakuGendogakuKaikei = 0;
+    // The business-use share and the amount an individual counts as expense; this
+    // period's depreciation and its limit, increase and decrease of the period, closing
+    // book value and accumulated depreciation; book side.
     double JigyouSenyouWariaiRitu = 0;
     // The business-use percentage as text, at most 7 characters.
     std::string JigyouSenyouWariai;
@@ -344,9 +400,17 @@ struct SISAN {
     double ToukiGenshouGaku = 0;
     double Kimatuchoubokakaku = 0;
     double ShoukyakuRuikeiGaku = 0;
+    // The revised acquisition value of declining balance from 2007 (book, tax and
+    // compressed-entry side): the book value at the start of the year whose declining
+    // amount first falls under the guarantee amount; the revised rate applies to it from
+    // then on. Not the cost: that is KaiteiSyutokugaku above.
     double KaiteiSyutokuKagaku = 0;
     double KaiteiSyutokuKagakuZeimu = 0;
     double KaiteiSyutokuKagaku_Asyuku = 0;
+    // Depreciation before adjustment (declining rate × base) and the guarantee amount
+    // (cost × guarantee rate) it is compared with; under the old rules the 5% of the cost
+    // the depreciation runs down to before the five-year tail; the memorandum value;
+    // book and compressed-entry side.
     double ChouseimaeShoukyakugaku = 0;
     double ChouseimaeShoukyakugaku_Asyuku = 0;
     double ShoukyakuHosyougaku = 0;
@@ -354,6 +418,9 @@ struct SISAN {
     double Sashihikikagaku5Per = 0;
     double Sashihikikagaku5Per_Asyuku = 0;
     double ZanzonBokaKingaku = 0;
+    // Increased and special depreciation (book, tax) and their sum; accumulated valuation
+    // losses; the fixed-asset-tax declaration's cost, book and valuation amounts, reasons,
+    // residual ratio and declaration class.
     double ZoukaShoukyakugaku = 0;
     double ZoukaShoukyakugakuZeimu = 0;
     double TokubetuShoukyakugaku = 0;
@@ -371,6 +438,12 @@ struct SISAN {
     int32_t HyoukaZanzonritu = 0;
     int32_t SikokubunruiKeizoku = 0;
 
+    // Impairment, book side: values before and after it, the loss, the life, rate,
+    // residual and months before (Mae) and after (Go) it; the depreciation of the months
+    // before, its yearly and monthly amount, the same with an earlier impairment
+    // (…Kanendo), after it, and of an asset impaired only earlier, each filled by one of
+    // CSisanCalc::_CalcFutuuuShoukyakugaku_2172…2176; the guarantee amount, the depreciation
+    // before adjustment and the accumulated loss.
     double GensonTMaechouboKeisan = 0;
     double GensonTAtochoubo = 0;
     double GensonSonsituGoukei = 0;
@@ -404,6 +477,10 @@ struct SISAN {
     double ToukiShoukyakuGensonGaku = 0;
     double ShoukyakuGensonRuikeiGaku = 0;
 
+    // Asset-retirement obligation, book side: the obligation, interest cost, closing
+    // balance and settlement difference; the asset cost it adds and that cost's own
+    // depreciation schedule (rate, life, revised value, residual, limits, amounts, closing
+    // value) and its expense split.
     double JyokyosaimuKingaku = 0;
     double JyokyosaimuRisokuhiyou = 0;
     double JyokyosaimuKimatuSaimugaku = 0;
@@ -440,6 +517,7 @@ struct SISAN {
     std::string JyokyosaimuEigyougaihiyouBunbo;
     double JyokyosaimuEigyougaihiyou = 0;
 
+    // The monthly amounts of the asset and of its obligation.
     GETUGAKUDATA Getugaku;
     GETUGAKUDATA JyosaiGetugaku;
     // 1 while a monthly block of this record is computed, on the record and its copies,
@@ -447,6 +525,9 @@ struct SISAN {
     int32_t GetugakuKeisanchuu = 0;
 
     // ===== Kept by the export on its own copies; the engine never touches them =====
+    // The keys of the subtotals, the life shown in years, the mark of an obligation's
+    // detail line, and on total records whether any line had a compressed entry or a
+    // depreciation kind, the two special depreciations and the acquisition amount.
     std::string SyuukeiKey1;
     std::string SyuukeiKey2;
     std::string SyuukeiKey3;
