@@ -175,7 +175,8 @@ private:
 
 // The book value at the start of the year in which the declining-balance amount first
 // falls under the guarantee amount, found by running the depreciation forward from this
-// period's opening value.
+// period's opening value: the revised acquisition value of 所得税法施行令120条の2
+// (法人税法施行令48条の2).
 double CSisanCalc::CalcKaiteiSyutokuKagakuFor(SISAN* s, int32_t side) {
     const bool asyuku = side == kKaiteiAsyuku;
     const int32_t life = s->TaiyouNennsuu;

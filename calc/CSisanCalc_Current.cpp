@@ -92,6 +92,7 @@ void CSisanCalc::CalcSansyutuShoukyakugakuFor(SISAN* s, bool zeimu) {
                 const int32_t divisor = YearDivisor();
                 if (m_KessanKubun == 2 && divisor == 0) return;
                 if (oldSystem && IsKintouShoukyaku5Nen(s) == 1) {
+                    // The five-year tail, 所得税法施行令134条2項 (法人税法施行令61条2項).
                     amount = RoundSyoukyaku(months * kiso / 60);
                     break;
                 }

@@ -35,6 +35,8 @@ bool CSisanCalc::UnderRules2007() const {
 
 // ----- Guarantee amount -----
 
+// 所得税法施行令120条の2 (法人税法施行令48条の2): the guarantee amount is the cost times
+// the guarantee rate of the life (耐用年数省令別表10).
 void CSisanCalc::CalcHoshougaku(SISAN* s, int32_t dataCase) {
     s->ShoukyakuHosyougaku = 0;
     const int32_t life = s->TaiyouNennsuu;
@@ -63,6 +65,8 @@ void CSisanCalc::CalcHoshougakuAsyuku(SISAN* s, int32_t dataCase) {
 }
 
 // ----- 5% amount of old-system assets -----
+// 所得税法施行令134条1項1号 (法人税法施行令61条1項1号): an asset acquired before 1 April
+// 2007 is depreciated down to 5% of its cost.
 
 void CSisanCalc::CalcSashihikikagaku5Per(SISAN* s, int32_t dataCase) {
     WQ_TRY {
@@ -93,7 +97,7 @@ void CSisanCalc::CalcKanouGendogaku(SISAN* s, int32_t dataCase) {
         s->ZanzonBokaKingaku = 0;
         const int32_t syutoku = s->SyutokuNengappi.ymd;
         // A tangible asset of the new system stays on the books at 1 yen (or the value
-        // entered) once written off.
+        // entered) once written off: 所得税法施行令134条1項2号 (法人税法施行令61条1項2号).
         auto memorandum = [&] { s->ZanzonBokaKingaku = s->ZanzonBokaInputKubun == 1 ? s->ZanzonBoka : 1; };
         switch (dataCase) {
             case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:

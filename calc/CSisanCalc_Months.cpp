@@ -162,7 +162,9 @@ void CSisanCalc::ClearShoukyakuTukisuu(SISAN* s) {
 }
 
 // The ordinary side may clear the entered months of a record without months; the tax side
-// reads what the ordinary side kept and only writes its own count.
+// reads what the ordinary side kept and only writes its own count. An asset put into use
+// part-way through the year counts its months of use, a part month whole:
+// 所得税法施行令132条 (法人税法施行令59条).
 void CSisanCalc::CalcShoukyakuTukisuuFor(SISAN* s, bool zeimu) {
     int32_t& result = zeimu ? s->ShoukyakuTukisuuZeimu : s->ShoukyakuTukisuu;
     auto none = [&] {

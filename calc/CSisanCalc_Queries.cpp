@@ -91,6 +91,8 @@ bool GonenCandidate(const SISAN* s, const NENDODATA& nendo, int32_t kessan, bool
 
 }  // namespace
 
+// 所得税法施行令134条2項 (法人税法施行令61条2項): an old-system asset at its 5% amount writes
+// off the rest down to 1 yen evenly over the next five years (60 months).
 int32_t CSisanCalc::IsKintouShoukyaku5Nen(SISAN* s) {
     WQ_TRY {
         if (!GonenCandidate(s, m_NendoData, m_KessanKubun, true)) return 0;

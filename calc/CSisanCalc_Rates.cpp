@@ -16,6 +16,7 @@ const char kBadDataCase[] = "データ分類の取得に失敗しました。";
 const char kBadAssyuku[] = "圧縮記帳の区分が不正です。";
 
 // A rate in thousandths for m months of a year: rounded up to a whole thousandth.
+// 耐用年数省令4条2項: a business year under twelve months cuts the rate to its months.
 int32_t Prorate(int32_t rate, int32_t months) { return (rate * months + 11) / 12; }
 
 // The rate of the remaining life after a change of useful life: a months over b years,
@@ -81,7 +82,7 @@ int32_t CSisanCalc::CalcShoukyakurituFor(SISAN* s, bool asyuku) {
             }
             if (fullYear) return GetShoukyakurituTeirituKyuu(life);
             // The old declining balance stretches the life over a short year instead of
-            // cutting the rate, as long as the table holds the longer life.
+            // cutting the rate, as long as the table holds the longer life (耐用年数省令4条1項).
             int32_t stretched = life * 12 / months;
             if (asyuku) stretched = s->KeisanTaiyouNennsuu;
             setLife(stretched);
@@ -91,6 +92,8 @@ int32_t CSisanCalc::CalcShoukyakurituFor(SISAN* s, bool asyuku) {
         return fullYear ? r : Prorate(r, months);
     };
 
+    // 所得税法施行令120条の2 (法人税法施行令48条の2): once the declining amount falls under
+    // the guarantee amount, the revised rate applies to the revised acquisition value.
     if (c == sisan::kCaseTeiritu && !oldSystem) {
         const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
         const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;

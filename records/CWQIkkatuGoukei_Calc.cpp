@@ -19,7 +19,8 @@ namespace {
 
 const char kNoKeisanSiteibi[] = "計算指定日が設定されていません。";
 
-// The limit is written off in three years of twelve months.
+// The limit is written off in three years of twelve months: 所得税法施行令139条
+// (法人税法施行令133条の2).
 constexpr double kShoukyakuTukisuu = 36.0;
 
 // A remainder of at most this much is written off with the limit, so no row keeps a few

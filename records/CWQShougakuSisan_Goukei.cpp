@@ -18,6 +18,8 @@ const char kOverLimitTail[] = "円を超えています。";
 
 // The rule covers fiscal years touching 1 April 2006 or later.
 constexpr int32_t kRuleStart = 20060401;
+// 租税特別措置法28条の2 (67条の5 for a corporation): items under 300,000 yen, at most
+// 3,000,000 yen a year, cut to the months of a shorter year.
 constexpr int32_t kLimit = 3000000;
 constexpr int32_t kYearMonths = 12;
 constexpr short kAmountWidth = 15;
