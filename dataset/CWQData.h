@@ -171,7 +171,7 @@ public:
     std::vector<CVelkCMDBopDataUser>& GetBopDataUserList() { return m_BopDataUsers; }
 
     CWQDB* GetDB() const { return m_pDB; }
-    CWQKanyosaki* GetKanyosaki() const { return m_pKanyosaki; }
+    CWQKanyosaki* GetKanyosaki() const override { return m_pKanyosaki; }
     // The settings object's current record, null before CreateClass.
     const KANYOSAKI* GetSettings() const override;
     CWQHonsiten* GetHonsiten() const { return m_pHonsiten; }
@@ -180,13 +180,13 @@ public:
     CWQTiiki* GetTiiki() const { return m_pTiiki; }
     CWQSisanSyurui* GetSisanSyurui() const { return m_pSisanSyurui; }
     CWQIkkatuMeisai* GetIkkatuMeisai() const { return m_pIkkatuMeisai; }
-    CWQIkkatuGoukei* GetIkkatuGoukei() const { return m_pIkkatuGoukei; }
-    CWQSisan* GetSisan() const { return m_pSisan; }
+    CWQIkkatuGoukei* GetIkkatuGoukei() const override { return m_pIkkatuGoukei; }
+    CWQSisan* GetSisan() const override { return m_pSisan; }
     CWQRireki* GetRireki() const { return m_pRireki; }
     CWQYMDCalc* GetYMDCalc() const override { return m_pYMDCalc; }
-    CWQHoujinzei* GetHoujinzei() const { return m_pHoujinzei; }
-    CWQShougakuSisan* GetShougakuSisan() const { return m_pShougakuSisan; }
-    CWQLeaseSisan* GetLeaseSisan() const { return m_pLeaseSisan; }
+    CWQHoujinzei* GetHoujinzei() const override { return m_pHoujinzei; }
+    CWQShougakuSisan* GetShougakuSisan() const override { return m_pShougakuSisan; }
+    CWQLeaseSisan* GetLeaseSisan() const override { return m_pLeaseSisan; }
     ICalcContext* GetCalcContext() override { return this; }
 #define WQ_BEPPYOU_GETTER(form) \
     CWQBeppyou##form* GetBeppyou##form() const { return m_pBeppyou##form; }
