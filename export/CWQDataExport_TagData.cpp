@@ -34,7 +34,6 @@ namespace wq {
 namespace {
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
-const char kLineEnd[] = "\r\n";
 const char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
 const char kInProgramHome[] =
     "出力先 %s は、このプログラムのデータを保管するフォルダ %s の中にあるため、書き込めません。"
