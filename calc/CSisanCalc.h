@@ -378,6 +378,13 @@ private:
     // Whether the period is calculated under the rules from 1 April 2007: it ends on or
     // after that day and so does its interim date in an interim settlement.
     bool UnderRules2007() const;
+    // The limits written once for the ordinary and the compressed-entry side: the
+    // guarantee amount; the 5% amount of an old-system asset on `cost`; its depreciable
+    // limit by the entered percentage (5% in an interim settlement before 1 April 2007,
+    // a living asset its residual value `zanzon`).
+    double HoshougakuOf(const SISAN* s, int32_t dataCase, bool asyuku);
+    double Sashihikikagaku5PerOf(const SISAN* s, int32_t dataCase, double cost);
+    double OldKanouGendogaku(const SISAN* s, double cost, double zanzon);
     // The divisor of a year's amount: months of the year, 12 for an individual, the
     // interim months in an interim settlement that does not count the whole year.
     int32_t YearDivisor();

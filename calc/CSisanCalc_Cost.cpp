@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
+#include "calc/MonthProration.h"
 #include "calc/RevisedValue.h"
 #include "calc/SisanRules.h"
 #include "core/FiscalPeriod.h"
@@ -184,8 +186,7 @@ double CSisanCalc::CalcKaiteiSyutokuKagakuFor(SISAN* s, int32_t side) {
     if (life < 1 || life > 100) return 0;
     if (!asyuku && s->TeirituKintougakuKubun == 1) return s->TeirituKintougakuInput;
     if (s->KyouyouNengappi.ymd > PeriodEnd()) return 0;
-    const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
-    if (s->TaiyouNennsuuHenkouKubun == 1 && under == 1) return 0;
+    if (sisan::LifeChangedAfterFall(*s, asyuku)) return 0;
     const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;
 
     const bool newAsset = s->KyouyouNengappi.ymd >= PeriodStart();
@@ -220,7 +221,7 @@ double CSisanCalc::CalcKaiteiSyutokuKagakuFor(SISAN* s, int32_t side) {
         int32_t rate1 = rate;
         if (!twelveMonths && (asyuku || hojin)) {
             const int32_t m = FiscalPeriod::SettlementMonths(m_NendoData, m_KessanKubun);
-            rate1 = m > 0 ? (rate * m + 11) / 12 : 0;
+            rate1 = m > 0 ? sisan::ProrateUp(rate, m) : 0;
         }
         int32_t months = 0;
         if (asyuku) {
@@ -239,7 +240,7 @@ double CSisanCalc::CalcKaiteiSyutokuKagakuFor(SISAN* s, int32_t side) {
         }
         const int32_t divisor = FiscalPeriod::YearDivisor(!asyuku && !hojin, m_NendoData, 1, 0);
         double d =
-            divisor > 0 ? RoundSyoukyaku(static_cast<double>(rate1) * opening * months / (1000.0 * divisor)) : 0;
+            divisor > 0 ? RoundSyoukyaku(sisan::ProratedAmount(rate1, opening, months, divisor)) : 0;
 
         // What is booked on top of the ordinary amount lowers the value carried forward too.
         if (s->ZoukaJissiKubun == 1) {
@@ -278,7 +279,7 @@ std::optional<double> CSisanCalc::KaiteiBeforePeriod(SISAN* s, int32_t side, int
     auto round = [this](double v) { return RoundSyoukyaku(v); };
     const auto found = sisan::FindRevisedSwitch(
         cost, rate, hoshou,
-        [&](double v) { return round(static_cast<double>(rate) * v * months / (1000.0 * 12)); }, round);
+        [&](double v) { return round(sisan::ProratedAmount(rate, v, months, 12)); }, round);
     if (!found || found->years >= yearsBefore) return std::nullopt;
     return found->value;
 }
@@ -345,16 +346,10 @@ double CSisanCalc::CalcKeisanKisogakuFor(SISAN* s, int32_t side) {
             if (oldSystem) {
                 base = gonen() ? (seibutu ? zanzon : per5) - s->ZanzonBokaKingaku : opening();
             } else {
-                const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;
-                const double chousei = asyuku ? s->ChouseimaeShoukyakugaku_Asyuku : s->ChouseimaeShoukyakugaku;
-                const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
                 const double kaitei = side == kKisoZeimu   ? s->KaiteiSyutokuKagakuZeimu
                                       : side == kKisoKaikei ? s->KaiteiSyutokuKagaku
                                                             : s->KaiteiSyutokuKagaku_Asyuku;
-                // Once the rate times the book value falls under the guarantee amount the
-                // revised acquisition value becomes the base.
-                const bool revised = hoshou > chousei || (s->TaiyouNennsuuHenkouKubun == 1 && under == 1);
-                base = revised ? kaitei : opening();
+                base = sisan::UsesRevisedValue(*s, asyuku) ? kaitei : opening();
             }
             break;
         case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku:

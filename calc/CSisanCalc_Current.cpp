@@ -3,6 +3,7 @@
 // depreciation: the accounting limit within the book value, or an entered amount, times
 // the implementation rate). Amounts are yen; rates thousandths; months whole months.
 #include "calc/CSisanCalc.h"
+#include "calc/MonthProration.h"
 #include "calc/SisanRules.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
@@ -27,10 +28,10 @@ int32_t CSisanCalc::YearDivisor() {
 int32_t CSisanCalc::IntervalTukisuu(SISAN* s) {
     const int32_t service = s->KyouyouNengappi.ymd;
     const int32_t from = PeriodStart() <= service && service <= PeriodEnd() ? service : PeriodStart();
-    const int32_t part = DataKubun(s, 0) % 10000;
+    const int32_t kubun = DataKubun(s, 0);
     int32_t to = SettlementDate();
-    if (part == 12) to = s->JyokyakuNengappi.ymd;
-    if (part == 1012 || part == 1112) to = s->YuushiJyokyaku.ymd;
+    if (sisan::IsLeavingByDisposal(kubun)) to = s->JyokyakuNengappi.ymd;
+    if (sisan::IsLeavingInPlace(kubun)) to = s->YuushiJyokyaku.ymd;
     return CalcKikanTukisuu(from, to, 99);
 }
 
@@ -106,7 +107,7 @@ void CSisanCalc::CalcSansyutuShoukyakugakuFor(SISAN* s, bool zeimu) {
                 }
                 // A stretched old life beyond the tables keeps the rate of twelve months.
                 const int32_t per = s->KeisanTaiyouNennsuu > 100 ? 12 : divisor;
-                amount = per > 0 ? RoundSyoukyaku(static_cast<double>(s->Shoukyakuritu) * kiso * months / (1000.0 * per))
+                amount = per > 0 ? RoundSyoukyaku(sisan::ProratedAmount(s->Shoukyakuritu, kiso, months, per))
                                  : 0;
                 break;
             }
@@ -335,7 +336,7 @@ double CSisanCalc::CalcToukiShoukyakuGendoGakuTypeHikiate(SISAN* s, int32_t data
         // The year's amount of rate r on base f over the months.
         auto yearly = [&](double f) -> double {
             if (s->KeisanTaiyouNennsuu > 100) return static_cast<double>(rate) * f * months / 1000 / 12;
-            return divisor > 0 ? static_cast<double>(rate) * f * months / (1000.0 * divisor) : 0;
+            return sisan::ProratedAmount(rate, f, months, divisor);
         };
 
         switch (s->ShoukyakuHouhou) {

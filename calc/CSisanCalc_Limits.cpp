@@ -4,6 +4,7 @@
 // period for the tax and accounting sides. Amounts are yen; guarantee rates are
 // hundred-thousandths, entered ratios whole percent.
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "model/SISAN.h"
 
@@ -37,43 +38,43 @@ bool CSisanCalc::UnderRules2007() const {
 
 // 所得税法施行令120条の2 (法人税法施行令48条の2): the guarantee amount is the cost times
 // the guarantee rate of the life (耐用年数省令別表10).
-void CSisanCalc::CalcHoshougaku(SISAN* s, int32_t dataCase) {
-    s->ShoukyakuHosyougaku = 0;
+double CSisanCalc::HoshougakuOf(const SISAN* s, int32_t dataCase, bool asyuku) {
     const int32_t life = s->TaiyouNennsuu;
-    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
-    if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun == 1) return;
-    if (life < 3 || life > 100) return;
+    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) return 0;
+    if (sisan::LifeChangedAfterFall(*s, asyuku)) return 0;
+    if (life < 3 || life > 100) return 0;
     const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-    // An asset moved to the 200% rates by the transitional measure is guaranteed on its
-    // book value at the change.
+    // An asset moved to the 200% rates by the transitional measure, or given a new life,
+    // is guaranteed on its book value at the change.
     const bool fromBoka = s->TaiyouNennsuuHenkouKubun == 1 || (s->KeikasotiKubun == 1 && s->Keikasoti == 2);
-    const double base = fromBoka ? s->HouhouhenkouKisyuboka : s->KaiteiSyutokugaku;
-    s->ShoukyakuHosyougaku = RoundSyoukyaku(rate * base / 100000);
+    const double base = asyuku ? (fromBoka ? s->HouhouhenkouKisyuboka_Asyuku : s->AssyukumaeSyutokukakaku)
+                               : (fromBoka ? s->HouhouhenkouKisyuboka : s->KaiteiSyutokugaku);
+    return RoundSyoukyaku(rate * base / 100000);
+}
+
+void CSisanCalc::CalcHoshougaku(SISAN* s, int32_t dataCase) {
+    s->ShoukyakuHosyougaku = HoshougakuOf(s, dataCase, false);
 }
 
 void CSisanCalc::CalcHoshougakuAsyuku(SISAN* s, int32_t dataCase) {
     s->ShoukyakuHosyougaku_Asyuku = 0;
     if (!ReserveKind(s, *this)) return;
-    const int32_t life = s->TaiyouNennsuu;
-    if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) return;
-    if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1) return;
-    if (life < 3 || life > 100) return;
-    const int32_t rate = GetHoshouritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-    const bool fromBoka = s->TaiyouNennsuuHenkouKubun == 1 || (s->KeikasotiKubun == 1 && s->Keikasoti == 2);
-    const double base = fromBoka ? s->HouhouhenkouKisyuboka_Asyuku : s->AssyukumaeSyutokukakaku;
-    s->ShoukyakuHosyougaku_Asyuku = RoundSyoukyaku(rate * base / 100000);
+    s->ShoukyakuHosyougaku_Asyuku = HoshougakuOf(s, dataCase, true);
 }
 
 // ----- 5% amount of old-system assets -----
 // 所得税法施行令134条1項1号 (法人税法施行令61条1項1号): an asset acquired before 1 April
 // 2007 is depreciated down to 5% of its cost.
 
+double CSisanCalc::Sashihikikagaku5PerOf(const SISAN* s, int32_t dataCase, double cost) {
+    if (dataCase != sisan::kCaseTeiritu && dataCase != sisan::kCaseTeigaku) return 0;
+    if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return 0;
+    return RoundZanzon(cost * 5 / 100);
+}
+
 void CSisanCalc::CalcSashihikikagaku5Per(SISAN* s, int32_t dataCase) {
     WQ_TRY {
-        s->Sashihikikagaku5Per = 0;
-        if (dataCase != sisan::kCaseTeiritu && dataCase != sisan::kCaseTeigaku) return;
-        if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return;
-        s->Sashihikikagaku5Per = RoundZanzon(s->KaiteiSyutokugaku * 5 / 100);
+        s->Sashihikikagaku5Per = Sashihikikagaku5PerOf(s, dataCase, s->KaiteiSyutokugaku);
     }
     WQ_CATCH("CalcSashihikikagaku5Per()");
 }
@@ -82,9 +83,7 @@ void CSisanCalc::CalcSashihikikagaku5PerAsyuku(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->Sashihikikagaku5Per_Asyuku = 0;
         if (!ReserveKind(s, *this)) return;
-        if (dataCase != sisan::kCaseTeiritu && dataCase != sisan::kCaseTeigaku) return;
-        if (s->SyutokuNengappi.ymd >= sisan::kRules2007 || IsSeibutu(s) || !UnderRules2007()) return;
-        s->Sashihikikagaku5Per_Asyuku = RoundZanzon(s->AssyukumaeSyutokukakaku * 5 / 100);
+        s->Sashihikikagaku5Per_Asyuku = Sashihikikagaku5PerOf(s, dataCase, s->AssyukumaeSyutokukakaku);
     }
     WQ_CATCH("CalcSashihikikagaku5Per()");
 }
@@ -111,23 +110,7 @@ void CSisanCalc::CalcKanouGendogaku(SISAN* s, int32_t dataCase) {
                     s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ShoukyakukanouInputKingaku);
                     return;
                 }
-                {
-                    int32_t percent = s->ShoukyakukanouInputRitu;
-                    // An interim settlement before 1 April 2007 in a year that ends after
-                    // it already works to the 5% floor (a living asset to its residual
-                    // value) that the year-end will apply.
-                    const bool straddlingInterim = m_KessanKubun == 2 &&
-                                                   m_NendoData.CyuukannYMD.ymd < sisan::kRules2007 &&
-                                                   PeriodEnd() >= sisan::kRules2007;
-                    if (IsYuukei(s) && straddlingInterim) {
-                        if (IsSeibutu(s)) {
-                            s->ShoukyakukanouKingaku = s->ZanzonKingaku;
-                            return;
-                        }
-                        percent = 5;
-                    }
-                    s->ShoukyakukanouKingaku = RoundZanzon(percent * s->KaiteiSyutokugaku / 100);
-                }
+                s->ShoukyakukanouKingaku = OldKanouGendogaku(s, s->KaiteiSyutokugaku, s->ZanzonKingaku);
                 return;
             case sisan::kCaseLease:
                 if (syutoku >= sisan::kRules2007 && (syutoku >= sisan::kLease2027 || s->KeikaLeaseKubun == 1)) {
@@ -168,19 +151,23 @@ void CSisanCalc::CalcKanouGendogakuAsyuku(SISAN* s, int32_t dataCase) {
             s->ShoukyakukanouKingaku_Asyuku = s->ShoukyakukanouInputKingaku_Asyuku;
             return;
         }
-        int32_t percent = s->ShoukyakukanouInputRitu;
-        const bool straddlingInterim = m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007 &&
-                                       PeriodEnd() >= sisan::kRules2007;
-        if (IsYuukei(s) && straddlingInterim) {
-            if (IsSeibutu(s)) {
-                s->ShoukyakukanouKingaku_Asyuku = s->ZanzonKingaku_Asyuku;
-                return;
-            }
-            percent = 5;
-        }
-        s->ShoukyakukanouKingaku_Asyuku = RoundZanzon(percent * s->AssyukumaeSyutokukakaku / 100);
+        s->ShoukyakukanouKingaku_Asyuku = OldKanouGendogaku(s, s->AssyukumaeSyutokukakaku, s->ZanzonKingaku_Asyuku);
     }
     WQ_CATCH("CalcKanouGendogakuAsyuku()");
+}
+
+double CSisanCalc::OldKanouGendogaku(const SISAN* s, double cost, double zanzon) {
+    int32_t percent = s->ShoukyakukanouInputRitu;
+    // An interim settlement before 1 April 2007 in a year that ends after it already works
+    // to the 5% floor (a living asset to its residual value) that the year-end will apply
+    // (所得税法施行令134条: old-system assets depreciate down to 95% of their cost).
+    const bool straddlingInterim =
+        m_KessanKubun == 2 && m_NendoData.CyuukannYMD.ymd < sisan::kRules2007 && PeriodEnd() >= sisan::kRules2007;
+    if (IsYuukei(s) && straddlingInterim) {
+        if (IsSeibutu(s)) return zanzon;
+        percent = 5;
+    }
+    return RoundZanzon(percent * cost / 100);
 }
 
 // ----- Residual value -----

@@ -8,6 +8,7 @@
 
 #include "calc/CCalcMonthlySum.h"
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
 #include "calc/MonthlyBlockParts.h"
 #include "calc/SisanRules.h"
 #include "calc/YenRounding.h"
@@ -274,10 +275,9 @@ GETUGAKUDATA InputRun::Run() {
 }  // namespace
 
 bool CSisanCalc::_IsAsyukuTeirituInput(const SISAN* s) {
-    return s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
+    return sisan::IsTeiritu2007(*s) &&
            (s->AssyukuKeiriKubun == 2 || s->AssyukuKeiriKubun == 3) && s->ToukishoukyakugakuInputKubun == 1 &&
-           (s->ShoukyakuHosyougaku_Asyuku > s->ChouseimaeShoukyakugaku_Asyuku ||
-            (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1));
+           sisan::UsesRevisedValue(*s, true);
 }
 
 bool CSisanCalc::_IsAsyukuTeigakuInput(const SISAN* s) {

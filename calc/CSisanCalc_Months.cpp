@@ -204,8 +204,8 @@ void CSisanCalc::CalcShoukyakuTukisuuFor(SISAN* s, bool zeimu) {
         const bool fromService = kubun < 20000;
         const int32_t from = fromService ? s->KyouyouNengappi.ymd : PeriodStart();
         int32_t to = m_KeisanSiteibi;
-        if (kubun % 10000 == 12) to = s->JyokyakuNengappi.ymd;
-        if (kubun % 10000 == 1012 || kubun % 10000 == 1112) to = s->YuushiJyokyaku.ymd;
+        if (sisan::IsLeavingByDisposal(kubun)) to = s->JyokyakuNengappi.ymd;
+        if (sisan::IsLeavingInPlace(kubun)) to = s->YuushiJyokyaku.ymd;
         // Idle months are depreciated on the ordinary side only when the record says so,
         // and never on the tax side.
         count = !zeimu && s->YuukyuuToukiShoukyakuGakuKeijyou != 0 ? CalcKikanTukisuu(from, to, 99)

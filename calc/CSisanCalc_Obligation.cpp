@@ -6,6 +6,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
+#include "calc/MonthProration.h"
 #include "calc/SisanRules.h"
 #include "model/KANYOSAKI.h"
 #include "model/SISAN.h"
@@ -26,12 +27,6 @@ constexpr int32_t kMaxYears = 100;
 bool IsOld(const SISAN* s) { return s->SyutokuNengappi.ymd < sisan::kRules2007; }
 bool IsSeibutuAsset(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->SeibutuKubun == 1; }
 bool InLife(int32_t n) { return n >= 1 && n <= 100; }
-
-// x * y / 12 as an integer, one more when the product leaves a remainder.
-int32_t UpByRemainder(int32_t x, int32_t y) {
-    const int64_t p = static_cast<int64_t>(x) * y;
-    return static_cast<int32_t>(p / 12 + (p % 12 != 0 ? 1 : 0));
-}
 
 }  // namespace
 
@@ -291,7 +286,7 @@ void CSisanCalc::CalcJyosaiKaiteiSyutokuKagaku(SISAN* s, int32_t c) {
 
         // The first year runs over the months the capitalised cost is held in the period,
         // counted as at the period end.
-        const int32_t rate1 = IsFullYear() ? rate : UpByRemainder(rate, SettlementMonthsM1());
+        const int32_t rate1 = IsFullYear() ? rate : sisan::ProrateUp(rate, SettlementMonthsM1());
         int32_t mo = 0;
         {
             SISAN copy = *s;
@@ -376,14 +371,14 @@ void CSisanCalc::CalcJyosaiShoukyakuritu(SISAN* s) {
                 if (kind == 1) return old ? GetShoukyakurituTeirituKyuu(n) : GetShoukyakurituTeiritu(n, s->SyutokuNengappi, 0, 0);
                 return old ? GetShoukyakurituTeigakuKyuu(n) : GetShoukyakurituTeigaku(n);
             }
-            if (kind == 1 && !old) return UpByRemainder(GetShoukyakurituTeiritu(n, s->SyutokuNengappi, 0, 0), m1);
+            if (kind == 1 && !old) return sisan::ProrateUp(GetShoukyakurituTeiritu(n, s->SyutokuNengappi, 0, 0), m1);
             if (kind == 1) {
                 if (m1 <= 0) return 0;
                 const int32_t l = n * 12 / m1;
                 s->JyokyosaimuShoukyakuNennsuu = l;
                 return GetShoukyakurituTeirituKyuu(l > 100 ? n : l);
             }
-            return UpByRemainder(old ? GetShoukyakurituTeigakuKyuu(n) : GetShoukyakurituTeigaku(n), m1);
+            return sisan::ProrateUp(old ? GetShoukyakurituTeigakuKyuu(n) : GetShoukyakurituTeigaku(n), m1);
         };
 
         const int32_t kind = c == sisan::kCaseTeiritu ? 1 : 2;
@@ -399,7 +394,7 @@ void CSisanCalc::CalcJyosaiShoukyakuritu(SISAN* s) {
                 s->JyokyosaimuShoukyakuNennsuu = n;
                 rate = r;
             } else {
-                rate = UpByRemainder(r, m1);
+                rate = sisan::ProrateUp(r, m1);
             }
         } else {
             rate = basic(kind);

@@ -2,6 +2,7 @@
 // book value, which the guarantee amount is compared with), the ordinary depreciation of
 // the period and the accumulated write-down loss of a fixed asset. Amounts are yen.
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "data/CWQKanyosaki.h"
 #include "model/SISAN.h"
@@ -21,7 +22,7 @@ bool TransitionalBoka(const SISAN* s) {
 void CSisanCalc::CalcChouseimaeShoukyakugaku(SISAN* s, int32_t dataCase) {
     s->ChouseimaeShoukyakugaku = 0;
     const int32_t life = s->TaiyouNennsuu;
-    if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun == 1) return;
+    if (sisan::LifeChangedAfterFall(*s, false)) return;
     if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
 
     double base = 0;
@@ -55,7 +56,7 @@ void CSisanCalc::CalcChouseimaeShoukyakugaku(SISAN* s, int32_t dataCase) {
 void CSisanCalc::CalcChouseimaeShoukyakugakuAsyuku(SISAN* s, int32_t dataCase) {
     s->ChouseimaeShoukyakugaku_Asyuku = 0;
     const int32_t life = s->TaiyouNennsuu;
-    if (s->TaiyouNennsuuHenkouKubun == 1 && s->HoshougakuUnderKubun_Asyuku == 1) return;
+    if (sisan::LifeChangedAfterFall(*s, true)) return;
     if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
     const int32_t kind = s->AssyukuKeiriKubun;
     if (kind == 0 || kind == 1) return;
@@ -88,8 +89,7 @@ bool GensonLifeChanged(const SISAN* s) {
 }
 
 bool GensonApplies(const SISAN* s) {
-    return s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->SyutokuNengappi.ymd >= sisan::kRules2007 &&
-            s->GensonKTaiyou <= 100;
+    return sisan::IsTeiritu2007(*s) && s->GensonKTaiyou <= 100;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // table and useful life apply, the revised rate once declining balance falls under its
 // guarantee amount, and the proration of rates in a year that is not twelve months long.
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
+#include "calc/MonthProration.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "core/FiscalPeriod.h"
@@ -14,10 +16,6 @@ namespace {
 
 const char kBadDataCase[] = "データ分類の取得に失敗しました。";
 const char kBadAssyuku[] = "圧縮記帳の区分が不正です。";
-
-// A rate in thousandths for m months of a year: rounded up to a whole thousandth.
-// 耐用年数省令4条2項: a business year under twelve months cuts the rate to its months.
-int32_t Prorate(int32_t rate, int32_t months) { return (rate * months + 11) / 12; }
 
 // The rate of the remaining life after a change of useful life: a months over b years,
 // in thousandths, rounded up when the fourth decimal is not 0.
@@ -78,7 +76,7 @@ int32_t CSisanCalc::CalcShoukyakurituFor(SISAN* s, bool asyuku) {
         if (c == sisan::kCaseTeiritu) {
             if (!oldSystem) {
                 const int32_t r = GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-                return fullYear ? r : Prorate(r, months);
+                return fullYear ? r : sisan::ProrateUp(r, months);
             }
             if (fullYear) return GetShoukyakurituTeirituKyuu(life);
             // The old declining balance stretches the life over a short year instead of
@@ -89,24 +87,21 @@ int32_t CSisanCalc::CalcShoukyakurituFor(SISAN* s, bool asyuku) {
             return GetShoukyakurituTeirituKyuu(stretched <= StatutoryRates::kMaxLife ? stretched : life);
         }
         const int32_t r = oldSystem ? GetShoukyakurituTeigakuKyuu(life) : GetShoukyakurituTeigaku(life);
-        return fullYear ? r : Prorate(r, months);
+        return fullYear ? r : sisan::ProrateUp(r, months);
     };
 
     // 所得税法施行令120条の2 (法人税法施行令48条の2): once the declining amount falls under
     // the guarantee amount, the revised rate applies to the revised acquisition value.
     if (c == sisan::kCaseTeiritu && !oldSystem) {
-        const int32_t under = asyuku ? s->HoshougakuUnderKubun_Asyuku : s->HoshougakuUnderKubun;
-        const double hoshou = asyuku ? s->ShoukyakuHosyougaku_Asyuku : s->ShoukyakuHosyougaku;
-        const double chousei = asyuku ? s->ChouseimaeShoukyakugaku_Asyuku : s->ChouseimaeShoukyakugaku;
-        const bool lifeChangedAfterFall = s->TaiyouNennsuuHenkouKubun == 1 && under == 1;
+        const bool lifeChangedAfterFall = sisan::LifeChangedAfterFall(*s, asyuku);
         if (!asyuku && s->KyouyouNengappi.ymd == kNotYetYMD) return tableRate();
-        if (hoshou <= chousei && !lifeChangedAfterFall) return tableRate();
+        if (!sisan::UsesRevisedValue(*s, asyuku)) return tableRate();
         if (!kojin && fullYear) setLife(life);
         if (lifeChangedAfterFall) {
             return ZanzonTaiyouRitu(fullYear ? m_NendoData.ToukiTukisuu : months, life);
         }
         const int32_t r = GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-        return fullYear ? r : Prorate(r, months);
+        return fullYear ? r : sisan::ProrateUp(r, months);
     }
 
     if (oldSystem && c != sisan::kCaseMukeiTeigaku && PeriodEnd() >= sisan::kRules2007) {

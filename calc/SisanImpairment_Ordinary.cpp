@@ -3,6 +3,7 @@
 // of an asset impaired only earlier, each by its method (declining balance, straight line,
 // lease-period straight line) with its cap, increase and entered amounts. Amounts are yen;
 // rates thousandths; months whole months.
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanImpairment.h"
 #include "calc/SisanRules.h"
 #include "core/FiscalPeriod.h"
@@ -39,7 +40,7 @@ double KanendoBasis(const SISAN* s) {
 
 // Declining balance from 2007 whose life was changed after it fell under the guarantee.
 bool KanendoUnderWithNewLife(const SISAN* s) {
-    return s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
+    return sisan::GensonLifeChangedAfterFall(*s);
 }
 
 // Declining balance after an earlier impairment: an old asset impaired down to no residual

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/GuaranteeRule.h"
+#include "calc/MonthProration.h"
 #include "calc/SisanImpairment.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
@@ -28,12 +30,6 @@ bool IsTangible(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->S
 
 bool IsIntangible(const SISAN* s) {
     return s->SisanSyuruiRecord != nullptr && s->SisanSyuruiRecord->BunriuKubun == 2;
-}
-
-// x * y / 12 as an integer, one more when the product leaves a remainder.
-int32_t GensonUpByRemainder(int32_t x, int32_t y) {
-    const int64_t p = static_cast<int64_t>(x) * y;
-    return static_cast<int32_t>(p / 12 + (p % 12 != 0 ? 1 : 0));
 }
 
 // x * y / 12 as an integer, one more only when its first decimal is not 0.
@@ -89,11 +85,11 @@ void SisanImpairment::CalcShoukyakuritu_2298(SISAN* s) {
                 return m_Calc.GetShoukyakurituTeirituKyuu(stretched > StatutoryRates::kMaxLife ? life : stretched);
             }
             if (kind == 1) {
-                return GensonUpByRemainder(
+                return sisan::ProrateUp(
                     mp, m_Calc.GetShoukyakurituTeiritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti));
             }
             const int32_t rate = old ? m_Calc.GetShoukyakurituTeigakuKyuu(life) : m_Calc.GetShoukyakurituTeigaku(life);
-            return GensonUpByRemainder(mp, rate);
+            return sisan::ProrateUp(mp, rate);
         };
         // At the 5% amount the old asset is written off in sixtieths and has no rate.
         auto oldRule = [&](int32_t kind) {
@@ -104,7 +100,7 @@ void SisanImpairment::CalcShoukyakuritu_2298(SISAN* s) {
                 return CSisanCalc::CalcTukiwariRitu(mp, life);
             }
             const int32_t r = m_Calc.GetKaiteiShoukyakuritu(life, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-            return block ? r : GensonUpByRemainder(mp, r);
+            return block ? r : sisan::ProrateUp(mp, r);
         };
 
         int32_t rate = 0;
@@ -150,8 +146,8 @@ int32_t SisanImpairment::GensonAfterRate(SISAN* s, bool touki) {
             }
             return basic();
         }
-        if (s->GensonHoshougaku > s->GensonChouseimaeShoukyakugaku ||
-            (s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1)) {
+        if (sisan::FallsUnderGuarantee(s->GensonHoshougaku, s->GensonChouseimaeShoukyakugaku) ||
+            sisan::GensonLifeChangedAfterFall(*s)) {
             return GensonKRevisedRate(s);
         }
         return basic();
@@ -211,7 +207,7 @@ int32_t SisanImpairment::GensonKRevisedRate(SISAN* s) {
     const int32_t life = s->GensonKTaiyou;
     if (!InLife(life)) return 0;
     const int32_t rateLife = KanendoRateLife(s);
-    const bool underWithNewLife = s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1;
+    const bool underWithNewLife = sisan::GensonLifeChangedAfterFall(*s);
     auto kaitei = [&] {
         return InLife(rateLife)
                    ? m_Calc.GetKaiteiShoukyakuritu(rateLife, s->SyutokuNengappi, s->GensonKeikasotiKubun, s->GensonKeikasoti)

@@ -2,6 +2,7 @@
 // impairment, book values before and after it and the loss in total, the remaining life
 // and residual value it leaves, and the residual value and basis after an earlier
 // impairment. Amounts are yen; lives years (months for the lease-period method).
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanImpairment.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
@@ -233,7 +234,7 @@ void SisanImpairment::SetGensonChouseimaeShoukyakugaku(SISAN* s) {
     WQ_TRY {
         s->GensonChouseimaeShoukyakugaku = 0;
         if (s->ShoukyakuHouhou != sisan::kHouhouTeiritu || IsOld(s) || m_Calc.IsKanendoGenson(s) != 1) return;
-        if (s->GensonTaiyouNennsuuHenkouKubun == 1 && s->GensonHoshougakuUnderKubun == 1) return;
+        if (sisan::GensonLifeChangedAfterFall(*s)) return;
         s->GensonChouseimaeShoukyakugaku = m_Calc.CalcGensonChouseimaeShoukyakugaku(s);
     }
     WQ_CATCH("_SetGensonChouseimaeShoukyakugaku()");

@@ -77,6 +77,22 @@ inline bool IsLeavingMethod2(int32_t kubun) {
     }
 }
 
+// Of the codes leaving by method 2: depreciated up to the disposal date (an outright
+// disposal), or up to the date of the retirement in place.
+inline bool IsLeavingByDisposal(int32_t kubun) { return kubun % 10000 == 12; }
+inline bool IsLeavingInPlace(int32_t kubun) {
+    const int32_t part = kubun % 10000;
+    return part == 1012 || part == 1112;
+}
+
+// Declining balance under the 2007 rules (acquired from 1 April 2007): the one method with
+// a guarantee amount and a revised cost. Takes any record with the method and the
+// acquisition date (the asset record or its statement line).
+template <class Record>
+constexpr bool IsTeiritu2007(const Record& s) {
+    return s.ShoukyakuHouhou == kHouhouTeiritu && s.SyutokuNengappi.ymd >= kRules2007;
+}
+
 // The codes a record can be recalculated with.
 inline bool IsCalculable(int32_t kubun) {
     switch (kubun) {

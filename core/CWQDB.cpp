@@ -7,6 +7,7 @@
 #include "core/CWQRegist.h"
 #include "core/CWQYMDCalc.h"
 #include "core/ProgramTitle.h"
+#include "core/WqOpenChecks.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "platform/Windows/MessageBox.h"
@@ -349,8 +350,8 @@ int32_t CWQDB::LockCheck(int32_t dataKey) {
         if (link.access->OpenData(dataKey, m_pDataLock.out(), 0) != 0 && m_pDataLock) return 1;
         m_pDataLock.reset();
         const std::string code = TarnCreateErrorInfo().code;
-        if (code == kEVX010 || code == kEVX020) {
-            ShowExclamation("選択したデータは現在使用中です。");
+        if (WqIsInUse(code)) {
+            ShowExclamation(kWqDataInUse);
             return 0;
         }
         throw CreateException("DATALOCK ERROR");
@@ -365,8 +366,8 @@ int32_t CWQDB::LockCheck(int32_t dataKey, int32_t show) {
         TarnPtr<CVelkXQMLock> probe;
         if (link.access->OpenData(dataKey, probe.out(), 0) != 0 && probe) return 1;
         const std::string code = TarnCreateErrorInfo().code;
-        if (code == kEVX010 || code == kEVX020) {
-            if (show == 1) ShowExclamation("選択したデータは現在使用中です。");
+        if (WqIsInUse(code)) {
+            if (show == 1) ShowExclamation(kWqDataInUse);
             return 0;
         }
         throw CreateException("DATALOCK ERROR");

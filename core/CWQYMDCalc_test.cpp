@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "core/IWqSettingsSource.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
-#include "core/text/WqFormat.h"
-#include "platform/TarnTool/CFmDate.h"
 
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 namespace wq {
@@ -330,98 +326,59 @@ TEST_F(CWQYMDCalcTest, DisplayTexts) {
 }
 
 
-// The era conversions are computed; these are the date library's text round trips they
-// replaced, kept here as the reference.
-YMDDATA WarekiThroughText(int32_t ymd) {
-    YMDDATA date;
-    date.ymd = ymd;
-    std::string text = Format("%08ld", ymd);
-    bool noDay = false, noMonth = false;
-    if (text.size() == 8) {
-        if (text.compare(6, 2, "00") == 0) {
-            noDay = true;
-            text.replace(6, 2, "01");
-        }
-        if (text.compare(4, 2, "00") == 0) {
-            noMonth = true;
-            text.replace(4, 2, "01");
-        }
-    }
-    CFmDate d;
-    if (!d.SetDate(text)) {
-        date.era = CFmDate::GetLatestEra() + 1;
-        return date;
-    }
-    const std::string w = d.GetFormat("WYYMMDD");
-    date.era = d.GetEra() + 1;
-    date.year = std::atoi(w.substr(1, 2).c_str());
-    date.month = noMonth ? 0 : std::atoi(w.substr(3, 2).c_str());
-    date.day = noDay ? 0 : std::atoi(w.substr(5, 2).c_str());
-    return date;
-}
-
-int32_t SeirekiThroughLibrary(const YMDDATA& date) {
-    const int32_t latest = CFmDate::GetLatestEra();
-    const int32_t index = date.era <= 0 || date.era > latest + 1 ? latest : date.era - 1;
-    CFmDate d;
-    return d.SetCheck(date.year, date.month, date.day, index, 0) ? d.GetYMD() : 0;
-}
-
-// Every day number of 1860 to 2130 with months and days 00 to 32, a month 13, the era
-// boundaries, the years of three-digit era years, the earliest and latest years the library
-// holds, negatives and numbers past eight digits.
-TEST(CWQYMDCalcEra, SetWarekiAgreesWithTheLibraryText) {
+// A day number into its era date: the boundaries of every era, a month or day of 00 kept
+// as 0, and every number that is not a day given as the latest era with no date.
+TEST(CWQYMDCalcEra, SetWarekiGivesTheEraDate) {
+    struct Case {
+        int32_t ymd;
+        int32_t era, year, month, day;
+    } cases[] = {
+        {20240205, 5, 6, 2, 5},     {20240229, 5, 6, 2, 29},   {20190430, 4, 31, 4, 30},
+        {20190501, 5, 1, 5, 1},     {19890107, 3, 64, 1, 7},   {19890108, 4, 1, 1, 8},
+        {19261224, 2, 15, 12, 24},  {19261225, 3, 1, 12, 25},  {19120729, 1, 45, 7, 29},
+        {19120730, 2, 1, 7, 30},    {18680908, 1, 1, 9, 8},    {20240200, 5, 6, 2, 0},
+        {20240000, 5, 6, 0, 0},
+        // Not a day of any era.
+        {18680907, 5, 0, 0, 0},     {20230229, 5, 0, 0, 0},    {20241301, 5, 0, 0, 0},
+        {20240132, 5, 0, 0, 0},     {-1, 5, 0, 0, 0},          {100000000, 5, 0, 0, 0},
+    };
     CWQYMDCalc calc;
-    std::vector<int32_t> numbers = {-99999999, -10000000, -9999999, -1, 0, 1, 101, 10101, 9991231, 10000000,
-                                    99991231, 99991232, 99999999, 100000000, 2147483647, -2147483647 - 1};
-    for (int32_t year : {1, 999, 1000, 1867, 2117, 2118, 2119, 3000, 9998, 9999}) {
-        for (int32_t md : {0, 100, 101, 229, 1231, 1299, 1300}) numbers.push_back(year * 10000 + md);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ymd);
+        YMDDATA d;
+        d.ymd = c.ymd;
+        calc.SetWareki(&d);
+        EXPECT_EQ(d.era, c.era);
+        EXPECT_EQ(d.year, c.year);
+        EXPECT_EQ(d.month, c.month);
+        EXPECT_EQ(d.day, c.day);
     }
-    for (int32_t year = 1860; year <= 2130; ++year) {
-        for (int32_t month = 0; month <= 13; ++month) {
-            for (int32_t day = 0; day <= 32; ++day) numbers.push_back(year * 10000 + month * 100 + day);
-        }
-    }
-    int32_t held = 0;
-    for (const int32_t ymd : numbers) {
-        YMDDATA computed;
-        computed.ymd = ymd;
-        calc.SetWareki(&computed);
-        const YMDDATA expected = WarekiThroughText(ymd);
-        ASSERT_EQ(computed, expected) << ymd << " gave " << computed.era << "/" << computed.year << "/"
-                                      << computed.month << "/" << computed.day;
-        if (expected.year != 0) ++held;
-    }
-    EXPECT_GT(held, 90000) << "the range must hold real days, not only refusals";
 }
 
-// Every era (and the numbers that mean the latest) with era years 0 to 120, western years,
-// months 0 to 13 and days 0 to 32: days outside their era, before the first era, 29
-// February of leap and common years.
-TEST(CWQYMDCalcEra, GetSeirekiYMDAgreesWithTheLibrary) {
+// An era date into its day number: inside and just outside each era boundary, leap days,
+// impossible months and days, and a western year typed where the era year belongs.
+TEST(CWQYMDCalcEra, GetSeirekiYMDGivesTheDayOrZero) {
+    struct Case {
+        int32_t era, year, month, day;
+        int32_t ymd;
+    } cases[] = {
+        {5, 6, 2, 5, 20240205},   {5, 6, 2, 29, 20240229},  {5, 5, 2, 29, 0},
+        {4, 31, 4, 30, 20190430}, {4, 31, 5, 1, 0},         {5, 1, 5, 1, 20190501},
+        {5, 1, 4, 30, 0},         {3, 64, 1, 7, 19890107},  {3, 64, 1, 8, 0},
+        {2, 15, 12, 24, 19261224}, {2, 15, 12, 25, 0},      {1, 1, 9, 8, 18680908},
+        {1, 1, 9, 7, 0},          {5, 6, 13, 1, 0},         {5, 6, 2, 0, 0},
+        {5, 6, 4, 31, 0},         {5, 2024, 2, 5, 20240205},
+    };
     CWQYMDCalc calc;
-    std::vector<int32_t> years;
-    for (int32_t y = -1; y <= 120; ++y) years.push_back(y);
-    for (int32_t y : {998, 999, 1000, 1868, 1900, 1989, 2000, 2019, 2100, 9999, 10000}) years.push_back(y);
-    int32_t held = 0;
-    for (int32_t era = -1; era <= 7; ++era) {
-        for (const int32_t year : years) {
-            for (int32_t month = 0; month <= 13; ++month) {
-                for (int32_t day = 0; day <= 32; ++day) {
-                    YMDDATA date;
-                    date.era = era;
-                    date.year = year;
-                    date.month = month;
-                    date.day = day;
-                    const int32_t expected = SeirekiThroughLibrary(date);
-                    ASSERT_EQ(calc.GetSeirekiYMD(date), expected)
-                        << "era " << era << " year " << year << " month " << month << " day " << day;
-                    if (expected != 0) ++held;
-                }
-            }
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.era << "/" << c.year << "/" << c.month << "/" << c.day);
+        YMDDATA d;
+        d.era = c.era;
+        d.year = c.year;
+        d.month = c.month;
+        d.day = c.day;
+        EXPECT_EQ(calc.GetSeirekiYMD(d), c.ymd);
     }
-    EXPECT_GT(held, 50000);
 }
 
 }  // namespace

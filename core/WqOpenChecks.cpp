@@ -17,12 +17,16 @@ constexpr int32_t kPartnerDataObject = 3;
 
 }  // namespace
 
+const char kWqDataInUse[] = "選択したデータは現在使用中です。";
+
+bool WqIsInUse(const std::string& code) { return code == kEVX010 || code == kEVX020; }
+
 WqOpenRefusal WqAccessRefusal(const std::string& code) {
     if (code == kEVX310) return WqOpenRefusal::NoRight;
     if (code == "EVX350") return WqOpenRefusal::NotLoggedIn;
     if (code == "EVX360") return WqOpenRefusal::OtherProduct;
     if (code == kEVX040) return WqOpenRefusal::Removed;
-    if (code == kEVX010 || code == kEVX020) return WqOpenRefusal::InUse;
+    if (WqIsInUse(code)) return WqOpenRefusal::InUse;
     return WqOpenRefusal::Other;
 }
 
@@ -31,7 +35,7 @@ WqOpenRefusal WqTakeDataLock(CVelkXQMAccess& access, int32_t dataKey, TarnPtr<CV
     if (access.OpenData(dataKey, lock.out(), 0) == 1 && lock) return WqOpenRefusal::None;
     lock.reset();
     const std::string code = TarnCreateErrorInfo().code;
-    return code == kEVX010 || code == kEVX020 ? WqOpenRefusal::InUse : WqOpenRefusal::Removed;
+    return WqIsInUse(code) ? WqOpenRefusal::InUse : WqOpenRefusal::Removed;
 }
 
 int32_t WqCheckDataPassword(CVelkXQMAccess& access, const std::string& server, const std::string& database,

@@ -23,6 +23,13 @@ enum class WqOpenRefusal {
     Other,         // any other code: the platform's own text tells
 };
 
+// The one text for a data set open elsewhere (another process or this one), whichever
+// way of opening met it.
+extern const char kWqDataInUse[];
+
+// Whether a platform error code says the data set is open elsewhere.
+bool WqIsInUse(const std::string& code);
+
 // The refusal a platform error code of an access check stands for.
 WqOpenRefusal WqAccessRefusal(const std::string& code);
 

@@ -54,7 +54,7 @@ std::string DirectOpenRefusalText(WqOpenRefusal refusal, int32_t oemMode) {
         case WqOpenRefusal::Removed:
             return "選択されているデータは存在していません。\n(削除された可能性があります。)";
         case WqOpenRefusal::InUse:
-            return "選択されているデータは、他のユーザにより現在使用中です。";
+            return kWqDataInUse;
         case WqOpenRefusal::None:
         case WqOpenRefusal::Other:
             break;

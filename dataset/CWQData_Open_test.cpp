@@ -24,7 +24,7 @@
 namespace wq {
 namespace {
 
-constexpr char kInUse[] = "選択されているデータは、他のユーザにより現在使用中です。";
+constexpr char kInUse[] = "選択したデータは現在使用中です。";
 constexpr char kRemoved[] = "選択されているデータは存在していません。\n(削除された可能性があります。)";
 constexpr char kLogFailure[] =
     "アクセスログの書き込みに失敗したため、処理を継続できません。\nデータベース接続を確認してください。";

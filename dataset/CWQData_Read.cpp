@@ -7,6 +7,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
+#include "core/WqOpenChecks.h"
 #include "data/CWQBumon.h"
 #include "dataset/CWQData.h"
 #include "data/CWQGensonGroup.h"
@@ -33,7 +34,6 @@ const char kMessageKanyosaki[] = "関与先情報を読込んでいます。";
 const char kMessageIkkatuGoukei[] = "一括償却合計情報を読込んでいます。";
 const char kMessageHoujinzei[] = "法人税別表情報を読込んでいます。";
 const char kMasterNotRead[] = "関与先情報を読み込めなかったため、データを開けませんでした。";
-const char kDataInUse[] = "データが使用中のため、データを開けませんでした。";
 
 // The look of the progress window the load shows.
 constexpr int32_t kProcessingKind = 2;
@@ -109,7 +109,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     // The conversion run hands over the lock of the business selection; only a caller
     // without one takes it here, and a data set in use elsewhere is not read.
     if (lockRequest == 1 && db.GetDataLock() == nullptr) {
-        if (db.LockCheck(db.GetDataKey()) != 1) throw CreateException(kDataInUse);
+        if (db.LockCheck(db.GetDataKey()) != 1) throw CreateException(kWqDataInUse);
     }
 
     CVelkWndProgressCtrl* bar = nullptr;

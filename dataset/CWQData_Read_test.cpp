@@ -217,7 +217,7 @@ TEST_F(CWQDataReadTest, ADataSetInUseElsewhereIsNotRead) {
     std::unique_ptr<CWQData> data = Open(key);
     data->SetShowProgress(0);
     CWQException e = CaughtWQ([&] { data->ReadData(1); });
-    EXPECT_EQ(e.GetMessage(), "データが使用中のため、データを開けませんでした。");
+    EXPECT_EQ(e.GetMessage(), "選択したデータは現在使用中です。");
     EXPECT_EQ(boxes_, std::vector<std::string>{"選択したデータは現在使用中です。"});
     EXPECT_EQ(data->GetKanyosaki()->GetData()->JigyonendoTo.ymd, 0);
     // A lock handed over by the caller is used as it is.

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "core/CWQSettings.h"
 #include "core/CommonEra.h"
@@ -223,7 +224,7 @@ struct CWQDataExport::SisanWriter {
         // from the file instead of its own tables.
         if (s->ShoukyakuHouhou == sisan::kHouhouTeiritu && s->KeikasotiKubun == 1 && s->Keikasoti == 2) {
             Item(t, tag::SyoukyakuRitu, item::SyoukyakuRitu, line);
-            if (s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku) {
+            if (sisan::FallsUnderGuarantee(s->ShoukyakuHosyougaku, s->ChouseimaeShoukyakugaku)) {
                 Item(t, tag::KaiteiSyoukyakuRitu, item::KaiteiSyoukyakuRitu, line);
             }
         }

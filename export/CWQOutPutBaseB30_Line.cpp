@@ -1,6 +1,7 @@
 // The column values of a statement line: 21 builders, each registering the items of one
 // column for the line types it serves. Amounts are yen; rates thousandths, shown as
 // "0.ddd"; texts are the statement's own, byte for byte (full-width ％, half-width ﾘｰｽ).
+#include "calc/GuaranteeRule.h"
 #include "export/CWQOutPutBaseB30.h"
 
 #include <cstdlib>
@@ -52,8 +53,6 @@ const char kBaikyaku[] = "売却";
 const char kSonota[] = "その他";
 const char kJyokyaku[] = "除却";
 
-// Assets acquired before this date follow the old depreciation rules.
-constexpr int32_t kRules2007 = 20070401;
 // Width of the quantity's integer part in CP932 bytes, so that quantities line up at the
 // point in the file whatever digits were typed.
 constexpr size_t kSuuryouWidth = 6;
@@ -96,8 +95,7 @@ const char* Teiritu250Or200(const SISANLINE* s) {
 }  // namespace
 
 bool CWQOutPutBaseB30::_fnIsKaiteiShoukyaku(const SISANLINE* s) {
-    return s->SyutokuNengappi.ymd >= kRules2007 && s->ShoukyakuHouhou == sisan::kHouhouTeiritu &&
-           s->ShoukyakuHosyougaku > s->ChouseimaeShoukyakugaku;
+    return sisan::IsTeiritu2007(*s) && sisan::FallsUnderGuarantee(s->ShoukyakuHosyougaku, s->ChouseimaeShoukyakugaku);
 }
 
 YMDDATA CWQOutPutBaseB30::_fnGetKikanDate(const PRLINE* line) const {
@@ -260,7 +258,7 @@ void CWQOutPutBaseB30::_fnMakeSyoukyakuHouhou(PRLINE* line) {
     if (line->GyouKubun != GYOU_SISAN) return;
     SISANLINE* s = line->SisanData;
     if (s->SokujishoukyakuKubun == 1 || s->KintouShoukyaku5Nen == 1) return;
-    const bool old = s->SyutokuNengappi.ymd < kRules2007;
+    const bool old = s->SyutokuNengappi.ymd < sisan::kRules2007;
     const char* name = nullptr;
     switch (s->ShoukyakuHouhou) {
         case sisan::kHouhouTeiritu:

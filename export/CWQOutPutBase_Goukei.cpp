@@ -6,14 +6,6 @@
 
 namespace wq {
 
-namespace {
-
-// The rules from 1 April 2007 have depreciation run down to 1 yen, so what can still be
-// depreciated is the amount above the 5% floor; a lease-period asset keeps the old base.
-constexpr int32_t kRules2007 = 20070401;
-
-}  // namespace
-
 void CWQOutPutBase::SisanGoukeiCalc(const SISAN* d, SISAN* g) { AddSisanGoukei(d, g); }
 
 void CWQOutPutBase::SisanGoukeiCalc(const SISANLINE* d, SISAN* g) { AddSisanGoukei(d, g); }
@@ -47,9 +39,11 @@ void CWQOutPutBase::AddSisanGoukei(const Data* d, SISAN* g) {
         g->ZanzonKingaku += d->ZanzonKingaku;
         g->ZanzonInputKingaku += d->ZanzonInputKingaku;
 
-        const bool rules2007 = k.JigyonendoTo.ymd >= kRules2007 &&
+        // The rules from 1 April 2007 have depreciation run down to 1 yen, so what can still be
+        // depreciated is the amount above the 5% floor; a lease-period asset keeps the old base.
+        const bool rules2007 = k.JigyonendoTo.ymd >= sisan::kRules2007 &&
                                (k.DaiCalcKessannKubun == 1 ||
-                                (k.DaiCalcKessannKubun == 2 && k.CyuukannYMD.ymd >= kRules2007));
+                                (k.DaiCalcKessannKubun == 2 && k.CyuukannYMD.ymd >= sisan::kRules2007));
         if (d->ShoukyakuHouhou == sisan::kHouhouLease) {
             if (!rules2007) g->ShoukyakukanouKingaku += d->ShoukyakukanouKingaku;
         } else {

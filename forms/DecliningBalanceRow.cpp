@@ -2,6 +2,7 @@
 // acquired under the 2007 rules (new), and for a new asset whether its year runs at the
 // revised rate because the guarantee amount binds; for an old one whether it runs at the
 // old rate or in the five-year write-off after reaching 5% of its cost.
+#include "calc/GuaranteeRule.h"
 #include "forms/DecliningBalanceRow.h"
 
 #include "calc/CSisanCalc.h"
@@ -51,8 +52,8 @@ struct NewAsset {
 
 NewAsset ClassifyNew(const SISAN& s) {
     NewAsset n;
-    n.lifeChangeGuarantee = s.TaiyouNennsuuHenkouKubun == 1 && s.HoshougakuUnderKubun == 1;
-    n.revised = s.ShoukyakuHosyougaku > s.ChouseimaeShoukyakugaku || n.lifeChangeGuarantee;
+    n.lifeChangeGuarantee = sisan::LifeChangedAfterFall(s, false);
+    n.revised = sisan::UsesRevisedValue(s, false);
     n.ordinary = !n.revised;
     return n;
 }

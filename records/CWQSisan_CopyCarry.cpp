@@ -7,6 +7,8 @@
 #include <string>
 
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
+#include "calc/SisanRules.h"
 #include "core/text/Cp932.h"
 #include "model/SISAN.h"
 #include "records/CWQSisan.h"
@@ -17,15 +19,11 @@ namespace wq {
 
 namespace {
 
-// Declining balance of the 2007 rules (acquired from 1 April 2007).
-constexpr int32_t kRules2007 = 20070401;
 // Service-date class of an asset put into service in the closing year.
 constexpr int32_t kKyouyouTouki = 17;
 // Asset class of deferred assets.
 constexpr int32_t kBunriuKurinobe = 4;
 constexpr size_t kTiikiCodeBytes = 5;
-
-bool IsTeiritu2007(const SISAN& s) { return s.ShoukyakuHouhou == 1 && s.SyutokuNengappi.ymd >= kRules2007; }
 
 // The declining-balance amounts of the closing year that the revised-cost test compares
 // the guarantee amount with, each side computed only where it had a guarantee amount to
@@ -47,7 +45,7 @@ double OpeningBase(const SISAN& s, bool adjust) {
 
 ClosingTest ClosingTestValues(SISAN& s, const SisanCarryYear& y) {
     ClosingTest t;
-    if (!IsTeiritu2007(s)) return t;
+    if (!sisan::IsTeiritu2007(s)) return t;
     CSisanCalc& calc = y.calc;
     const bool putInService = calc.GetDataKubunKyouyou(&s) == kKyouyouTouki;
     const bool entered = s.KisyuchoubokakakuInputKubun == 1;
@@ -56,13 +54,12 @@ ClosingTest ClosingTestValues(SISAN& s, const SisanCarryYear& y) {
                                                           s.Keikasoti);
         return calc.RoundSyoukyaku(rate * base / 1000);
     };
-    if (s.TeirituKintougakuKubun == 0 && !(s.TaiyouNennsuuHenkouKubun == 1 && s.HoshougakuUnderKubun == 1)) {
+    if (s.TeirituKintougakuKubun == 0 && !sisan::LifeChangedAfterFall(s, false)) {
         t.ordinary = true;
         t.base = putInService && !entered ? s.KaiteiSyutokugaku : OpeningBase(s, y.keisanSyoriHouhou);
         t.amount = amount(t.base);
     }
-    if (s.TeirituKintougakuKubun_Asyuku == 0 &&
-            !(s.TaiyouNennsuuHenkouKubun == 1 && s.HoshougakuUnderKubun_Asyuku == 1)) {
+    if (s.TeirituKintougakuKubun_Asyuku == 0 && !sisan::LifeChangedAfterFall(s, true)) {
         t.asyuku = true;
         t.baseAsyuku = putInService && !entered ? s.AssyukumaeSyutokukakaku : s.Kisyuchoubokakaku;
         t.amountAsyuku = amount(t.baseAsyuku);
@@ -146,7 +143,7 @@ void CarryObligation(SISAN& s, const SisanCarryYear& y) {
     if (s.JyokyosaimuKanendoTyousei == 0 && s.JyokyosaimuKimatuTyouseigaku != 0) s.JyokyosaimuKanendoTyousei = 1;
     s.JyokyosaimuSyutokukakakuInput += s.JyokyosaimuKimatuTyouseigaku;
     s.JyokyosaimuRikouhiyou = 0;
-    if (s.JyokyosaimuTeirituKintougakuKubun == 0 && IsTeiritu2007(s)) {
+    if (s.JyokyosaimuTeirituKintougakuKubun == 0 && sisan::IsTeiritu2007(s)) {
         const int32_t rate = y.calc.GetShoukyakurituTeiritu(s.JyokyosaimuTaiyouNennsuu, s.SyutokuNengappi, 0, 0);
         if (s.JyokyosaimuShoukyakuHosyougaku > y.calc.RoundSyoukyaku(rate * s.JyokyosaimuKimatuChouboKagaku / 1000)) {
             s.JyokyosaimuTeirituKintougakuKubun = 1;
@@ -318,7 +315,7 @@ bool CWQSisan::_fnCarryRecord(SISAN& s, const std::string& key, const SisanCarry
     }
 
     OpenAtClosingValues(s);
-    if (IsTeiritu2007(s)) {
+    if (sisan::IsTeiritu2007(s)) {
         if (s.SyutokuNengappi.ymd >= y.newStart.ymd || s.TaiyouNennsuu <= 2) {
             _fnCopyGenson(s, y.calc);
             return true;

@@ -3,6 +3,7 @@
 // balance whose guarantee amount on the impaired basis already binds is given its revised
 // cost. Amounts yen; lives years.
 #include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
 #include "model/SISAN.h"
 #include "records/CWQSisan.h"
 #include "records/SisanCarryYear.h"
@@ -10,8 +11,6 @@
 namespace wq {
 
 namespace {
-
-constexpr int32_t kRules2007 = 20070401;
 
 void ClearToukiBlock(SISAN& s) {
     s.GensonToukiFlag = 0;
@@ -94,7 +93,7 @@ void CWQSisan::_fnCopyGenson(SISAN& s, CSisanCalc& calc) {
             }
             _fnCopyGensonTouki(s);
         }
-        if (s.GensonKKaitei == 0 && s.ShoukyakuHouhou == 1 && s.SyutokuNengappi.ymd >= kRules2007 &&
+        if (s.GensonKKaitei == 0 && sisan::IsTeiritu2007(s) &&
                 calc.CalcGensonHoshougaku(&s) > calc.CalcGensonChouseimaeShoukyakugaku(&s)) {
             s.GensonKKaitei = s.Kisyuchoubokakaku;
             s.GensonKShoukyakuFlag = 0;

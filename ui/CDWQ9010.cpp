@@ -34,7 +34,6 @@ constexpr const char kOtherProduct[] =
     "データにアクセスできません。\n(異なるプロダクトコードでミルテKivoにログインしています。データを作成した時のプロダクト"
     "コードで、ミルテKivoにログインしているか確認してください。)";
 constexpr const char kRemovedHalfWidth[] = "データにアクセスできません。(削除された可能性があります。)";
-constexpr const char kInUse[] = "選択したデータは現在使用中です。";
 constexpr const char kRemovedFullWidth[] = "データにアクセスできません。（削除された可能性があります。）";
 constexpr const char kNoNumberRight[] =
     "個人番号の閲覧権限がないため、データにアクセスできません。\n(ミルテKivoのログイン状況、アクセス権限を確認してください。)";
@@ -249,7 +248,7 @@ int CDWQ9010::EnterEvent() {
 
         if (WqTakeDataLock(*access, dataKey, lock) != WqOpenRefusal::None) {
             const std::string code = TarnCreateErrorInfo().code;
-            ShowBox(code == kEVX010 || code == kEVX020 ? kInUse : kRemovedFullWidth, MB_ICONEXCLAMATION);
+            ShowBox(WqIsInUse(code) ? kWqDataInUse : kRemovedFullWidth, MB_ICONEXCLAMATION);
             RedrawDataList(0);
             return 0;
         }
