@@ -76,11 +76,14 @@ protected:
         return Launch(CommandLine(output_, business), "confirm-all.ini", "run." + std::to_string(++launches_));
     }
 
-    // The run ended by itself, posted failure and left nothing in the output's folder.
+    // The run ended by itself, posted failure and left nothing in the output's folder,
+    // without taking the refusal for a statement that has no lines.
     void ExpectFailedWithoutFile(const LaunchedRun& run) {
         ASSERT_TRUE(run.result.finished) << "killed after " << run.result.elapsed.count() << " ms:\n" << run.log;
         EXPECT_EQ(run.result.exitCode, 1) << run.log;
         EXPECT_EQ(run.callerLines, CallerLines("1"));
+        EXPECT_THAT(run.log, Not(HasSubstr("データが存在しません")));
+        EXPECT_THAT(run.log, Not(HasSubstr("is still open")));
         EXPECT_FALSE(fs::exists(output_));
         EXPECT_TRUE(fs::is_empty(output_.parent_path())) << "a temporary file was left beside the output";
     }
@@ -251,7 +254,9 @@ TEST_F(YearRulesRunTest, ADisposedAssetWithoutAUsableDisposalDateStopsTheRun) {
         ExpectFailedWithoutFile(run);
         EXPECT_THAT(run.log, HasSubstr("JyokyakuNengappi"));
         EXPECT_THAT(run.log, HasSubstr("資産コード[0007]　名称[パソコン]"));
-        if (c.message != nullptr) EXPECT_THAT(run.log, HasSubstr(c.message));
+        if (c.message != nullptr) {
+            EXPECT_THAT(run.log, HasSubstr(c.message));
+        }
     }
 }
 
