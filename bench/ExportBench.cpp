@@ -98,6 +98,9 @@ public:
         sonota->SonotaKubun = 1;
         data_.GetIkkatuGoukei()->AppendRow(std::move(sonota));
         wq::CWQShougakuSisan* shougaku = data_.GetShougakuSisan();
+        // The items of 100,000 yen or more stay within the special rule's yearly 3,000,000
+        // yen; the items drawn beyond it cost less than 100,000 yen.
+        double counted = 0;
         for (int32_t i = 0; i < count / 100; ++i) {
             auto block = shougaku->NewBlock();
             block->Code = wq::Format("S%08d", i);
@@ -106,6 +109,8 @@ public:
             s.SyutokuNengappi = Date(20230101 + Pick(random, 0, 11) * 100 + Pick(random, 0, 27));
             s.KyouyouNengappi = s.SyutokuNengappi;
             s.Syutokukakaku = Pick(random, 100, 299) * 1000.0;
+            if (counted + s.Syutokukakaku > 3000000) s.Syutokukakaku = Pick(random, 10, 99) * 1000.0;
+            if (s.Syutokukakaku >= 100000) counted += s.Syutokukakaku;
             s.ToukiShoukyakugaku = s.Syutokukakaku;
             shougaku->AddBlock(std::move(block));
         }

@@ -8,12 +8,17 @@
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CShougakuSisanCalc.h"
 #include "calc/CSisanCalc.h"
+#include "calc/LaterJyokyaku.h"
 #include "calc/PinnedCalcContext.h"
 #include "core/ChunkedWork.h"
+#include "core/CWQException.h"
 #include "core/FiscalPeriod.h"
+#include "core/ProgramTitle.h"
+#include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/SisanCheckReason.h"
 #include "dataset/CWQData.h"
+#include "platform/Windows/MessageBox.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
@@ -23,6 +28,14 @@ namespace wq {
 namespace {
 
 const char kAcquiredAfterYear[] = "取得年月日が事業年度末より後です。";
+const char kLaterJyokyakuHead[] =
+    "次の固定資産 %d件は、除却年月日が事業年度末より後です。\n"
+    "除却はその日の属する年分で計上されるため、この年分では除却していない資産として1年分を償却して出力します。\n";
+const char kLaterJyokyakuRow[] = "\n資産コード[%s]　名称[%s]　除却年月日[%d年%d月%d日]";
+const char kNoJyokyakuDate[] =
+    "データを変換できませんでした。\nテーブル[WqSisan]　列[JyokyakuNengappiGengou・JyokyakuNengappiYY・"
+    "JyokyakuNengappiMM・JyokyakuNengappiDD]：除却した資産の除却年月日が入っていないか、日付として正しくありません。\n"
+    "資産コード[%s]　名称[%s]";
 
 // From this fiscal start the depreciable limit is no longer entered: the 2007 reform
 // lets assets depreciate down to 1 yen.
@@ -45,7 +58,7 @@ void SetUpSisanCalc(CSisanCalc& calc, ICalcContext& data) {
 }
 
 // One fixed asset brought to the year; it reads no other record and writes only its own.
-void CalcSisanRecord(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
+void CalcSisanFigures(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
     const int32_t from = k.JigyonendoFrom.ymd;
     const int32_t to = k.JigyonendoTo.ymd;
     // A business founded within the year holds nothing from before its founding date.
@@ -68,18 +81,67 @@ void CalcSisanRecord(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
     }
 }
 
+// Sold or retired after the year's end, the asset is worked out as held all year and keeps
+// its disposal for the year it belongs to.
+void CalcSisanRecord(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
+    const LaterJyokyaku later = LaterJyokyaku::TakeOut(calc, s);
+    CalcSisanFigures(calc, k, s);
+    later.PutBack(s);
+}
+
 // The assets whose record checks can keep them out of the statement: not retired in an
 // earlier year, no capital expenditure, bought by the year's end.
 bool IsChecked(const SISAN& s, int32_t to) {
     return s.ZenkiJyokyakuKubun != 1 && s.SihontekiSisyutuKubun != 2 && s.SyutokuNengappi.ymd <= to;
 }
 
-// The first failed check of the asset, 0 when none; the checks fill in the dates' numbers
-// of the record they look at, so they look at a copy.
-int32_t CheckCode(CSisanCalc& calc, const SISAN& s, SISAN& copy) {
+// What the load's look at one fixed asset found.
+struct SisanFinding {
+    // The first failed record check, 0 when none.
+    int32_t code = 0;
+    // The disposal date, YYYYMMDD, of an asset disposed of after the year's end: held all
+    // year, it is shown as not yet disposed of. 0 for any other asset.
+    int32_t laterYmd = 0;
+    // Disposed of without a date that can be one: the asset cannot be converted.
+    bool noJyokyakuDate = false;
+};
+
+// The checks fill in the dates' numbers of the record they look at, so they look at a
+// copy; an asset disposed of after the year is checked as the statement shows it.
+SisanFinding CheckSisan(CSisanCalc& calc, const SISAN& s, SISAN& copy) {
     copy = s;
-    const int32_t code = calc.ErrorCheck(&copy);
-    return code != 0 ? code : calc.TotalCheck(&copy);
+    SisanFinding found;
+    if (IsJyokyakuNengappiUnusable(calc, copy)) {
+        found.noJyokyakuDate = true;
+        return found;
+    }
+    found.laterYmd = LaterJyokyaku::TakeOut(calc, copy).Nengappi().ymd;
+    found.code = calc.ErrorCheck(&copy);
+    if (found.code == 0) found.code = calc.TotalCheck(&copy);
+    return found;
+}
+
+std::string CodeText(const SISAN& s) {
+    return s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
+}
+
+// An asset disposed of after the year's end, with its disposal date (YYYYMMDD).
+struct LaterSisan {
+    const SISAN* sisan;
+    int32_t ymd;
+};
+
+// The warning naming every asset disposed of after the year's end, when there are any.
+void ReportLaterJyokyaku(const std::vector<LaterSisan>& assets) {
+    if (assets.empty()) return;
+    std::string text = Format(kLaterJyokyakuHead, static_cast<int32_t>(assets.size()));
+    for (const LaterSisan& a : assets) {
+        text += Format(kLaterJyokyakuRow, CodeText(*a.sisan), a.sisan->SisanMeishou, a.ymd / 10000, a.ymd / 100 % 100,
+                       a.ymd % 100);
+    }
+    std::string title;
+    GetProgramTitle(title);
+    ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -176,7 +238,9 @@ void DataSetRecalc::SettleLeaseSyutokugaku() {
 // learns of every such asset here, rather than finding a line fewer. An asset bought after
 // the year's end (a mistyped era or year puts it decades ahead) is named too. The assets
 // the statement leaves out by their nature (retired in an earlier year, a capital
-// expenditure) are not.
+// expenditure) are not. An asset disposed of after the year's end is in the statement as
+// held all year, and named in a warning of its own; one disposed of without a date that
+// can be one stops the load, since no year can be given its disposal.
 void DataSetRecalc::ReportLeftOutSisan() {
     CSisanCalc& calc = *m_pSisanCalc;
     CWQSisan& table = *m_Data.GetSisan();
@@ -186,11 +250,11 @@ void DataSetRecalc::ReportLeftOutSisan() {
 
     // With several threads the checks run first, an asset's error waiting for its turn;
     // the assets are named below in the table's order.
-    std::vector<int32_t> codes;
+    std::vector<SisanFinding> findings;
     std::vector<std::exception_ptr> failed;
     if (threads > 1 && count > 0) {
         const auto n = static_cast<size_t>(count);
-        codes.resize(n, 0);
+        findings.resize(n);
         failed.resize(n);
         ChunkedWork::Run(n, ChunkSizeFor(n, threads), threads,
                          [&, calcs = &WorkerCalcs(threads)](int32_t worker, size_t begin, size_t end) {
@@ -200,7 +264,7 @@ void DataSetRecalc::ReportLeftOutSisan() {
                                  const SISAN& s = *table.GetDataFromIndex(static_cast<int32_t>(i));
                                  if (!IsChecked(s, to)) continue;
                                  try {
-                                     codes[i] = CheckCode(own, s, copy);
+                                     findings[i] = CheckSisan(own, s, copy);
                                  } catch (...) {
                                      failed[i] = std::current_exception();
                                      return;
@@ -210,6 +274,7 @@ void DataSetRecalc::ReportLeftOutSisan() {
     }
 
     SISAN copy;
+    std::vector<LaterSisan> later;
     for (int32_t i = 0; i < count; ++i) {
         const SISAN& s = *table.GetDataFromIndex(i);
         if (s.ZenkiJyokyakuKubun == 1 || s.SihontekiSisyutuKubun == 2) continue;
@@ -217,18 +282,23 @@ void DataSetRecalc::ReportLeftOutSisan() {
             table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, kAcquiredAfterYear, 0});
             continue;
         }
-        int32_t code = 0;
-        if (codes.empty()) {
-            code = CheckCode(calc, s, copy);
+        SisanFinding found;
+        if (findings.empty()) {
+            found = CheckSisan(calc, s, copy);
         } else {
             const auto at = static_cast<size_t>(i);
             if (failed[at]) std::rethrow_exception(failed[at]);
-            code = codes[at];
+            found = findings[at];
         }
-        if (code == 0) continue;
-        table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, code), code});
+        if (found.noJyokyakuDate) throw CWQException(Format(kNoJyokyakuDate, CodeText(s), s.SisanMeishou));
+        if (found.code == 0) {
+            if (found.laterYmd != 0) later.push_back({&s, found.laterYmd});
+            continue;
+        }
+        table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, found.code), found.code});
     }
     table.ReportLeftOutRows();
+    ReportLaterJyokyaku(later);
 }
 
 }  // namespace wq

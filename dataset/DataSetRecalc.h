@@ -1,7 +1,7 @@
 // The recalculation a load runs on the assets it has just read: every fixed, small-amount
-// and lease asset worked out for the fiscal year as of its last day, the fixed assets'
-// costs taken over from their leases settled, and the assets the statement will leave out
-// named. The data set reads its tables; this step sits on top of it and the calculators.
+// and lease asset worked out for the fiscal year as of its last day (a fixed asset
+// disposed of after the year as held all year), the fixed assets' costs taken over from
+// their leases settled, and the assets the statement will leave out named. The data set reads its tables; this step sits on top of it and the calculators.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,9 @@ public:
     // entered.
     void SettleLeaseSyutokugaku();
     // The fixed assets the statement will leave out for a failed record check or a date
-    // after the year, named with their reasons in one warning.
+    // after the year, named with their reasons in one warning; those disposed of after the
+    // year's end, which it shows as held all year, in another. A disposed asset without a
+    // usable disposal date stops the load with a CWQException naming it and the column.
     void ReportLeftOutSisan();
 
 private:

@@ -97,7 +97,7 @@ int32_t CWQDataExport::MakeOutPutData() {
     } catch (CWQException& e) {
         AddTrace(e, "MakeOutPutData()");
         e.Show();
-        return m_pOutPut ? static_cast<int32_t>(m_pOutPut->GetLineArray().size()) : 0;
+        return kNotBuilt;
     }
 }
 

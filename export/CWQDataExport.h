@@ -36,8 +36,11 @@ public:
     const std::string& GetOutputPath() const { return m_OutputPath; }
     const std::string& GetFunctionId() const { return m_FunctionId; }
 
+    // What MakeOutPutData gives when the statement could not be built.
+    static constexpr int32_t kNotBuilt = -1;
     // Builds every statement line; the number of lines the container holds. An error is
-    // shown and leaves the lines made so far (none when the builder failed).
+    // shown and gives kNotBuilt: the statement must not be written, nor taken for one
+    // without lines.
     int32_t MakeOutPutData();
     // Frees the container.
     void DeleteData();

@@ -127,11 +127,12 @@ TEST_F(DataExportTest, RegistersEveryItemTheConsumersRead) {
     EXPECT_EQ(exporter.GetOutPut()->GetDataOnly(), 1);
 }
 
-// An error while building is shown, and the container then holds nothing.
+// An error while building is shown and said apart from a statement without lines; the
+// container then holds nothing.
 TEST_F(DataExportTest, ShowsAnErrorOfTheBuilderAndHoldsNoLines) {
     Business().BepSyuukeiKubun1 = 5;
     PlainAsset("A", Type("01", "器具備品"));
-    EXPECT_EQ(exporter.MakeOutPutData(), 0);
+    EXPECT_EQ(exporter.MakeOutPutData(), CWQDataExport::kNotBuilt);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("集計条件に不正です。"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("CWQDataExport::MakeOutPutData()"), std::string::npos) << messages[0];

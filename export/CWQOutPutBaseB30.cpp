@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/LaterJyokyaku.h"
 #include "calc/PinnedCalcContext.h"
 #include "calc/SisanRules.h"
 #include "core/ChunkedWork.h"
@@ -70,6 +71,11 @@ void CWQOutPutBaseB30::SetCalcInfo() {
     WQ_CATCH("SetCalcInfo()");
 }
 
+void CWQOutPutBaseB30::_fnCalcSisanForStatement(SISAN* data) {
+    LaterJyokyaku::TakeOut(CalcOfThisThread(_m_SisanCalc), *data);
+    _fnCalcSisan(data);
+}
+
 void CWQOutPutBaseB30::_fnCalcSisan(SISAN* data) { CalcOfThisThread(_m_SisanCalc).CalcAll(data); }
 
 // The row's totals come from its detail lines up to the calculation date, which the
@@ -121,7 +127,7 @@ void CWQOutPutBaseB30::DataCut() {
             PRLINE* line = _m_LineArray[n].get();
             scratch = line->SisanRecord->DataRecord;
             try {
-                _fnCalcSisan(&scratch);
+                _fnCalcSisanForStatement(&scratch);
                 if (_fnGetStatusDataCut(&scratch) == 0) {
                     drop[n] = 1;
                     return;
@@ -301,7 +307,7 @@ void CWQOutPutBaseB30::_fnSetRendouTaisyou() {
             SISAN copy;
             for (int32_t i = 0; i < table->GetDataCount(); ++i) {
                 copy = *table->GetDataFromIndex(i);
-                _fnCalcSisan(&copy);
+                _fnCalcSisanForStatement(&copy);
                 if (_fnGetStatusDataCut(&copy) != 0) note(copy.KessansyoRendousaki);
             }
         }

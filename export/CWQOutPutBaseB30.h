@@ -51,6 +51,9 @@ public:
 
 protected:
     // ----- Recalculation of one copy as of the calculation date -----
+    // The asset as the statement shows it: one disposed of after the year's end as held
+    // all year (its disposal taken out of the copy), then _fnCalcSisan.
+    void _fnCalcSisanForStatement(SISAN* data);
     virtual void _fnCalcSisan(SISAN* data);
     virtual void _fnCalcIkkatuGoukei(IKKATUGOUKEI* row);
     virtual void _fnCalcLeaseSisan(LEASESISAN* rec);

@@ -1,7 +1,10 @@
 // The summary lines of the small-amount depreciable assets put into service in the
 // period: the whole cost (an individual's business share) charged to the year, in one
-// line, or split at 1 April 2006 for a period of 2006. Amounts yen; dates YYYYMMDD.
+// line, or split at 1 April 2006 for a period of 2006, written only while the year's
+// items keep the special rule's limits. Amounts yen; dates YYYYMMDD.
 #include "export/CWQOutPutBaseB30.h"
+
+#include <string>
 
 #include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr int32_t kShougakuKaisei = 20060401;
 constexpr int32_t k2006From = 20060101;
 constexpr int32_t k2006To = 20061231;
+constexpr int32_t kProrate = 1;
 // Put into service from the period start up to the calculation date.
 constexpr int32_t kKyouyouTouki = 17;
 
@@ -32,6 +36,10 @@ void CWQOutPutBaseB30::AddShougakuData() {
         if (k.BepPRShougakuKubun != 1) return;
         CWQShougakuSisan* table = _m_Data->GetShougakuSisan();
         if (table == nullptr) return;
+        // The line stands for the special rule, so the year's items must keep its limits;
+        // the limit of a year the business began or ended in is prorated by its months.
+        const std::string broken = table->CheckGoukeiKingaku(kProrate, k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD);
+        if (!broken.empty()) throw CreateException(broken);
 
         bool any = false;
         bool mae = false;

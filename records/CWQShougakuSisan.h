@@ -4,11 +4,36 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records/CWQSisanCodeData.h"
 #include "model/SHOUGAKUSISAN.h"
 
 namespace wq {
+
+// An item of the small-amount special rule as its messages name it.
+struct ShougakuTokureiItem {
+    std::string code;  // the asset code, with "-" and the split code when there is one
+    std::string name;
+    double cost = 0;
+};
+
+// The items put into service in one fiscal year against the special rule's limits. An
+// item qualifies only below 300,000 yen; the qualifying items of 100,000 yen or more may
+// together cost no more than the limit. Items below 100,000 yen are necessary expenses in
+// their own right and count toward nothing.
+struct ShougakuTokurei {
+    // 3,000,000 yen, or months / 12 of it, truncated to the yen.
+    double limit = 0;
+    // The months the limit was prorated over; 12 when it was not.
+    int32_t months = 12;
+    // The cost of the items in counted.
+    double total = 0;
+    // From 100,000 up to 300,000 yen, in the table's order.
+    std::vector<ShougakuTokureiItem> counted;
+    // 300,000 yen or more, in the table's order.
+    std::vector<ShougakuTokureiItem> notEligible;
+};
 
 class CWQShougakuSisan : public CWQSisanTable<SHOUGAKUSISAN> {
 public:
@@ -23,10 +48,18 @@ public:
     // type included.
     void Write(CVelkWndProcessingMsg* progress) override;
 
-    // The yearly total of the small-amount special rule: empty while the items put into
-    // service in the fiscal year cost no more than the limit (3,000,000 yen, or that
-    // share of it for a year of other than twelve months when prorate is 1), else the
-    // message naming the limit. Fiscal years wholly before 1 April 2006 are not checked.
+    // The items put into service in the fiscal year from..to against the special rule's
+    // limits; the limit is 3,000,000 yen, prorated by the year's months when prorate is 1
+    // and the year (from the founding date, when the business began within it) is not
+    // twelve months long. A fiscal year wholly before 1 April 2006 finds nothing, and a
+    // limit of 0.
+    ShougakuTokurei CheckTokurei(int32_t prorate, const YMDDATA& from, const YMDDATA& to,
+                                 const YMDDATA& seturitu) const;
+    // The rule's check in words: empty while CheckTokurei finds no item of 300,000 yen or
+    // more and a total within the limit, else the message naming the limit, the total
+    // and the items, and telling the person to register them as depreciable assets. The
+    // statement export refuses to write the year's small-amount line while it is not
+    // empty; which items leave the rule is the taxpayer's choice, never the program's.
     std::string CheckGoukeiKingaku(int32_t prorate, const YMDDATA& from, const YMDDATA& to,
                                    const YMDDATA& seturitu) const;
     // An amount for messages: empty for 0, else right-aligned in 15 characters, with

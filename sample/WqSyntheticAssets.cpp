@@ -247,8 +247,14 @@ void WriteIkkatu(CWQDB& db, const WqSampleYear& y, Draw& draw) {
 void WriteShougaku(CWQDB& db, const WqSampleYear& y, int32_t count, Draw& draw) {
     const int32_t fy = y.from / 10000;
     WqSampleRows rows(db, "WqShougakuSisan");
+    // The items of 100,000 yen or more stay within the special rule's yearly 3,000,000 yen,
+    // as a business's must; the items drawn beyond it cost less than 100,000 yen.
+    double counted = 0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t service = draw.DayOf(fy);
+        double cost = draw.Between(30, 299) * 1000.0;
+        if (cost >= 100000 && counted + cost > 3000000) cost = draw.Between(30, 99) * 1000.0;
+        if (cost >= 100000) counted += cost;
         rows.Begin();
         rows.Text("SisanNaibuCode", Format("%012d", i + 1));
         rows.Text("SisanCode", Format("%0*d", kSyntheticCodeWidth, kFirstSmallItem + i));
@@ -259,7 +265,7 @@ void WriteShougaku(CWQDB& db, const WqSampleYear& y, int32_t count, Draw& draw) 
         rows.EraDate("SyutokuNengappi", service);
         rows.EraDate("KyouyouNengappi", service);
         rows.Text("Suuryou", "1");
-        rows.Double("Syutokukakaku", draw.Between(30, 299) * 1000.0);
+        rows.Double("Syutokukakaku", cost);
         rows.Text("JigyouSenyouWariaiBunsi", i % 4 == 3 ? "50" : "100");
         rows.Text("JigyouSenyouWariaiBunbo", "100");
         rows.Long("TaiyouNennsuu", 4);

@@ -51,6 +51,8 @@ WqExportResult CWqPropertyData::RunExport(IWqExportWindow& window) {
         CWaitCursor wait;
         lines = m_pDataExport->MakeOutPutData();
     }
+    // The builder has shown why; a statement it could not build is not one without lines.
+    if (lines == CWQDataExport::kNotBuilt) return WqExportResult::kNotWritten;
     const bool byUser = m_Mode == kStandAlone;
     if (lines <= 0) {
         window.ShowMessage(byUser ? kNoExportData : kNoImportData, MB_OK | MB_ICONEXCLAMATION);

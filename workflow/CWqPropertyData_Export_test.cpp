@@ -194,6 +194,22 @@ TEST_F(ExportRunTest, EachWayTheRunEndsAsksAndTellsInItsOwnOrder) {
     }
 }
 
+// A statement the builder refuses ends the run as unwritten after the builder's own box,
+// without asking for a file or telling of a statement without lines.
+TEST_F(ExportRunTest, AStatementThatCannotBeBuiltEndsTheRunUnwritten) {
+    const fs::path launched = outDir / "launched.xml";
+    for (int32_t mode : {CWqPropertyData::kStandAlone, CWqPropertyData::kLaunched}) {
+        SCOPED_TRACE(mode);
+        log.clear();
+        Start(mode, launched.string(), true);
+        controller->GetData()->GetKanyosaki()->GetData()->BepSyuukeiKubun1 = 5;
+        FakeExportWindow window(log, launched.string());
+        EXPECT_EQ(controller->RunExport(window), WqExportResult::kNotWritten);
+        EXPECT_EQ(log, std::vector<std::string>{"box 内部的なエラーにより処理の実行に失敗しました。"});
+        EXPECT_FALSE(fs::exists(launched));
+    }
+}
+
 TEST_F(ExportRunTest, TheFolderOfTheChosenFileIsRememberedForTheNextRun) {
     Start(CWqPropertyData::kStandAlone, "", true);
     FakeExportWindow cancelled(log, std::nullopt);

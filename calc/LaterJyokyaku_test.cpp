@@ -1,0 +1,65 @@
+// The disposal date against the fiscal year: a disposal after the year's end is taken out
+// for the year's calculation and put back whole; every other disposal stays; a disposal
+// without a usable date is told apart.
+#include <gtest/gtest.h>
+
+#include "calc/CSisanCalc_TestBase.h"
+#include "calc/LaterJyokyaku.h"
+#include "calc/SisanRules.h"
+
+namespace wq {
+namespace sisantest {
+namespace {
+
+using LaterJyokyakuTest = SisanCalcTest;
+
+TEST_F(LaterJyokyakuTest, OnlyADisposalAfterTheYearsEndIsTakenOut) {
+    const struct {
+        const char* name;
+        int32_t jyokyaku;
+        int32_t zenki;
+        bool taken;
+        bool unusable;
+    } cases[] = {
+        {"the day after the year's end", 20240401, 0, true, false},
+        {"on the year's last day", 20240331, 0, false, false},
+        {"within the year", 20231001, 0, false, false},
+        {"before the year", 20230301, 0, false, false},
+        {"marked as disposed of in an earlier year", 20240401, 1, false, false},
+        {"no date", 0, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SISAN s = Asset(20200401, 1000000, sisan::kHouhouTeigaku, 4);
+        s.JyokyakuKubun = 1;
+        s.ZenkiJyokyakuKubun = c.zenki;
+        s.JyokyakuNengappi = Date(c.jyokyaku);
+        s.JyokyakuKeisanhouhou = 2;
+        s.JyokyakuSyurui = 2;
+        s.JyobaikyakuKakaku = 500000;
+        const SISAN before = s;
+        EXPECT_EQ(IsJyokyakuNengappiUnusable(calc, s), c.unusable);
+        const LaterJyokyaku later = LaterJyokyaku::TakeOut(calc, s);
+        EXPECT_EQ(later.Taken(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(later.Nengappi().ymd, c.jyokyaku);
+            EXPECT_EQ(s.JyokyakuKubun, 0);
+            EXPECT_EQ(s.JyokyakuNengappi, YMDDATA{});
+            EXPECT_EQ(s.JyokyakuSyurui, 0);
+            EXPECT_EQ(s.JyobaikyakuKakaku, 0);
+        } else {
+            EXPECT_EQ(s.JyokyakuKubun, 1);
+        }
+        later.PutBack(s);
+        EXPECT_EQ(s.JyokyakuKubun, before.JyokyakuKubun);
+        EXPECT_EQ(s.JyokyakuNengappi.era, before.JyokyakuNengappi.era);
+        EXPECT_EQ(s.JyokyakuNengappi.month, before.JyokyakuNengappi.month);
+        EXPECT_EQ(s.JyokyakuKeisanhouhou, 2);
+        EXPECT_EQ(s.JyokyakuSyurui, 2);
+        EXPECT_EQ(s.JyobaikyakuKakaku, 500000);
+    }
+}
+
+}  // namespace
+}  // namespace sisantest
+}  // namespace wq
