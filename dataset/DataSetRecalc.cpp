@@ -78,8 +78,7 @@ bool IsChecked(const SISAN& s, int32_t to) {
 // of the record they look at, so they look at a copy.
 int32_t CheckCode(CSisanCalc& calc, const SISAN& s, SISAN& copy) {
     copy = s;
-    const int32_t code = calc.ErrorCheck(&copy);
-    return code != 0 ? code : calc.TotalCheck(&copy);
+    return calc.RecordCheck(&copy);
 }
 
 }  // namespace
