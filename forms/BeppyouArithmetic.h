@@ -1,9 +1,10 @@
-// The printed arithmetic of the annex-16 asset forms, one table per layout beside nothing
-// else: which column is another times a rate (and the year's share of months), which the
-// lesser of two amounts, which a sum, and which what one amount exceeds another by. The
-// rules name the printed columns by the layouts' column numbers (BeppyouColumns.h); each
-// holds on every detail row that fills its marker column. A total row holds the sums of
-// the rows it closes in every summed column, so the linear rules hold on it too.
+// The printed arithmetic of the annex-16 asset forms, one table per layout: which column
+// is another times a rate (and the year's share of months), which the lesser of two
+// amounts, which a sum, and which what one amount exceeds another by. The rules name the
+// columns by the numbers of the layouts' column tables (StraightLineRow.h,
+// DecliningBalanceRow.h, LeasePeriodRow.h); each holds on every detail row that fills its
+// marker column. A total row holds the sums of the rows it closes in every summed column,
+// so the linear rules hold on it too.
 #pragma once
 
 #include <array>
@@ -61,8 +62,7 @@ struct ArithmeticRule {
     Operand other;
 };
 
-// The arithmetic of each layout (the layouts in BeppyouColumns.h's sense: the column tables
-// of DecliningBalanceRow.h, LeasePeriodRow.h and the straight-line forms).
+// The arithmetic of each layout, named as its column table (kLayout1601H19 and so on).
 extern const std::vector<ArithmeticRule> kArithmetic1601;
 extern const std::vector<ArithmeticRule> kArithmetic1601H19;
 extern const std::vector<ArithmeticRule> kArithmetic1602;

@@ -3,7 +3,8 @@
 // to 50 and every age: the first year, the years between, the year the declining balance
 // turns to its revised value or the straight line reaches its memorandum value, the years
 // after, old assets at the old rates and in their five-year write-off, and leases that
-// begin, run and end in the year.
+// begin, run and end in the year. The oldest layouts, which serve the years before the
+// 2007 rules, are built for a corporation of such a year.
 #include "forms/BeppyouArithmetic.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,8 @@ protected:
     void Leases(int32_t life, double cost, int32_t yearStart) {
         const int32_t months = 6 + life * 6;
         const auto left = [&](int32_t start) {
-            const int32_t before = (yearStart / 10000 - start / 10000) * 12 + (yearStart / 100 % 100 - start / 100 % 100);
+            const int32_t before =
+                (yearStart / 10000 - start / 10000) * 12 + (yearStart / 100 % 100 - start / 100 % 100);
             return cost - std::floor(cost * std::min(before, months) / months);
         };
         Put(5, months, MonthsAfter(yearStart, 3) + 14, cost + 17, 0);
@@ -165,7 +167,8 @@ TEST_F(BeppyouArithmeticTest, StraightLineForms) {
     for (const auto& [builder, form] : {std::pair<CWQBeppyou*, BEPPYOU_KUBUN>{data.GetBeppyou1601H19(), BK_1601H19},
                                         {data.GetBeppyou1601H34(), BK_1601H34}}) {
         SCOPED_TRACE(form);
-        const ArithmeticFaults faults = Faults<56>(*builder, form, beppyou::kLayout1601H19, beppyou::kArithmetic1601H19);
+        const ArithmeticFaults faults =
+            Faults<56>(*builder, form, beppyou::kLayout1601H19, beppyou::kArithmetic1601H19);
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Some(faults);
         EXPECT_GT(Filling<56>(*builder, beppyou::kLayout1601H19, 33), 100);  // new
         EXPECT_GT(Filling<56>(*builder, beppyou::kLayout1601H19, 23), 10);   // old rates
@@ -178,7 +181,8 @@ TEST_F(BeppyouArithmeticTest, DecliningBalanceForms) {
     for (const auto& [builder, form] : {std::pair<CWQBeppyou*, BEPPYOU_KUBUN>{data.GetBeppyou1602H19(), BK_1602H19},
                                         {data.GetBeppyou1602H34(), BK_1602H34}}) {
         SCOPED_TRACE(form);
-        const ArithmeticFaults faults = Faults<63>(*builder, form, beppyou::kLayout1602H19, beppyou::kArithmetic1602H19);
+        const ArithmeticFaults faults =
+            Faults<63>(*builder, form, beppyou::kLayout1602H19, beppyou::kArithmetic1602H19);
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Some(faults);
         EXPECT_GT(Filling<63>(*builder, beppyou::kLayout1602H19, 32), 50);  // ordinary
         EXPECT_GT(Filling<63>(*builder, beppyou::kLayout1602H19, 40), 50);  // revised
@@ -190,7 +194,8 @@ TEST_F(BeppyouArithmeticTest, DecliningBalanceForms) {
 // The oldest layouts serve the years before the 2007 rules.
 TEST_F(BeppyouArithmeticTest, OldestForms) {
     OlderCorporation();
-    ArithmeticFaults faults = Faults<48>(*data.GetBeppyou1601(), BK_1601, beppyou::kLayout1601, beppyou::kArithmetic1601);
+    ArithmeticFaults faults =
+        Faults<48>(*data.GetBeppyou1601(), BK_1601, beppyou::kLayout1601, beppyou::kArithmetic1601);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << Some(faults);
     EXPECT_GT(Filling<48>(*data.GetBeppyou1601(), beppyou::kLayout1601, 17), 100);  // straight line
     EXPECT_GT(Filling<48>(*data.GetBeppyou1601(), beppyou::kLayout1601, 19), 100);  // leases

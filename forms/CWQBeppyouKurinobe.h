@@ -1,6 +1,7 @@
 // The deferred-asset forms: two sections on every page, equal instalments in the first,
 // amortisation at once or at will in the second. Every deferred asset the forms may list
-// is copied into both sections and kept in the one of its method; each section is sorted,
+// is copied into both sections by the copy step of the asset forms' frame
+// (CWQBeppyouAssetCopy.h) and kept in the one of its method; each section is sorted,
 // totalled per asset kind and filled to whole pages by its own conditions, and the shorter
 // section is then filled to the other's length.
 #pragma once
