@@ -343,6 +343,9 @@ public:
     int32_t ErrorCheck(SISAN* sisan);
     // Consistency of the amounts of a recalculated record; 0 or a code.
     int32_t TotalCheck(SISAN* sisan);
+    // The entered data's code, else the amounts' code, 0 when both checks pass: a record
+    // with a code is left out of the statement and of the forms alike.
+    int32_t RecordCheck(SISAN* sisan);
     // Compressed-entry consistency; for code 26, side is "0" for the compressed-entry
     // side and "1" for the ordinary side.
     int32_t CheckAssyuku(SISAN* sisan, std::string& side);

@@ -520,6 +520,11 @@ int32_t CSisanCalc::CheckAssyuku(SISAN* s, std::string& side) {
 
 // ----- Check of the recalculated amounts -----
 
+int32_t CSisanCalc::RecordCheck(SISAN* s) {
+    const int32_t code = ErrorCheck(s);
+    return code != 0 ? code : TotalCheck(s);
+}
+
 int32_t CSisanCalc::TotalCheck(SISAN* s) {
     WQ_TRY {
         const double cost = s->ChouboSyutokukakaku;

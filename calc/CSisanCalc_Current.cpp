@@ -79,6 +79,7 @@ void CSisanCalc::CalcSansyutuShoukyakugakuFor(SISAN* s, bool zeimu) {
         // months left of the new life.
         if (s->ShoukyakuTukisuu < 1 || life < 1 || life > 100) {
             result = 0;
+            seigenmae = 0;
             return;
         }
         amount = RoundSyoukyaku(months * kiso / (life * 12.0));

@@ -116,8 +116,7 @@ SisanFinding CheckSisan(CSisanCalc& calc, const SISAN& s, SISAN& copy) {
         return found;
     }
     found.laterYmd = LaterJyokyaku::TakeOut(calc, copy).Nengappi().ymd;
-    found.code = calc.ErrorCheck(&copy);
-    if (found.code == 0) found.code = calc.TotalCheck(&copy);
+    found.code = calc.RecordCheck(&copy);
     return found;
 }
 

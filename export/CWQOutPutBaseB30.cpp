@@ -232,8 +232,7 @@ int32_t CWQOutPutBaseB30::_fnGetStatusDataCut(SISAN* data) {
         if (data->ZenkiJyokyakuKubun == 1) return 0;
         if (data->SihontekiSisyutuKubun == 2) return 0;
         CSisanCalc& calc = CalcOfThisThread(_m_SisanCalc);
-        if (calc.ErrorCheck(data) != 0) return 0;
-        if (calc.TotalCheck(data) != 0) return 0;
+        if (calc.RecordCheck(data) != 0) return 0;
         if (data->Shoukyakukubun == 2) return 0;
         if (k.BepSyuukeiKubun1 != 0 && k.BepSyuukeiKubun1 != 1) throw CreateException(kBadSyuukei);
         if (_fnDataCutSisanSyurui(data, 0) == 0) return 0;

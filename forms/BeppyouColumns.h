@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "forms/BeppyouTexts.h"
-#include "forms/CWQBeppyouSisan.h"
+#include "forms/CWQBeppyouAssetCopy.h"
 #include "model/YMDDATA.h"
 
 namespace wq::beppyou {

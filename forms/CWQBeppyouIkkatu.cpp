@@ -57,7 +57,7 @@ void CWQBeppyouIkkatu::DataCopy() {
                 IKKATULINE& line = Column(*MakeLine(0));
                 line.MotoRecord = row;
                 line.MotoData = *row;
-                goukei.CalcData(method, &line.MotoData, 1, 1, nullptr, nullptr);
+                goukei.CalcFormData(method, &line.MotoData);
                 Lines(0).push_back(&line);
             }
         }
@@ -70,7 +70,7 @@ int32_t CWQBeppyouIkkatu::DataCopyCheck(const IKKATUGOUKEI& row) {
         if (!m_Current) return 1;
         CWQIkkatuGoukei& goukei = IkkatuGoukei();
         IKKATUGOUKEI copy = row;
-        goukei.CalcData(copy.ShoukyakuHousiki, &copy, 1, 1, nullptr, nullptr);
+        goukei.CalcFormData(copy.ShoukyakuHousiki, &copy);
         goukei.CalcMeisaiData(copy.ShoukyakuHousiki, &copy);
         return ComUsedCheckIkkatu(copy);
     }

@@ -313,5 +313,51 @@ TEST_F(CWQBeppyouIkkatuTest, ABatchWithoutCostOrTheCatchAllRowIsDropped) {
     }
 }
 
+// Two batches of earlier years held only as their totals rows, each with the cost entered
+// on the row and no detail line; the year April 2023 to March 2024 gives 12 months.
+//   FY2022, settled in the accounts: cost 300,000, 200,000 not yet included.
+//     limit 300,000 x 12/36 = 100,000 (within the 200,000 left), included 100,000.
+//   FY2021, adjusted in the return: cost 600,000, 200,000 carried in.
+//     limit 600,000 x 12/36 = 200,000, included 0 (the cost was booked in its own year):
+//     short 200,000, which takes the 200,000 carried in; carried forward 0.
+TEST_F(CWQBeppyouIkkatuTest, ABatchHeldOnlyAsItsTotalsRowShowsItsEnteredCostOnEveryLayout) {
+    IKKATUGOUKEI* keiri = Batch(1, 20220401, 20230331, 200000, 0, 1);
+    keiri->SyutokukakakuInputKubun = 1;
+    keiri->SyutokukakakuInput = 300000;
+    IKKATUGOUKEI* sinkoku = Batch(2, 20210401, 20220331, 0, 200000, 1);
+    sinkoku->SyutokukakakuInputKubun = 1;
+    sinkoku->SyutokukakakuInput = 600000;
+    CatchAllRows();
+    const struct {
+        BEPPYOU_KUBUN form;
+        CWQBeppyou* builder;
+    } forms[] = {{BK_1606, data.GetBeppyou1606()},
+                 {BK_1607H18, data.GetBeppyou1607H18()},
+                 {BK_1608H19, data.GetBeppyou1608H19()},
+                 {BK_1608H35, data.GetBeppyou1608H35()}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        OutputCase(f.form, 0);
+        f.builder->ReCalcData();
+        ASSERT_EQ(Layout(*f.builder), "2021.2 2022.1 - - - -");
+        const IKKATULINE& a = Col(*f.builder, 0);
+        EXPECT_EQ(a.SyutokukakakuGoukei, 600000);
+        EXPECT_EQ(a.ShoukyakuTukisuu, 12);
+        EXPECT_EQ(a.ToukiGendogaku, 200000);
+        EXPECT_EQ(a.ToukiSannyuugaku, 0);
+        EXPECT_EQ(a.Fusokugaku, 200000);
+        EXPECT_EQ(a.Youninngaku, 200000);
+        EXPECT_EQ(a.Yokikurikosi, 0);
+        const IKKATULINE& b = Col(*f.builder, 1);
+        EXPECT_EQ(b.SyutokukakakuGoukei, 300000);
+        EXPECT_EQ(b.ShoukyakuTukisuu, 12);
+        EXPECT_EQ(b.ToukiGendogaku, 100000);
+        EXPECT_EQ(b.ToukiSannyuugaku, 100000);
+        EXPECT_EQ(b.Fusokugaku, 0);
+    }
+    // The data set's own rows keep what the load worked out.
+    EXPECT_EQ(keiri->SyutokukakakuGoukei, 0);
+}
+
 }  // namespace
 }  // namespace wq

@@ -7,7 +7,6 @@
 #include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
-#include "records/CWQSisan.h"
 
 namespace wq {
 
@@ -15,8 +14,6 @@ namespace {
 
 constexpr int32_t kKurinobeBunrui = 4;
 constexpr size_t kLabelBytes = 16;
-
-SISANLINE& Row(BEPPYOULINE& line) { return static_cast<SISANLINE&>(line); }
 
 // The calculator's queries take the record by pointer and may settle an unset entry on
 // it; the records asked about are the rows' own copies.
@@ -70,55 +67,12 @@ const CWQYMDCalc& CWQBeppyouKurinobe::YmdCalc() const {
 
 // ===== Copy and recalculation =====
 
-void CWQBeppyouKurinobe::SetKeisanSiteibi() {
-    WQ_TRY { PrepareCalc(SisanCalc); }
-    WQ_CATCH("SetKeisanSiteibi()");
-}
-
-void CWQBeppyouKurinobe::DataCopy() {
-    WQ_TRY {
-        // The leases' own figures are brought to this year in the data set itself.
-        if (m_Variant.recalcLeases) RecalcDataSetLeases();
-        CWQSisan* assets = Context().GetSisan();
-        if (assets == nullptr) return;
-        // Both sections get every asset; the filter keeps each in the section of its method.
-        for (int32_t section = 0; section < 2; ++section) {
-            for (int32_t i = 0; i < assets->GetDataCount(); ++i) {
-                SISAN* record = assets->GetDataFromIndex(i);
-                if (DataCopyCheck(*record) != 1) continue;
-                SISANLINE& line = Row(*MakeLine(section));
-                line.MotoRecord = record;
-                line.MotoData = *record;
-                SisanCalc.CalcAll(&line.MotoData);
-                Lines(section).push_back(&line);
-            }
-        }
-    }
-    WQ_CATCH("DataCopy()");
-}
-
-int32_t CWQBeppyouKurinobe::DataCopyCheck(const SISAN& sisan) {
-    WQ_TRY {
-        if (SectionOf(sisan.ShoukyakuHouhou) < 0) return 0;
-        if (sisan.SisanSyuruiRecord == nullptr || sisan.SisanSyuruiRecord->BunriuKubun != kKurinobeBunrui) return 0;
-        return ComUsedCheck(sisan) == 1 ? 1 : 0;
-    }
-    WQ_CATCH("DataCopyCheck()");
-}
-
-void CWQBeppyouKurinobe::ReCalcItem() {
-    WQ_TRY {
-        for (int32_t section = 0; section < 2; ++section)
-            for (BEPPYOULINE* line : Lines(section)) SisanCalc.CalcAll(&Row(*line).MotoData);
-    }
-    WQ_CATCH("ReCalcItem()");
+bool CWQBeppyouKurinobe::CopiesAsset(const SISAN& sisan) const {
+    return SectionOf(sisan.ShoukyakuHouhou) >= 0 && sisan.SisanSyuruiRecord != nullptr &&
+           sisan.SisanSyuruiRecord->BunriuKubun == kKurinobeBunrui;
 }
 
 // ===== Row filter and categories =====
-
-void CWQBeppyouKurinobe::DataStatusError() const { throw CreateException("DATA STATUS ERROR [DEFAULT]"); }
-
-int32_t CWQBeppyouKurinobe::JyokyakuKubun(const SISAN& sisan) { return SisanCalc.GetJyokyakuKubun(Query(sisan)); }
 
 int32_t CWQBeppyouKurinobe::MeisaihyouUsedCheck(BEPPYOULINE* line, int32_t section) {
     WQ_TRY {

@@ -1,6 +1,7 @@
 // The deferred-asset forms: two sections on every page, equal instalments in the first,
 // amortisation at once or at will in the second. Every deferred asset the forms may list
-// is copied into both sections and kept in the one of its method; each section is sorted,
+// is copied into both sections by the copy step of the asset forms' frame
+// (CWQBeppyouAssetCopy.h) and kept in the one of its method; each section is sorted,
 // totalled per asset kind and filled to whole pages by its own conditions, and the shorter
 // section is then filled to the other's length.
 #pragma once
@@ -9,22 +10,16 @@
 #include <memory>
 #include <string>
 
-#include "calc/CSisanCalc.h"
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouAssetCopy.h"
 #include "forms/KurinobeRow.h"
 #include "model/SISAN.h"
 
 namespace wq {
 
-class CWQBeppyouKurinobe : public CWQBeppyou {
+class CWQBeppyouKurinobe : public CWQBeppyouAssetCopy {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyouKurinobe)
 
-    void SetKeisanSiteibi() override;
-    void DataCopy() override;
-    // 1 for a deferred asset of one of the forms' methods that may appear on a form at all.
-    int32_t DataCopyCheck(const SISAN& sisan);
-    void ReCalcItem() override;
     int32_t MeisaihyouUsedCheck(BEPPYOULINE* line, int32_t section) override;
     void AddMeisaihyou(BEPPYOULINE* line, int32_t section) override;
     void SortMeisaihyou(int32_t section) override;
@@ -37,8 +32,6 @@ public:
     int32_t GetCyutoSisanUmu(const SISAN& sisan) override;
     int32_t GetJyokyakuUmu(const SISAN& sisan) override;
 
-    CSisanCalc SisanCalc;
-
 protected:
     // What tells the forms of the family apart.
     struct Variant {
@@ -48,7 +41,11 @@ protected:
         bool recalcLeases = false;
     };
 
-    CWQBeppyouKurinobe(BEPPYOU_KUBUN formId, Variant variant) : CWQBeppyou(formId, 2), m_Variant(variant) {}
+    CWQBeppyouKurinobe(BEPPYOU_KUBUN formId, Variant variant) : CWQBeppyouAssetCopy(formId, 2), m_Variant(variant) {}
+
+    // A deferred asset of one of the forms' methods.
+    bool CopiesAsset(const SISAN& sisan) const override;
+    bool RecalcLeases() const override { return m_Variant.recalcLeases; }
 
     // The layout's columns of the row's section, and the summed ones added into a total.
     virtual void FillSection(SISANLINE& row, int32_t section) = 0;
@@ -64,13 +61,11 @@ private:
     // The detail conditions of the section (the first section's decide which assets are
     // listed, in both sections).
     const JYOUKEN& Meisai(int32_t section) const;
-    int32_t JyokyakuKubun(const SISAN& sisan);
     int32_t KeisanSiteibi() const;
     std::string _fnMakeSortKey(const BEPPYOULINE& line, int32_t section) const;
     void _fnAjustPage();
     // The blank rows every total that ends its page asks for, and those of the last page.
     void FillAndPad(int32_t section, int32_t grand);
-    [[noreturn]] void DataStatusError() const;
 
     Variant m_Variant;
 };

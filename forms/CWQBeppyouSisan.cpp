@@ -1,4 +1,4 @@
-// The fixed-asset forms' shared steps: copy, filter, sort, totals and page filling.
+// The fixed-asset forms' shared steps: filter, sort, totals and page filling.
 #include "forms/CWQBeppyouSisan.h"
 
 #include <cstring>
@@ -6,7 +6,6 @@
 #include "core/text/WqFormat.h"
 #include "forms/BeppyouTexts.h"
 #include "model/KANYOSAKI.h"
-#include "records/CWQSisan.h"
 
 namespace wq {
 
@@ -28,55 +27,7 @@ const std::string& TypeName(const SISAN& sisan) {
 
 }  // namespace
 
-SISANLINE& CWQBeppyouSisan::Row(BEPPYOULINE& line) { return static_cast<SISANLINE&>(line); }
-
-const SISANLINE& CWQBeppyouSisan::Row(const BEPPYOULINE& line) { return static_cast<const SISANLINE&>(line); }
-
-// ===== Copy and recalculation =====
-
-void CWQBeppyouSisan::SetKeisanSiteibi() {
-    WQ_TRY { PrepareCalc(SisanCalc); }
-    WQ_CATCH("SetKeisanSiteibi()");
-}
-
-void CWQBeppyouSisan::DataCopy() {
-    WQ_TRY {
-        // The leases' own figures are brought to this year in the data set itself.
-        if (RecalcLeases()) RecalcDataSetLeases();
-        CWQSisan* assets = Context().GetSisan();
-        if (assets == nullptr) return;
-        for (int32_t i = 0; i < assets->GetDataCount(); ++i) {
-            SISAN* record = assets->GetDataFromIndex(i);
-            if (DataCopyCheck(*record) != 1) continue;
-            SISANLINE& line = Row(*MakeLine(kSection));
-            line.MotoRecord = record;
-            line.MotoData = *record;
-            // The form's figures are the copy's, at the forms' calculation date; the data
-            // set's record keeps the year-end figures the statements use.
-            SisanCalc.CalcAll(&line.MotoData);
-            Lines(kSection).push_back(&line);
-        }
-    }
-    WQ_CATCH("DataCopy()");
-}
-
-int32_t CWQBeppyouSisan::DataCopyCheck(const SISAN& sisan) {
-    WQ_TRY { return IsFormHouhou(sisan.ShoukyakuHouhou) && ComUsedCheck(sisan) == 1 ? 1 : 0; }
-    WQ_CATCH("DataCopyCheck()");
-}
-
-void CWQBeppyouSisan::ReCalcItem() {
-    WQ_TRY {
-        for (BEPPYOULINE* line : Lines(kSection)) SisanCalc.CalcAll(&Row(*line).MotoData);
-    }
-    WQ_CATCH("ReCalcItem()");
-}
-
 // ===== Row filter and categories =====
-
-void CWQBeppyouSisan::DataStatusError() const { throw CreateException("DATA STATUS ERROR [DEFAULT]"); }
-
-int32_t CWQBeppyouSisan::JyokyakuKubun(const SISAN& sisan) { return SisanCalc.GetJyokyakuKubun(Query(sisan)); }
 
 int32_t CWQBeppyouSisan::MeisaihyouUsedCheck(BEPPYOULINE* line, int32_t) {
     WQ_TRY {

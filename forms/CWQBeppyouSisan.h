@@ -1,5 +1,5 @@
-// The steps the builders of fixed-asset forms share: copying the assets of the form's
-// methods and recalculating the copies at the forms' calculation date, the row filter of
+// The steps the builders of fixed-asset forms share beside the copy step of their frame
+// (CWQBeppyouAssetCopy.h): the row filter of
 // the output case with its categories and disposal classes, sort keys, method, type and
 // grand totals, and the page filling around the method subtotals. A layout adds its
 // methods, its method groups and its columns.
@@ -11,42 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "calc/CSisanCalc.h"
-#include "forms/CWQBeppyou.h"
+#include "forms/CWQBeppyouAssetCopy.h"
 #include "model/SISAN.h"
 
 namespace wq {
 
-// A row of a fixed-asset form: the copy of the asset and the first two printed columns,
-// which name the asset type and structure or, on a total row, the total.
-struct SISANLINE : BEPPYOULINE {
-    SISAN MotoData;
-    // 1 on a method subtotal.
-    int32_t HouhouGoukeiFlag = 0;
-    std::string SyuruiName;
-    std::string Kouzou;
-};
-
-// A fixed-asset row with its printed columns numbered as on the form: a column number
-// indexes the one array its kind of column lives in (columns 1 and 2 are SyuruiName and
-// Kouzou); the other arrays stay zero there.
-template <size_t Columns>
-struct SISANCOLUMNLINE : SISANLINE {
-    std::array<double, Columns + 1> Kingaku{};
-    std::array<std::string, Columns + 1> Moji{};
-    std::array<int32_t, Columns + 1> Suuti{};
-    std::array<YMDDATA, Columns + 1> Hiduke{};
-};
-
-class CWQBeppyouSisan : public CWQBeppyou {
+class CWQBeppyouSisan : public CWQBeppyouAssetCopy {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyouSisan)
 
-    void SetKeisanSiteibi() override;
-    void DataCopy() override;
-    // 1 when the asset is of the form's methods and may appear on a form at all.
-    int32_t DataCopyCheck(const SISAN& sisan);
-    void ReCalcItem() override;
     int32_t MeisaihyouUsedCheck(BEPPYOULINE* line, int32_t section) override;
     void AddMeisaihyou(BEPPYOULINE* line, int32_t section) override;
     void SortMeisaihyou(int32_t section) override;
@@ -59,16 +32,13 @@ public:
     int32_t GetCyutoSisanUmu(const SISAN& sisan) override;
     int32_t GetJyokyakuUmu(const SISAN& sisan) override;
 
-    CSisanCalc SisanCalc;
-
 protected:
-    CWQBeppyouSisan(BEPPYOU_KUBUN formId, int32_t sectionCount) : CWQBeppyou(formId, sectionCount) {}
+    CWQBeppyouSisan(BEPPYOU_KUBUN formId, int32_t sectionCount) : CWQBeppyouAssetCopy(formId, sectionCount) {}
 
     // ----- What a layout gives -----
     // 1 for a depreciation method the form lists.
     virtual bool IsFormHouhou(int32_t houhou) const = 0;
-    // Whether the copy step first recalculates the data set's leases.
-    virtual bool RecalcLeases() const = 0;
+    bool CopiesAsset(const SISAN& sisan) const override { return IsFormHouhou(sisan.ShoukyakuHouhou); }
     // The method group of an asset; "Program Logic Error( 償却方法不正 )" for a method
     // the form does not list.
     virtual std::string MethodKey(const SISAN& sisan) const = 0;
@@ -82,11 +52,8 @@ protected:
     virtual void _fnAddGoukei(BEPPYOULINE& total, const BEPPYOULINE& line) = 0;
 
     // ----- Shared helpers -----
-    static SISANLINE& Row(BEPPYOULINE& line);
-    static const SISANLINE& Row(const BEPPYOULINE& line);
-    // The disposal class of the statements, and whether the asset was disposed of by the
-    // calculation date (0 for every class, without error).
-    int32_t JyokyakuKubun(const SISAN& sisan);
+    // Whether the asset was disposed of by the calculation date (0 for every class,
+    // without error).
     int32_t _fnIsHjJyokyakubiJyokyaku(const SISAN& sisan);
     // The type key: the method group when rows are grouped by method, then the type's code.
     std::string TypeKey(const SISAN& sisan) const;
@@ -110,8 +77,6 @@ private:
     // Filling of the detail table and the totals table alike; `grand` and `before` are
     // the conditions for a grand total and blank rows before a method subtotal.
     void FillAndPad(int32_t grand, int32_t before);
-    // A disposal class the category tests do not know.
-    [[noreturn]] void DataStatusError() const;
 };
 
 }  // namespace wq

@@ -1,22 +1,21 @@
 // The straight-line form 16(1) from the 2007 revision on: method 2 only, the assets bought
 // from 1 April 2007 (new) apart from the older ones, each older asset under the rules of
-// its kind (old rates, or the five-year write-off), tax-side amounts. 56 columns.
+// its kind (old rates, or the five-year write-off), tax-side amounts. 56 columns
+// (StraightLineRow.h).
 #pragma once
 
-#include "forms/CWQBeppyouSisan.h"
+#include "forms/CWQBeppyouColumnForm.h"
+#include "forms/StraightLineRow.h"
 
 namespace wq {
 
-using TEIGAKULINE = SISANCOLUMNLINE<56>;
-
-class CWQBeppyouTeigaku : public CWQBeppyouSisan {
+class CWQBeppyouTeigaku : public CWQBeppyouColumnForm<56> {
 public:
     WQ_DECLARE_RUNTIME_CLASS(CWQBeppyouTeigaku)
 
 protected:
-    explicit CWQBeppyouTeigaku(BEPPYOU_KUBUN formId) : CWQBeppyouSisan(formId, 1) {}
+    explicit CWQBeppyouTeigaku(BEPPYOU_KUBUN formId) : CWQBeppyouColumnForm(formId) {}
 
-    std::unique_ptr<BEPPYOULINE> NewLine(int32_t section) const override;
     bool IsFormHouhou(int32_t houhou) const override { return houhou == 2; }
     bool RecalcLeases() const override { return true; }
     // "20" new, "21" old.
@@ -24,8 +23,10 @@ protected:
     const char* FirstMethodKey() const override { return "20"; }
     const char* SecondMethodKey() const override { return "21"; }
     const char* MethodLabel(const std::string& key) const override;
-    void FillColumns(SISANLINE& line) override;
-    void _fnAddGoukei(BEPPYOULINE& total, const BEPPYOULINE& line) override;
+    const beppyou::ColumnLayout<56>& Layout() const override { return beppyou::kLayout1601H19; }
+    void FillRow(Line& row, const beppyou::AssetRowInputs& in) const override {
+        beppyou::FillStraightLineRow(row, in);
+    }
 };
 
 }  // namespace wq

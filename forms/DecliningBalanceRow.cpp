@@ -73,7 +73,9 @@ void FillNew(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
     if (n.ordinary) {
         w.Text(32, RateText(s.Shoukyakuritu));
         w.Text(33, months);
-        w.Amount(35, s.SansyutuShoukyakugakuZeimu);
+        // The computed columns are the value times the rate; only the limit column stops
+        // at the memorandum value.
+        w.Amount(35, s.SansyutuShoukyakugakuSeigenmaeZeimu);
     }
     if (!n.lifeChangeGuarantee) {
         const int32_t statutory =
@@ -91,7 +93,7 @@ void FillNew(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
         w.Amount(39, s.KaiteiSyutokuKagakuZeimu);
         if (n.lifeChangeGuarantee || life > 2) w.Text(40, RateText(s.Shoukyakuritu));
         w.Text(41, months);
-        w.Amount(42, s.SansyutuShoukyakugakuZeimu);
+        w.Amount(42, s.SansyutuShoukyakugakuSeigenmaeZeimu);
     }
     if (s.ZoukaJissiKubun == 1) {
         w.Text(43, RatioText(s.ZoukaWriai));
@@ -208,7 +210,7 @@ void FillDecliningBalanceRowOld(BEPPYOULINE1602& row, const AssetRowInputs& in) 
     w.Text(20, OldRateText(s.Shoukyakuritu));
     // Unlike the later layouts, a year without months is set against the period too.
     if (s.ShoukyakuTukisuu != in.months.oldest) w.Text(21, Format("(%2d/%2d)", s.ShoukyakuTukisuu, in.months.oldest));
-    w.Amount(22, s.SansyutuShoukyakugaku);
+    w.Amount(22, s.SansyutuShoukyakugakuSeigenmae);
     if (s.ZoukaJissiKubun == 1) {
         w.Text(23, OldRatioText(s.ZoukaWriai));
         w.Amount(24, s.ZoukaShoukyakugaku);

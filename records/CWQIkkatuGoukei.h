@@ -63,6 +63,11 @@ public:
     // NendoCheck is left as it is.
     void CalcData(int32_t method, IKKATUGOUKEI* row, int32_t totals, int32_t months, const YMDDATA* from,
                   const YMDDATA* to);
+    // Works out a row of the current year's list for the annex forms: as CalcData with its
+    // totals and months, except that a row holding an entered cost takes that cost, for
+    // the cost and the business-use cost alike, in place of the sums of its detail lines,
+    // and its limit and balances follow from it.
+    void CalcFormData(int32_t method, IKKATUGOUKEI* row);
     // The cost (kind 0) or business-use cost (kind 1) of the method's detail lines that
     // belong to a row: by service date within from..to for a row by date, by counter for
     // a row carried in (rowKisyu 1). Without from, the lines that belong to no stored row

@@ -193,4 +193,17 @@ void CWQIkkatuGoukei::CalcData(int32_t method, IKKATUGOUKEI* row, int32_t totals
     WQ_CATCH("CalcData()");
 }
 
+void CWQIkkatuGoukei::CalcFormData(int32_t method, IKKATUGOUKEI* row) {
+    WQ_TRY {
+        CalcData(method, row, 1, 1, nullptr, nullptr);
+        // A batch carried in as its totals row alone has no detail lines to sum: what was
+        // entered on the row is its cost.
+        if (row->SyutokukakakuInputKubun != 1) return;
+        row->SyutokukakakuGoukei = row->SyutokukakakuInput;
+        row->JigyouSenyouSyutokukakakuGoukei = row->SyutokukakakuInput;
+        CalcData(method, row, 0, 0, nullptr, nullptr);
+    }
+    WQ_CATCH("CalcFormData()");
+}
+
 }  // namespace wq

@@ -15,10 +15,14 @@
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
+#include "forms/BeppyouArithmetic.h"
 #include "forms/CWQBeppyou1601.h"
 #include "forms/CWQBeppyou1601H19.h"
 #include "forms/CWQBeppyouForms.h"
 #include "forms/CWQHoujinzei.h"
+#include "forms/DecliningBalanceRow.h"
+#include "forms/LeasePeriodRow.h"
+#include "forms/StraightLineRow.h"
 #include "platform/TarnView/testing/ZVTestFiles.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
@@ -311,6 +315,45 @@ TEST_F(WqSampleLoadTest, EveryAnnexFormBuildsTheCorporationsRows) {
         ASSERT_NE(form->GetDataArray(0), nullptr);
         EXPECT_FALSE(form->GetDataArray(0)->empty());
     }
+}
+
+// The corporation's forms of its own years hold their printed arithmetic in every row and
+// every total (forms/BeppyouArithmetic.h), with every subtotal kept.
+TEST_F(WqSampleLoadTest, TheCorporationsAssetFormsHoldTheirArithmetic) {
+    CWQData data;
+    Open(data, Business("000101"));
+    data.SetShowProgress(0);
+    data.ReadData(1);
+    const KANYOSAKI& business = *data.GetKanyosaki()->GetData();
+    const beppyou::ArithmeticContext context{business.HasuuSyoukyaku, 12, business.JigyonendoFrom.ymd,
+                                             data.GetHoujinzei()->GetHoujinzei().KeisanSiteibi.ymd};
+    const auto build = [&](CWQBeppyou& form) {
+        CWQBepInfo& settings = *data.GetHoujinzei()->GetBepInfo(form.GetFormId());
+        auto& info = dynamic_cast<BEPINFO_ONESECTION&>(*settings.GetDataPtr());
+        info.OutputCase = 2;
+        info.MeisaiJyouken.fill(0);
+        for (const size_t entry : {1, 3, 4, 5, 7, 8}) info.MeisaiJyouken[entry] = 1;
+        form.ReCalcData();
+        int32_t details = 0;
+        for (const BEPPYOULINE* line : *form.GetDataArray(0)) details += line->LineKubun == 1 ? 1 : 0;
+        EXPECT_GT(details, 0) << form.GetFormId();
+        return *form.GetDataArray(0);
+    };
+    const auto expectNone = [](const beppyou::ArithmeticFaults& faults) {
+        EXPECT_TRUE(faults.empty()) << faults.front();
+    };
+    for (CWQBeppyou* form : std::vector<CWQBeppyou*>{data.GetBeppyou1601H19(), data.GetBeppyou1601H34()})
+        expectNone(beppyou::FormArithmeticFaults<56>(build(*form), beppyou::kLayout1601H19,
+                                                     beppyou::kArithmetic1601H19, context));
+    for (CWQBeppyou* form : std::vector<CWQBeppyou*>{data.GetBeppyou1602H19(), data.GetBeppyou1602H34()})
+        expectNone(beppyou::FormArithmeticFaults<63>(build(*form), beppyou::kLayout1602H19,
+                                                     beppyou::kArithmetic1602H19, context));
+    expectNone(beppyou::FormArithmeticFaults<39>(build(*data.GetBeppyou1604H19()), beppyou::kLayout1604H19,
+                                                 beppyou::kArithmetic1604H19, context));
+    expectNone(beppyou::FormArithmeticFaults<29>(build(*data.GetBeppyou1604H34()), beppyou::kLayout1604H34,
+                                                 beppyou::kArithmetic1604H34, context));
+    expectNone(beppyou::FormArithmeticFaults<38>(build(*data.GetBeppyou1604H37()), beppyou::kLayout1604H37,
+                                                 beppyou::kArithmetic1604H37, context));
 }
 
 }  // namespace
