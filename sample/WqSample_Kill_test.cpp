@@ -1,0 +1,73 @@
+// A sample business saved and carried forward by a child process that is killed at random
+// moments of the operation: after every kill the data set loads, and its two files, the
+// database's master and the data set's own, are both as before the operation or both as
+// after it. The larger run on a synthetic business is the benchmark wq_bench_killtrials.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
+#include "platform/WinRegistry/testing/ScopedRegistryHome.h"
+#include "platform/Windows/MessageBox.h"
+#include "sample/WqSample.h"
+#include "sample/testing/WqKillTrials.h"
+
+namespace wq {
+namespace {
+
+// Enough kills to land in every stretch of the operation, the moment between the writes of
+// the two files among them, while the test stays short.
+constexpr int kTrialsPerOperation = 120;
+
+class WqSampleKillTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env_ = WqMakeSampleEnvironment(home_.Dir() / "sample");
+        ::setenv("TOLVE_HOME", (home_.Dir() / "sample").c_str(), 1);
+        database_ = *XqCatalogue::FindDatabase(env_.server, env_.database);
+    }
+
+    // The sample business with the most fixed assets: its save and carry-forward take longest.
+    const WqSampleDataSet& Largest() {
+        return *std::max_element(env_.dataSets.begin(), env_.dataSets.end(),
+                                 [this](const WqSampleDataSet& a, const WqSampleDataSet& b) {
+                                     return Rows(a) < Rows(b);
+                                 });
+    }
+
+    size_t Rows(const WqSampleDataSet& set) {
+        return ReadTables(XqCatalogue::DataSetPath(database_.id, set.dataKey))["WqSisan"].size();
+    }
+
+    wq::testing::ScopedRegistryHome home_;
+    WqSampleEnvironment env_;
+    XqDatabaseInfo database_;
+    RecordingProcessingMsg progress_;
+    ScopedMessageBoxHandler handler_{[](const std::string&, const std::string&, uint32_t) { return IDOK; }};
+};
+
+TEST_F(WqSampleKillTest, EveryKilledSaveAndCarryForwardLeavesBothFilesOldOrBothNew) {
+    ASSERT_FALSE(env_.dataSets.empty());
+    const WqSampleDataSet& set = Largest();
+    for (const WqKillOperation operation : {WqKillOperation::Save, WqKillOperation::CarryForward}) {
+        const char* name = operation == WqKillOperation::Save ? "save" : "carry-forward";
+        SCOPED_TRACE(name);
+
+        const WqKillTrialReport report = WqRunKillTrials(database_.id, set.dataKey, operation, kTrialsPerOperation, 7919);
+
+        EXPECT_EQ(report.trials, kTrialsPerOperation);
+        EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults:" << Joined(report.faults);
+        EXPECT_EQ(report.oldPairs + report.newPairs, report.trials);
+        // Kills that came too late for the operation, or too early for it to change anything,
+        // alone would show nothing.
+        EXPECT_GT(report.killed, kTrialsPerOperation / 2);
+        EXPECT_GT(report.newPairs, 0);
+        std::printf("%s: %d trials, %d killed, %d old/old, %d new/new, operation %.3f s\n", name, report.trials,
+                    report.killed, report.oldPairs, report.newPairs, report.operationSeconds);
+    }
+}
+
+}  // namespace
+}  // namespace wq
