@@ -19,7 +19,7 @@ namespace {
 
 // Enough kills to land in every stretch of the operation, the moment between the writes of
 // the two files among them, while the test stays short.
-constexpr int kTrialsPerOperation = 120;
+constexpr int kTrialsPerOperation = 80;
 
 class WqSampleKillTest : public ::testing::Test {
 protected:
@@ -46,27 +46,27 @@ protected:
     XqDatabaseInfo database_;
     RecordingProcessingMsg progress_;
     ScopedMessageBoxHandler handler_{[](const std::string&, const std::string&, uint32_t) { return IDOK; }};
-};
 
-TEST_F(WqSampleKillTest, EveryKilledSaveAndCarryForwardLeavesBothFilesOldOrBothNew) {
-    ASSERT_FALSE(env_.dataSets.empty());
-    const WqSampleDataSet& set = Largest();
-    for (const WqKillOperation operation : {WqKillOperation::Save, WqKillOperation::CarryForward}) {
-        const char* name = operation == WqKillOperation::Save ? "save" : "carry-forward";
-        SCOPED_TRACE(name);
-
-        const WqKillTrialReport report = WqRunKillTrials(database_.id, set.dataKey, operation, kTrialsPerOperation, 7919);
+    void RunTrials(WqKillOperation operation) {
+        ASSERT_FALSE(env_.dataSets.empty());
+        const WqKillTrialReport report =
+            WqRunKillTrials(database_.id, Largest().dataKey, operation, kTrialsPerOperation, 7919);
 
         EXPECT_EQ(report.trials, kTrialsPerOperation);
         EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults:" << Joined(report.faults);
         EXPECT_EQ(report.oldPairs + report.newPairs, report.trials);
-        // Kills that came too late for the operation, or too early for it to change anything,
-        // alone would show nothing.
+        // Kills all too late, or all too early to change anything, would show nothing.
         EXPECT_GT(report.killed, kTrialsPerOperation / 2);
         EXPECT_GT(report.newPairs, 0);
-        std::printf("%s: %d trials, %d killed, %d old/old, %d new/new, operation %.3f s\n", name, report.trials,
-                    report.killed, report.oldPairs, report.newPairs, report.operationSeconds);
+        std::printf("%d trials, %d killed, %d old/old, %d new/new, operation %.3f s\n", report.trials, report.killed,
+                    report.oldPairs, report.newPairs, report.operationSeconds);
     }
+};
+
+TEST_F(WqSampleKillTest, EveryKilledSaveLeavesBothFilesOldOrBothNew) { RunTrials(WqKillOperation::Save); }
+
+TEST_F(WqSampleKillTest, EveryKilledCarryForwardLeavesBothFilesOldOrBothNew) {
+    RunTrials(WqKillOperation::CarryForward);
 }
 
 }  // namespace

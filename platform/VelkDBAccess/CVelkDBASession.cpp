@@ -103,6 +103,8 @@ bool CVelkDBASession::AttachDataSet(int64_t dataKey, const char*& code, std::str
         return false;
     }
     if (XqKeepsRollbackJournal(master_.get(), kDataSetSchema)) {
+        std::string ignored;
+        RunConstant(master_.get(), "PRAGMA dataset.synchronous=NORMAL", ignored);
         attached_ = dataKey;
         return true;
     }

@@ -36,8 +36,9 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
     }
     sqlite3_busy_timeout(out.db_, 10000);
     sqlite3_extended_result_codes(out.db_, 1);
-    // The rollback journal is synced in full (SQLite's default) so that a power cut cannot
-    // leave a file half written either.
+    // A normal sync still syncs the journals at the moments a commit depends on; a full one
+    // would add a sync to every commit of every file for a power cut at the wrong instant.
+    sqlite3_exec(out.db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (mode != Mode::ReadOnly && !XqKeepsRollbackJournal(out.db_, "main"))
         sqlite3_exec(out.db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     return out;

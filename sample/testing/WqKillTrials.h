@@ -1,5 +1,5 @@
-// Kill trials of the save and the year-end carry-forward: a child process loads a data set,
-// starts the operation and is killed (SIGKILL) at a random moment of it; then this process
+// Kill trials of the save and the year-end carry-forward: a child process, forked with the
+// data set loaded, starts the operation and is killed (SIGKILL) at a random moment of it; then this process
 // checks that the data set loads and that its two files (the database's master and the data
 // set's own) agree: both as before the operation or both as after it. Before each trial both
 // files are put back as they were, so every trial starts from the same data set. Test and
@@ -72,27 +72,29 @@ inline void RemoveJournals(const fs::path& master, const fs::path& dataSet) {
 // The time stamps of the save and the log differ from run to run; nothing else does.
 inline FileTables Contents(const fs::path& path) { return ReadTables(path, {"LoggedAt", "DataUpdateDate"}); }
 
-inline std::unique_ptr<CWQData> Load(int32_t dataKey) {
+// lockRequest 1 takes the data set's lock, as the program's open does; 0 reads it beside
+// a holder, as the checks do while the trials' own copy holds it.
+inline std::unique_ptr<CWQData> Load(int32_t dataKey, int32_t lockRequest) {
     auto data = std::make_unique<CWQData>();
     data->CreateClass();
     if (data->GetDB()->SetDBInfoDefault() != 1) throw CWQException("the default database is not set");
     data->GetDB()->SetDataKey(dataKey);
     data->SetShowProgress(0);
-    data->ReadData(1);
+    data->ReadData(lockRequest);
     return data;
 }
 
-// In the child: the data set loaded and changed in both files (the business name in the
-// master, the first fixed asset's name in the data set), or moved to the next year.
-inline void RunOperation(int32_t dataKey, WqKillOperation operation, int ready) {
-    std::unique_ptr<CWQData> data = Load(dataKey);
-    KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+// In the child, on its copy of the loaded data set: the data set changed in both files (the
+// business name in the master, the first fixed asset's name in the data set) and saved, or
+// carried into the next year.
+inline void RunOperation(CWQData& data, WqKillOperation operation, int ready) {
+    KANYOSAKI& k = *data.GetKanyosaki()->GetData();
     const char go = 'g';
     if (operation == WqKillOperation::Save) {
         k.CmEN16_KomonsakiName += "（改）";
-        if (data->GetSisan()->GetDataCount() > 0) data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "改";
+        if (data.GetSisan()->GetDataCount() > 0) data.GetSisan()->GetDataFromIndex(0)->SisanMeishou = "改";
         if (::write(ready, &go, 1) != 1) ::_exit(4);
-        if (data->WriteData() != 1) ::_exit(5);
+        if (data.WriteData() != 1) ::_exit(5);
         return;
     }
     const YMDDATA from = k.JigyonendoFrom, to = k.JigyonendoTo;
@@ -104,13 +106,14 @@ inline void RunOperation(int32_t dataKey, WqKillOperation operation, int ready) 
     calc.SetWareki(&k.JigyonendoFrom);
     calc.SetWareki(&k.JigyonendoTo);
     if (::write(ready, &go, 1) != 1) ::_exit(4);
-    data->CopyData(from, to);
+    data.CopyData(from, to);
 }
 
-// Runs the child; kills it after the delay once it has begun the operation (a negative
-// delay lets it finish). The seconds from the start of the operation to the child's end,
-// and whether it was killed; throws when the child failed on its own.
-inline std::pair<double, bool> RunChild(int32_t dataKey, WqKillOperation operation, std::chrono::microseconds delay) {
+// Forks a child that runs the operation on its copy of the loaded data set (which holds no
+// connection, only the lock the child shares), and kills it after the delay once it has
+// begun (a negative delay lets it finish). The seconds from the start of the operation to
+// the child's end, and whether it was killed; throws when the child failed on its own.
+inline std::pair<double, bool> RunChild(CWQData& loaded, WqKillOperation operation, std::chrono::microseconds delay) {
     int fds[2];
     if (::pipe(fds) != 0) throw CWQException("no pipe");
     const pid_t pid = ::fork();
@@ -118,7 +121,7 @@ inline std::pair<double, bool> RunChild(int32_t dataKey, WqKillOperation operati
     if (pid == 0) {
         ::close(fds[0]);
         try {
-            RunOperation(dataKey, operation, fds[1]);
+            RunOperation(loaded, operation, fds[1]);
         } catch (...) {
             ::_exit(3);
         }
@@ -155,8 +158,10 @@ inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, Wq
     const std::string masterBytes = Bytes(master), dataSetBytes = Bytes(dataSet);
     const FileTables oldMaster = Contents(master), oldDataSet = Contents(dataSet);
 
+    // Loaded once; each child works on its own copy of it.
+    const std::unique_ptr<CWQData> loaded = Load(dataKey, 1);
     WqKillTrialReport report;
-    report.operationSeconds = RunChild(dataKey, operation, std::chrono::microseconds(-1)).first;
+    report.operationSeconds = RunChild(*loaded, operation, std::chrono::microseconds(-1)).first;
     const FileTables newMaster = Contents(master), newDataSet = Contents(dataSet);
     if (newMaster == oldMaster || newDataSet == oldDataSet)
         report.faults.push_back("the operation changed not both files; the trials could not tell old from new");
@@ -171,10 +176,10 @@ inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, Wq
         const int64_t delay = delays(random);
         const std::string trial = "trial " + std::to_string(i) + " (killed after " + std::to_string(delay) + " us): ";
         try {
-            report.killed += RunChild(dataKey, operation, std::chrono::microseconds(delay)).second ? 1 : 0;
+            report.killed += RunChild(*loaded, operation, std::chrono::microseconds(delay)).second ? 1 : 0;
             ++report.trials;
             // Loading first: the load is what finds a cut-off commit and finishes it.
-            Load(dataKey).reset();
+            Load(dataKey, 0).reset();
             const FileTables m = Contents(master), d = Contents(dataSet);
             const bool masterOld = m == oldMaster, masterNew = m == newMaster;
             const bool dataOld = d == oldDataSet, dataNew = d == newDataSet;
