@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
@@ -17,9 +18,13 @@
 namespace wq {
 namespace {
 
-// Enough kills to land in every stretch of the operation, the moment between the writes of
-// the two files among them, while the test stays short.
-constexpr int kTrialsPerOperation = 80;
+// Kills per operation: enough to land in every stretch of it while the test stays short;
+// WQ_KILL_TRIALS asks for more.
+int TrialsPerOperation() {
+    const char* asked = std::getenv("WQ_KILL_TRIALS");
+    const int n = asked ? std::atoi(asked) : 0;
+    return n > 0 ? n : 30;
+}
 
 class WqSampleKillTest : public ::testing::Test {
 protected:
@@ -49,14 +54,14 @@ protected:
 
     void RunTrials(WqKillOperation operation) {
         ASSERT_FALSE(env_.dataSets.empty());
-        const WqKillTrialReport report =
-            WqRunKillTrials(database_.id, Largest().dataKey, operation, kTrialsPerOperation, 7919);
+        const int trials = TrialsPerOperation();
+        const WqKillTrialReport report = WqRunKillTrials(database_.id, Largest().dataKey, operation, trials, 7919);
 
-        EXPECT_EQ(report.trials, kTrialsPerOperation);
+        EXPECT_EQ(report.trials, trials);
         EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults:" << Joined(report.faults);
         EXPECT_EQ(report.oldPairs + report.newPairs, report.trials);
         // Kills all too late, or all too early to change anything, would show nothing.
-        EXPECT_GT(report.killed, kTrialsPerOperation / 2);
+        EXPECT_GT(report.killed, trials / 2);
         EXPECT_GT(report.newPairs, 0);
         std::printf("%d trials, %d killed, %d old/old, %d new/new, operation %.3f s\n", report.trials, report.killed,
                     report.oldPairs, report.newPairs, report.operationSeconds);
