@@ -41,11 +41,15 @@ void CWQDB::GetAppInfo(std::string& productKey, std::string& programKey) const {
 }
 
 void CWQDB::SetDataLock(CVelkXQMLock* lock) {
+    m_OpenChecked = lock != nullptr;
     if (lock == m_pDataLock.get()) return;
     m_pDataLock.reset(lock);
 }
 
-void CWQDB::ReleaseLock() { m_pDataLock.reset(); }
+void CWQDB::ReleaseLock() {
+    m_pDataLock.reset();
+    m_OpenChecked = false;
+}
 
 void CWQDB::SetDBInfo(const std::string& serverName, const std::string& databaseName, const std::string& location) {
     WQ_TRY {
@@ -346,7 +350,9 @@ int32_t CWQDB::LockCheck(int32_t dataKey) {
     WQ_TRY {
         PlatformLink link;
         ConnectPlatform(link, true);
-        // A lock held before is let go first; the member takes the new one or none.
+        // A lock held before is let go first; the member takes the new one or none, and
+        // the new one is not checked yet.
+        m_OpenChecked = false;
         if (link.access->OpenData(dataKey, m_pDataLock.out(), 0) != 0 && m_pDataLock) return 1;
         m_pDataLock.reset();
         const std::string code = TarnCreateErrorInfo().code;

@@ -60,11 +60,15 @@ public:
     void GetAppInfo(std::string& productKey, std::string& programKey) const;
     void SetDataKey(int32_t dataKey) { m_DataKey = dataKey; }
     int32_t GetDataKey() const { return m_DataKey; }
-    // Takes over a lock obtained elsewhere (the business selection) and its release.
+    // Takes over a lock obtained elsewhere (the business selection, the direct open) and
+    // its release; the giver has made the open checks (password, data state).
     void SetDataLock(CVelkXQMLock* lock);
     CVelkXQMLock* GetDataLock() const { return m_pDataLock.get(); }
     int32_t IsDataLock() const { return m_pDataLock ? 1 : 0; }
     void ReleaseLock();
+    // Whether the lock held was given after the open checks, or its password has been
+    // confirmed here since it was taken: only then may the data set be written.
+    bool IsOpenChecked() const { return m_pDataLock && m_OpenChecked; }
     void UnLock() {}
     // Stores the connection, then reads the owner's name and password from the settings.
     void SetDBInfo(const std::string& serverName, const std::string& databaseName, const std::string& location);
@@ -123,7 +127,8 @@ public:
     int32_t GetAuthSecurityData(int32_t right, int32_t* allowed, int32_t reserved);
     int32_t AuthCheck(const std::string& productKey, const std::string& programKey, int32_t right);
     int32_t GetSecureDatabaseProperty(CVelkXQMSecureDatabaseProperty* property);
-    // 1 when the data set has no password or the one typed opens it.
+    // 1 when the data set has no password or the one typed opens it; for the data set
+    // whose lock is held, that lock then counts as checked.
     int32_t _PassWordCheck(int32_t dataKey);
     int32_t GetIsSecure() const { return m_IsSecure; }
     CVelkXQMSecurity* GetSecurity() const { return m_pSecurity.get(); }
@@ -205,6 +210,7 @@ private:
     DATAMANAGE m_DataManage;
     DATAPROPERTY m_DataProperty;
     int32_t m_IsSecure = 0;
+    bool m_OpenChecked = false;
 
     // Destroyed in reverse order: the session goes before its data source.
     TarnPtr<CVelkXQMLock> m_pDataLock;

@@ -277,7 +277,11 @@ int32_t CWQDB::_PassWordCheck(int32_t dataKey) {
             ConnectPlatform(link, true);
             link.access->GetPassword(dataKey, marker, 0);
         }
-        if (marker.empty()) return 1;
+        const bool ours = dataKey == m_DataKey && m_pDataLock;
+        if (marker.empty()) {
+            if (ours) m_OpenChecked = true;
+            return 1;
+        }
         PasswordPrompt prompt;
         {
             std::lock_guard<std::mutex> lock(PromptMutex());
@@ -289,6 +293,7 @@ int32_t CWQDB::_PassWordCheck(int32_t dataKey) {
         CVelkXQMPWDConfirm confirm(m_ProductKey, m_ProgramKey, m_ServerName, m_DatabaseName, dataKey);
         const int32_t result = confirm.Confirm(typed) == 1 ? 1 : 0;
         typed.assign(typed.size(), '\0');
+        if (result == 1 && ours) m_OpenChecked = true;
         return result;
     }
     WQ_CATCH("_PassWordCheck()")

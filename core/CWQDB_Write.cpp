@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kLogFailure =
     "アクセスログの書き込みに失敗したため、処理を継続できません。\nデータベース接続を確認してください。";
 
+constexpr const char* kNoBusinessCode = "事業者コードが入力されていないため、データを保存できません。";
+
 // The master rows of a business code and fiscal year. Only constant text is SQL here: the
 // code and both dates are bound.
 constexpr const char* kSelectByCode =
@@ -94,6 +96,11 @@ int32_t CWQDB::SetColumnDate(CVelkDBARecordset* recordset, const std::string& co
 
 int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
     WQ_TRY {
+        // The business code is half of what tells one data set from another in the master.
+        if (kanyosaki->KomonsakiCode.empty()) {
+            ShowExclamation(kNoBusinessCode);
+            return 0;
+        }
         PlatformLink link;
         ConnectPlatform(link, true);
         TarnPtr<CVelkXQMData> data;
@@ -138,6 +145,8 @@ int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
         }
 
         if (data->SaveData(m_pSession.get(), locked ? nullptr : m_pDataLock.out()) == 1) {
+            // A data set this save creates has neither password nor state to check.
+            if (!locked) m_OpenChecked = static_cast<bool>(m_pDataLock);
             if (m_DataKey == 0) {
                 int32_t key = 0;
                 if (data->GetDataKey(key) != 1) throw CreateException("CVelkXQMData[GetDataKey] ERROR");
@@ -199,7 +208,9 @@ int32_t CWQDB::WriteLog(CVelkXQMAccess* access, const std::string& operation, co
     WQ_TRY {
         if (m_DataKey == 0) return 1;
         TarnPtr<CVelkXQMLogWriter> writer;
-        if (access->GetLogWriter(writer.out(), m_DataKey) != 1 || !writer)
+        // Asked through the session: the master row of a data set this save creates is
+        // there only inside its transaction.
+        if (access->GetLogWriter(writer.out(), m_DataKey, m_pSession.get()) != 1 || !writer)
             throw CreateException("LPVELKXQM_XQACCESS [GetLogWriter()] ERROR");
         writer->SetRowTextCallback(&CWQDB::MakeLogRowText);
         const int32_t result = writer->Write(operation, detail, kind, m_pSession.get());

@@ -78,8 +78,9 @@ public:
     // Loads the business's whole data set into the tables CreateClass made and
     // recalculates every fixed, small-amount and lease asset for the fiscal year, under
     // the progress window when it is shown. lockRequest 1 takes the data lock when the
-    // database object holds none. Any failure ends the window, releases session, data
-    // source and lock, and passes on as a CWQException.
+    // database object holds none, and then asks for the password of a protected data set
+    // (refused without it). Any failure ends the window, releases session, data source and
+    // lock, and passes on as a CWQException.
     void ReadData(int32_t lockRequest);
     // The rows the load reads from the nine counted tables, the progress bar's range.
     int32_t _fnTotalDataCount();
@@ -92,7 +93,9 @@ public:
     // nothing saved. A table that cannot be saved rolls everything back and raises an
     // error naming it: the data set on disk stays as it was, and this object stays as it
     // was, ready for another save. In the partner edition the partner platform's business
-    // record is updated once the save is committed, and its result is the result.
+    // record is updated once the save is committed; when that fails a box says so and the
+    // result is still 1, since the save stays. A data set opened without its checks
+    // (password) or flagged read-only is not saved: an error says why.
     int32_t WriteData();
     // Settings and code lengths back to the defaults of a new data set, the annex-16
     // settings of every form reset, the candidate lists rebuilt.
@@ -113,8 +116,13 @@ public:
     // settings' JigyonendoFrom and JigyonendoTo; everything else in them is still the
     // closing year's. Any failure (the access-log entry, the business master, a table, the
     // commit) raises an error naming the step and table, with the database as it was before:
-    // this object is then carried only in part and the data set must be loaded again.
+    // this object is then carried only in part, and it refuses every save and carry-forward
+    // until the data set is loaded again. from..to must be the data set's own fiscal year
+    // and the next year must begin the day after it. The access-log entry of the
+    // carry-forward is committed with it.
     void CopyData(const YMDDATA& from, const YMDDATA& to);
+    // Whether a failed carry-forward left this object unfit to be written.
+    bool NeedsReload() const { return m_NeedsReload; }
 
     // ----- The business record of the partner platform (CWQData_BopData.cpp) -----
     // The header of the business record from the settings, starting from a cleared record.
@@ -219,6 +227,10 @@ private:
     // connection let go; a data set the save had only begun to create is no data set.
     void _fnAbortWrite(std::unique_ptr<CVelkWndProcessingMsg>& window, bool wasNew) noexcept;
     int32_t _fnUpdateBopData(int32_t option);
+    // Raises why this object may not write its data set now: a carry-forward left it part
+    // carried, the lock held was taken without the open checks, or the data set is flagged
+    // read-only. A data set the save is creating passes.
+    void _fnCheckWritable();
     int32_t _fnWriteAccessLog(const std::string& operation, const std::string& detail, int32_t kind, int32_t option,
                               bool needLock);
 
@@ -245,6 +257,12 @@ private:
     WQDATAINFO m_DataInfo;
     std::vector<CVelkCMDBopDataUser> m_BopDataUsers;
     int32_t m_ShowProgress = 1;
+    // The fiscal year the data set has on disk as far as this object knows: set by a load,
+    // a save and a carry-forward; zero while the data set has been neither loaded nor saved.
+    YMDDATA m_StoredFrom, m_StoredTo;
+    // Set by a carry-forward that failed once it had begun to change the tables in memory:
+    // saves and carry-forwards are refused until the data set is loaded again.
+    bool m_NeedsReload = false;
 };
 
 }  // namespace wq

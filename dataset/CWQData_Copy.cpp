@@ -3,6 +3,7 @@
 // inside one transaction of one session under the progress window. Either the whole new
 // year is committed or nothing is: a step that fails rolls everything back and is named in
 // the error, and the caller loads the data set again.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,16 +39,23 @@ const char kMessageKanyosaki[] = "関与先情報の翌期繰越処理をして�
 const char kMessageIkkatuGoukei[] = "一括償却合計情報の翌期繰越処理をしています。";
 const char kMessageHoujinzei[] = "法人税別表情報の翌期繰越処理をしています。";
 
-// Every failure after the access-log entry leaves this object part carried while the
-// database is rolled back, so each message sends the person to open the data again.
+// Every failure inside the transaction leaves this object part carried while the database
+// is rolled back, so each message sends the person to open the data again.
 const char kStepFailed[] = "%s（%s）を翌期繰越できなかったため、データを翌期に繰り越しませんでした。"
                            "保存されているデータは繰越前のまま変わっていません。"
                            "開いているデータは途中まで繰り越されているため、データを開き直してください。\n%s";
-const char kCommitFailed[] = "翌期繰越を確定できませんでした。"
-                             "データを開き直して、保存されている内容を確認してください。\n%s";
+// The master and the data set commit as one: a commit that fails leaves both as they were.
+const char kCommitFailed[] = "翌期繰越を確定できなかったため、データを翌期に繰り越しませんでした。"
+                             "保存されているデータは繰越前のまま変わっていません。"
+                             "開いているデータは途中まで繰り越されているため、データを開き直してください。\n%s";
 const char kLogFailed[] = "アクセスログを書き込めなかったため、データを翌期に繰り越しませんでした。"
                           "保存されているデータは繰越前のまま変わっていません。"
                           "データを開き直してから、もう一度翌期繰越をしてください。";
+const char kNotOwnYear[] = "繰越す年度 %ld～%ld がデータの事業年度 %ld～%ld ではないため、"
+                           "データを翌期に繰り越しませんでした。";
+const char kNotNextYear[] = "翌期 %ld～%ld が繰越す年度 %ld～%ld に続く年度ではないため、"
+                            "データを翌期に繰り越しませんでした。";
+const char kPartnerLogFailed[] = "データは翌期に繰り越しましたが、アクセスログを書き込めませんでした。";
 const char kMasterRefused[] = "事業者情報の保存が受け付けられませんでした。";
 const char kBadYears[] = "翌期繰越の事業年度が正しくありません。"
                          "繰越す年度 %ld～%ld、翌期 %ld～%ld";
@@ -196,14 +204,33 @@ private:
     KANYOSAKI& k_;
 };
 
-// The closing year and the next one must both be set, each in order, the next after the
-// closing one; anything else would carry the data into a year no one meant.
-void CheckYears(const YMDDATA& from, const YMDDATA& to, const KANYOSAKI& k) {
+// The day after a YYYYMMDD date; 0 for one that is no date.
+int32_t DayAfter(int32_t ymd) {
+    using namespace std::chrono;
+    const year_month_day date{year{ymd / 10000}, month{static_cast<unsigned>(ymd / 100 % 100)},
+                              day{static_cast<unsigned>(ymd % 100)}};
+    if (!date.ok()) return 0;
+    const year_month_day next{sys_days{date} + days{1}};
+    return static_cast<int32_t>(next.year()) * 10000 + static_cast<int32_t>(static_cast<unsigned>(next.month())) * 100 +
+           static_cast<int32_t>(static_cast<unsigned>(next.day()));
+}
+
+// The closing year must be the data set's own (stored) fiscal year, and the next one must
+// begin the day after it: carrying another year, or the same one twice, would depreciate
+// a year twice or skip one. A data set neither loaded nor saved has no year to compare.
+void CheckYears(const YMDDATA& from, const YMDDATA& to, const KANYOSAKI& k, const YMDDATA& storedFrom,
+                const YMDDATA& storedTo) {
     const int32_t nextFrom = k.JigyonendoFrom.ymd;
     const int32_t nextTo = k.JigyonendoTo.ymd;
     if (from.ymd == 0 || to.ymd < from.ymd || nextFrom <= to.ymd || nextTo < nextFrom)
         throw CWQException(Format(kBadYears, static_cast<long>(from.ymd), static_cast<long>(to.ymd),
                                   static_cast<long>(nextFrom), static_cast<long>(nextTo)));
+    if (storedFrom.ymd != 0 && (from.ymd != storedFrom.ymd || to.ymd != storedTo.ymd))
+        throw CWQException(Format(kNotOwnYear, static_cast<long>(from.ymd), static_cast<long>(to.ymd),
+                                  static_cast<long>(storedFrom.ymd), static_cast<long>(storedTo.ymd)));
+    if (nextFrom != DayAfter(to.ymd))
+        throw CWQException(Format(kNotNextYear, static_cast<long>(nextFrom), static_cast<long>(nextTo),
+                                  static_cast<long>(from.ymd), static_cast<long>(to.ymd)));
 }
 
 }  // namespace
@@ -220,11 +247,13 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         // calculators read, are made to follow it.
         for (YMDDATA* date : {&start, &end, &k.JigyonendoFrom, &k.JigyonendoTo})
             if (date->ymd != 0) m_pYMDCalc->SetWareki(date);
-        CheckYears(start, end, k);
-        // The writer has shown its box by now; without the entry nothing may change.
-        if (WriteAccessLogNoLock(kLogOperation, kLogDetail, kLogKind, 0) != 1) throw CreateException(kLogFailed);
+        _fnCheckWritable();
+        CheckYears(start, end, k, m_StoredFrom, m_StoredTo);
     }
     WQ_CATCH("CopyData()");
+    // The standard edition logs into the master, inside the transaction; the partner
+    // platform's log is no part of the database.
+    const bool logInTransaction = CVelkOEMInfo::GetOEMMode() == 1;
 
     std::unique_ptr<CVelkWndProcessingMsg> window;
     // A data set never saved has neither data key nor lock; the master save creates it.
@@ -238,7 +267,13 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         db.StartTransaction();
         _fnSetProgressRange(window->GetProgressControl(), _fnTotalDataCountInMemory());
 
+        // From here on this object changes with the tables; a failure leaves it part carried.
+        m_NeedsReload = true;
         YearEndCarry(*this, *window, start, end).Run();
+        // The entry goes into the same transaction: it is there exactly when the new year is.
+        // The writer has shown its box when it fails.
+        if (logInTransaction && WriteAccessLogNoLock(kLogOperation, kLogDetail, kLogKind, 0) != 1)
+            throw CreateException(kLogFailed);
 
         window->EndProcessingMsg();
         try {
@@ -250,6 +285,9 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         db.ReleaseSession();
         db.ReleaseDataSource();
         window.reset();
+        m_NeedsReload = false;
+        m_StoredFrom = m_pKanyosaki->GetData()->JigyonendoFrom;
+        m_StoredTo = m_pKanyosaki->GetData()->JigyonendoTo;
     } catch (CWQException& e) {
         _fnAbortWrite(window, wasNew);
         AddTrace(e, "CopyData()");
@@ -259,12 +297,13 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         throw;
     }
     // Committed by now: whatever the partner platform answers, the new year stays.
-    if (CVelkOEMInfo::GetOEMMode() == 2) {
-        WQ_TRY {
-            if (_fnUpdateBopData(kPartnerCarryForward) != 1) throw CreateException(kPartnerFailed);
-        }
-        WQ_CATCH("CopyData()");
+    WQ_TRY {
+        const int32_t logged = logInTransaction ? 1 : WriteAccessLogNoLock(kLogOperation, kLogDetail, kLogKind, 0);
+        if (CVelkOEMInfo::GetOEMMode() == 2 && _fnUpdateBopData(kPartnerCarryForward) != 1)
+            throw CreateException(kPartnerFailed);
+        if (logged != 1) throw CreateException(kPartnerLogFailed);
     }
+    WQ_CATCH("CopyData()");
 }
 
 }  // namespace wq

@@ -22,6 +22,7 @@
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
 #include "platform/Windows/MessageBox.h"
+#include "platform/XqCatalogue/testing/XqFailingVfs.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQSisan.h"
 
@@ -156,14 +157,11 @@ protected:
 
     // The access-log entry of the attempt, written before the carry-forward begins, is the
     // one row the database keeps of it; the data set's file is untouched to the byte.
-    void ExpectUnchangedButTheLogEntry(const DataSetSnapshot& before, int32_t key) {
-        DataSetSnapshot after = TakeSnapshot(database_.id, key);
-        TableRows& log = after.master["XqAccessLog"];
-        ASSERT_EQ(log.size(), before.master.at("XqAccessLog").size() + 1);
-        log.pop_back();
-        EXPECT_EQ(after.master, before.master);
-        EXPECT_EQ(after.dataSet, before.dataSet);
-        EXPECT_TRUE(after.dataSetBytes == before.dataSetBytes) << "the data set file's bytes changed";
+    // Both files as they were, row for row and byte for byte: the access-log entry of the
+    // carry-forward is committed with it or not at all.
+    void ExpectUnchanged(const DataSetSnapshot& before, int32_t key) {
+        const std::vector<std::string> changes = SnapshotDifferences(before, TakeSnapshot(database_.id, key));
+        EXPECT_TRUE(changes.empty()) << Joined(changes);
     }
 
     std::vector<std::string> boxes_;
@@ -259,7 +257,7 @@ TEST_F(CWQDataCopyTest, AFailingStepRollsBackTheWholeCarryForwardAndNamesIt) {
         EXPECT_EQ(probe.Steps().front(), "事業者情報");
         EXPECT_EQ(CaughtWQ([&] { db.GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
         data.reset();
-        ExpectUnchangedButTheLogEntry(before, key);
+        ExpectUnchanged(before, key);
         EXPECT_EQ(BusinessList(), list);
     }
 
@@ -304,19 +302,20 @@ TEST_F(CWQDataCopyTest, AMasterThatRefusesTheNewYearStopsBeforeAnyTable) {
             EXPECT_NE(e.GetMessage().find(c.cause), std::string::npos) << e.GetMessage();
         }
         EXPECT_EQ(probe.Steps(), std::vector<std::string>{"事業者情報"});
-        ExpectUnchangedButTheLogEntry(before, key);
+        ExpectUnchanged(before, key);
         OnMaster("DROP TRIGGER refuse");
     }
 }
 
-// Without its access-log entry the carry-forward does not begin: the writer's box, then an
-// error rather than a silent return the caller would take for a carried year.
-TEST_F(CWQDataCopyTest, AnAccessLogThatCannotBeWrittenStopsBeforeAnyChange) {
+// The access-log entry of the carry-forward is written inside its transaction, last: an
+// entry the database refuses carries nothing, after the writer's box, and leaves the object
+// to be loaded again.
+TEST_F(CWQDataCopyTest, AnAccessLogEntryThatCannotBeWrittenCarriesNothing) {
     const int32_t key = NewBusiness();
     db_.reset();
     ProgressMessages window;
     std::unique_ptr<CWQData> data = Load(key);
-    OnMaster("CREATE TRIGGER refuse_log BEFORE INSERT ON XqAccessLog "
+    OnMaster("CREATE TRIGGER refuse_log BEFORE INSERT ON XqAccessLog WHEN NEW.Detail = 'データの翌期繰越処理を完了' "
              "BEGIN SELECT RAISE(ABORT, 'disk refused the row'); END");
     const DataSetSnapshot before = TakeSnapshot(database_.id, key);
     const auto [from, to] = ToNextYear(*data);
@@ -327,10 +326,131 @@ TEST_F(CWQDataCopyTest, AnAccessLogThatCannotBeWrittenStopsBeforeAnyChange) {
     EXPECT_EQ(e.GetMessage(), "アクセスログを書き込めなかったため、データを翌期に繰り越しませんでした。"
                               "保存されているデータは繰越前のまま変わっていません。"
                               "データを開き直してから、もう一度翌期繰越をしてください。");
-    EXPECT_TRUE(probe.Steps().empty());
+    ASSERT_FALSE(probe.Steps().empty());
+    EXPECT_EQ(probe.Steps().back(), "関与先情報");
     EXPECT_FALSE(boxes_.empty());
-    const std::vector<std::string> changes = SnapshotDifferences(before, TakeSnapshot(database_.id, key));
-    EXPECT_TRUE(changes.empty()) << Joined(changes);
+    EXPECT_TRUE(data->NeedsReload());
+    ExpectUnchanged(before, key);
+}
+
+// Only the data set's own fiscal year is carried, and only into the year that begins the
+// day after it: carrying a year a second time (on the same object, or after a load of the
+// carried data set) would depreciate it twice, and a year two ahead would skip one. Each
+// refusal names both years and changes nothing.
+TEST_F(CWQDataCopyTest, OnlyTheDataSetsOwnYearIsCarriedAndOnlyIntoTheNextOne) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    {
+        std::unique_ptr<CWQData> data = Load(key);
+        const auto [from, to] = ToNextYear(*data);
+        data->CopyData(from, to);
+        // The same object asked to carry 2013 once more, into 2014 again.
+        KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+        k.JigyonendoFrom = Ymd(20140101);
+        k.JigyonendoTo = Ymd(20141231);
+        const DataSetSnapshot before = TakeSnapshot(database_.id, key);
+        EXPECT_EQ(CaughtWQ([&] { data->CopyData(from, to); }).GetMessage(),
+                  "繰越す年度 20130101～20131231 がデータの事業年度 20140101～20141231 ではないため、"
+                  "データを翌期に繰り越しませんでした。");
+        ExpectUnchanged(before, key);
+    }
+    // The data set is on 2014 now.
+    const struct {
+        int32_t from, to, nextFrom, nextTo;
+        const char* message;
+    } cases[] = {
+        {20130101, 20131231, 20140101, 20141231,
+         "繰越す年度 20130101～20131231 がデータの事業年度 20140101～20141231 ではないため、"
+         "データを翌期に繰り越しませんでした。"},
+        {20120101, 20121231, 20130101, 20131231,
+         "繰越す年度 20120101～20121231 がデータの事業年度 20140101～20141231 ではないため、"
+         "データを翌期に繰り越しませんでした。"},
+        {20140101, 20141231, 20160101, 20161231,
+         "翌期 20160101～20161231 が繰越す年度 20140101～20141231 に続く年度ではないため、"
+         "データを翌期に繰り越しませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::unique_ptr<CWQData> data = Load(key);
+        KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+        k.JigyonendoFrom = Ymd(c.nextFrom);
+        k.JigyonendoTo = Ymd(c.nextTo);
+        const DataSetSnapshot before = TakeSnapshot(database_.id, key);
+        StepProbe probe;
+
+        EXPECT_EQ(CaughtWQ([&] { data->CopyData(Ymd(c.from), Ymd(c.to)); }).GetMessage(), c.message);
+
+        EXPECT_TRUE(probe.Steps().empty());
+        EXPECT_FALSE(data->NeedsReload());
+        ExpectUnchanged(before, key);
+    }
+    EXPECT_EQ(BusinessList(), std::vector<std::string>{"000456 20140101-20141231"});
+}
+
+// A carry-forward that fails half-way leaves the object part carried (the fixed assets on
+// the new year, the lump-sum rows and periods not): it refuses every save and carry-forward
+// until the data set is loaded again, so the mix never reaches the disk, and a retry on a
+// fresh load goes through.
+TEST_F(CWQDataCopyTest, AFailedCarryForwardRefusesSavesUntilTheDataSetIsLoadedAgain) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::unique_ptr<CWQData> data = Load(key);
+    const auto [from, to] = ToNextYear(*data);
+    const DataSetSnapshot before = TakeSnapshot(database_.id, key);
+    {
+        StepProbe probe("一括償却合計情報");
+        CaughtWQ([&] { data->CopyData(from, to); });
+    }
+    ASSERT_TRUE(data->NeedsReload());
+    const char kRefused[] = "翌期繰越が途中で止まったため、開いているデータは繰越前の状態に戻っていません。"
+                            "データを開き直すまで、保存と翌期繰越はできません。";
+
+    EXPECT_EQ(CaughtWQ([&] { data->WriteData(); }).GetMessage(), kRefused);
+    EXPECT_EQ(CaughtWQ([&] { data->CopyData(from, to); }).GetMessage(), kRefused);
+
+    ExpectUnchanged(before, key);
+    data.reset();
+    std::unique_ptr<CWQData> again = Load(key);
+    EXPECT_FALSE(again->NeedsReload());
+    const auto [closingFrom, closingTo] = ToNextYear(*again);
+    again->CopyData(closingFrom, closingTo);
+    EXPECT_EQ(BusinessList(), std::vector<std::string>{"000456 20140101-20141231"});
+}
+
+// The commit of a carry-forward that cannot write the data set's file, or the master's,
+// carries neither: the business list stays on the closing year and the tables on its
+// figures, byte for byte.
+TEST_F(CWQDataCopyTest, ACommitThatFailsOnEitherFileCarriesNeither) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    const std::vector<std::string> list = BusinessList();
+    for (const std::string& file : {"/data/" + std::to_string(key) + ".sqlite", std::string("/master.sqlite")}) {
+        SCOPED_TRACE(file);
+        std::unique_ptr<CWQData> data = Load(key);
+        const auto [from, to] = ToNextYear(*data);
+        const DataSetSnapshot before = TakeSnapshot(database_.id, key);
+        XqFailingVfs vfs;
+        int settings = 0;
+        // The settings' second step is the last: every table is written inside the
+        // transaction by then, and the files themselves are written by the commit.
+        CWQData::SaveStepHook previous = CWQData::SetSaveStepHook([&](const std::string& step) {
+            if (step == "関与先情報" && ++settings == 2) vfs.FailWritesOf(file);
+        });
+
+        const CWQException e = CaughtWQ([&] { data->CopyData(from, to); });
+
+        CWQData::SetSaveStepHook(previous);
+        vfs.FailWritesOf("");
+        EXPECT_GT(vfs.Failures(), 0);
+        EXPECT_EQ(e.GetMessage().rfind("翌期繰越を確定できなかったため、データを翌期に繰り越しませんでした。", 0), 0u)
+            << e.GetMessage();
+        EXPECT_TRUE(data->NeedsReload());
+        ExpectUnchanged(before, key);
+        EXPECT_EQ(BusinessList(), list);
+    }
 }
 
 // Years that do not follow one another are refused before anything is written.

@@ -34,6 +34,7 @@ const char kMessageKanyosaki[] = "関与先情報を読込んでいます。";
 const char kMessageIkkatuGoukei[] = "一括償却合計情報を読込んでいます。";
 const char kMessageHoujinzei[] = "法人税別表情報を読込んでいます。";
 const char kMasterNotRead[] = "関与先情報を読み込めなかったため、データを開けませんでした。";
+const char kPasswordRefused[] = "パスワードが確認できなかったため、データを開けませんでした。";
 
 // The look of the progress window the load shows.
 constexpr int32_t kProcessingKind = 2;
@@ -110,6 +111,9 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     // without one takes it here, and a data set in use elsewhere is not read.
     if (lockRequest == 1 && db.GetDataLock() == nullptr) {
         if (db.LockCheck(db.GetDataKey()) != 1) throw CreateException(kWqDataInUse);
+        // Taken here, the lock has passed none of the open checks of the business list: a
+        // protected data set is read only with its password.
+        if (db._PassWordCheck(db.GetDataKey()) != 1) throw CreateException(kPasswordRefused);
     }
 
     CVelkWndProgressCtrl* bar = nullptr;
@@ -184,6 +188,10 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
         window.reset();
     }
     _fnGetCodeLength();
+    // What is in memory is what is on disk again.
+    m_StoredFrom = k.JigyonendoFrom;
+    m_StoredTo = k.JigyonendoTo;
+    m_NeedsReload = false;
 }
 
 // A stored length outside a table's limits ends the load with that table's error.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CWQDB.h"
+#include "core/ProgramTitle.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CWQGensonGroup.h"
@@ -18,6 +19,7 @@
 #include "forms/CWQHoujinzei.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkWnd/VelkWnd.h"
+#include "platform/Windows/MessageBox.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/CWQLeaseSisan.h"
@@ -35,10 +37,15 @@ const char kMessageIkkatuGoukei[] = "一括償却合計情報を保存してい�
 const char kMessageHoujinzei[] = "法人税別表情報を保存しています。";
 const char kStepFailed[] = "%s（%s）を保存できなかったため、データを保存しませんでした。"
                            "データは保存前のまま変わっていません。\n%s";
-// The database may have refused the commit after part of it went through, so this one
-// does not promise the data set unchanged.
-const char kCommitFailed[] = "保存を確定できませんでした。"
-                             "データを開き直して、保存されている内容を確認してください。\n%s";
+// The master and the data set commit as one: a commit that fails leaves both as they were.
+const char kCommitFailed[] = "保存を確定できなかったため、データを保存しませんでした。"
+                             "データは保存前のまま変わっていません。\n%s";
+const char kPartnerFailed[] = "データは保存しましたが、連携先の事業者情報を更新できませんでした。";
+const char kMustReload[] = "翌期繰越が途中で止まったため、開いているデータは繰越前の状態に戻っていません。"
+                           "データを開き直すまで、保存と翌期繰越はできません。";
+const char kNotChecked[] = "パスワードの確認をしないで開いたデータのため、保存と翌期繰越はできません。"
+                           "データを開き直してください。";
+const char kReadOnly[] = "読み取り専用のデータのため、保存と翌期繰越はできません。";
 
 // The look of the progress window the save shows.
 constexpr int32_t kProcessingKind = 2;
@@ -57,6 +64,7 @@ int32_t CWQData::WriteData() {
     int32_t result = 0;
     try {
         if (m_pDB == nullptr || m_pKanyosaki == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
+        _fnCheckWritable();
         window = std::make_unique<CVelkWndProcessingMsg>();
         window->StartProcessingMsg(kProcessingKind, kProcessingStyle, 0);
         result = _fnWriteData(*window);
@@ -69,13 +77,33 @@ int32_t CWQData::WriteData() {
         _fnAbortWrite(window, wasNew);
         throw;
     }
+    if (result != 1) return result;
+    const KANYOSAKI& k = *m_pKanyosaki->GetData();
+    m_StoredFrom = k.JigyonendoFrom;
+    m_StoredTo = k.JigyonendoTo;
     // The save is committed by now: whatever the partner platform answers, nothing of it
-    // is undone.
-    if (result == 1 && CVelkOEMInfo::GetOEMMode() == 2) {
-        WQ_TRY { result = _fnUpdateBopData(0); }
-        WQ_CATCH("WriteData()");
+    // is undone, and the result says it is saved.
+    if (CVelkOEMInfo::GetOEMMode() == 2) {
+        int32_t updated = 0;
+        try {
+            updated = _fnUpdateBopData(0);
+        } catch (CWQException&) {
+        }
+        if (updated != 1) {
+            std::string title;
+            GetProgramTitle(title);
+            ShowMessageBox(kPartnerFailed, title, MB_ICONEXCLAMATION);
+        }
     }
-    return result;
+    return 1;
+}
+
+void CWQData::_fnCheckWritable() {
+    if (m_NeedsReload) throw CWQException(kMustReload);
+    // A data set the save creates has no lock yet, and nothing to check.
+    if (m_pDB->GetDataLock() == nullptr) return;
+    if (!m_pDB->IsOpenChecked()) throw CWQException(kNotChecked);
+    if (m_pDB->GetDataProperty(m_pDB->GetDataKey()).ReadOnlyFlag != 0) throw CWQException(kReadOnly);
 }
 
 int32_t CWQData::_fnWriteData(CVelkWndProcessingMsg& window) {

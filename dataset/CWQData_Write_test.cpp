@@ -23,8 +23,12 @@
 #include "dataset/CWQData.h"
 #include "dataset/testing/DataSetFiles.h"
 #include "dataset/testing/StepProbe.h"
+#include "platform/VelkCOSE/CVelkCOSEBopData.h"
+#include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
+#include "platform/VelkXQManage/CVelkXQMAccess.h"
 #include "platform/Windows/MessageBox.h"
+#include "platform/XqCatalogue/testing/XqFailingVfs.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQSisan.h"
 
@@ -256,6 +260,7 @@ TEST_F(CWQDataWriteTest, ANewDataSetWhoseSaveFailsIsNotCreated) {
     // than saving into a data set that is not.
     EXPECT_EQ(data.GetDB()->GetDataKey(), 0);
     EXPECT_EQ(data.GetDB()->GetDataLock(), nullptr);
+    StepProbe failsAgain("関与先情報");
     const CWQException again = CaughtWQ([&] { data.WriteData(); });
     EXPECT_EQ(again.GetMessage(), first.GetMessage());
     EXPECT_EQ(ReadTables(XqCatalogue::MasterPath(database_.id)), master);
@@ -300,6 +305,185 @@ TEST_F(CWQDataWriteTest, ASaveKilledMidwayLeavesTheDataSetAsItWasAndOpenable) {
     std::unique_ptr<CWQData> data = Load(key);
     EXPECT_EQ(data->GetSisan()->GetDataCount(), 1);
     EXPECT_EQ(data->GetKanyosaki()->GetData()->KomonsakiCode, "000123");
+}
+
+// The data set and its master row commit as one. A commit that cannot write the data set's
+// file, or the master's (a full disk), saves neither: both files stay as they were, byte for
+// byte, and the message says so. The same object saves once the disk takes writes again.
+TEST_F(CWQDataWriteTest, ACommitThatFailsOnEitherFileSavesNeither) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    const std::string files[] = {"/data/" + std::to_string(key) + ".sqlite", "/master.sqlite"};
+    std::unique_ptr<CWQData> data = Load(key);
+    data->GetKanyosaki()->GetData()->CmEN16_KomonsakiName = "新しい名前";
+    data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤";
+    const DataSetSnapshot before = Take(key);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        XqFailingVfs vfs;
+        // Every table is written inside the transaction by the last step; the files
+        // themselves are written by the commit.
+        CWQData::SaveStepHook previous = CWQData::SetSaveStepHook([&](const std::string& step) {
+            if (step == "リース資産情報") vfs.FailWritesOf(file);
+        });
+
+        const CWQException e = CaughtWQ([&] { data->WriteData(); });
+
+        CWQData::SetSaveStepHook(previous);
+        vfs.FailWritesOf("");
+        EXPECT_GT(vfs.Failures(), 0);
+        EXPECT_EQ(e.GetMessage().rfind("保存を確定できなかったため、データを保存しませんでした。"
+                                       "データは保存前のまま変わっていません。\n",
+                                       0),
+                  0u)
+            << e.GetMessage();
+        ExpectUnchanged(before, key);
+    }
+    EXPECT_EQ(data->WriteData(), 1);
+    data.reset();
+    std::unique_ptr<CWQData> again = Load(key);
+    EXPECT_EQ(again->GetKanyosaki()->GetData()->CmEN16_KomonsakiName, "新しい名前");
+    EXPECT_EQ(again->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤");
+}
+
+// A data set made by the program itself: created by its first save (master row, file and
+// access-log entry together), then loaded again as it was saved. A first save that fails
+// leaves neither a master row nor a file behind.
+TEST_F(CWQDataWriteTest, ANewDataSetIsCreatedByItsFirstSaveAndLoadsAgain) {
+    db_.reset();
+    ProgressMessages window;
+    const auto dataFiles = [&] {
+        size_t n = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(XqCatalogue::DataSetPath(database_.id, 1).parent_path()))
+            n += entry.path().extension() == ".sqlite" ? 1 : 0;
+        return n;
+    };
+    const size_t filesBefore = dataFiles();
+    CWQData data;
+    data.CreateClass();
+    data.GetDB()->SetDBInfo("SERVER1", "Data1", database_.location);
+    // A new data set starts from the defaults, as the depreciation product makes one.
+    data.SetDefault();
+    KANYOSAKI& k = *data.GetKanyosaki()->GetData();
+    k.KomonsakiCode = "000888";
+    k.CmEN16_KomonsakiName = "新規事業者";
+    k.HojinKojinKubun = 2;
+    k.JigyonendoFrom = Ymd(20240101);
+    k.JigyonendoTo = Ymd(20241231);
+    k.HasuuSyoukyaku = 3;
+    {
+        StepProbe probe("固定資産情報");
+        CaughtWQ([&] { data.WriteData(); });
+    }
+    EXPECT_EQ(dataFiles(), filesBefore) << "a failed first save left its file behind";
+
+    int32_t saved = 0;
+    try {
+        saved = data.WriteData();
+    } catch (CWQException& e) {
+        FAIL() << e.GetMessage();
+    }
+    ASSERT_EQ(saved, 1);
+
+    const int32_t key = data.GetDB()->GetDataKey();
+    ASSERT_NE(key, 0);
+    EXPECT_NE(data.GetDB()->GetDataLock(), nullptr);
+    EXPECT_EQ(dataFiles(), filesBefore + 1);
+    const TableRows log = ReadTables(XqCatalogue::MasterPath(database_.id))["XqAccessLog"];
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(std::find(log.back().begin(), log.back().end(), "VqDataKey=" + std::to_string(key)), log.back().end());
+    EXPECT_NE(std::find(log.back().begin(), log.back().end(), "Operation=データの保存処理を完了"), log.back().end());
+    data.GetDB()->ReleaseLock();
+    std::unique_ptr<CWQData> again;
+    try {
+        again = Load(key);
+    } catch (CWQException& e) {
+        FAIL() << e.GetMessage();
+    }
+    const KANYOSAKI& loaded = *again->GetKanyosaki()->GetData();
+    EXPECT_EQ(loaded.KomonsakiCode, "000888");
+    EXPECT_EQ(loaded.CmEN16_KomonsakiName, "新規事業者");
+    EXPECT_EQ(loaded.JigyonendoFrom.ymd, 20240101);
+    EXPECT_EQ(loaded.HasuuSyoukyaku, 3);
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+}
+
+// The partner edition: a save the partner platform does not take is still a save (1, with
+// a box that says the partner was not updated), and a business without a code is not
+// stored in the master at all.
+TEST_F(CWQDataWriteTest, ThePartnerEditionReportsASavedDataSetAsSaved) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::unique_ptr<CWQData> data = Load(key);
+    data->GetKanyosaki()->GetData()->HasuuSyoukyaku = 3;
+    CVelkOEMInfo::Initialize(2);
+    VelkCOSERefuseBopDataUpdates(true);
+
+    const int32_t saved = data->WriteData();
+
+    VelkCOSERefuseBopDataUpdates(false);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(boxes_, std::vector<std::string>{"データは保存しましたが、連携先の事業者情報を更新できませんでした。"});
+    boxes_.clear();
+
+    const DataSetSnapshot before = Take(key);
+    data->GetKanyosaki()->GetData()->KomonsakiCode.clear();
+    EXPECT_EQ(data->WriteData(), 0);
+    CVelkOEMInfo::Initialize();
+    EXPECT_EQ(boxes_, std::vector<std::string>{"事業者コードが入力されていないため、データを保存できません。"});
+    ExpectUnchanged(before, key);
+    data.reset();
+    EXPECT_EQ(Load(key)->GetKanyosaki()->GetData()->HasuuSyoukyaku, 3);
+}
+
+// The load that takes the lock itself makes the open check of a protected data set, and no
+// data set is saved that was opened without it or that is flagged read-only.
+TEST_F(CWQDataWriteTest, AProtectedOrReadOnlyDataSetIsNotSavedWithoutItsChecks) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    CVelkXQMAccess access(database_);
+    ASSERT_EQ(access.SetPassword(key, "himitsu"), 1);
+
+    // No password given: the load stops and leaves the data set free.
+    const CWQException refused = CaughtWQ([&] { Load(key); });
+    EXPECT_EQ(refused.GetMessage(), "パスワードが確認できなかったため、データを開けませんでした。");
+    {
+        const CWQDB::PasswordPrompt previous = CWQDB::SetPasswordPrompt([](std::string& typed) {
+            typed = "himitsu";
+            return true;
+        });
+        std::unique_ptr<CWQData> data = Load(key);
+        CWQDB::SetPasswordPrompt(previous);
+        EXPECT_EQ(data->WriteData(), 1);
+    }
+
+    // A lock taken by hand passed no check.
+    CWQData bypass;
+    bypass.CreateClass();
+    bypass.GetDB()->SetDBInfo("SERVER1", "Data1", database_.location);
+    bypass.GetDB()->SetDataKey(key);
+    ASSERT_EQ(bypass.GetDB()->LockCheck(key), 1);
+    const DataSetSnapshot saved = Take(key);
+    EXPECT_EQ(CaughtWQ([&] { bypass.WriteData(); }).GetMessage(),
+              "パスワードの確認をしないで開いたデータのため、保存と翌期繰越はできません。データを開き直してください。");
+    bypass.GetDB()->ReleaseLock();
+    ExpectUnchanged(saved, key);
+
+    ASSERT_EQ(access.SetPassword(key, ""), 1);
+    ASSERT_EQ(access.UpdateDataStatus(key, 0, 1, 0), 1);
+    std::unique_ptr<CWQData> data = Load(key);
+    const DataSetSnapshot flagged = Take(key);
+    EXPECT_EQ(CaughtWQ([&] { data->WriteData(); }).GetMessage(), "読み取り専用のデータのため、保存と翌期繰越はできません。");
+    const YMDDATA from = Ymd(20230101), to = Ymd(20231231);
+    data->GetKanyosaki()->GetData()->JigyonendoFrom = Ymd(20240101);
+    data->GetKanyosaki()->GetData()->JigyonendoTo = Ymd(20241231);
+    EXPECT_EQ(CaughtWQ([&] { data->CopyData(from, to); }).GetMessage(),
+              "読み取り専用のデータのため、保存と翌期繰越はできません。");
+    ExpectUnchanged(flagged, key);
 }
 
 TEST_F(CWQDataWriteTest, TheAccessLogIsWrittenOnlyForAnOpenDataSetUnlessTheLockIsNotAsked) {

@@ -8,6 +8,7 @@ namespace {
 
 std::mutex g_mutex;
 COSEBopDataState g_state;
+bool g_refuse = false;
 
 }  // namespace
 
@@ -18,6 +19,10 @@ int32_t CVelkCOSEBopData::UpdateBopData(const COSEBOPDATAHEADER& header, const s
         return 0;
     }
     std::lock_guard lock(g_mutex);
+    if (g_refuse) {
+        SetTarnErrorInfo("VelkCOSE", __FILE__, __LINE__, "The partner platform cannot be reached.", "ECS050");
+        return 0;
+    }
     g_state.header = header;
     g_state.items = items;
     g_state.databaseKey = databaseKey;
@@ -32,6 +37,11 @@ int32_t VelkCOSECreateInstance(int32_t id, CVelkCOSEBopData** out) {
     if (id != CIDVELKCOSE_BOPDATA) return 0;
     *out = new CVelkCOSEBopData();
     return 1;
+}
+
+void VelkCOSERefuseBopDataUpdates(bool refuse) {
+    std::lock_guard lock(g_mutex);
+    g_refuse = refuse;
 }
 
 COSEBopDataState VelkCOSEGetBopDataState() {

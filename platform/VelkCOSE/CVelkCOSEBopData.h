@@ -58,5 +58,7 @@ int32_t VelkCOSECreateInstance(int32_t id, CVelkCOSEBopData** out);
 
 COSEBopDataState VelkCOSEGetBopDataState();
 void VelkCOSEResetBopDataState();
+// Tests: while on, every update is refused with "ECS050", as an unreachable platform would.
+void VelkCOSERefuseBopDataUpdates(bool refuse);
 
 }  // namespace wq

@@ -296,7 +296,9 @@ int32_t CVelkDBARecordset::Update() {
     row.swap(row_);
     // Only identifiers that SQLite itself reported for the table go into the text; every
     // value is bound.
-    std::string sql = "INSERT INTO " + XqQuoteIdentifier(table_);
+    // The row goes to the file the select read: the master's, or the data set attached to it.
+    const char* database = sqlite3_column_database_name(st_, 0);
+    std::string sql = "INSERT INTO " + XqQuoteIdentifier(database ? database : "main") + "." + XqQuoteIdentifier(table_);
     if (row.empty()) {
         sql += " DEFAULT VALUES";
     } else {
@@ -307,8 +309,6 @@ int32_t CVelkDBARecordset::Update() {
         }
         sql += " (" + names + ") VALUES (" + marks + ")";
     }
-    const char* database = sqlite3_column_database_name(st_, 0);
-    if (database && std::strcmp(database, "main") != 0) return VelkDBAFail(kEVB040, "rows are added to the main file only");
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
         return VelkDBAFail(kEVB040, sqlite3_errmsg(db_));

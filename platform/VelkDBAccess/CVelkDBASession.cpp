@@ -48,6 +48,24 @@ bool RunConstant(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
+// The schema the data set's file is attached under on the master's connection.
+constexpr const char* kDataSetSchema = "dataset";
+
+// Notes whether a statement being prepared reads or writes the attached data set.
+int NoteDataSetUse(void* touches, int action, const char*, const char*, const char* schema, const char*) {
+    switch (action) {
+        case SQLITE_READ:
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+            if (schema && std::strcmp(schema, kDataSetSchema) == 0) *static_cast<bool*>(touches) = true;
+            break;
+        default:
+            break;
+    }
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 CVelkDBASession::CVelkDBASession(const XqDatabaseInfo& database)
@@ -64,7 +82,41 @@ int32_t CVelkDBASession::CreateCommand(CVelkDBACommand** out) {
     return 1;
 }
 
+bool CVelkDBASession::AttachDataSet(int64_t dataKey, const char*& code, std::string& error) {
+    // A file from before the files were kept with a rollback journal is switched over
+    // while no one else has it open; the switch needs the file to itself.
+    const std::filesystem::path path = DataSetPath(dataKey);
+    try {
+        XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
+    } catch (const std::exception& e) {
+        code = kEVB086;
+        error = e.what();
+        return false;
+    }
+    XqSqliteStmt attach(master_.get(), std::string("ATTACH DATABASE ?1 AS ") + kDataSetSchema);
+    attach.BindText(1, path.string());
+    try {
+        attach.Step();
+    } catch (const std::exception& e) {
+        code = VelkDBAFileErrorCode(sqlite3_extended_errcode(master_.get()), kEVB086);
+        error = e.what();
+        return false;
+    }
+    if (XqKeepsRollbackJournal(master_.get(), kDataSetSchema)) {
+        std::string ignored;
+        RunConstant(master_.get(), "PRAGMA dataset.synchronous=NORMAL", ignored);
+        attached_ = dataKey;
+        return true;
+    }
+    std::string ignored;
+    RunConstant(master_.get(), "DETACH DATABASE dataset", ignored);
+    code = kEVB070;
+    error = "the data set's file is in use elsewhere and cannot yet be committed together with the master";
+    return false;
+}
+
 sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, const char*& code, std::string& error) {
+    if (dataKey == attached_) return master_.get();
     if (auto it = dataSets_.find(dataKey); it != dataSets_.end()) return it->second.get();
     code = kEVB080;
     const std::filesystem::path path = DataSetPath(dataKey);
@@ -80,6 +132,17 @@ sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, const char*& code, 
     } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
+    }
+    // The first data set joins the master's connection; outside a transaction one that was
+    // attached before makes way for it.
+    if (attached_ != 0 && !inTransaction_ && sqlite3_get_autocommit(master_.get()) != 0) {
+        std::string ignored;
+        if (RunConstant(master_.get(), "DETACH DATABASE dataset", ignored)) attached_ = 0;
+    }
+    if (attached_ == 0) {
+        if (AttachDataSet(dataKey, code, error)) return master_.get();
+        // Inside a transaction only a file that commits with the master may be written.
+        if (inTransaction_) return nullptr;
     }
     try {
         XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
@@ -101,48 +164,101 @@ std::filesystem::path CVelkDBASession::DataSetPath(int64_t dataKey) const {
     return XqCatalogue::DataSetPath(database_.id, dataKey);
 }
 
+void CVelkDBASession::AdoptNewDataSetFile(int64_t dataKey) {
+    if (inTransaction_) adopted_.push_back(dataKey);
+}
+
+void CVelkDBASession::RemoveAdoptedFiles() {
+    for (int64_t key : adopted_) {
+        if (key == attached_) {
+            std::string ignored;
+            if (RunConstant(master_.get(), "DETACH DATABASE dataset", ignored)) attached_ = 0;
+        }
+        dataSets_.erase(key);
+        const std::string file = DataSetPath(key).string();
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file + suffix, ignored);
+    }
+    adopted_.clear();
+}
+
+namespace {
+
+// Prepares one statement: 1 prepared, -1 refused by SQLite (its message on the connection),
+// 0 for anything else with the error info set.
+int PrepareOne(sqlite3* db, const std::string& sql, sqlite3_stmt** out) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), out, &tail) != SQLITE_OK) return -1;
+    for (; tail && *tail; ++tail) {
+        if (*tail == ';' || *tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n') continue;
+        sqlite3_finalize(*out);
+        *out = nullptr;
+        return VelkDBAFail(kEVB040, "one statement at a time");
+    }
+    if (!*out) return VelkDBAFail(kEVB040, "empty statement");
+    return 1;
+}
+
+// Whether the SQL text of a failed prepare says only that the table is not there.
+bool NoSuchTable(const std::string& message) { return message.rfind("no such table", 0) == 0; }
+
+}  // namespace
+
+int CVelkDBASession::PrepareOnMaster(const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet) {
+    touchesDataSet = false;
+    sqlite3_set_authorizer(master_.get(), NoteDataSetUse, &touchesDataSet);
+    const int rc = PrepareOne(master_.get(), sql, out);
+    sqlite3_set_authorizer(master_.get(), nullptr, nullptr);
+    return rc;
+}
+
 int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection,
                                  const std::map<int32_t, VelkDBAValue>* parameters) {
     *out = nullptr;
     *connection = nullptr;
-    auto prepareOn = [&](sqlite3* db) -> int {
-        const char* tail = nullptr;
-        int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), out, &tail);
-        if (rc == SQLITE_OK && tail) {
-            for (; *tail; ++tail) {
-                if (*tail == ';' || *tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n') continue;
-                sqlite3_finalize(*out);
-                *out = nullptr;
-                return VelkDBAFail(kEVB040, "one statement at a time");
-            }
-        }
-        if (rc != SQLITE_OK) return -1;
-        if (!*out) return VelkDBAFail(kEVB040, "empty statement");
-        *connection = db;
-        return 1;
-    };
-    int rc = prepareOn(master_.get());
-    if (rc != -1) return rc;
-    std::string message = sqlite3_errmsg(master_.get());
-    // What the master does not hold is a data set's table.
-    if (message.rfind("no such table", 0) != 0) return VelkDBAFail(kEVB040, message);
+    bool touchesDataSet = false;
+    int rc = PrepareOnMaster(sql, out, touchesDataSet);
+    if (rc == 0) return 0;
     int64_t key = 0;
-    if (!FindDataKey(sql, parameters, key)) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey: " + message);
+    const bool keyed = FindDataKey(sql, parameters, key);
+    if (rc == 1) {
+        // A master table, or the attached data set's when the statement names that one.
+        if (!touchesDataSet || (keyed && key == attached_)) {
+            *connection = master_.get();
+            return 1;
+        }
+        sqlite3_finalize(*out);
+        *out = nullptr;
+    } else {
+        const std::string message = sqlite3_errmsg(master_.get());
+        // What the master does not hold is a data set's table.
+        if (!NoSuchTable(message)) return VelkDBAFail(kEVB040, message);
+        if (!keyed) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey: " + message);
+    }
+    if (!keyed) return VelkDBAFail(kEVB040, "a statement on a data set needs its VqDataKey");
     std::string error;
     const char* code = kEVB080;
     sqlite3* db = DataSetConnection(key, code, error);
     if (!db) return VelkDBAFail(code, error);
-    rc = prepareOn(db);
-    if (rc != -1) return rc;
-    message = sqlite3_errmsg(db);
+    rc = db == master_.get() ? PrepareOnMaster(sql, out, touchesDataSet) : PrepareOne(db, sql, out);
+    if (rc == 0) return 0;
+    if (rc == 1) {
+        *connection = db;
+        return 1;
+    }
+    const std::string failure = sqlite3_errmsg(db);
     // The master sent the statement here for a table of the data sets: a file without it
     // is no data set's file.
-    if (message.rfind("no such table", 0) == 0) return VelkDBAFail(kEVB085, message);
-    return VelkDBAFail(VelkDBAFileErrorCode(sqlite3_extended_errcode(db), kEVB040), message);
+    if (NoSuchTable(failure)) return VelkDBAFail(kEVB085, failure);
+    return VelkDBAFail(VelkDBAFileErrorCode(sqlite3_extended_errcode(db), kEVB040), failure);
 }
 
 int32_t CVelkDBASession::StartTransaction() {
     if (inTransaction_) return VelkDBAFail(kEVB070, "a transaction is already open");
+    // A master still on the write-ahead log would commit apart from its data set.
+    if (!XqKeepsRollbackJournal(master_.get(), "main"))
+        return VelkDBAFail(kEVB070, "the master file is in use elsewhere and cannot yet be committed together "
+                                    "with a data set");
     std::string error;
     if (!RunConstant(master_.get(), "BEGIN", error)) return VelkDBAFail(kEVB070, error);
     for (auto& [key, db] : dataSets_) {
@@ -152,28 +268,31 @@ int32_t CVelkDBASession::StartTransaction() {
         }
     }
     inTransaction_ = true;
+    adopted_.clear();
     return 1;
 }
 
 int32_t CVelkDBASession::EndAll(const char* constantSql, const char* what) {
+    const bool commit = std::strcmp(constantSql, "COMMIT") == 0;
     std::string firstError;
-    // Data sets first, the master last: the master row is what makes a data set visible.
-    for (auto& [key, db] : dataSets_) {
-        std::string error;
-        if (sqlite3_get_autocommit(db.get()) == 0 && !RunConstant(db.get(), constantSql, error) && firstError.empty())
-            firstError = error;
-    }
+    // The master with its attached data set first, in one commit: either both files take
+    // the transaction or neither does. A failed COMMIT has been undone by SQLite already;
+    // the ROLLBACK makes sure of it.
     std::string error;
-    if (sqlite3_get_autocommit(master_.get()) == 0 && !RunConstant(master_.get(), constantSql, error) &&
-        firstError.empty())
+    if (sqlite3_get_autocommit(master_.get()) == 0 && !RunConstant(master_.get(), constantSql, error)) {
         firstError = error;
-    if (!firstError.empty() && std::strcmp(constantSql, "COMMIT") == 0) {
-        // What could not be committed is rolled back, so the session is usable again.
-        for (auto& [key, db] : dataSets_)
-            if (sqlite3_get_autocommit(db.get()) == 0) RunConstant(db.get(), "ROLLBACK", error);
         if (sqlite3_get_autocommit(master_.get()) == 0) RunConstant(master_.get(), "ROLLBACK", error);
     }
+    // Data sets of their own connection follow the pair: committed only when it was.
+    const bool keep = commit && firstError.empty();
+    for (auto& [key, db] : dataSets_) {
+        if (sqlite3_get_autocommit(db.get()) != 0) continue;
+        if (!RunConstant(db.get(), keep ? "COMMIT" : "ROLLBACK", error) && firstError.empty()) firstError = error;
+        if (sqlite3_get_autocommit(db.get()) == 0) RunConstant(db.get(), "ROLLBACK", error);
+    }
     inTransaction_ = false;
+    if (!keep) RemoveAdoptedFiles();
+    adopted_.clear();
     if (!firstError.empty()) return VelkDBAFail(kEVB070, std::string(what) + " failed: " + firstError);
     return 1;
 }

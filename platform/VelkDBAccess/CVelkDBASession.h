@@ -1,15 +1,21 @@
 // Session of the database library: the transaction frame and the connections a command's
 // statement runs on. A statement on the master tables of the database runs on the master
 // file; one on a data set's tables runs on that data set's own file, named by the integer
-// data key of its "VqDataKey=" condition. A transaction spans every file it touches. A data
-// set's file that is damaged or no database fails with EVB085, one that cannot be read
-// with EVB086, a data set that is gone with EVB080.
+// data key of its "VqDataKey=" condition. A data set's file that is damaged or no database
+// fails with EVB085, one that cannot be read with EVB086, a data set that is gone with EVB080.
+//
+// The master and the first data set a session touches share one SQLite connection: the
+// data set's file is attached to the master's. Both files keep a rollback journal, so one
+// COMMIT makes both new or, when it fails or the process dies in it, leaves both old (the
+// next reader of either file finishes the undo from the journals). A further data set
+// gets a connection of its own; its commit follows the pair's and is not one with it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/VelkDBAValue.h"
@@ -43,14 +49,29 @@ public:
     // Where the data set of that key keeps its tables.
     std::filesystem::path DataSetPath(int64_t dataKey) const;
 
+    // A data set's file created for a data set whose master row this transaction adds: a
+    // rollback removes it again, so a save that does not happen leaves no file behind.
+    void AdoptNewDataSetFile(int64_t dataKey);
+
 private:
-    // The data set's connection, opened on first use; null with the error's code and text.
+    // The connection of the data set's tables, attached or opened on first use; null with
+    // the error's code and text.
     sqlite3* DataSetConnection(int64_t dataKey, const char*& code, std::string& error);
+    // Attaches the data set's file to the master's connection; false (and nothing attached)
+    // when the file cannot join the master's commit.
+    bool AttachDataSet(int64_t dataKey, const char*& code, std::string& error);
+    // Prepares on the master's connection and tells which data set (0: none) the statement
+    // reads or writes there.
+    int PrepareOnMaster(const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet);
     int32_t EndAll(const char* constantSql, const char* what);
+    void RemoveAdoptedFiles();
 
     XqDatabaseInfo database_;
     XqSqliteDb master_;
+    // The data set attached to the master's connection; 0 for none.
+    int64_t attached_ = 0;
     std::map<int64_t, XqSqliteDb> dataSets_;
+    std::vector<int64_t> adopted_;
     bool inTransaction_ = false;
 };
 

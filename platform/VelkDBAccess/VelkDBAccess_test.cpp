@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/XqCatalogue/testing/XqFailingVfs.h"
 #include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq {
@@ -52,6 +53,18 @@ protected:
         rs->SetLong("VqDataKey", static_cast<int32_t>(key_), 0);
         rs->SetString("Code", code, 0);
         rs->SetString("Name", name, name.empty() ? 1 : 0);
+        ASSERT_EQ(rs->Update(), 1);
+    }
+
+    // A row into the data set of that key, named by the key bound to the statement.
+    void AddBumonTo(int64_t key, const std::string& code) {
+        TarnPtr<CVelkDBACommand> cmd = Command();
+        cmd->SetParameterLong(1, key);
+        TarnPtr<CVelkDBARecordset> rs;
+        ASSERT_EQ(cmd->Open(rs.out(), "SELECT * FROM WqBumon WHERE VqDataKey = ?", 0, 0), 1);
+        ASSERT_EQ(rs->AddNew(), 1);
+        rs->SetLong("VqDataKey", static_cast<int32_t>(key), 0);
+        rs->SetString("Code", code, 0);
         ASSERT_EQ(rs->Update(), 1);
     }
 
@@ -402,6 +415,80 @@ TEST_F(VelkDBAccessTest, TheDataSourceOpensOnlyForTheOwnerAndAKnownLocation) {
     EXPECT_FALSE(none);
     auto mode = std::filesystem::status(XqCatalogue::OwnerPasswordPath()).permissions();
     EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The master and the data set commit as one. A commit that cannot write one of the two
+// files (a full disk) leaves both as they were, whichever file fails, and the session can
+// commit again once the disk takes writes. Two data sets in one session: the second has a
+// connection of its own and is committed only when the pair was.
+TEST_F(VelkDBAccessTest, ACommitThatFailsOnEitherFileLeavesBothFilesAsTheyWere) {
+    const int64_t second = XqTestAddDataSet(db_, {"0002", "二号店"});
+    // A fresh session, so that every file it opens goes through the failing layer.
+    session_.reset();
+    XqFailingVfs vfs;
+    ASSERT_EQ(source_->CreateSession(session_.out()), 1);
+    auto comment = [&] {
+        XqSqliteDb m = XqCatalogue::OpenMaster(db_.id, XqSqliteDb::Mode::ReadOnly);
+        XqSqliteStmt st(m.get(), "SELECT Comment FROM CmDataManage WHERE VqDataKey = ?1");
+        st.BindInt(1, key_);
+        return st.Step() && !st.IsNull(0) ? st.Text(0) : std::string("<none>");
+    };
+    auto bumon = [&](int64_t key) {
+        XqSqliteDb d = XqSqliteDb::Open(XqCatalogue::DataSetPath(db_.id, key), XqSqliteDb::Mode::ReadOnly);
+        XqSqliteStmt st(d.get(), "SELECT COUNT(*) FROM WqBumon");
+        st.Step();
+        return st.Int(0);
+    };
+    auto write = [&](const std::string& text) {
+        ASSERT_EQ(session_->StartTransaction(), 1);
+        TarnPtr<CVelkDBACommand> cmd = Command();
+        cmd->SetParameterString(1, text);
+        cmd->SetParameterLong(2, key_);
+        ASSERT_EQ(cmd->Execute("UPDATE CmDataManage SET Comment = ? WHERE VqDataKey = ?", 0), 1);
+        AddBumon(text, "");
+        AddBumonTo(second, text);
+    };
+    const std::string files[] = {"/data/" + std::to_string(key_) + ".sqlite", "/master.sqlite"};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        write("new");
+        vfs.FailWritesOf(file);
+        const int failuresBefore = vfs.Failures();
+
+        EXPECT_EQ(session_->Commit(), 0);
+
+        vfs.FailWritesOf("");
+        EXPECT_GT(vfs.Failures(), failuresBefore) << "the commit never reached the file";
+        EXPECT_EQ(TarnCreateErrorInfo().code, "EVB070");
+        EXPECT_FALSE(session_->InTransaction());
+        EXPECT_EQ(comment(), "<none>");
+        EXPECT_EQ(bumon(key_), 0);
+        EXPECT_EQ(bumon(second), 0);
+    }
+    write("01");
+    ASSERT_EQ(session_->Commit(), 1);
+    EXPECT_EQ(comment(), "01");
+    EXPECT_EQ(bumon(key_), 1);
+    EXPECT_EQ(bumon(second), 1);
+}
+
+// A statement names its data set by key: with one data set attached to the session's
+// connection, a statement on another data set's tables reaches that one, not the first.
+TEST_F(VelkDBAccessTest, AStatementOnASecondDataSetReachesThatOne) {
+    const int64_t second = XqTestAddDataSet(db_, {"0002", "二号店"});
+    AddBumon("01", "");
+    TarnPtr<CVelkDBACommand> cmd = Command();
+    ASSERT_EQ(session_->StartTransaction(), 1);
+    AddBumonTo(second, "x");
+    cmd->SetParameterLong(1, second);
+    TarnPtr<CVelkDBARecordset> rs;
+    ASSERT_EQ(cmd->Open(rs.out(), "SELECT COUNT(*) AS CNT FROM WqBumon WHERE VqDataKey = ?1", 1, 0), 1);
+    int32_t n = -1, status = 0;
+    rs->GetLong("CNT", n, status);
+    EXPECT_EQ(n, 1);
+    rs.reset();
+    ASSERT_EQ(session_->Commit(), 1);
+    EXPECT_EQ(Count("WqBumon"), 1);
 }
 
 }  // namespace

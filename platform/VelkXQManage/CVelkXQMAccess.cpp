@@ -193,9 +193,19 @@ int32_t CVelkXQMAccess::GetSecurity(int64_t dataKey, CVelkXQMSecurity** security
 }
 
 int32_t CVelkXQMAccess::GetLogWriter(CVelkXQMLogWriter** writer, int64_t dataKey) {
+    return GetLogWriter(writer, dataKey, nullptr);
+}
+
+int32_t CVelkXQMAccess::GetLogWriter(CVelkXQMLogWriter** writer, int64_t dataKey, CVelkDBASession* session) {
     *writer = nullptr;
     try {
-        if (!XqDataSetExists(database_.id, dataKey)) return VelkXQMFail(kEVX040, "the data set does not exist");
+        if (session) {
+            TarnPtr<CVelkXQMData> row(new CVelkXQMData(database_));
+            if (!row->Load(dataKey, session) || !std::filesystem::exists(XqCatalogue::DataSetPath(database_.id, dataKey)))
+                return VelkXQMFail(kEVX040, "the data set does not exist");
+        } else if (!XqDataSetExists(database_.id, dataKey)) {
+            return VelkXQMFail(kEVX040, "the data set does not exist");
+        }
     } catch (const std::exception& e) {
         return VelkXQMFail(kEVX110, e.what());
     }

@@ -71,6 +71,9 @@ public:
 
     int32_t GetSecurity(int64_t dataKey, CVelkXQMSecurity** security, int32_t reserved);
     int32_t GetLogWriter(CVelkXQMLogWriter** writer, int64_t dataKey);
+    // The same, asking through the session whether the data set is there: a data set its
+    // open transaction creates has a writer too.
+    int32_t GetLogWriter(CVelkXQMLogWriter** writer, int64_t dataKey, CVelkDBASession* session);
 
     // Gives "********" for a protected data set and "" for one without a password: the
     // stored hash never leaves the platform.

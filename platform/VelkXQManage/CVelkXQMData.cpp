@@ -117,33 +117,63 @@ private:
 
 }  // namespace
 
+namespace {
+
+const char kSelectRow[] =
+    "SELECT * FROM CmDataManage JOIN WqDataManage ON WqDataManage.VqDataKey = CmDataManage.VqDataKey "
+    "WHERE CmDataManage.VqDataKey = ?1";
+
+}  // namespace
+
 int32_t CVelkXQMData::Load(int64_t dataKey) {
     try {
         XqSqliteDb m = XqCatalogue::OpenMaster(database_.id, XqSqliteDb::Mode::ReadOnly);
-        XqSqliteStmt st(m.get(),
-                        "SELECT * FROM CmDataManage JOIN WqDataManage ON WqDataManage.VqDataKey = CmDataManage.VqDataKey "
-                        "WHERE CmDataManage.VqDataKey = ?1");
+        XqSqliteStmt st(m.get(), kSelectRow);
         st.BindInt(1, dataKey);
-        if (!st.Step()) return VelkXQMFail(kEVX040, "the data set does not exist");
-        values_.clear();
-        for (int i = 0; i < st.ColumnCount(); ++i) {
-            std::string name = st.ColumnName(i);
-            if (!TableOf(name)) continue;
-            Value v;
-            v.isNull = st.IsNull(i);
-            int type = sqlite3_column_type(st.get(), i);
-            v.isText = type == SQLITE_TEXT;
-            if (v.isText)
-                v.text = st.Text(i);
-            else
-                v.number = st.Int(i);
-            values_[name] = std::move(v);
-        }
-        dataKey_ = dataKey;
-        return 1;
+        return TakeRow(st.get(), dataKey);
     } catch (const std::exception& e) {
         return VelkXQMFail(kEVX110, e.what());
     }
+}
+
+int32_t CVelkXQMData::Load(int64_t dataKey, CVelkDBASession* session) {
+    if (!session) return Load(dataKey);
+    const std::map<int32_t, VelkDBAValue> parameters{{1, VelkDBAValue::Int(dataKey)}};
+    sqlite3_stmt* st = nullptr;
+    sqlite3* db = nullptr;
+    if (!session->Prepare(kSelectRow, &st, &db, &parameters)) return VelkXQMFail(kEVX110, TarnCreateErrorInfo().message);
+    int32_t result = 0;
+    if (sqlite3_bind_int64(st, 1, dataKey) != SQLITE_OK)
+        result = VelkXQMFail(kEVX110, sqlite3_errmsg(db));
+    else
+        result = TakeRow(st, dataKey);
+    sqlite3_finalize(st);
+    return result;
+}
+
+int32_t CVelkXQMData::TakeRow(sqlite3_stmt* st, int64_t dataKey) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return VelkXQMFail(kEVX040, "the data set does not exist");
+    if (rc != SQLITE_ROW) return VelkXQMFail(kEVX110, sqlite3_errstr(rc));
+    values_.clear();
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const char* column = sqlite3_column_name(st, i);
+        const std::string name = column ? column : "";
+        if (!TableOf(name)) continue;
+        Value v;
+        const int type = sqlite3_column_type(st, i);
+        v.isNull = type == SQLITE_NULL;
+        v.isText = type == SQLITE_TEXT;
+        if (v.isText) {
+            const unsigned char* text = sqlite3_column_text(st, i);
+            v.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        } else {
+            v.number = sqlite3_column_int64(st, i);
+        }
+        values_[name] = std::move(v);
+    }
+    dataKey_ = dataKey;
+    return 1;
 }
 
 const CVelkXQMData::Value* CVelkXQMData::Find(const std::string& column) const {
@@ -248,6 +278,7 @@ int32_t CVelkXQMData::SaveData(CVelkDBASession* session, CVelkXQMLock** newLock)
     try {
         Runner run(session, database_.id);
         run.Begin();
+        int64_t created = 0;
         try {
             if (!keyColumns_.empty()) {
                 std::string sql =
@@ -297,14 +328,19 @@ int32_t CVelkXQMData::SaveData(CVelkDBASession* session, CVelkXQMLock** newLock)
                 }
             }
             if (isNew) {
-                // A key handed out afresh may meet the file of a save that was rolled back.
-                std::filesystem::remove(XqCatalogue::DataSetPath(database_.id, key));
+                // A key handed out afresh may meet the file of a save that was killed.
+                const std::string file = XqCatalogue::DataSetPath(database_.id, key).string();
+                for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
                 XqCatalogue::CreateDataSetFile(database_.id, key);
+                created = key;
+                // The session's rollback takes the file away with the row.
+                if (session) session->AdoptNewDataSetFile(key);
             }
             run.Commit();
             dataKey_ = key;
         } catch (...) {
             run.Rollback();
+            if (created > 0 && !session) std::filesystem::remove(XqCatalogue::DataSetPath(database_.id, created));
             throw;
         }
         if (newLock && dataKey_ > 0 && !CVelkXQMLock::IsHeldHere(database_.id, dataKey_))

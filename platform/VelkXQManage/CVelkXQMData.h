@@ -13,6 +13,8 @@
 #include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 
+struct sqlite3_stmt;
+
 namespace wq {
 
 class CVelkDBASession;
@@ -23,6 +25,9 @@ public:
     explicit CVelkXQMData(const XqDatabaseInfo& database) : database_(database) {}
     // Reads the master row of the key; 0 with "EVX040" when there is none.
     int32_t Load(int64_t dataKey);
+    // The same, read through the session, so that a row its open transaction added or
+    // changed is read as the transaction has it.
+    int32_t Load(int64_t dataKey, CVelkDBASession* session);
 
     // Getters report no failure: an unknown or null column gives status 1 and an empty value.
     int32_t GetString(const std::string& column, std::string& value, int32_t& status) const;
@@ -52,6 +57,8 @@ private:
         std::string text;
     };
     const Value* Find(const std::string& column) const;
+    // Takes the row the statement gives: 0 with "EVX040" when it gives none.
+    int32_t TakeRow(sqlite3_stmt* st, int64_t dataKey);
     int32_t Set(const std::string& column, Value value);
 
     XqDatabaseInfo database_;

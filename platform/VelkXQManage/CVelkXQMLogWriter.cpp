@@ -17,7 +17,7 @@ int32_t CVelkXQMLogWriter::Write(const std::string& operation, const std::string
         std::string rowText;
         if (callback_) {
             TarnPtr<CVelkXQMData> row(new CVelkXQMData(database_));
-            if (!row->Load(dataKey_)) return VelkXQMFail(kEVX420, "the data set's master row is gone");
+            if (!row->Load(dataKey_, session)) return VelkXQMFail(kEVX420, "the data set's master row is gone");
             callback_(*row, rowText);
         }
         const std::string sql =

@@ -127,7 +127,6 @@ XqDatabaseInfo XqCatalogue::AddDatabase(const std::string& server, const std::st
     MakePrivateDir(master.parent_path());
     MakePrivateDir(master.parent_path() / "data");
     XqSqliteDb m = XqSqliteDb::Open(master, XqSqliteDb::Mode::Create);
-    m.Exec("PRAGMA journal_mode=WAL");
     WqCreateTables(m.get(), "master");
     m.Exec("CREATE TABLE IF NOT EXISTS XqDataPassword (VqDataKey INTEGER PRIMARY KEY, Hash TEXT NOT NULL)");
     m.Exec("CREATE TABLE IF NOT EXISTS XqAccessDenied (VqDataKey INTEGER NOT NULL, UserName TEXT NOT NULL, "
@@ -155,7 +154,6 @@ void XqCatalogue::CreateDataSetFile(int64_t databaseId, int64_t dataKey) {
     MakePrivateDir(path.parent_path());
     if (fs::exists(path)) throw XqSqliteError("the data set file " + std::to_string(dataKey) + " exists already");
     XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
-    db.Exec("PRAGMA journal_mode=WAL");
     WqCreateTables(db.get(), "dataset");
 }
 

@@ -4,6 +4,8 @@
 //   db<id>/data/<key>.sqlite   one data set
 //   locks/db<id>-<key>.lock    the lock file of a data set (flock)
 //   ../owner-password          the database owner's password (mode 0600), in $TOLVE_HOME itself
+// The master and the data sets keep a rollback journal, with which a save commits a data set
+// and its master together (see CVelkDBASession).
 // Paths are made from the integer ids only: a server or database name is looked up in the
 // catalogue, never turned into a path.
 #pragma once

@@ -13,6 +13,16 @@ namespace {
 }  // namespace
 
 XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
+    // A journal beside the file may be one a commit left when it was cut off. A reader
+    // opened read-only may not undo it and would fail, so a connection that may write
+    // looks first: it undoes the cut-off commit, or finds it complete or still running.
+    std::error_code ignored;
+    if (mode == Mode::ReadOnly && std::filesystem::exists(path.string() + "-journal", ignored)) {
+        try {
+            Open(path, Mode::ReadWrite).Exec("SELECT count(*) FROM sqlite_master");
+        } catch (const XqSqliteError&) {
+        }
+    }
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
         case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
@@ -25,10 +35,26 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
         throw XqSqliteError("cannot open " + path.filename().string() + ": " + message);
     }
     sqlite3_busy_timeout(out.db_, 10000);
-    // With the write-ahead log a normal sync keeps the files consistent after a crash.
-    sqlite3_exec(out.db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_extended_result_codes(out.db_, 1);
+    // A normal sync still syncs the journals at the moments a commit depends on; a full one
+    // would add a sync to every commit of every file for a power cut at the wrong instant.
+    sqlite3_exec(out.db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (mode != Mode::ReadOnly && !XqKeepsRollbackJournal(out.db_, "main"))
+        sqlite3_exec(out.db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     return out;
+}
+
+bool XqKeepsRollbackJournal(sqlite3* db, const char* schema) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "PRAGMA " + XqQuoteIdentifier(schema) + ".journal_mode";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    std::string mode;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        if (text) mode = reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(st);
+    return mode == "delete" || mode == "truncate" || mode == "persist";
 }
 
 XqSqliteDb::~XqSqliteDb() { Close(); }

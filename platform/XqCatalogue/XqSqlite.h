@@ -24,7 +24,9 @@ public:
 
     XqSqliteDb() = default;
     // Opens with a busy timeout so that two processes (or two connections of one)
-    // wait for each other instead of failing at once.
+    // wait for each other instead of failing at once. A file opened for writing that an
+    // earlier version left on the write-ahead log is put back on the rollback journal when
+    // no one else has it open.
     static XqSqliteDb Open(const std::filesystem::path& path, Mode mode);
     ~XqSqliteDb();
     XqSqliteDb(XqSqliteDb&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
@@ -69,6 +71,10 @@ private:
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
 };
+
+// Whether the schema ("main", or an attached one) keeps a rollback journal, the journal with
+// which one COMMIT over several files is atomic; the write-ahead log commits each file apart.
+bool XqKeepsRollbackJournal(sqlite3* db, const char* schema);
 
 // Doubles any double quote, so a schema identifier can stand in SQL text.
 std::string XqQuoteIdentifier(const std::string& identifier);
