@@ -41,6 +41,9 @@ public:
     // The fixed assets the statement will leave out for a failed record check or a date
     // after the year, named with their reasons in one warning.
     void ReportLeftOutSisan();
+    // The fixed assets still marked for first-year special depreciation although put in
+    // service before the year, which get none, named in one warning.
+    void ReportTokubetuKanendo();
 
 private:
     std::vector<std::unique_ptr<CSisanCalc>>& WorkerCalcs(int32_t threads);
