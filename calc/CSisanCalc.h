@@ -182,6 +182,10 @@ public:
     void CalcTokubetuShoukyakugaku(SISAN* sisan);
     void CalcTokubetuShoukyakugakuZeimu(SISAN* sisan);
     void CalcWarimasiShoukyakugaku(SISAN* sisan);
+    // The part of the year's depreciation beyond the ordinary amount, which the statement
+    // shows in its special column: special or extra depreciation booked as depreciation
+    // and a shortfall carried in. Runs after CalcToukiShoukyakugaku.
+    void CalcTokubetuKeijyou(SISAN* sisan);
     void CalcJigyouSenyouWariai(SISAN* sisan);
     void CalcKeihiSannyuugaku(SISAN* sisan);
     void CalcKeihiAnbun(SISAN* sisan);
@@ -367,6 +371,9 @@ public:
     double CalcWariaiShoukyakugaku(SISAN* sisan, double amount, int32_t applyRate, short flags);
     // 1 when every month of the year stood idle and idle months are not depreciated.
     int32_t IsAllYuukyuu(SISAN* sisan);
+    // Whether the record asks for first-year special depreciation although the asset was
+    // put in service before the period, so that none is taken.
+    bool IsTokubetuKanendo(SISAN* sisan);
 
 private:
     // ===== Core steps =====
@@ -414,6 +421,9 @@ private:
     // The gates special depreciation passes on either side; false when the amount (the
     // field named) is already settled: cleared, kept, or 0 for a disposal by method 1.
     bool TokubetuApplies(SISAN* sisan, double SISAN::*amount);
+    // The entered or the computed amount capped by the room above the floor beside the
+    // ordinary depreciation.
+    double TokubetuCapped(SISAN* sisan, double computed, double ordinary, double room);
 
     // ===== Rates =====
     int32_t CalcShoukyakurituFor(SISAN* sisan, bool asyuku);
@@ -509,6 +519,7 @@ private:
     int32_t ErrorCheckJishiritu(SISAN* sisan);
     int32_t ErrorCheck390(SISAN* sisan);
     int32_t ErrorCheck460(SISAN* sisan);
+    int32_t ErrorCheckTokubetu(SISAN* sisan);
 
     // ===== Members =====
     CWQUty m_Uty;

@@ -53,9 +53,11 @@ void CSisanCalc::CalcKeihiSannyuugaku(SISAN* s) {
             s->HituyouKeihiSannyuugaku = 0;
             return;
         }
+        // The share of what the year books, never of a limit: a limit may pass the floor
+        // that the booked depreciation stops at.
         const short flags = static_cast<short>(ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
         const CTarnNumber share =
-            CalcWariai(s->ShoukyakuGendogakuKaikei, s->JigyouSenyouWariaiBunsi, s->JigyouSenyouWariaiBunbo);
+            CalcWariai(s->ToukiShoukyakugaku, s->JigyouSenyouWariaiBunsi, s->JigyouSenyouWariaiBunbo);
         s->HituyouKeihiSannyuugaku = RoundYen(share, flags);
     }
     WQ_CATCH("CalcKeihiSannyuugaku()");

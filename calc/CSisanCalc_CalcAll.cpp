@@ -89,6 +89,7 @@ void CSisanCalc::CalcAll(SISAN* s) {
         CalcShoukyakuGendogakuKaikei(s);
         CalcJigyouSenyouWariai(s);
         CalcToukiShoukyakugaku(s);
+        CalcTokubetuKeijyou(s);
         CalcKafusoku(s);
         CalcKimatuChouboKagaku(s);
         CalcHyoukasonRuikei(s);

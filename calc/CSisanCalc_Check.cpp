@@ -233,7 +233,7 @@ int32_t CSisanCalc::ErrorCheck(SISAN* s) {
             &CSisanCalc::ErrorCheck110,     &CSisanCalc::ErrorCheckTaiyouNennsuu, &CSisanCalc::ErrorCheck160,
             &CSisanCalc::ErrorCheckZanzon,  &CSisanCalc::ErrorCheckShoukyakukanou, &CSisanCalc::ErrorCheckRitu,
             &CSisanCalc::ErrorCheck210,     &CSisanCalc::ErrorCheckJishiritu,     &CSisanCalc::ErrorCheck390,
-            &CSisanCalc::ErrorCheck460,
+            &CSisanCalc::ErrorCheck460,     &CSisanCalc::ErrorCheckTokubetu,
         };
         for (auto check : checks) {
             if (const int32_t r = (this->*check)(s); r != 0) return r;
@@ -363,6 +363,15 @@ int32_t CSisanCalc::ErrorCheck210(SISAN* s) {
 int32_t CSisanCalc::ErrorCheckJishiritu(SISAN* s) {
     // Compared unsigned: a negative rate is as wrong as one above 200%.
     return static_cast<uint32_t>(s->ShoukyakuJishiritu) > 200u ? 801 : 0;
+}
+
+// Special depreciation taken: a kind the calculation knows (1 special, 2 extra), and no
+// entered amount below 0, which would take from the year's depreciation.
+int32_t CSisanCalc::ErrorCheckTokubetu(SISAN* s) {
+    if (s->TokubetuJissiKubun != 1) return 0;
+    if (s->TokubetuKubun != 1 && s->TokubetuKubun != 2) return 870;
+    if (s->TokubetuInputKubun == 1 && s->TokubetuInput < 0) return 871;
+    return 0;
 }
 
 int32_t CSisanCalc::ErrorCheck390(SISAN* s) {

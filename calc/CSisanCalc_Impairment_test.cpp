@@ -35,7 +35,7 @@ struct ImpairedNow {
     int32_t zoukaWriai = 0;    // increase depreciation in percent
     double ninni = 0;          // arbitrary depreciation of the year entered
     double kaiteiInput = 0;    // revised acquisition value entered
-    double tokubetu = 0;       // special depreciation entered, booked and spread by months
+    double tokubetu = 0;       // extra depreciation entered, booked and spread by months
     // The impairment.
     int32_t thouhou = 1;  // 1 splits the year at its date, 2 counts from the period start
     double sonsitu = 0;
@@ -312,14 +312,15 @@ const ImpairedNow kImpairedNow[] = {
      .maechouboKeisan = 750000, .atochoubo = 300000, .tTaiyou = 7, .tRitu = 143,
      .goNengaku = kAny, .goTukigaku = kAny, .go = 70000,
      .touki = 120000, .kimatu = 230000},
-    // The first row with 36,000 of special depreciation booked and spread by months: five
-    // twelfths, 15,000, belong before the impairment and 21,000 after it.
+    // The first row with 36,000 of extra depreciation booked and spread by months (the
+    // first-year kind belonged to 2021, the year of service): five twelfths, 15,000,
+    // belong before the impairment and 21,000 after it.
     // Before: the cap is 640,000 - 1 - 15,000, far above the 53,333 of the months.
     // Book value before 640,000 - 53,333 - 15,000 = 571,667; loss 271,667 leaves 300,000.
     // After: 50,050 as in the first row (cap 300,000 - 1 - 21,000).
     // Current 53,333 + 50,050 + 36,000 = 139,383; closing 640,000 - 139,383 - 271,667
     //   = 228,950.
-    {.name = "200% declining balance with special depreciation spread by months",
+    {.name = "200% declining balance with extra depreciation spread by months",
      .kisyu = 640000, .tokubetu = 36000, .sonsitu = 271667,
      .maeTukisuu = 5, .goTukisuu = 7, .maeRitu = 200,
      .maeNengaku = 128000, .maeTukigaku = 53333, .mae = 53333,
@@ -471,7 +472,7 @@ protected:
         Business().TokubetuShoukyakuKeijyouMonth = c.tokubetu != 0 ? 1 : 0;
         if (c.tokubetu != 0) {
             s.TokubetuJissiKubun = 1;
-            s.TokubetuKubun = 1;
+            s.TokubetuKubun = 2;
             s.TokubetuInputKubun = 1;
             s.TokubetuInput = c.tokubetu;
             s.TokubetuKeiriKubun = 1;

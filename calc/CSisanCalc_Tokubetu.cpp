@@ -1,8 +1,9 @@
-// Additional depreciation of a fixed asset on top of the ordinary one: special
-// depreciation (a percentage of the cost), extra depreciation (a percentage of the
-// ordinary depreciation) and increase depreciation (a percentage of the computed
-// depreciation of an asset used more intensively), each capped by the book value left.
-// Yen as double; percentages whole.
+// Additional depreciation of a fixed asset on top of the ordinary one: first-year special
+// depreciation (a percentage of the cost, in the year the asset is put in service),
+// extra depreciation (a percentage of the ordinary depreciation) and increase
+// depreciation (a percentage of the computed depreciation of an asset used more
+// intensively), each capped by the book value left above the floor, and the part of the
+// year's depreciation they make up. Yen as double; percentages whole.
 #include <algorithm>
 
 #include "calc/CSisanCalc.h"
@@ -13,8 +14,6 @@
 namespace wq {
 
 namespace {
-
-const char kBadTokubetuKubun[] = "特別償却の区分が不正です。";
 
 // One-time write-offs and equal amortisation qualify only when put in service from this
 // day, when the rules began to allow additional depreciation for them.
@@ -100,14 +99,42 @@ double CSisanCalc::TokubetuBoka(SISAN* s) {
 
 // ----- Special depreciation -----
 
+bool CSisanCalc::IsTokubetuKanendo(SISAN* s) {
+    WQ_TRY {
+        return s->TokubetuJissiKubun == 1 && s->TokubetuKubun == 1 && DataCase(s) != sisan::kCaseSokuji &&
+               GetDataKubunKyouyou(s) == 16;
+    }
+    WQ_CATCH("IsTokubetuKanendo()");
+}
+
+// The amount on top of the ordinary one: what was entered (a negative entry, which the
+// record check refuses, counts as none) or the computed one, capped so that both together
+// leave the floor standing; an entered amount has no claim on the memorandum value.
+double CSisanCalc::TokubetuCapped(SISAN* s, double computed, double ordinary, double room) {
+    if (s->TokubetuInputKubun == 1) return CapBy(std::max(0.0, s->TokubetuInput), ordinary, room);
+    s->TokubetuInput = 0;
+    return CapBy(computed, ordinary, room);
+}
+
 bool CSisanCalc::TokubetuApplies(SISAN* s, double SISAN::*amount) {
     if (s->TokubetuJissiKubun == 0) {
         ClearTokubetu(s);
         return false;
     }
     if (s->TokubetuKubun == 2) return false;
-    if (s->TokubetuKubun != 1) throw CreateException(kBadTokubetuKubun);
+    // An unknown kind is refused by the record check, which names the asset; it is not
+    // calculated.
+    if (s->TokubetuKubun != 1) {
+        s->*amount = 0;
+        return false;
+    }
     if (!TokubetuCase(s, DataCase(s), true)) return false;
+    // First-year special depreciation belongs to the year the asset is put in service;
+    // a flag left set in a later year takes nothing (the load names such assets).
+    if (GetDataKubunKyouyou(s) == 16) {
+        s->*amount = 0;
+        return false;
+    }
 
     const int32_t kubun = DataKubun(s, 0);
     if (sisan::IsDisposedMethod1(kubun)) {
@@ -135,15 +162,9 @@ void CSisanCalc::CalcTokubetuShoukyakugaku(SISAN* s) {
                 return;
             }
         }
-        const double boka = TokubetuBoka(s);
-        if (s->TokubetuInputKubun == 1) {
-            s->TokubetuShoukyakugaku = CapBy(s->TokubetuInput, s->FutuuShoukyakuhi, boka - s->HyoukasonTouki);
-            return;
-        }
         const double amount = RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
-        s->TokubetuInput = 0;
-        s->TokubetuShoukyakugaku =
-            CapBy(amount, s->FutuuShoukyakuhi, boka - _CalcSaiteiBoka(s) - s->HyoukasonTouki);
+        s->TokubetuShoukyakugaku = TokubetuCapped(s, amount, s->FutuuShoukyakuhi,
+                                                  TokubetuBoka(s) - _CalcSaiteiBoka(s) - s->HyoukasonTouki);
     }
     WQ_CATCH("CalcTokubetuShoukyakugaku()");
 }
@@ -157,14 +178,9 @@ void CSisanCalc::CalcTokubetuShoukyakugakuZeimu(SISAN* s) {
             s->TokubetuShoukyakugakuZeimu = 0;
             return;
         }
-        const double boka = TokubetuBoka(s);
-        if (s->TokubetuInputKubun == 1) {
-            s->TokubetuShoukyakugakuZeimu = CapBy(s->TokubetuInput, s->FutuuShoukyakuhiZeimu, boka);
-            return;
-        }
         const double amount = RoundSyoukyaku(s->TokubetuWariai * s->KaiteiSyutokugaku / 100);
-        s->TokubetuInput = 0;
-        s->TokubetuShoukyakugakuZeimu = CapBy(amount, s->FutuuShoukyakuhiZeimu, boka - _CalcSaiteiBoka(s));
+        s->TokubetuShoukyakugakuZeimu =
+            TokubetuCapped(s, amount, s->FutuuShoukyakuhiZeimu, TokubetuBoka(s) - _CalcSaiteiBoka(s));
     }
     WQ_CATCH("CalcTokubetuShoukyakugakuZeimu()");
 }
@@ -177,8 +193,8 @@ void CSisanCalc::CalcWarimasiShoukyakugaku(SISAN* s) {
             ClearTokubetu(s);
             return;
         }
-        if (s->TokubetuKubun == 1) return;
-        if (s->TokubetuKubun != 2) throw CreateException(kBadTokubetuKubun);
+        // Kind 1 is special depreciation's; an unknown kind was left at 0 there.
+        if (s->TokubetuKubun != 2) return;
         if (!TokubetuCase(s, DataCase(s), false)) return;
 
         const int32_t kubun = DataKubun(s, 0);
@@ -200,18 +216,27 @@ void CSisanCalc::CalcWarimasiShoukyakugaku(SISAN* s) {
             s->TokubetuShoukyakugakuZeimu = 0;
             return;
         }
-        const double boka = TokubetuBoka(s);
-        if (s->TokubetuInputKubun == 1) {
-            s->TokubetuShoukyakugaku = CapBy(s->TokubetuInput, s->FutuuShoukyakuhi, boka - s->HyoukasonTouki);
-        } else {
-            const double amount = RoundSyoukyaku(s->TokubetuWariai * s->FutuuShoukyakuhi / 100);
-            s->TokubetuInput = 0;
-            s->TokubetuShoukyakugaku =
-                CapBy(amount, s->FutuuShoukyakuhi, boka - _CalcSaiteiBoka(s) - s->HyoukasonTouki);
-        }
+        const double amount = RoundSyoukyaku(s->TokubetuWariai * s->FutuuShoukyakuhi / 100);
+        s->TokubetuShoukyakugaku = TokubetuCapped(s, amount, s->FutuuShoukyakuhi,
+                                                  TokubetuBoka(s) - _CalcSaiteiBoka(s) - s->HyoukasonTouki);
         s->TokubetuShoukyakugakuZeimu = s->TokubetuShoukyakugaku;
     }
     WQ_CATCH("CalcWarimasiShoukyakugaku()");
+}
+
+// ----- What the year's depreciation books beyond the ordinary -----
+
+// Special or extra depreciation counts only when it is booked as depreciation (a reserve
+// is none), and a shortfall carried in is depreciated this year; both only as far as the
+// year's depreciation, which the floor caps, let them in.
+void CSisanCalc::CalcTokubetuKeijyou(SISAN* s) {
+    WQ_TRY {
+        const double special = s->TokubetuKeiriKubun == 1 ? s->TokubetuShoukyakugaku : 0;
+        const double carried = std::max(0.0, -s->KisyuShoukyakuKafusoku);
+        s->TokubetuShoukyakugakuKeijyou =
+            std::clamp(s->ToukiShoukyakugaku - s->FutuuShoukyakuhi, 0.0, special + carried);
+    }
+    WQ_CATCH("CalcTokubetuKeijyou()");
 }
 
 // ----- Increase depreciation -----

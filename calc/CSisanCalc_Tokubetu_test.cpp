@@ -8,32 +8,102 @@ namespace wq {
 namespace sisantest {
 namespace {
 
-using SpecialTest = SisanCalcTest;
-
-// Special depreciation of 30% on a cost of 1,000,000 with ordinary depreciation 200,000:
-//   book value 900,000: 300,000 (300,000 + 200,000 leaves 400,000 above the 1-yen floor)
-//   book value 400,000: capped at 400,000 - 1 - 200,000 = 199,999
-//   book value 150,000: nothing is left beside the ordinary depreciation: 0
-TEST_F(SpecialTest, SpecialDepreciationCappedByTheBookValue) {
-    struct Case {
-        double boka;
-        double expected;
-    };
-    const Case cases[] = {{900000, 300000}, {400000, 199999}, {150000, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.boka);
-        SISAN s = Asset(20200401, 1000000, 1, 10);
-        s.Kisyuchoubokakaku = c.boka;
-        s.ZanzonBokaKingaku = 1;  // the memorandum value the new rules keep
+class SpecialTest : public SisanCalcTest {
+protected:
+    // An asset that cost 1,000,000, put in service on the day given, with ordinary
+    // depreciation of 200,000 on both sides, the 1-yen memorandum value and first-year
+    // special depreciation asked for.
+    SISAN WithOrdinary(int32_t service) {
+        SISAN s = Asset(service, 1000000, 1, 10);
+        s.ZanzonBokaKingaku = 1;
         s.FutuuShoukyakuhi = 200000;
         s.FutuuShoukyakuhiZeimu = 200000;
         s.TokubetuJissiKubun = 1;
         s.TokubetuKubun = 1;
-        s.TokubetuWariai = 30;
+        return s;
+    }
+};
+
+// An asset bought for 1,000,000 on 1 July 2023 with ordinary depreciation 200,000, the
+// 1-yen memorandum value kept: special depreciation, computed or entered, stops where
+// both together would reach it, at 1,000,000 - 1 - 200,000 = 799,999, on either side.
+//   30% computed: 300,000
+//   entered 500,000: 500,000
+//   entered 800,000 (cost - ordinary, the usual entry of a write-off): 799,999
+//   entered 900,000: 799,999
+//   entered -50,000 (refused by the record check): nothing
+TEST_F(SpecialTest, SpecialDepreciationStopsAtTheMemorandumValue) {
+    struct Case {
+        int32_t wariai;
+        bool entered;
+        double input;
+        double expected;
+    };
+    const Case cases[] = {
+        {30, false, 0, 300000}, {0, true, 500000, 500000}, {0, true, 800000, 799999},
+        {0, true, 900000, 799999}, {0, true, -50000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        SISAN s = WithOrdinary(20230701);
+        s.TokubetuWariai = c.wariai;
+        s.TokubetuInputKubun = c.entered ? 1 : 0;
+        s.TokubetuInput = c.input;
         calc.CalcTokubetuShoukyakugaku(&s);
         calc.CalcTokubetuShoukyakugakuZeimu(&s);
         EXPECT_EQ(s.TokubetuShoukyakugaku, c.expected);
         EXPECT_EQ(s.TokubetuShoukyakugakuZeimu, c.expected);
+    }
+}
+
+// Put in service on 1 April 2020, before the year (April 2023 to March 2024): the
+// first-year special depreciation of 30% belonged to 2020 and is not taken again, the
+// record is one the load names; extra depreciation of 20% runs on in later years (20% of
+// the ordinary 200,000 = 40,000).
+TEST_F(SpecialTest, FirstYearSpecialDepreciationOnlyInTheYearOfService) {
+    SISAN s = WithOrdinary(20200401);
+    s.Kisyuchoubokakaku = 900000;
+    s.TokubetuWariai = 30;
+    calc.CalcTokubetuShoukyakugaku(&s);
+    calc.CalcTokubetuShoukyakugakuZeimu(&s);
+    EXPECT_EQ(s.TokubetuShoukyakugaku, 0);
+    EXPECT_EQ(s.TokubetuShoukyakugakuZeimu, 0);
+    EXPECT_TRUE(calc.IsTokubetuKanendo(&s));
+
+    s.TokubetuKubun = 2;
+    s.TokubetuWariai = 20;
+    calc.CalcWarimasiShoukyakugaku(&s);
+    EXPECT_EQ(s.TokubetuShoukyakugaku, 40000);
+    EXPECT_FALSE(calc.IsTokubetuKanendo(&s));
+
+    SISAN fresh = WithOrdinary(20230701);
+    EXPECT_FALSE(calc.IsTokubetuKanendo(&fresh));
+}
+
+// The part of the year's depreciation beyond the ordinary 150,000 that the statement shows:
+//   special 300,000 booked, year's 450,000: 300,000
+//   special 300,000 as a reserve (kind 2) or with no kind (0), year's 150,000: nothing
+//   a shortfall of 141,988 carried in, year's 291,988: 141,988
+//   special 300,000 with the book value leaving a year's 400,000: 250,000
+TEST_F(SpecialTest, WhatTheYearBooksBeyondTheOrdinary) {
+    struct Case {
+        int32_t keiri;
+        double special, kafusoku, year, expected;
+    };
+    const Case cases[] = {
+        {1, 300000, 0, 450000, 300000}, {2, 300000, 0, 150000, 0}, {0, 300000, 0, 150000, 0},
+        {1, 0, -141988, 291988, 141988}, {1, 300000, 0, 400000, 250000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        SISAN s;
+        s.TokubetuKeiriKubun = c.keiri;
+        s.TokubetuShoukyakugaku = c.special;
+        s.KisyuShoukyakuKafusoku = c.kafusoku;
+        s.FutuuShoukyakuhi = 150000;
+        s.ToukiShoukyakugaku = c.year;
+        calc.CalcTokubetuKeijyou(&s);
+        EXPECT_EQ(s.TokubetuShoukyakugakuKeijyou, c.expected);
     }
 }
 
@@ -87,8 +157,8 @@ TEST_F(SpecialTest, IncreaseDepreciation) {
     EXPECT_EQ(s.FutuuShoukyakuhi, 165000);
 }
 
-// A one-time write-off put in service on 15 June 2021 gets no special depreciation and
-// its block is cleared; from 16 June 2021 it does.
+// A one-time write-off put in service on 15 June 2021 gets no extra depreciation and its
+// block is cleared; from 16 June 2021 it does.
 TEST_F(SpecialTest, OneTimeWriteOffFromItsStartDate) {
     for (int32_t service : {20210615, 20210616}) {
         SCOPED_TRACE(service);
@@ -96,25 +166,24 @@ TEST_F(SpecialTest, OneTimeWriteOffFromItsStartDate) {
         s.KyouyouNengappi = Date(service);
         s.Kisyuchoubokakaku = 200000;
         s.TokubetuJissiKubun = 1;
-        s.TokubetuKubun = 1;
+        s.TokubetuKubun = 2;
         s.TokubetuInputKubun = 1;
         s.TokubetuInput = 1000;
-        calc.CalcTokubetuShoukyakugaku(&s);
+        calc.CalcWarimasiShoukyakugaku(&s);
         EXPECT_EQ(s.TokubetuJissiKubun, service == 20210616 ? 1 : 0);
         EXPECT_EQ(s.TokubetuShoukyakugaku, service == 20210616 ? 1000 : 0);
     }
 }
 
-// A sold asset (disposal method 1) has no special, extra or increase depreciation; a
-// special-depreciation kind other than 1 or 2 is refused.
-TEST_F(SpecialTest, SoldAssetAndBadKind) {
+// A sold asset (disposal method 1) has no special, extra or increase depreciation.
+TEST_F(SpecialTest, SoldAsset) {
     SISAN s = Asset(20200401, 1000000, 1, 10);
     s.Kisyuchoubokakaku = 800000;
     s.JyokyakuKubun = 1;
     s.JyokyakuNengappi = Date(20230930);
     s.JyokyakuKeisanhouhou = 1;
     s.TokubetuJissiKubun = 1;
-    s.TokubetuKubun = 1;
+    s.TokubetuKubun = 2;
     s.TokubetuWariai = 30;
     s.ZoukaJissiKubun = 1;
     s.ZoukaWriai = 10;
@@ -122,10 +191,28 @@ TEST_F(SpecialTest, SoldAssetAndBadKind) {
     EXPECT_EQ(s.TokubetuShoukyakugaku, 0);
     EXPECT_EQ(s.TokubetuShoukyakugakuZeimu, 0);
     EXPECT_EQ(s.ZoukaShoukyakugaku, 0);
+}
 
+// A kind other than 1 (special) or 2 (extra) and a negative entered amount are refused by
+// the record check; the calculation takes nothing for them instead of stopping.
+TEST_F(SpecialTest, AnUnknownKindAndANegativeEntryAreRefusedByTheRecordCheck) {
+    SISAN s = Asset(20230701, 1000000, 1, 10);
+    s.TokubetuJissiKubun = 1;
     s.TokubetuKubun = 3;
-    const CWQException e = Caught([&] { calc.CalcTokubetuShoukyakugaku(&s); });
-    EXPECT_EQ(e.GetMessage(), "特別償却の区分が不正です。");
+    s.TokubetuWariai = 30;
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.TokubetuShoukyakugaku, 0);
+    EXPECT_EQ(s.TokubetuShoukyakugakuZeimu, 0);
+    EXPECT_EQ(calc.ErrorCheck(&s), 870);
+
+    s.TokubetuKubun = 1;
+    s.TokubetuInputKubun = 1;
+    s.TokubetuInput = -50000;
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.TokubetuShoukyakugaku, 0);
+    EXPECT_EQ(calc.ErrorCheck(&s), 871);
+    s.TokubetuInput = 50000;
+    EXPECT_EQ(calc.ErrorCheck(&s), 0);
 }
 
 }  // namespace

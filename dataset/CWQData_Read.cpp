@@ -176,6 +176,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     recalc.CalcLeaseSisan();
     recalc.SettleLeaseSyutokugaku();
     recalc.ReportLeftOutSisan();
+    recalc.ReportTokubetuKanendo();
 
     m_pRireki->MakeInitData();
     if (window) window->SetMessageString(kMessageHoujinzei);

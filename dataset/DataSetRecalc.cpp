@@ -36,6 +36,10 @@ const char kNoJyokyakuDate[] =
     "データを変換できませんでした。\nテーブル[WqSisan]　列[JyokyakuNengappiGengou・JyokyakuNengappiYY・"
     "JyokyakuNengappiMM・JyokyakuNengappiDD]：除却した資産の除却年月日が入っていないか、日付として正しくありません。\n"
     "資産コード[%s]　名称[%s]";
+const char kTokubetuKanendo[] =
+    "次の固定資産 %d件は前年以前に事業の用に供されているため、特別償却を計算しませんでした。\n"
+    "特別償却は事業の用に供した年にだけ計上できます。資産の入力内容を確認してください。\n";
+const char kTokubetuKanendoRow[] = "\n資産コード[%s]　名称[%s]";
 
 // From this fiscal start the depreciable limit is no longer entered: the 2007 reform
 // lets assets depreciate down to 1 yen.
@@ -298,6 +302,30 @@ void DataSetRecalc::ReportLeftOutSisan() {
     }
     table.ReportLeftOutRows();
     ReportLaterJyokyaku(later);
+}
+
+// An asset still marked for first-year special depreciation in a year after the one it was
+// put in service gets none; the person learns which, rather than finding the amount gone.
+void DataSetRecalc::ReportTokubetuKanendo() {
+    CSisanCalc& calc = *m_pSisanCalc;
+    CWQSisan& table = *m_Data.GetSisan();
+    std::string rows;
+    int32_t count = 0;
+    SISAN copy;
+    for (int32_t i = 0; i < table.GetDataCount(); ++i) {
+        const SISAN& s = *table.GetDataFromIndex(i);
+        if (s.ZenkiJyokyakuKubun == 1 || s.TokubetuJissiKubun != 1 || s.TokubetuKubun != 1) continue;
+        // The date checks fill in the record they look at.
+        copy = s;
+        if (!calc.IsTokubetuKanendo(&copy)) continue;
+        const std::string code = s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
+        rows += Format(kTokubetuKanendoRow, code, s.SisanMeishou);
+        ++count;
+    }
+    if (count == 0) return;
+    std::string title;
+    GetProgramTitle(title);
+    ShowMessageBox(Format(kTokubetuKanendo, count) + rows, title, MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace wq

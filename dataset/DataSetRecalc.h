@@ -43,6 +43,9 @@ public:
     // year's end, which it shows as held all year, in another. A disposed asset without a
     // usable disposal date stops the load with a CWQException naming it and the column.
     void ReportLeftOutSisan();
+    // The fixed assets still marked for first-year special depreciation although put in
+    // service before the year, which get none, named in one warning.
+    void ReportTokubetuKanendo();
 
 private:
     std::vector<std::unique_ptr<CSisanCalc>>& WorkerCalcs(int32_t threads);

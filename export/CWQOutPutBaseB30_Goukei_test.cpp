@@ -189,6 +189,7 @@ TEST_F(GoukeiTest, AddsAnAssetAsTheStatementShowsIt) {
     a.GensonTSonsitu = 40;
     a.GensonTNengappi = Date(20200101);
     a.TokubetuShoukyakugaku = 30;
+    a.TokubetuShoukyakugakuKeijyou = 30;
     a.TokubetuKubun = 2;
     a.Shoukyakukubun = 1;
     SISAN b;
@@ -199,6 +200,8 @@ TEST_F(GoukeiTest, AddsAnAssetAsTheStatementShowsIt) {
     b.GensonTSonsitu = 5;
     b.GensonTNengappi = Date(20191231);
     b.TokubetuShoukyakugaku = 3;
+    // Set aside as a reserve: not in what the year books.
+    b.TokubetuShoukyakugakuKeijyou = 0;
     b.TokubetuKubun = 1;
     SISAN g;
     builder.SisanGoukeiCalc(&a, &g);
@@ -216,6 +219,7 @@ TEST_F(GoukeiTest, AddsAnAssetAsTheStatementShowsIt) {
     EXPECT_EQ(g.TokubetuShoukyakugaku, 33);
     EXPECT_EQ(g.TokubetuShoukyakugaku1, 3);
     EXPECT_EQ(g.TokubetuShoukyakugaku2, 30);
+    EXPECT_EQ(g.TokubetuShoukyakugakuKeijyou, 30);
     EXPECT_EQ(g.ShoukyakukubunUmu, 1);
 }
 

@@ -407,11 +407,12 @@ void CWQOutPutBaseB30::_fnMakeSyoukyakuhiKei(PRLINE* line) {
     }
 }
 
+// Only what the year's depreciation books beside the ordinary amount, so that the two
+// columns add up to it: a reserve is no depreciation, a shortfall carried in is.
 void CWQOutPutBaseB30::_fnMakeWarimasiSyoukyakuhi(PRLINE* line) {
-    const bool asset = line->GyouKubun == GYOU_SISAN && line->SisanData->TokubetuJissiKubun == 1;
-    if (!asset && line->GyouKubun != GYOU_GOUKEI) return;
-    if (line->SisanData->TokubetuShoukyakugaku > 0) {
-        MakePRItem(line, item::WarimasiSyoukyakuhi, &line->SisanData->TokubetuShoukyakugaku);
+    if (line->GyouKubun != GYOU_SISAN && line->GyouKubun != GYOU_GOUKEI) return;
+    if (line->SisanData->TokubetuShoukyakugakuKeijyou > 0) {
+        MakePRItem(line, item::WarimasiSyoukyakuhi, &line->SisanData->TokubetuShoukyakugakuKeijyou);
     }
 }
 

@@ -78,6 +78,7 @@ void CWQOutPutBase::AddSisanGoukei(const Data* d, SISAN* g) {
         g->TokubetuShoukyakugaku += d->TokubetuShoukyakugaku;
         g->TokubetuInput += d->TokubetuInput;
         g->TokubetuZoukaShoukyakugaku += d->TokubetuZoukaShoukyakugaku;
+        g->TokubetuShoukyakugakuKeijyou += d->TokubetuShoukyakugakuKeijyou;
         if (d->TokubetuKubun == 1) g->TokubetuShoukyakugaku1 += d->TokubetuShoukyakugaku;
         if (d->TokubetuKubun == 2) g->TokubetuShoukyakugaku2 += d->TokubetuShoukyakugaku;
 

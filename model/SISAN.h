@@ -426,6 +426,9 @@ struct SISAN {
     double TokubetuShoukyakugaku = 0;
     double TokubetuShoukyakugakuZeimu = 0;
     double TokubetuZoukaShoukyakugaku = 0;
+    // What the year's depreciation holds beyond the ordinary amount: the special or extra
+    // depreciation booked and a shortfall carried in.
+    double TokubetuShoukyakugakuKeijyou = 0;
     double HyoukasonRuikei = 0;
     double SinkokuSyutokukakaku = 0;
     double ZenChouboKingaku = 0;

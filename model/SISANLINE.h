@@ -29,8 +29,9 @@ namespace wq {
     X(KeisanKisogakuKaikei) X(ToukiShoukyakuChouka) X(ToukiShoukyakuFusoku) X(SansyutuShoukyakugaku)          \
     X(FutuuShoukyakuhi) X(ShoukyakuGendogaku) X(JigyouSenyouWariaiRitu) X(ToukiShoukyakugaku)                 \
     X(ToukiZoukaGaku) X(ToukiGenshouGaku) X(Kimatuchoubokakaku) X(ShoukyakuRuikeiGaku) X(ZoukaShoukyakugaku)  \
-    X(TokubetuShoukyakugaku) X(TokubetuZoukaShoukyakugaku) X(HyoukasonRuikei) X(ZenChouboKingaku)             \
-    X(ZenHyoukaKingaku) X(ToukiChouboKingaku) X(ToukiHyoukaKingaku) X(HituyouKeihiSannyuugaku)                \
+    X(TokubetuShoukyakugaku) X(TokubetuZoukaShoukyakugaku) X(TokubetuShoukyakugakuKeijyou) X(HyoukasonRuikei) \
+    X(ZenChouboKingaku) X(ZenHyoukaKingaku) X(ToukiChouboKingaku) X(ToukiHyoukaKingaku)                       \
+    X(HituyouKeihiSannyuugaku)                                                                                \
     X(ShoukyakuHosyougaku) X(GensonTZanzonKeisan) X(GensonKSonsituRui) X(GensonTSonsitu)                      \
     X(GensonSonsituGoukei) X(ToukiShoukyakuGensonGaku) X(ShoukyakuGensonRuikeiGaku) X(GensonSonsituGaku)      \
     X(GensonZanzonKingaku) X(Shoukyakuritu) X(ShoukyakuTukisuu) X(ChouseimaeShoukyakugaku)                    \
