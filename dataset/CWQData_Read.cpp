@@ -171,7 +171,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     m_pLeaseSisan->Read(progress);
     recalc.CalcLeaseSisan();
     recalc.SettleLeaseSyutokugaku();
-    recalc.ReportLeftOutSisan();
+    recalc.ReportLeftOut();
 
     m_pRireki->MakeInitData();
     if (window) window->SetMessageString(kMessageHoujinzei);

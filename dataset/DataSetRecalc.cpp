@@ -12,6 +12,7 @@
 #include "core/ChunkedWork.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"
+#include "data/LeaseCheckReason.h"
 #include "data/SisanCheckReason.h"
 #include "dataset/CWQData.h"
 #include "records/CWQLeaseSisan.h"
@@ -127,7 +128,7 @@ std::vector<std::unique_ptr<CSisanCalc>>& DataSetRecalc::WorkerCalcs(int32_t thr
     return m_WorkerCalcs;
 }
 
-void DataSetRecalc::CalcShougakuSisan() {
+void DataSetRecalc::SetUpShougakuCalc(CShougakuSisanCalc& calc) {
     const KANYOSAKI& k = *m_Data.GetKanyosaki()->GetData();
     SHOUGAKUCALCINFO info;
     info.SeturituYMD = k.SeturituYMD;
@@ -135,8 +136,12 @@ void DataSetRecalc::CalcShougakuSisan() {
     info.JigyonendoTo = k.JigyonendoTo;
     info.KeisanSiteibi = k.JigyonendoTo;
     info.pData = &m_Data;
-    CShougakuSisanCalc calc;
     calc.SetJigyounendoData(&info);
+}
+
+void DataSetRecalc::CalcShougakuSisan() {
+    CShougakuSisanCalc calc;
+    SetUpShougakuCalc(calc);
     for (int32_t i = 0; i < m_Data.GetShougakuSisan()->GetDataCount(); ++i) calc.CalcAll(m_Data.GetShougakuSisan()->GetDataFromIndex(i));
 }
 
@@ -177,7 +182,41 @@ void DataSetRecalc::SettleLeaseSyutokugaku() {
 // the year's end (a mistyped era or year puts it decades ahead) is named too. The assets
 // the statement leaves out by their nature (retired in an earlier year, a capital
 // expenditure) are not.
-void DataSetRecalc::ReportLeftOutSisan() {
+void DataSetRecalc::ReportLeftOut() {
+    NoteLeftOutSisan();
+    NoteLeftOutShougaku();
+    NoteLeftOutLease();
+    CWQSisanCodeData::ReportLeftOutRows({m_Data.GetSisan(), m_Data.GetShougakuSisan(), m_Data.GetLeaseSisan()});
+}
+
+// A small-amount item counts in the year it is put into service; one whose service date
+// fails its check never does.
+void DataSetRecalc::NoteLeftOutShougaku() {
+    CWQShougakuSisan& table = *m_Data.GetShougakuSisan();
+    CShougakuSisanCalc calc;
+    SetUpShougakuCalc(calc);
+    for (int32_t i = 0; i < table.GetDataCount(); ++i) {
+        const SHOUGAKUSISAN& s = *table.GetDataFromIndex(i);
+        SHOUGAKUSISAN copy = s;
+        const int32_t code = calc.CheckYMDKyouyou(&copy);
+        if (code == 0) continue;
+        table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, ShougakuCheckReason(code), code});
+    }
+}
+
+void DataSetRecalc::NoteLeftOutLease() {
+    CWQLeaseSisan& table = *m_Data.GetLeaseSisan();
+    CLeaseSisanCalc& calc = *m_pLeaseCalc;
+    for (int32_t i = 0; i < table.GetDataCount(); ++i) {
+        const LEASESISAN& l = *table.GetDataFromIndex(i);
+        LEASESISAN copy = l;
+        const int32_t code = calc.ErrorCheck(&copy);
+        if (code == 0) continue;
+        table.LeaveOut({l.SisanCode, l.SisanBukatuCode, l.SisanMeishou, LeaseCheckReason(code), code});
+    }
+}
+
+void DataSetRecalc::NoteLeftOutSisan() {
     CSisanCalc& calc = *m_pSisanCalc;
     CWQSisan& table = *m_Data.GetSisan();
     const int32_t to = m_Data.GetKanyosaki()->GetData()->JigyonendoTo.ymd;
@@ -228,7 +267,6 @@ void DataSetRecalc::ReportLeftOutSisan() {
         if (code == 0) continue;
         table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, code), code});
     }
-    table.ReportLeftOutRows();
 }
 
 }  // namespace wq

@@ -14,6 +14,7 @@ namespace wq {
 class CWQData;
 class CSisanCalc;
 class CLeaseSisanCalc;
+class CShougakuSisanCalc;
 class PinnedCalcContext;
 
 class DataSetRecalc {
@@ -38,11 +39,17 @@ public:
     // the lease's recorded amount differs from the cost; otherwise the cost counts as
     // entered.
     void SettleLeaseSyutokugaku();
-    // The fixed assets the statement will leave out for a failed record check or a date
-    // after the year, named with their reasons in one warning.
-    void ReportLeftOutSisan();
+    // The assets the statement will leave out, named with their reasons in one warning:
+    // fixed assets for a failed record check or a date after the year, leases for a
+    // failed record check, small-amount items for a service date that fails its check.
+    void ReportLeftOut();
 
 private:
+    void NoteLeftOutSisan();
+    void NoteLeftOutShougaku();
+    void NoteLeftOutLease();
+    void SetUpShougakuCalc(CShougakuSisanCalc& calc);
+
     std::vector<std::unique_ptr<CSisanCalc>>& WorkerCalcs(int32_t threads);
 
     CWQData& m_Data;
