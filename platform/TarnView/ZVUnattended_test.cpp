@@ -95,7 +95,7 @@ TEST(Unattended, ARefusedConfirmGetsEscOnceAndThenFailsNamingTheDialog) {
         EXPECT_EQ(CZVDialog::GetActiveDialog(), nullptr);
         EXPECT_THAT(dialog.log, ElementsAre("ok", "cancel"));
         EXPECT_THAT(err, HasSubstr("[WQ70toPV70] コードを入力してください。 -> OK"));
-        EXPECT_THAT(err, HasSubstr("ZVSampleDialog is still open after its keys: pressing Esc"));
+        EXPECT_THAT(err, HasSubstr("[無人実行] ZVSampleDialog はキーの後も開いています。Escを押します。"));
     }
 }
 
@@ -279,7 +279,7 @@ TEST(Unattended, AnAnswersFileThatIsNoIniTextIsRefusedNamingIt) {
         std::string content;
         const char* why;
     } cases[] = {
-        {"random bytes", random, "line 1 holds"},
+        {"random bytes", random, "1行目に"},
         {"not UTF-8", "[CDPJouken]\nkeys=\x83\x6E\n", "2行目にUTF-8でないバイト 0x83 があります。"},
         {"a control character", "[CDPJouken]\r\nkeys=Enter\x01\r\n", "2行目に制御文字 0x01 があります。"},
         {"a line of prose", "; answers\n[CDPJouken]\nconfirm every dialog\n", "3行目は[セクション]でもキー=値でもありません"},
