@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "calc/RatioHundredths.h"
 #include "calc/YenRounding.h"
@@ -117,17 +118,38 @@ void ComputeReasons(Reasons& r, int32_t c, bool idou, bool kisyuInput, bool zenM
     }
 }
 
+namespace {
+
+// Exactly one in whole numbers: dH dS dE = nH dS dE + nS dH dE + nE dH dS. Each part is
+// below 10^12, so the products stay within 128 bits.
+bool MakeOne(int64_t nH, int64_t dH, int64_t nS, int64_t dS, int64_t nE, int64_t dE) {
+    using wide = __int128;
+    const wide whole = wide(dH) * dS * dE;
+    const wide sum = wide(nH) * dS * dE + wide(nS) * dH * dE + wide(nE) * dH * dS;
+    return whole == sum;
+}
+
+}  // namespace
+
+bool ExpenseFractionsAddUp(const ExpenseFractions& f) {
+    const auto nH = Hundredths(f.hanbaiBunsi), dH = Denominator(f.hanbaiBunbo);
+    const auto nS = Hundredths(f.seizouBunsi), dS = Denominator(f.seizouBunbo);
+    const auto nE = Hundredths(f.eigyouBunsi), dE = Denominator(f.eigyouBunbo);
+    if (nH == 0 && nS == 0 && nE == 0) return true;
+    if (!nH || !dH || !nS || !dS || !nE || !dE) return false;
+    // A share below nothing or above the whole could make up the rest of another.
+    for (const auto& [n, d] : {std::pair{*nH, *dH}, std::pair{*nS, *dS}, std::pair{*nE, *dE}}) {
+        if (d < 0 || n < 0 || n > d) return false;
+    }
+    return MakeOne(*nH, *dH, *nS, *dS, *nE, *dE);
+}
+
 ExpenseShares SplitExpenses(const ExpenseFractions& f, double total) {
     const auto nH = Hundredths(f.hanbaiBunsi), dH = Denominator(f.hanbaiBunbo);
     const auto nS = Hundredths(f.seizouBunsi), dS = Denominator(f.seizouBunbo);
     const auto nE = Hundredths(f.eigyouBunsi), dE = Denominator(f.eigyouBunbo);
     if (!nH || !dH || !nS || !dS || !nE || !dE) return {};
-    // Exactly one in whole numbers: dH dS dE = nH dS dE + nS dH dE + nE dH dS. Each part
-    // is below 10^12, so the products stay within 128 bits.
-    using wide = __int128;
-    const wide whole = wide(*dH) * *dS * *dE;
-    const wide sum = wide(*nH) * *dS * *dE + wide(*nS) * *dH * *dE + wide(*nE) * *dH * *dS;
-    if (whole != sum) return {};
+    if (!MakeOne(*nH, *dH, *nS, *dS, *nE, *dE)) return {};
     // Beyond what the decimal class holds no amount comes from a record; neither does one
     // that is no number.
     if (!(std::fabs(total) < 1e15)) return {};

@@ -101,6 +101,11 @@ struct ExpenseShares {
     double eigyou = 0;
 };
 
+// True when no share is entered (every numerator 0 or empty), or each fraction lies from
+// 0 to one and the three add up to exactly one, as SplitExpenses needs them to; a zero
+// denominator counts as one.
+bool ExpenseFractionsAddUp(const ExpenseFractions& f);
+
 // The total (cut to whole yen) split by the three fractions, each share truncated and the
 // yen left over added to the largest share (the earlier group on a tie). Fractions that
 // do not add up to exactly one, or parts too large for a ratio column, give three zeros.

@@ -6,12 +6,15 @@
 
 #include "core/CWQDB.h"
 #include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/CVelkXQMPWDConfirm.h"
 
 namespace wq {
 namespace {
+
+const char kMasterOutOfRange[] = "関与先のマスタの列[%s]に、範囲外の数値が入っています。";
 
 std::mutex& PromptMutex() {
     static std::mutex m;
@@ -64,13 +67,15 @@ int32_t CWQDB::ReadData() {
                     }
                     case DataManageField::Kind::Int: {
                         int32_t value = 0;
-                        data->GetInt(f.name, value, status);
+                        if (data->GetInt(f.name, value, status) != 1)
+                            throw CreateException(Format(kMasterOutOfRange, f.name));
                         master.*f.number = value;
                         break;
                     }
                     case DataManageField::Kind::Flag: {
                         uint8_t value = 0;
-                        data->GetByte(f.name, value, status);
+                        if (data->GetByte(f.name, value, status) != 1)
+                            throw CreateException(Format(kMasterOutOfRange, f.name));
                         master.*f.number = status == 1 ? 0 : value;
                         break;
                     }

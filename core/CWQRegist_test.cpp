@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/VelkRegKey/OwnerPassword.h"
+#include "platform/OwnerPassword/OwnerPassword.h"
 #include "platform/WinRegistry/WinRegistry.h"
 #include "platform/WinRegistry/testing/RegistryStoreFaults.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"

@@ -5,6 +5,7 @@
 
 #include "core/CWQDB.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 
 namespace wq {
@@ -21,9 +22,9 @@ bool IsTrimmedColumn(const std::string& column) {
 }
 
 template <class Info>
-void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Info>& table, Info& area) {
+void ReadColumns(CheckedColumnReader& reader, const RecordTable<Info>& table, Info& area) {
     for (const auto& c : table.columns) {
-        ReadColumn(db, rs, c, area);
+        reader.Read(c, area);
         if (IsTrimmedColumn(c.column)) {
             const FieldRef f = c.field(area);
             if (auto p = std::get_if<std::string*>(&f)) **p = TrimRightBlanks(**p);
@@ -31,14 +32,17 @@ void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Info>& tabl
     }
 }
 
-// The first row of the data key; a table without one gives what the column reader
-// yields for a missing row (0, empty, unset), as for a data set that never saved it.
+// The first row of the data key; a table without one gives the area cleared (0, empty,
+// unset), as for a data set that never saved it.
 template <class Info>
 void ReadOneRow(CWQDB* db, const RecordTable<Info>& table, Info& area) {
     if (db == nullptr) throw CWQException("LPWQDB NULL POINTER ERROR");
     DBRows rows;
     OpenTableRows(*db, rows, table.table, false);
-    ReadColumns(*db, rows.get(), table, area);
+    if (rows.AtEnd()) return ClearColumns(table, area);
+    CheckedColumnReader reader(*db, table.table);
+    reader.SetRow(rows.get());
+    ReadColumns(reader, table, area);
 }
 
 }  // namespace
@@ -71,12 +75,14 @@ void CWQKanyosaki::ReadTepraPrint() {
         const RecordTable<WQTEPRAPRINT>& table = TepraPrintColumns();
         DBRows rows;
         OpenTableRows(db, rows, table.table, false);
+        CheckedColumnReader reader(db, table.table);
         for (; !rows.AtEnd(); NextRow(db, rows, table.table)) {
-            const int32_t slot = ColumnByte(db, rows.get(), "TaisyouSisan");
+            reader.SetRow(rows.get());
+            const int32_t slot = reader.Byte("TaisyouSisan");
             // The slot number comes from the database and picks one of four areas: a row
             // for a slot the record does not have is skipped.
             if (slot < 0 || slot >= KANYOSAKI::kTepraSlots) continue;
-            ReadColumns(db, rows.get(), table, m_Kanyosaki.TepraPrint[static_cast<size_t>(slot)]);
+            ReadColumns(reader, table, m_Kanyosaki.TepraPrint[static_cast<size_t>(slot)]);
         }
     }
     WQ_CATCH("ReadTepraPrint()");

@@ -8,6 +8,7 @@
 #include "core/FiscalPeriod.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 
 namespace wq {
@@ -33,9 +34,12 @@ void CWQKanyosaki::Read() {
             if (rows.AtEnd())
                 throw CreateException(Format("NO DATA ERROR [%s] VqDataKey=%ld", kTable, db.GetDataKey()));
             KANYOSAKI& k = m_Kanyosaki;
+            // A damaged setting would otherwise read as 0 and pass for a choice the person made.
+            CheckedColumnReader reader(db, kTable);
+            reader.SetRow(rows.get());
             for (const auto& c : KanyosakiColumns().columns) {
                 if (c.column == "IsConvertData") {
-                    const int32_t isConvertData = ColumnByte(db, rows.get(), c.column);
+                    const int32_t isConvertData = reader.Byte(c.column);
                     // Converted corporation data may lack the interim date; it is derived
                     // when the business was not founded within the fiscal year.
                     const bool foundedOutside =
@@ -45,7 +49,7 @@ void CWQKanyosaki::Read() {
                     }
                     continue;
                 }
-                ReadColumn(db, rows.get(), c, k);
+                reader.Read(c, k);
                 if (c.column == "CyukanCalcKubun") {
                     // An individual has no interim settlement of its own.
                     if (master.HojinKojinKubun == 2) {

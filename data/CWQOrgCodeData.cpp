@@ -7,6 +7,7 @@
 #include "core/CWQDB.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 
 namespace wq {
@@ -28,13 +29,12 @@ CWQOrgCodeData::CWQOrgCodeData(const Setting& setting) : m_Setting(setting) {
     SetLimits(setting.table, setting.lengthLimit, setting.minLength, setting.maxLength);
 }
 
-void CWQOrgCodeData::ReadRow(CVelkDBARecordset* rs, ORGCODERECORD& r) {
-    CWQDB& db = *GetDB();
-    r.NaibuCode = ColumnText(db, rs, m_Setting.naibuColumn);
-    r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
-    r.Name = ColumnText(db, rs, "Name");
+void CWQOrgCodeData::ReadRow(CheckedColumnReader& reader, ORGCODERECORD& r) {
+    r.NaibuCode = reader.Text(m_Setting.naibuColumn);
+    r.Code = TrimRightBlanks(reader.Text("Code"));
+    r.Name = reader.Text("Name");
     const auto flags = Flags(r);
-    for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = ColumnByte(db, rs, FlagColumn(i));
+    for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = reader.Byte(FlagColumn(i));
 }
 
 void CWQOrgCodeData::Read(CVelkWndProcessingMsg* progress) {
@@ -43,11 +43,13 @@ void CWQOrgCodeData::Read(CVelkWndProcessingMsg* progress) {
         if (GetDB() == nullptr) throw CreateException("LPWQDB NULL POINTER ERROR");
         DBRows rows;
         OpenTableRows(*GetDB(), rows, m_Setting.table, m_Setting.byCounter);
+        CheckedColumnReader reader(*GetDB(), m_Setting.table);
         const ORGCODERECORD* last = nullptr;
         while (!rows.AtEnd()) {
             std::unique_ptr<ORGCODERECORD> r = NewRecord();
             InitStruct(r.get());
-            ReadRow(rows.get(), *r);
+            reader.SetRow(rows.get());
+            ReadRow(reader, *r);
             last = r.get();
             AppendRecord(std::move(r));
             StepProgress(bar);

@@ -12,6 +12,8 @@
 
 namespace wq {
 
+class CheckedColumnReader;
+
 class CVelkDBARecordset;
 
 class CWQOrgCodeData : public CWQCodeData {
@@ -50,7 +52,7 @@ protected:
     virtual std::unique_ptr<ORGCODERECORD> NewRecord() const = 0;
 
 private:
-    void ReadRow(CVelkDBARecordset* rs, ORGCODERECORD& r);
+    void ReadRow(CheckedColumnReader& reader, ORGCODERECORD& r);
 
     Setting m_Setting;
 };

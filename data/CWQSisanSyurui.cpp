@@ -9,6 +9,7 @@
 #include "core/CWQDB.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 
@@ -98,41 +99,40 @@ std::unique_ptr<SISANSYURUI> CWQSisanSyurui::MakeIkkatuSisanSyurui() {
     return r;
 }
 
-void CWQSisanSyurui::ReadRow(CVelkDBARecordset* rs, SISANSYURUI& r) {
-    CWQDB& db = *GetDB();
-    r.NaibuCode = ColumnText(db, rs, "SisanSyuruiNaibuCode");
-    r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
-    r.Name = ColumnText(db, rs, "Name");
+void CWQSisanSyurui::ReadRow(CheckedColumnReader& reader, SISANSYURUI& r) {
+    r.NaibuCode = reader.Text("SisanSyuruiNaibuCode");
+    r.Code = TrimRightBlanks(reader.Text("Code"));
+    r.Name = reader.Text("Name");
     const auto flags = Flags(r);
-    for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = ColumnByte(db, rs, FlagColumn(i));
-    r.BunriuKubun = ColumnByte(db, rs, "BunriuKubun");
-    r.Shoukyakukubun = ColumnByte(db, rs, "Shoukyakukubun");
-    r.ShoukyakuHouhou = ColumnByte(db, rs, "ShoukyakuHouhou");
-    r.JhokyakuHouhou = ColumnByte(db, rs, "JhokyakuHouhou");
-    r.ZanzonWariai = ColumnLong(db, rs, "ZanzonWariai");
-    r.KanouGendogaku = ColumnLong(db, rs, "KanouGendogaku");
-    r.ShoukyakuSisanSyurui = ColumnByte(db, rs, "ShoukyakuSisanSyurui");
-    r.SeizougenkaBunsi = ColumnText(db, rs, "SeizougenkaBunsi", kRatioRoom);
-    r.SeizougenkaBunbo = ColumnText(db, rs, "SeizougenkaBunbo", kRatioRoom);
-    r.HanbaikanrihiBunsi = ColumnText(db, rs, "HanbaikanrihiBunsi", kRatioRoom);
-    r.HanbaikanrihiBunbo = ColumnText(db, rs, "HanbaikanrihiBunbo", kRatioRoom);
-    r.EigyougaihiyouBunsi = ColumnText(db, rs, "EigyougaihiyouBunsi", kRatioRoom);
-    r.EigyougaihiyouBunbo = ColumnText(db, rs, "EigyougaihiyouBunbo", kRatioRoom);
-    r.SeibutuKubun = ColumnByte(db, rs, "SeibutuKubun");
-    const std::string hanbaikanrihiCode = ColumnText(db, rs, "HanbaikanrihiCode", kAccountCodeRoom);
+    for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = reader.Byte(FlagColumn(i));
+    r.BunriuKubun = reader.Byte("BunriuKubun");
+    r.Shoukyakukubun = reader.Byte("Shoukyakukubun");
+    r.ShoukyakuHouhou = reader.Byte("ShoukyakuHouhou");
+    r.JhokyakuHouhou = reader.Byte("JhokyakuHouhou");
+    r.ZanzonWariai = reader.Long("ZanzonWariai");
+    r.KanouGendogaku = reader.Long("KanouGendogaku");
+    r.ShoukyakuSisanSyurui = reader.Byte("ShoukyakuSisanSyurui");
+    r.SeizougenkaBunsi = reader.Text("SeizougenkaBunsi", kRatioRoom);
+    r.SeizougenkaBunbo = reader.Text("SeizougenkaBunbo", kRatioRoom);
+    r.HanbaikanrihiBunsi = reader.Text("HanbaikanrihiBunsi", kRatioRoom);
+    r.HanbaikanrihiBunbo = reader.Text("HanbaikanrihiBunbo", kRatioRoom);
+    r.EigyougaihiyouBunsi = reader.Text("EigyougaihiyouBunsi", kRatioRoom);
+    r.EigyougaihiyouBunbo = reader.Text("EigyougaihiyouBunbo", kRatioRoom);
+    r.SeibutuKubun = reader.Byte("SeibutuKubun");
+    const std::string hanbaikanrihiCode = reader.Text("HanbaikanrihiCode", kAccountCodeRoom);
     if (hanbaikanrihiCode == kStandardAccounts) {
         r.HanbaikanrihiCode = r.SeizougenkaCode = r.EigyougaihiyouCode = r.KasikataCode = "";
         StandardAccountNames(r, r.Shoukyakukubun != 2);
         return;
     }
     r.HanbaikanrihiCode = hanbaikanrihiCode;
-    r.HanbaikanrihiName = ColumnText(db, rs, "HanbaikanrihiName", kAccountNameRoom);
-    r.SeizougenkaCode = ColumnText(db, rs, "SeizougenkaCode", kAccountCodeRoom);
-    r.SeizougenkaName = ColumnText(db, rs, "SeizougenkaName", kAccountNameRoom);
-    r.EigyougaihiyouCode = ColumnText(db, rs, "EigyougaihiyouCode", kAccountCodeRoom);
-    r.EigyougaihiyouName = ColumnText(db, rs, "EigyougaihiyouName", kAccountNameRoom);
-    r.KasikataCode = ColumnText(db, rs, "KasikataCode", kAccountCodeRoom);
-    r.KasikataName = ColumnText(db, rs, "KasikataName", kAccountNameRoom);
+    r.HanbaikanrihiName = reader.Text("HanbaikanrihiName", kAccountNameRoom);
+    r.SeizougenkaCode = reader.Text("SeizougenkaCode", kAccountCodeRoom);
+    r.SeizougenkaName = reader.Text("SeizougenkaName", kAccountNameRoom);
+    r.EigyougaihiyouCode = reader.Text("EigyougaihiyouCode", kAccountCodeRoom);
+    r.EigyougaihiyouName = reader.Text("EigyougaihiyouName", kAccountNameRoom);
+    r.KasikataCode = reader.Text("KasikataCode", kAccountCodeRoom);
+    r.KasikataName = reader.Text("KasikataName", kAccountNameRoom);
 }
 
 void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
@@ -144,10 +144,12 @@ void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
         {
             DBRows rows;
             OpenTableRows(*GetDB(), rows, kTable, true);
+            CheckedColumnReader reader(*GetDB(), kTable);
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, kTable)) {
                 auto r = std::make_unique<SISANSYURUI>();
                 InitStruct(r.get());
-                ReadRow(rows.get(), *r);
+                reader.SetRow(rows.get());
+                ReadRow(reader, *r);
                 if (IsIkkatuCode(r->Code)) {
                     // Never in the array or the maps: a later such row replaces an earlier one.
                     m_pIkkatuSisanSyurui = std::move(r);

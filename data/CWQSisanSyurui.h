@@ -14,6 +14,8 @@
 
 namespace wq {
 
+class CheckedColumnReader;
+
 class CVelkDBARecordset;
 class CWQRegist;
 
@@ -64,7 +66,7 @@ public:
     static std::unique_ptr<SISANSYURUI> MakeIkkatuSisanSyurui();
 
 private:
-    void ReadRow(CVelkDBARecordset* rs, SISANSYURUI& r);
+    void ReadRow(CheckedColumnReader& reader, SISANSYURUI& r);
     void WriteRow(CVelkDBARecordset* rs, const SISANSYURUI& r, int32_t counter);
     void ReadEntry(CWQRegist& regist, const std::string& section, SISANSYURUI& r);
     void WriteEntry(CWQRegist& regist, const std::string& section, const SISANSYURUI& r);

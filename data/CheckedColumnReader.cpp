@@ -2,16 +2,20 @@
 // word on which columns may be empty, and the limits of amounts and ratios.
 #include "data/CheckedColumnReader.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "core/CWQException.h"
+#include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
+#include "core/text/TrimRight.h"
 #include "core/text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "platform/Schema/WqSchema.h"
 #include "platform/TarnNumber/CTarnNumber.h"
+#include "platform/TarnTool/CFmDate.h"
 
 namespace wq {
 
@@ -24,6 +28,10 @@ const char kNoValue[] = "値が入っていません。この列は空にでき�
 const char kNotFinite[] = "有限の数値ではありません。";
 const char kTooManyDigits[] = "16桁を超える数値です。";
 const char kRatioOutside[] = "割合 %s/%s が0～100%%の範囲外です。";
+const char kNoDenominator[] = "割合の分母が0以下か、入っていません。";
+const char kNotADate[] = "日付 %d/%d/%d/%d（元号/年/月/日）は、ありえない日付です。";
+const char kRegionLabel[] = "申告先地域の内部コード[%s]";
+const char kCodeLabel[] = "コード[%s]";
 const char kInteger[] = "整数";
 const char kNumber[] = "数値";
 const char kText[] = "文字列";
@@ -69,12 +77,20 @@ bool IsDecimal(std::string_view text) {
 }  // namespace
 
 CheckedColumnReader::CheckedColumnReader(CWQDB& db, std::string table, RowLabel label)
-    : db_(db), table_(std::move(table)), label_(label ? std::move(label) : RowLabel(AssetLabel)) {
+    : db_(db), table_(std::move(table)), label_(label ? std::move(label) : RowLabel(KeyLabel)) {
     if (const WqTable* t = WqFindTable(table_)) {
         for (const WqColumn& c : t->columns) {
             if (!c.nullable) required_.insert(c.name);
         }
     }
+}
+
+std::string CheckedColumnReader::KeyLabel(CWQDB& db, CVelkDBARecordset* rs) {
+    if (rs == nullptr) return std::string();
+    if (rs->ColumnPosition("SisanCode") >= 0) return AssetLabel(db, rs);
+    if (rs->ColumnPosition("TiikiNaibuCode") >= 0) return Format(kRegionLabel, ColumnText(db, rs, "TiikiNaibuCode"));
+    if (rs->ColumnPosition("Code") >= 0) return Format(kCodeLabel, TrimRightBlanks(ColumnText(db, rs, "Code")));
+    return std::string();
 }
 
 CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& column) const {
@@ -155,7 +171,8 @@ const void* CheckedColumnReader::Fetch(const std::string& column, int32_t type, 
 
 void CheckedColumnReader::Refuse(const std::string& column, const std::string& why) const {
     // Among thousands of assets the person must learn which row to mend.
-    throw CWQException(Format(kCannotRead, table_, column, why) + "\n" + label_(db_, rs_));
+    const std::string label = label_(db_, rs_);
+    throw CWQException(Format(kCannotRead, table_, column, why) + (label.empty() ? "" : "\n" + label));
 }
 
 int32_t CheckedColumnReader::Byte(const std::string& column) {
@@ -190,15 +207,57 @@ YMDDATA CheckedColumnReader::Date(const std::string& column) {
     return *static_cast<const YMDDATA*>(Fetch(column, DATAVALUE_DATE, kDate));
 }
 
+std::string CheckedColumnReader::PaddedText(const std::string& column, const std::string& now) {
+    return PaddedTextOf(Text(column), now);
+}
+
+WQDATETEXT CheckedColumnReader::DateText(const std::string& column, const WQDATETEXT& now) {
+    return DateTextOf(Date(column), now);
+}
+
+// The date calculator reads an era it does not know as the latest one and a day the month
+// lacks as no date: either would move the asset's months without a word.
+void CheckedColumnReader::CheckEraDate(const std::string& eraColumn, const std::string& yearColumn,
+                                       const std::string& monthColumn, const std::string& dayColumn,
+                                       const YMDDATA& date) const {
+    if (date.year == 0 && date.month == 0 && date.day == 0) return;
+    const std::string why = Format(kNotADate, date.era, date.year, date.month, date.day);
+    if (date.era < 1 || date.era > CFmDate::GetLatestEra() + 1) Refuse(eraColumn, why);
+    if (date.year < 1) Refuse(yearColumn, why);
+    if (date.month < 1 || date.month > 12) Refuse(monthColumn, why);
+    if (date.day < 0 || date.day > 31) Refuse(dayColumn, why);
+    const CWQYMDCalc calc;
+    const std::chrono::year_month western{std::chrono::year(calc.GetSeirekiYear(date)),
+                                          std::chrono::month(static_cast<unsigned>(date.month))};
+    const auto last = static_cast<int32_t>(static_cast<unsigned>(std::chrono::year_month_day_last(
+                                                                   western.year(), std::chrono::month_day_last(western.month()))
+                                                                   .day()));
+    if (date.day > last) Refuse(dayColumn, why);
+    if (date.day != 0) {
+        if (calc.GetSeirekiYMD(date) == 0) Refuse(yearColumn, why);
+        return;
+    }
+    // A month entered without its day: one of the month's days lies in the era.
+    YMDDATA day = date;
+    for (day.day = 1; day.day <= last; ++day.day) {
+        if (calc.GetSeirekiYMD(day) != 0) return;
+    }
+    Refuse(yearColumn, why);
+}
+
 void CheckedColumnReader::CheckRatio(const std::string& numeratorColumn, const std::string& numerator,
-                                     const std::string& denominatorColumn, const std::string& denominator) const {
+                                     const std::string& denominatorColumn, const std::string& denominator,
+                                     bool denominatorRequired) const {
     const std::string_view n = TrimBlanks(numerator);
     const std::string_view d = TrimBlanks(denominator);
     if (!n.empty() && !IsDecimal(n)) Refuse(numeratorColumn, Format(kNotOfType, kNumber));
     if (!d.empty() && !IsDecimal(d)) Refuse(denominatorColumn, Format(kNotOfType, kNumber));
     const CTarnNumber share{std::string(n)};
     const CTarnNumber whole{std::string(d)};
-    if (!(whole > CTarnNumber(0))) return;
+    if (!(whole > CTarnNumber(0))) {
+        if (denominatorRequired) Refuse(denominatorColumn, kNoDenominator);
+        return;
+    }
     if (CTarnNumber(0) > share || share > whole) Refuse(numeratorColumn, Format(kRatioOutside, n, d));
 }
 

@@ -16,8 +16,9 @@
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
 #include "core/text/WqFormat.h"
-#include "model/YMDDATA.h"
 #include "model/RecordColumn.h"
+#include "model/WQDATETEXT.h"
+#include "model/YMDDATA.h"
 
 namespace wq {
 
@@ -27,8 +28,12 @@ public:
     using RowLabel = std::function<std::string(CWQDB&, CVelkDBARecordset*)>;
 
     // The schema tells once which of the table's columns need a value; a table it does
-    // not know needs none. Rows are named by their asset code unless told otherwise.
+    // not know needs none. Rows are named by KeyLabel unless told otherwise.
     CheckedColumnReader(CWQDB& db, std::string table, RowLabel label = {});
+
+    // The row named by the first key its table has: an asset's code and name, a region's
+    // internal code, a code table's code; nothing for a table of one row per data set.
+    static std::string KeyLabel(CWQDB& db, CVelkDBARecordset* rs);
 
     void SetRow(CVelkDBARecordset* rs) { rs_ = rs; }
     CVelkDBARecordset* Row() const { return rs_; }
@@ -67,9 +72,24 @@ public:
 
     // A ratio entered as two decimal texts: each empty or a decimal number, and with a
     // positive denominator the numerator from 0 up to the denominator. A denominator of
-    // 0 or below is the record check's to report.
+    // 0 or below is the record check's to report, unless the denominator is required:
+    // then it is refused here, as nothing else would name it.
     void CheckRatio(const std::string& numeratorColumn, const std::string& numerator,
-                    const std::string& denominatorColumn, const std::string& denominator) const;
+                    const std::string& denominatorColumn, const std::string& denominator,
+                    bool denominatorRequired = false) const;
+
+    // Every date of the record kept as an era, era year, month and day: all four 0, or
+    // year, month and day 0, is no date; anything else must be a day of the era (the day
+    // may be 0 in a date entered by month). Refused naming the column of the first part
+    // that cannot be.
+    template <class Rec>
+    void CheckEraDates(const RecordTable<Rec>& table, Rec& record) const;
+    // Every column of the table into the record, then its era dates checked.
+    template <class Rec, class Record>
+    void ReadAll(const RecordTable<Rec>& table, Record& record);
+
+    // Stops the read naming the table, the column and the row.
+    [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
 
 private:
     Slot ResolveColumn(const std::string& column) const;
@@ -85,7 +105,10 @@ private:
     bool ReadDirect(const RecordColumn<Rec>& c, Rec& record, Slot slot) const;
 
     const void* Fetch(const std::string& column, int32_t type, const char* typeName);
-    [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
+    void CheckEraDate(const std::string& eraColumn, const std::string& yearColumn, const std::string& monthColumn,
+                      const std::string& dayColumn, const YMDDATA& date) const;
+    std::string PaddedText(const std::string& column, const std::string& now);
+    WQDATETEXT DateText(const std::string& column, const WQDATETEXT& now);
     // A column read through its view: the value is checked like any other, and written
     // through the field only when the member does not hold it already.
     template <class Rec>
@@ -128,11 +151,40 @@ void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record) {
             if (auto p = std::get_if<YMDDATA*>(&f)) **p = Date(c.column);
             break;
         case ColumnType::PaddedText:
+            if (auto p = std::get_if<std::string*>(&f)) **p = PaddedText(c.column, **p);
+            break;
         case ColumnType::DateText:
-            // Kinds of the statutory tables only; an asset table listing one is a fault
-            // of its column table, not of the data set.
-            throw CWQException(Format("COLUMN TYPE ERROR [%s.%s]", table_, c.column));
+            if (auto p = std::get_if<WQDATETEXT*>(&f)) **p = DateText(c.column, **p);
+            break;
     }
+}
+
+template <class Rec>
+void CheckedColumnReader::CheckEraDates(const RecordTable<Rec>& table, Rec& record) const {
+    // The builder lays an era date out as four byte columns in a row, era first.
+    static const std::string kEra = ".era";
+    const auto& columns = table.columns;
+    for (size_t i = 0; i + 3 < columns.size(); ++i) {
+        const auto& c = columns[i];
+        if (c.type != ColumnType::Byte || c.member.size() < kEra.size() ||
+            c.member.compare(c.member.size() - kEra.size(), kEra.size(), kEra) != 0 || !c.field) {
+            continue;
+        }
+        YMDDATA date;
+        int32_t YMDDATA::*const parts[] = {&YMDDATA::era, &YMDDATA::year, &YMDDATA::month, &YMDDATA::day};
+        for (size_t k = 0; k < 4; ++k) {
+            const FieldRef f = ViewOf(columns[i + k], record);
+            if (auto p = std::get_if<int32_t*>(&f)) date.*parts[k] = **p;
+        }
+        CheckEraDate(c.column, columns[i + 1].column, columns[i + 2].column, columns[i + 3].column, date);
+        i += 3;
+    }
+}
+
+template <class Rec, class Record>
+void CheckedColumnReader::ReadAll(const RecordTable<Rec>& table, Record& record) {
+    for (const auto& c : table.columns) Read<Rec>(c, record);
+    CheckEraDates<Rec>(table, record);
 }
 
 template <class Rec>
@@ -200,8 +252,11 @@ void CheckedColumnReader::ReadViewed(const RecordColumn<Rec>& c, Rec& record) {
             if (auto p = std::get_if<YMDDATA*>(&now)) Keep(c, record, **p, Date(c.column));
             break;
         case ColumnType::PaddedText:
+            if (auto p = std::get_if<std::string*>(&now)) Keep(c, record, **p, PaddedText(c.column, **p));
+            break;
         case ColumnType::DateText:
-            throw CWQException(Format("COLUMN TYPE ERROR [%s.%s]", table_, c.column));
+            if (auto p = std::get_if<WQDATETEXT*>(&now)) Keep(c, record, **p, DateText(c.column, **p));
+            break;
     }
 }
 

@@ -174,11 +174,6 @@ int32_t ColumnLong(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) 
     return v ? *v : 0;
 }
 
-double ColumnDouble(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
-    const auto* v = static_cast<const double*>(db.GetColumn(rs, column, DATAVALUE_DOUBLE));
-    return v ? *v : 0.0;
-}
-
 std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, int32_t room) {
     const auto* v = static_cast<const std::string*>(db.GetColumn(rs, column, DATAVALUE_STRING));
     if (v == nullptr) return std::string();
@@ -186,24 +181,19 @@ std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& colu
     return Cp932Cut(*v, static_cast<size_t>(room - 1));
 }
 
-YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column) {
-    const auto* v = static_cast<const YMDDATA*>(db.GetColumn(rs, column, DATAVALUE_DATE));
-    return v ? *v : YMDDATA{};
-}
-
-void ReadPaddedText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, std::string& value) {
-    const std::string stored = ColumnText(db, rs, column);
-    if (stored.empty()) return;
+std::string PaddedTextOf(const std::string& stored, const std::string& now) {
+    if (stored.empty()) return now;
     const size_t count = CharacterCount(stored);
-    value = count < 2 ? std::string(2 - count, '0') + stored : stored;
+    return count < 2 ? std::string(2 - count, '0') + stored : stored;
 }
 
-void ReadDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, WQDATETEXT& value) {
-    YMDDATA date = ColumnDate(db, rs, column);
+WQDATETEXT DateTextOf(YMDDATA stored, const WQDATETEXT& now) {
     // The era conversion turns "no date" into the latest era; kept empty instead, so an
     // unset column reads back as the empty date it was written from.
-    if (date.ymd == 0) return;
-    CWQYMDCalc().SetWarekiString(&date, value.Gengou, value.YY, value.MM, value.DD);
+    if (stored.ymd == 0) return now;
+    WQDATETEXT value = now;
+    CWQYMDCalc().SetWarekiString(&stored, value.Gengou, value.YY, value.MM, value.DD);
+    return value;
 }
 
 int32_t WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value) {

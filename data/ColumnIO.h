@@ -10,6 +10,7 @@
 
 #include "core/CWQDB.h"
 #include "core/text/TrimRight.h"
+#include "data/CheckedColumnReader.h"
 #include "model/WQDATETEXT.h"
 #include "model/YMDDATA.h"
 #include "model/RecordColumn.h"
@@ -86,55 +87,21 @@ private:
 CVelkWndProgressCtrl* StartProgress(CVelkWndProcessingMsg* progress, const std::string& message);
 void StepProgress(CVelkWndProgressCtrl* bar);
 
-// Column values of the current row; a null column gives 0, the empty text or the zero
-// date. A text is cut to room - 1 CP932 bytes when a room is given.
+// Column values of the current row read leniently, for naming a row in an error: a null
+// or unreadable column gives 0 or the empty text. A text is cut to room - 1 CP932 bytes
+// when a room is given. The rows themselves are read by CheckedColumnReader.
 int32_t ColumnByte(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
 int32_t ColumnLong(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
-double ColumnDouble(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
 std::string ColumnText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, int32_t room = 0);
-YMDDATA ColumnDate(CWQDB& db, CVelkDBARecordset* rs, const std::string& column);
-// A submission year, month or day: a non-empty text zero-filled on the left to two
-// characters; an empty one leaves the field as it was.
-void ReadPaddedText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, std::string& value);
-// Era number "%d", era year, month and day "%02d", each only when it is above 0. An
-// unset date leaves all four texts as they were.
-void ReadDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, WQDATETEXT& value);
+// A stored submission year, month or day as the field keeps it: a non-empty text
+// zero-filled on the left to two characters; an empty one leaves the field as it was.
+std::string PaddedTextOf(const std::string& stored, const std::string& now);
+// A stored date as era number "%d", era year, month and day "%02d", each only when it is
+// above 0. An unset date leaves all four texts as they were.
+WQDATETEXT DateTextOf(YMDDATA stored, const WQDATETEXT& now);
 // The four texts as one date; texts that form no whole date leave the column unset (the
 // calculator has no fiscal year to complete a missing day from). 0 when refused.
 int32_t WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value);
-
-// One column of the current row into the member the column table names. Link columns
-// and columns kept nowhere are the caller's: they are left alone here.
-template <class Rec>
-void ReadColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
-    if (c.link != ColumnLink::None || !c.field) return;
-    const FieldRef f = c.field(record);
-    switch (c.type) {
-        case ColumnType::Byte:
-            if (auto p = std::get_if<int32_t*>(&f)) **p = ColumnByte(db, rs, c.column);
-            break;
-        case ColumnType::Short:
-        case ColumnType::Long:
-            if (auto p = std::get_if<int32_t*>(&f)) **p = ColumnLong(db, rs, c.column);
-            break;
-        case ColumnType::Double:
-            if (auto p = std::get_if<double*>(&f)) **p = ColumnDouble(db, rs, c.column);
-            break;
-        case ColumnType::Text:
-        case ColumnType::Text256:
-            if (auto p = std::get_if<std::string*>(&f)) **p = ColumnText(db, rs, c.column, c.size);
-            break;
-        case ColumnType::Date:
-            if (auto p = std::get_if<YMDDATA*>(&f)) **p = ColumnDate(db, rs, c.column);
-            break;
-        case ColumnType::PaddedText:
-            if (auto p = std::get_if<std::string*>(&f)) ReadPaddedText(db, rs, c.column, **p);
-            break;
-        case ColumnType::DateText:
-            if (auto p = std::get_if<WQDATETEXT*>(&f)) ReadDateText(db, rs, c.column, **p);
-            break;
-    }
-}
 
 // One member into its column of the row being added: a byte column takes the low eight
 // bits, an empty text stores null, a date without YYYYMMDD leaves the column unset.
@@ -175,11 +142,15 @@ void RowColumns::Column(const RecordColumn<Rec>& c, Rec& record) {
 }
 
 // Every column of a table at once, for the records kept whole in one row. Record may be
-// a class derived from the table's. In a write, a refused value raises CheckColumnWritten's error,
-// naming tableName, or the column table's own name when tableName is empty.
+// a class derived from the table's. A read is checked (CheckedColumnReader); in a write, a
+// refused value raises CheckColumnWritten's error. Either names tableName, or the column
+// table's own name when tableName is empty.
 template <class Rec, class Record>
-void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record) {
-    for (const auto& c : table.columns) ReadColumn<Rec>(db, rs, c, record);
+void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record,
+                 const std::string& tableName = std::string()) {
+    CheckedColumnReader reader(db, tableName.empty() ? table.table : tableName);
+    reader.SetRow(rs);
+    reader.ReadAll(table, record);
 }
 
 template <class Rec, class Record>
@@ -201,7 +172,7 @@ void PassColumns(ColumnPass pass, CWQDB* db, CVelkDBARecordset* rs, const Record
                  const std::string& tableName = std::string()) {
     switch (pass) {
         case ColumnPass::Read:
-            ReadColumns(*db, rs, table, record);
+            ReadColumns(*db, rs, table, record, tableName);
             break;
         case ColumnPass::Write:
             WriteColumns(*db, rs, table, record, tableName);

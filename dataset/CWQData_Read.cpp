@@ -175,7 +175,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     m_pLeaseSisan->Read(progress);
     recalc.CalcLeaseSisan();
     recalc.SettleLeaseSyutokugaku();
-    recalc.ReportLeftOutSisan();
+    recalc.ReportLeftOut();
     recalc.ReportTokubetuKanendo();
 
     m_pRireki->MakeInitData();

@@ -402,6 +402,95 @@ TEST_F(CWQDataReadTest, AValueTheLoaderCannotTrustStopsTheLoadNamingTableColumnA
          {"WqIkkatuGoukei", {{"ShoukyakuHousiki", 1}, {"DataCounter", 3}, {"SyutokukakakuInput", 1e20}}}, nullptr,
          "テーブル[WqIkkatuGoukei]　列[SyutokukakakuInput]：16桁を超える数値です。\n"
          "一括償却資産合計[償却方式 1　番号 3]"},
+        // Dates kept as era, year, month and day: each part that cannot be one is named.
+        // The asset was bought and put into service on 1 June 2020, Reiwa (era 5) 2.
+        {"an era the calendar does not know", {"WqSisan", {{"KyouyouNengappiGengou", 9}}}, nullptr,
+         "テーブル[WqSisan]　列[KyouyouNengappiGengou]：日付 9/2/6/1（元号/年/月/日）は、ありえない日付です。" + desk},
+        {"era 0 before a year", {"WqSisan", {{"SyutokuNengappiGengou", 0}}}, nullptr,
+         "テーブル[WqSisan]　列[SyutokuNengappiGengou]：日付 0/2/6/1（元号/年/月/日）は、ありえない日付です。" + desk},
+        {"month 13", {"WqSisan", {{"SyutokuNengappiMM", 13}}}, nullptr,
+         "テーブル[WqSisan]　列[SyutokuNengappiMM]：日付 5/2/13/1（元号/年/月/日）は、ありえない日付です。" + desk},
+        {"31 June", {"WqSisan", {{"SyutokuNengappiDD", 31}}}, nullptr,
+         "テーブル[WqSisan]　列[SyutokuNengappiDD]：日付 5/2/6/31（元号/年/月/日）は、ありえない日付です。" + desk},
+        // Heisei ended on 30 April 2019 (its 31st year).
+        {"Heisei 31, June", {"WqSisan", {{"SyutokuNengappiGengou", 4}, {"SyutokuNengappiYY", 31}}}, nullptr,
+         "テーブル[WqSisan]　列[SyutokuNengappiYY]：日付 4/31/6/1（元号/年/月/日）は、ありえない日付です。" + desk},
+        {"a date entered without its day", {"WqSisan", {{"SyutokuNengappiDD", 0}}}, nullptr, ""},
+        {"a disposal date of era 7",
+         {"WqSisan", {{"JyokyakuNengappiGengou", 7}, {"JyokyakuNengappiYY", 5}, {"JyokyakuNengappiMM", 3},
+                      {"JyokyakuNengappiDD", 1}}},
+         nullptr,
+         "テーブル[WqSisan]　列[JyokyakuNengappiGengou]：日付 7/5/3/1（元号/年/月/日）は、ありえない日付です。" +
+             desk},
+        {"a lease that begins on 30 February",
+         {"WqLeaseSisan",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0004"}, {"SisanBukatuCode", "01"},
+           {"SisanSyuruiNaibuCode", "00000001"}, {"LeaseSisanKubun", 3}, {"KeiyakuKaisibiGengou", 5},
+           {"KeiyakuKaisibiYY", 4}, {"KeiyakuKaisibiMM", 2}, {"KeiyakuKaisibiDD", 30}}},
+         nullptr,
+         "テーブル[WqLeaseSisan]　列[KeiyakuKaisibiDD]：日付 5/4/2/30（元号/年/月/日）は、ありえない日付です。\n"
+         "資産コード[0004-01]"},
+        {"a small-amount item of era 6",
+         {"WqShougakuSisan",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0003"}, {"KyouyouNengappiGengou", 6},
+           {"KyouyouNengappiYY", 5}, {"KyouyouNengappiMM", 4}, {"KyouyouNengappiDD", 1}}},
+         nullptr,
+         "テーブル[WqShougakuSisan]　列[KyouyouNengappiGengou]：日付 6/5/4/1（元号/年/月/日）は、ありえない日付です。\n"
+         "資産コード[0003]"},
+        {"a lump-sum item of month 0 with a day",
+         {"WqIkkatuMeisai",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0002"}, {"SisanMeishou", "携帯電話"},
+           {"JigyouSenyouWariaiBunsi", "1"}, {"JigyouSenyouWariaiBunbo", "1"}, {"SyutokuNengappiGengou", 5},
+           {"SyutokuNengappiYY", 5}, {"SyutokuNengappiMM", 0}, {"SyutokuNengappiDD", 10}}},
+         nullptr,
+         "テーブル[WqIkkatuMeisai]　列[SyutokuNengappiMM]：日付 5/5/0/10（元号/年/月/日）は、ありえない日付です。\n"
+         "資産コード[0002]　名称[携帯電話]"},
+        // Shares the calculators would turn into a line of nothing.
+        {"a lump-sum item used 1/0 for the business",
+         {"WqIkkatuMeisai",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0002"}, {"SisanMeishou", "携帯電話"},
+           {"JigyouSenyouWariaiBunsi", "1"}, {"JigyouSenyouWariaiBunbo", "0"}}},
+         nullptr,
+         "テーブル[WqIkkatuMeisai]　列[JigyouSenyouWariaiBunbo]：割合の分母が0以下か、入っていません。\n"
+         "資産コード[0002]　名称[携帯電話]"},
+        {"a lump-sum item's share of 1 without a denominator",
+         {"WqIkkatuMeisai",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0002"}, {"SisanMeishou", "携帯電話"},
+           {"JigyouSenyouWariaiBunsi", "1"}}},
+         nullptr,
+         "テーブル[WqIkkatuMeisai]　列[JigyouSenyouWariaiBunbo]：割合の分母が0以下か、入っていません。\n"
+         "資産コード[0002]　名称[携帯電話]"},
+        {"a small-amount item used 50/0 for the business",
+         {"WqShougakuSisan",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0003"}, {"JigyouSenyouWariaiBunsi", "50"},
+           {"JigyouSenyouWariaiBunbo", "0"}}},
+         nullptr,
+         "テーブル[WqShougakuSisan]　列[JigyouSenyouWariaiBunbo]：割合の分母が0以下か、入っていません。\n"
+         "資産コード[0003]"},
+        {"a small-amount item without a share is used whole",
+         {"WqShougakuSisan", {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0003"}}}, nullptr, ""},
+        {"a small-amount item of negative cost",
+         {"WqShougakuSisan", {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0003"}, {"Syutokukakaku", -5000.0}}},
+         nullptr, "テーブル[WqShougakuSisan]　列[Syutokukakaku]：取得価額がマイナスです。\n資産コード[0003]"},
+        // The expense split: each share from 0 to the whole, together the whole.
+        {"an expense split of 60, 30 and 10 %",
+         {"WqSisan",
+          {{"HanbaikanrihiBunsi", "60"}, {"HanbaikanrihiBunbo", "100"}, {"SeizougenkaBunsi", "3"},
+           {"SeizougenkaBunbo", "10"}, {"EigyougaihiyouBunsi", "1"}, {"EigyougaihiyouBunbo", "10"}}},
+         nullptr, ""},
+        {"an expense split of 60 and 30 %",
+         {"WqSisan",
+          {{"HanbaikanrihiBunsi", "60"}, {"HanbaikanrihiBunbo", "100"}, {"SeizougenkaBunsi", "30"},
+           {"SeizougenkaBunbo", "100"}}},
+         nullptr,
+         "テーブル[WqSisan]　列[HanbaikanrihiBunsi]：経費の配賦割合（販売管理費・製造原価・営業外費用）が0～100%の範囲外か、"
+         "合計が100%になりません。" + desk},
+        {"an expense share of 150 % made whole by one of -50 %",
+         {"WqShougakuSisan",
+          {{"SisanNaibuCode", "000000000009"}, {"SisanCode", "0003"}, {"HanbaikanrihiBunsi", "3"},
+           {"HanbaikanrihiBunbo", "2"}, {"SeizougenkaBunsi", "-1"}, {"SeizougenkaBunbo", "2"}}},
+         nullptr,
+         "テーブル[WqShougakuSisan]　列[HanbaikanrihiBunsi]：割合 3/2 が0～100%の範囲外です。\n資産コード[0003]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -431,6 +520,64 @@ TEST_F(CWQDataReadTest, AValueTheLoaderCannotTrustStopsTheLoadNamingTableColumnA
     }
 }
 
+// The settings, the code tables, the regions with their statements and the corporate-tax
+// form data are read as strictly as the assets: a value a damaged file holds would
+// otherwise read as 0 and pass for a choice the person made.
+TEST_F(CWQDataReadTest, AValueOfTheOtherTablesTheLoaderCannotTrustStopsTheLoadNamingTableColumnAndRow) {
+    struct Case {
+        const char* what;
+        std::vector<AssetRow> rows;
+        const char* sql;
+        // The refusal after "データを読み込めませんでした。\n"; empty when the data set loads.
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a text in the settings' link target", {}, "UPDATE WqKanyosaki SET KessansyoRendousaki = 'zz'",
+         "テーブル[WqKanyosaki]　列[KessansyoRendousaki]：整数として読めない値が入っています。"},
+        {"null in the settings' rounding kind", {}, "UPDATE WqKanyosaki SET HasuuSyoukyaku = NULL",
+         "テーブル[WqKanyosaki]　列[HasuuSyoukyaku]：値が入っていません。この列は空にできません。"},
+        {"a text in an asset type's print flag", {}, "UPDATE WqSisanSyurui SET PRFlag2 = 'はい'",
+         "テーブル[WqSisanSyurui]　列[PRFlag2]：整数として読めない値が入っています。\nコード[06]"},
+        {"an asset type without a name", {}, "UPDATE WqSisanSyurui SET Name = NULL", ""},
+        {"300 in an office's print flag",
+         {{"WqHonsiten", {{"DataCounter", 0}, {"HonsitenNaibuCode", "00000001"}, {"Code", "0001"}, {"PRFlag3", 300}}}},
+         nullptr, "テーブル[WqHonsiten]　列[PRFlag3]：整数として読めない値が入っています。\nコード[0001]"},
+        {"a text in a region's flag",
+         {{"WqTiiki", {{"DataCounter", 0}, {"TiikiNaibuCode", "00000001"}, {"Code", "01"}, {"KazeiSinkokuNendo", "x"}}}},
+         nullptr,
+         "テーブル[WqTiiki]　列[KazeiSinkokuNendo]：整数として読めない値が入っています。\n申告先地域の内部コード[00000001]"},
+        {"a text in a region's certificate",
+         {{"WqTiiki", {{"DataCounter", 0}, {"TiikiNaibuCode", "00000001"}, {"Code", "01"}}},
+          {"WqZeimuShoushoN", {{"TiikiNaibuCode", "00000001"}, {"DataCounter", 0}, {"Code", "01"}, {"IninDairiKubun", "x"}}}},
+         nullptr,
+         "テーブル[WqZeimuShoushoN]　列[IninDairiKubun]：整数として読めない値が入っています。\n"
+         "申告先地域の内部コード[00000001]"},
+        {"a text in the small-amount list's settings", {{"WqShougakuInfo", {{"SyuukeiKubun1", "x"}}}}, nullptr,
+         "テーブル[WqShougakuInfo]　列[SyuukeiKubun1]：整数として読めない値が入っています。"},
+        {"a text in the corporate-tax form data", {{"WqHoujinzei", {{"OutputCase1601", "x"}}}}, nullptr,
+         "テーブル[WqHoujinzei]　列[OutputCase1601]：整数として読めない値が入っています。"},
+        {"a corporate-tax calculation date that is no date", {{"WqHoujinzei", {{"KeisanSiteibi", "2023-13-01"}}}},
+         nullptr, "テーブル[WqHoujinzei]　列[KeisanSiteibi]：日付として読めない値が入っています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+        for (const AssetRow& row : c.rows) AddRowTo(key, row.table, row.columns);
+        if (c.sql != nullptr) DataSetFile(key).Exec(c.sql);
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(Load(key));
+            continue;
+        }
+        std::unique_ptr<CWQData> data = Open(key);
+        data->SetShowProgress(0);
+        CWQException e = CaughtWQ([&] { data->ReadData(1); });
+        EXPECT_EQ(e.GetMessage(), "データを読み込めませんでした。\n" + c.message);
+        CWQDB other("TOLVE", "Wq70");
+        other.SetDBInfo("SERVER1", "Data1", database_.location);
+        EXPECT_EQ(other.LockCheck(key, 0), 1);
+    }
+}
+
 TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {
     const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
     const struct {
@@ -440,10 +587,8 @@ TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {
         const char* reason;
     } assets[] = {
         {"0001", "事務机", {}, nullptr},
-        {"0002", "応接セット", {{"SyutokuNengappiMM", 13}}, "取得年月日が正しくありません。（エラー番号 2）"},
-        {"0003", "書棚", {{"SyutokuNengappiDD", 32}}, "取得年月日が正しくありません。（エラー番号 2）"},
-        // An era the calendar does not know counts as the latest: 30 years into it.
-        {"0004", "金庫", {{"SyutokuNengappiGengou", 9}, {"SyutokuNengappiYY", 30}}, "取得年月日が事業年度末より後です。"},
+        // Bought 30 years into Reiwa, long after the year's end.
+        {"0004", "金庫", {{"SyutokuNengappiYY", 30}, {"KyouyouNengappiYY", 30}}, "取得年月日が事業年度末より後です。"},
         {"0005", "陳列棚", {{"TaiyouNennsuu", 0}}, "耐用年数が1～100年の範囲外です。（エラー番号 3）"},
         {"0006", "看板", {{"TaiyouNennsuu", 101}}, "耐用年数が1～100年の範囲外です。（エラー番号 3）"},
         {"0007", "複写機", {{"KaiteiSyutokugaku", -100000.0}}, "取得価額がマイナスです。"},
@@ -462,7 +607,7 @@ TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {
 
     ASSERT_EQ(boxes_.size(), 1u);
     const std::string& box = boxes_[0];
-    EXPECT_THAT(box, ::testing::StartsWith("入力内容に誤りがあるため、次の固定資産 7件は出力されません。"));
+    EXPECT_THAT(box, ::testing::StartsWith("入力内容に誤りがあるため、次の固定資産 5件は出力されません。"));
     for (const auto& a : assets) {
         SCOPED_TRACE(a.code);
         const std::string named = Format("資産コード[%s]　名称[%s]　", a.code, a.name);
@@ -474,6 +619,48 @@ TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {
         // The rule stays the statement's: the loader keeps every asset.
         EXPECT_EQ(data->GetSisan()->IsExist(std::string(a.code) + "00"), 1);
     }
+}
+
+TEST_F(CWQDataReadTest, LeasesAndSmallAmountItemsTheStatementLeavesOutAreNamedInTheSameWarning) {
+    const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+    AddSisan(key, "0001", 20200601, {{"SisanMeishou", "陳列棚"}, {"TaiyouNennsuu", 0}});
+    AddRowTo(key, "WqLeaseSisan",
+             {{"SisanNaibuCode", "000000000002"}, {"SisanCode", "0002"}, {"SisanMeishou", "複合機"},
+              {"SisanSyuruiNaibuCode", "00000001"}, {"LeaseSisanKubun", 3}, {"ShiharaiKaisuu", -1}});
+    // Unlike a fixed asset, a small-amount item is counted in the year it is put into
+    // service: one without that date is never counted.
+    AddRowTo(key, "WqShougakuSisan", {{"SisanNaibuCode", "000000000003"}, {"SisanCode", "0003"},
+                                      {"SisanMeishou", "電卓"}, {"Syutokukakaku", 80000.0}});
+
+    std::unique_ptr<CWQData> data = Load(key);
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0],
+              "入力内容に誤りがあるため、次の固定資産 1件は出力されません。\n資産の入力内容を確認してください。\n"
+              "\n資産コード[0001]　名称[陳列棚]　耐用年数が1～100年の範囲外です。（エラー番号 3）"
+              "\n\n入力内容に誤りがあるため、次の少額減価償却資産 1件は出力されません。\n資産の入力内容を確認してください。\n"
+              "\n資産コード[0003]　名称[電卓]　事業供用年月日が入力されていないか、正しくありません。（エラー番号 33）"
+              "\n\n入力内容に誤りがあるため、次のリース資産 1件は出力されません。\n資産の入力内容を確認してください。\n"
+              "\n資産コード[0002]　名称[複合機]　支払回数が正しくありません。（エラー番号 18）");
+}
+
+TEST_F(CWQDataReadTest, AWarningOfManyAssetsListsTheFirstAndCountsTheRestWhichTheLogHoldsAll) {
+    const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+    constexpr int32_t kAssets = 45;
+    for (int32_t i = 1; i <= kAssets; ++i) AddSisan(key, Format("%04d", i), 20200601, {{"TaiyouNennsuu", 0}});
+
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<CWQData> data = Load(key);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(boxes_.size(), 1u);
+    const std::string& box = boxes_[0];
+    EXPECT_THAT(box, ::testing::StartsWith("入力内容に誤りがあるため、次の固定資産 45件は出力されません。"));
+    // The box names the first 30 and counts the other 15.
+    EXPECT_THAT(box, ::testing::HasSubstr("資産コード[0030]"));
+    EXPECT_THAT(box, ::testing::Not(::testing::HasSubstr("資産コード[0031]")));
+    EXPECT_THAT(box, ::testing::EndsWith("\n\nほか15件（すべての資産はログに書き出しました）"));
+    for (int32_t i = 1; i <= kAssets; ++i) EXPECT_THAT(log, ::testing::HasSubstr(Format("資産コード[%04d]", i)));
 }
 
 TEST_F(CWQDataReadTest, ADataSetFileThatCannotBeReadIsNamedWithItsBusiness) {

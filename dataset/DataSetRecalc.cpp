@@ -16,6 +16,7 @@
 #include "core/ProgramTitle.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
+#include "data/LeaseCheckReason.h"
 #include "data/SisanCheckReason.h"
 #include "dataset/CWQData.h"
 #include "platform/Windows/MessageBox.h"
@@ -192,7 +193,7 @@ std::vector<std::unique_ptr<CSisanCalc>>& DataSetRecalc::WorkerCalcs(int32_t thr
     return m_WorkerCalcs;
 }
 
-void DataSetRecalc::CalcShougakuSisan() {
+void DataSetRecalc::SetUpShougakuCalc(CShougakuSisanCalc& calc) {
     const KANYOSAKI& k = *m_Data.GetKanyosaki()->GetData();
     SHOUGAKUCALCINFO info;
     info.SeturituYMD = k.SeturituYMD;
@@ -200,8 +201,12 @@ void DataSetRecalc::CalcShougakuSisan() {
     info.JigyonendoTo = k.JigyonendoTo;
     info.KeisanSiteibi = k.JigyonendoTo;
     info.pData = &m_Data;
-    CShougakuSisanCalc calc;
     calc.SetJigyounendoData(&info);
+}
+
+void DataSetRecalc::CalcShougakuSisan() {
+    CShougakuSisanCalc calc;
+    SetUpShougakuCalc(calc);
     for (int32_t i = 0; i < m_Data.GetShougakuSisan()->GetDataCount(); ++i) calc.CalcAll(m_Data.GetShougakuSisan()->GetDataFromIndex(i));
 }
 
@@ -244,7 +249,41 @@ void DataSetRecalc::SettleLeaseSyutokugaku() {
 // expenditure) are not. An asset disposed of after the year's end is in the statement as
 // held all year, and named in a warning of its own; one disposed of without a date that
 // can be one stops the load, since no year can be given its disposal.
-void DataSetRecalc::ReportLeftOutSisan() {
+void DataSetRecalc::ReportLeftOut() {
+    NoteLeftOutSisan();
+    NoteLeftOutShougaku();
+    NoteLeftOutLease();
+    CWQSisanCodeData::ReportLeftOutRows({m_Data.GetSisan(), m_Data.GetShougakuSisan(), m_Data.GetLeaseSisan()});
+}
+
+// A small-amount item counts in the year it is put into service; one whose service date
+// fails its check never does.
+void DataSetRecalc::NoteLeftOutShougaku() {
+    CWQShougakuSisan& table = *m_Data.GetShougakuSisan();
+    CShougakuSisanCalc calc;
+    SetUpShougakuCalc(calc);
+    for (int32_t i = 0; i < table.GetDataCount(); ++i) {
+        const SHOUGAKUSISAN& s = *table.GetDataFromIndex(i);
+        SHOUGAKUSISAN copy = s;
+        const int32_t code = calc.CheckYMDKyouyou(&copy);
+        if (code == 0) continue;
+        table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, ShougakuCheckReason(code), code});
+    }
+}
+
+void DataSetRecalc::NoteLeftOutLease() {
+    CWQLeaseSisan& table = *m_Data.GetLeaseSisan();
+    CLeaseSisanCalc& calc = *m_pLeaseCalc;
+    for (int32_t i = 0; i < table.GetDataCount(); ++i) {
+        const LEASESISAN& l = *table.GetDataFromIndex(i);
+        LEASESISAN copy = l;
+        const int32_t code = calc.ErrorCheck(&copy);
+        if (code == 0) continue;
+        table.LeaveOut({l.SisanCode, l.SisanBukatuCode, l.SisanMeishou, LeaseCheckReason(code), code});
+    }
+}
+
+void DataSetRecalc::NoteLeftOutSisan() {
     CSisanCalc& calc = *m_pSisanCalc;
     CWQSisan& table = *m_Data.GetSisan();
     const int32_t to = m_Data.GetKanyosaki()->GetData()->JigyonendoTo.ymd;
@@ -300,7 +339,6 @@ void DataSetRecalc::ReportLeftOutSisan() {
         }
         table.LeaveOut({s.SisanCode, s.SisanBukatuCode, s.SisanMeishou, SisanCheckReason(s, found.code), found.code});
     }
-    table.ReportLeftOutRows();
     ReportLaterJyokyaku(later);
 }
 

@@ -14,6 +14,7 @@ namespace wq {
 class CWQData;
 class CSisanCalc;
 class CLeaseSisanCalc;
+class CShougakuSisanCalc;
 class PinnedCalcContext;
 
 class DataSetRecalc {
@@ -38,16 +39,23 @@ public:
     // the lease's recorded amount differs from the cost; otherwise the cost counts as
     // entered.
     void SettleLeaseSyutokugaku();
-    // The fixed assets the statement will leave out for a failed record check or a date
-    // after the year, named with their reasons in one warning; those disposed of after the
-    // year's end, which it shows as held all year, in another. A disposed asset without a
-    // usable disposal date stops the load with a CWQException naming it and the column.
-    void ReportLeftOutSisan();
+    // The assets the statement will leave out, named with their reasons in one warning:
+    // fixed assets for a failed record check or a date after the year, leases for a
+    // failed record check, small-amount items for a service date that fails its check.
+    // Fixed assets disposed of after the year's end, which it shows as held all year, are
+    // named in another. A disposed asset without a usable disposal date stops the load
+    // with a CWQException naming it and the column.
+    void ReportLeftOut();
     // The fixed assets still marked for first-year special depreciation although put in
     // service before the year, which get none, named in one warning.
     void ReportTokubetuKanendo();
 
 private:
+    void NoteLeftOutSisan();
+    void NoteLeftOutShougaku();
+    void NoteLeftOutLease();
+    void SetUpShougakuCalc(CShougakuSisanCalc& calc);
+
     std::vector<std::unique_ptr<CSisanCalc>>& WorkerCalcs(int32_t threads);
 
     CWQData& m_Data;

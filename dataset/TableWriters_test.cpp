@@ -150,12 +150,9 @@ TEST_F(TableWritersTest, AValueTheDatabaseRefusesIsNamedAndTheRollbackKeepsTheRo
              d.GetTiiki()->Write(nullptr);
          },
          "\n申告先地域コード[01]"},
+        // Written as it stands: the reader would refuse the missing column first.
         {"WqHoujinzei", "PRShougakuBikouKubun", {{"OutputSisanSyurui", 3}},
-         [](CWQData& d) {
-             d.GetHoujinzei()->Read();
-             d.GetHoujinzei()->Write();
-         },
-         ""},
+         [](CWQData& d) { d.GetHoujinzei()->Write(); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

@@ -10,6 +10,7 @@
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "forms/CWQBepInfoForms.h"
 
@@ -105,18 +106,19 @@ void CWQHoujinzei::ReadRow() {
     OpenTableRows(db, rows, kTable, false);
     // Without a row every column counts as empty; only the first row is the data set's.
     if (rows.AtEnd()) return;
-    CVelkDBARecordset* rs = rows.get();
-    m_Houjinzei.KeisanSiteibi = ColumnDate(db, rs, "KeisanSiteibi");
-    m_Houjinzei.OutputSisanSyurui = ColumnByte(db, rs, "OutputSisanSyurui");
+    CheckedColumnReader reader(db, kTable);
+    reader.SetRow(rows.get());
+    m_Houjinzei.KeisanSiteibi = reader.Date("KeisanSiteibi");
+    m_Houjinzei.OutputSisanSyurui = reader.Byte("OutputSisanSyurui");
     for (size_t i = 0; i < m_BepInfo.size(); ++i) {
         BEPINFO& record = *m_BepInfo[i]->GetDataPtr();
-        record.OutputCase = ColumnByte(db, rs, Format("OutputCase%s", kBeppyouForms[i].suffix));
+        record.OutputCase = reader.Byte(Format("OutputCase%s", kBeppyouForms[i].suffix));
         // A caption longer than its room is cut where a whole character still fits.
-        record.NendoString = Cp932Cut(ColumnText(db, rs, Format("NendoString%s", kBeppyouForms[i].suffix)),
+        record.NendoString = Cp932Cut(reader.Text(Format("NendoString%s", kBeppyouForms[i].suffix)),
                                       kNendoStringBytes);
     }
-    m_Houjinzei.CalcKessannKubun = ColumnByte(db, rs, "CalcKessannKubun");
-    m_Houjinzei.PRShougakuBikouKubun = ColumnByte(db, rs, "PRShougakuBikouKubun");
+    m_Houjinzei.CalcKessannKubun = reader.Byte("CalcKessannKubun");
+    m_Houjinzei.PRShougakuBikouKubun = reader.Byte("PRShougakuBikouKubun");
 }
 
 void CWQHoujinzei::Read() {

@@ -176,8 +176,11 @@ TEST_F(CWQIkkatuMeisaiWriteTest, LinesAddedAndRemovedSurviveACommitAndAFreshRead
     l.JigyouSenyouWariaiBunsi = "3";
     l.JigyouSenyouWariaiBunbo = "4";
     l.Memo3 = "リース満了";
+    // Half to selling costs, half to manufacturing: a split the reader takes back.
     l.HanbaikanrihiBunsi = "1";
     l.HanbaikanrihiBunbo = "2";
+    l.SeizougenkaBunsi = "1";
+    l.SeizougenkaBunbo = "2";
     l.IdouJissiFlag = 1;
     l.IdouMaeBumonCode = "01";
     l.IdouMaeBumonRecord = l.BumonRecord;

@@ -12,6 +12,7 @@
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/IkkatuMeisaiLinks.h"
+#include "records/ReadShareChecks.h"
 
 namespace wq {
 
@@ -89,8 +90,10 @@ void CWQIkkatuMeisai::ReadRow(CheckedColumnReader& reader, Block& block) {
                 break;
         }
     }
-    reader.CheckRatio("JigyouSenyouWariaiBunsi", r.JigyouSenyouWariaiBunsi, "JigyouSenyouWariaiBunbo",
-                      r.JigyouSenyouWariaiBunbo);
+    reader.CheckEraDates(IkkatuMeisaiColumns(), r);
+    // With a denominator of 0 an individual's line would count a cost of 0 into its batch.
+    CheckOwnBusinessUse(reader, r, Kanyosaki().HojinKojinKubun == 2);
+    CheckExpenseSplit(reader, r);
     // A line brought in by date names no totals row, whatever the column holds.
     if (r.KisyuchoubokakakuInputKubun == 0) r.IkkatuGoukeiDataCounter = -1;
     CalcJigyouSenyouWariai(&r);

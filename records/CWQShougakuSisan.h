@@ -89,6 +89,7 @@ protected:
     bool _fnIsSortKind(int32_t kind) const override { return kind == 1 || kind == 2 || kind == 5; }
     bool _fnReadRowRule(Block& block, CVelkDBARecordset* rs) override;
     bool _fnKeepsRecordWithoutSisanSyurui() const override { return true; }
+    const char* _fnAssetKindName() const override { return "少額減価償却資産"; }
     const char* _fnDataName() const override { return "SHOUGAKUSISAN"; }
 };
 

@@ -103,9 +103,10 @@ public:
     // Notes an asset left out; the next report names it with every other one noted.
     void LeaveOut(LeftOutRow row) { m_LeftOutRows.push_back(std::move(row)); }
     const std::vector<LeftOutRow>& GetLeftOutRows() const { return m_LeftOutRows; }
-    // One warning box naming every asset noted, when there are any. A read begins the
-    // list afresh.
-    void ReportLeftOutRows() const;
+    // One warning naming every asset the tables noted, when there are any: the box lists
+    // the first of them and counts the rest, the run's log gets the whole list. A read
+    // begins a table's list afresh.
+    static void ReportLeftOutRows(const std::vector<const CWQSisanCodeData*>& tables);
 
 protected:
     // Notes a row left out for its unknown asset type; the read names every such row in

@@ -9,8 +9,10 @@
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "platform/Windows/MessageBox.h"
+#include "model/KANYOSAKI.h"
 #include "records/CWQSisanCodeData.h"
 #include "records/IRecordContext.h"
+#include "records/ReadShareChecks.h"
 #include "model/LEASESISAN.h"
 #include "model/SHOUGAKUSISAN.h"
 #include "model/SISAN.h"
@@ -19,6 +21,15 @@
 namespace wq {
 
 namespace {
+
+const char kNegativeCost[] = "取得価額がマイナスです。";
+const char kLeftOutHeading[] = "入力内容に誤りがあるため、次の%s %d件は出力されません。\n"
+                                "資産の入力内容を確認してください。\n";
+const char kLeftOutLine[] = "\n資産コード[%s]　名称[%s]　%s";
+const char kLeftOutCode[] = "（エラー番号 %d）";
+const char kLeftOutMore[] = "\n\nほか%d件（すべての資産はログに書き出しました）";
+// The assets a warning box lists before it only counts the rest.
+constexpr size_t kLeftOutListed = 30;
 
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
@@ -114,35 +125,59 @@ void CWQSisanCodeData::_fnReportSkippedRows() const {
     std::string text = Format("資産種類が登録されていないため、次の%s %d件を読み込みませんでした。\n"
                               "これらの資産は出力されません。資産種類を確認してください。\n",
                               _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size()));
-    for (size_t i = 0; i < m_SkippedRows.size() && i < kListed; ++i) {
+    std::string log = text;
+    for (size_t i = 0; i < m_SkippedRows.size(); ++i) {
         const SkippedRow& row = m_SkippedRows[i];
         const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
         const std::string type = row.sisanSyuruiNaibuCode.empty() ? std::string("（未設定）") : row.sisanSyuruiNaibuCode;
-        text += Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
-    }
-    if (m_SkippedRows.size() > kListed) {
-        text += Format("\nほか%d件", static_cast<int32_t>(m_SkippedRows.size() - kListed));
+        const std::string line = Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
+        log += line;
+        if (i < kListed) text += line;
     }
     std::string title;
     GetProgramTitle(title);
+    if (m_SkippedRows.size() > kListed) {
+        WriteRunLog(log, title);
+        text += Format(kLeftOutMore, static_cast<int32_t>(m_SkippedRows.size() - kListed));
+    }
     ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void CWQSisanCodeData::ReportLeftOutRows() const {
-    if (m_LeftOutRows.empty()) return;
+void CWQSisanCodeData::ReportLeftOutRows(const std::vector<const CWQSisanCodeData*>& tables) {
     // Every asset is named: the person has to mend each one before the statement is
-    // complete, and in an unattended run this text is all the log keeps.
-    std::string text = Format("入力内容に誤りがあるため、次の%s %d件は出力されません。\n"
-                              "資産の入力内容を確認してください。\n",
-                              _fnAssetKindName(), static_cast<int32_t>(m_LeftOutRows.size()));
-    for (const LeftOutRow& row : m_LeftOutRows) {
-        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
-        text += Format("\n資産コード[%s]　名称[%s]　%s", code, row.name, row.reason);
-        if (row.code != 0) text += Format("（エラー番号 %d）", row.code);
+    // complete. Ten thousand of them would make a box no screen holds, so the box lists
+    // the first and the log keeps them all.
+    std::string box;
+    std::string log;
+    size_t listed = 0;
+    size_t unlisted = 0;
+    for (const CWQSisanCodeData* table : tables) {
+        if (table == nullptr || table->m_LeftOutRows.empty()) continue;
+        const std::string heading = Format(kLeftOutHeading, table->_fnAssetKindName(),
+                                           static_cast<int32_t>(table->m_LeftOutRows.size()));
+        box += (box.empty() ? "" : "\n\n") + heading;
+        log += (log.empty() ? "" : "\n\n") + heading;
+        for (const LeftOutRow& row : table->m_LeftOutRows) {
+            const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
+            std::string line = Format(kLeftOutLine, code, row.name, row.reason);
+            if (row.code != 0) line += Format(kLeftOutCode, row.code);
+            log += line;
+            if (listed < kLeftOutListed) {
+                box += line;
+                ++listed;
+            } else {
+                ++unlisted;
+            }
+        }
     }
+    if (box.empty()) return;
     std::string title;
     GetProgramTitle(title);
-    ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
+    if (unlisted > 0) {
+        WriteRunLog(log, title);
+        box += Format(kLeftOutMore, static_cast<int32_t>(unlisted));
+    }
+    ShowMessageBox(box, title, MB_OK | MB_ICONEXCLAMATION);
 }
 
 template <class Data>
@@ -196,10 +231,18 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
             }
         }
     }
-    // Every table with a business-use ratio holds it in these two texts.
+    reader.CheckEraDates(columns, r);
+    // Every table with a business-use ratio holds it in these two texts. A fixed asset's
+    // record check names a missing denominator; a small-amount item has no such check.
     if constexpr (requires { r.JigyouSenyouWariaiBunsi; }) {
-        reader.CheckRatio("JigyouSenyouWariaiBunsi", r.JigyouSenyouWariaiBunsi, "JigyouSenyouWariaiBunbo",
-                          r.JigyouSenyouWariaiBunbo);
+        const KANYOSAKI* k = m_pData != nullptr ? m_pData->RecordSettings() : nullptr;
+        const bool kojin = k != nullptr && k->HojinKojinKubun == 2;
+        CheckOwnBusinessUse(reader, r, kojin && std::is_same_v<Data, SHOUGAKUSISAN>);
+    }
+    if constexpr (requires { r.HanbaikanrihiBunsi; }) CheckExpenseSplit(reader, r);
+    // A small-amount item is charged whole in its first year: a cost below 0 is no cost.
+    if constexpr (std::is_same_v<Data, SHOUGAKUSISAN>) {
+        if (r.Syutokukakaku < 0) reader.Refuse("Syutokukakaku", kNegativeCost);
     }
     block.Code = MakeSisanKey(r.SisanCode, r.SisanBukatuCode);
 }

@@ -9,6 +9,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
+#include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "statutory/TiikiColumns.h"
 
@@ -60,24 +61,17 @@ CWQTiiki::~CWQTiiki() {
     }
 }
 
-void CWQTiiki::ReadRegion(CVelkDBARecordset* rs, TIIKI& r) {
-    CWQDB& db = *GetDB();
-    r.NaibuCode = ColumnText(db, rs, "TiikiNaibuCode");
-    r.Code = TrimRightBlanks(ColumnText(db, rs, "Code"));
-    r.Name = ColumnText(db, rs, "Name");
-    for (const TiikiFlagColumn& c : TiikiHeadFlagColumns()) r.*c.member = ColumnByte(db, rs, c.column);
-    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) r.PrInfo.*c.member = ColumnByte(db, rs, c.column);
+void CWQTiiki::ReadRegion(CheckedColumnReader& reader, TIIKI& r) {
+    r.NaibuCode = reader.Text("TiikiNaibuCode");
+    r.Code = TrimRightBlanks(reader.Text("Code"));
+    r.Name = reader.Text("Name");
+    for (const TiikiFlagColumn& c : TiikiHeadFlagColumns()) r.*c.member = reader.Byte(c.column);
+    for (const TiikiPrInfoColumn& c : TiikiPrInfoColumns()) r.PrInfo.*c.member = reader.Byte(c.column);
     for (const TiikiSinkokushoColumn& c : TiikiSinkokushoColumns()) {
-        r.Sinkokusho.*c.member = c.kind == TiikiEntryKind::Text ? ColumnText(db, rs, c.column)
-                                                                : EntryText(ColumnByte(db, rs, c.column), c.kind);
+        r.Sinkokusho.*c.member = c.kind == TiikiEntryKind::Text ? reader.Text(c.column)
+                                                                : EntryText(reader.Byte(c.column), c.kind);
     }
-    YMDDATA start = ColumnDate(db, rs, "JigyoukaisiYMD");
-    // An unset date stays four empty texts rather than the latest era's name.
-    if (start.ymd != 0) {
-        WQDATETEXT& t = r.Sinkokusho.JigyoukaisiYMD;
-        CWQYMDCalc calc;
-        calc.SetWarekiString(&start, t.Gengou, t.YY, t.MM, t.DD);
-    }
+    r.Sinkokusho.JigyoukaisiYMD = DateTextOf(reader.Date("JigyoukaisiYMD"), r.Sinkokusho.JigyoukaisiYMD);
 }
 
 void CWQTiiki::Read(CVelkWndProcessingMsg* progress) {
@@ -87,17 +81,19 @@ void CWQTiiki::Read(CVelkWndProcessingMsg* progress) {
         {
             DBRows rows;
             OpenTableRows(*GetDB(), rows, kTable, true);
+            CheckedColumnReader reader(*GetDB(), kTable);
             std::string lastCode;
             bool any = false;
             while (!rows.AtEnd()) {
                 auto region = std::make_unique<TIIKI>();
                 InitStruct(region.get());
-                ReadRegion(rows.get(), *region);
+                reader.SetRow(rows.get());
+                ReadRegion(reader, *region);
                 lastCode = region->Code;
                 any = true;
                 AppendRecord(std::move(region));
                 StepProgress(bar);
-                rows.rows->MoveNext();
+                NextRow(*GetDB(), rows, kTable);
             }
             if (any) SetCodeLength(static_cast<int32_t>(Cp932Width(lastCode)));
         }
@@ -114,8 +110,10 @@ void CWQTiiki::_ReadZeimuShousho(CVelkWndProcessingMsg* progress) {
         StartProgress(progress, kReadZeimuShoushoMessage);
         DBRows rows;
         OpenTableRows(*GetDB(), rows, CWqZeimuShoushoN::kTable, false);
-        for (; !rows.AtEnd(); rows.rows->MoveNext()) {
-            const std::string naibuCode = ColumnText(*GetDB(), rows.get(), "TiikiNaibuCode");
+        CheckedColumnReader reader(*GetDB(), CWqZeimuShoushoN::kTable);
+        for (; !rows.AtEnd(); NextRow(*GetDB(), rows, CWqZeimuShoushoN::kTable)) {
+            reader.SetRow(rows.get());
+            const std::string naibuCode = reader.Text("TiikiNaibuCode");
             if (!IsExistFromNaibuCode(naibuCode)) continue;
             auto certificate = std::make_unique<CWqZeimuShoushoN>();
             certificate->SetDB(GetDB());
@@ -138,8 +136,10 @@ void LoadZeiHou(Table& table, const StatementLoad<Statement>& load, CVelkWndProc
     {
         DBRows rows;
         OpenTableRows(*table.GetDB(), rows, load.table, false);
-        for (; !rows.AtEnd(); rows.rows->MoveNext()) {
-            const std::string naibuCode = ColumnText(*table.GetDB(), rows.get(), "TiikiNaibuCode");
+        CheckedColumnReader reader(*table.GetDB(), load.table);
+        for (; !rows.AtEnd(); NextRow(*table.GetDB(), rows, load.table)) {
+            reader.SetRow(rows.get());
+            const std::string naibuCode = reader.Text("TiikiNaibuCode");
             if (!table.IsExistFromNaibuCode(naibuCode)) continue;
             auto statement = std::make_unique<Statement>();
             statement->SetDB(table.GetDB());

@@ -16,6 +16,8 @@
 
 namespace wq {
 
+class CheckedColumnReader;
+
 class CWQKanyosaki;
 class CWQYMDCalc;
 class CVelkWndProcessingMsg;
@@ -111,7 +113,7 @@ public:
     void CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& carryDate, const YMDDATA& newYearStart);
 
 private:
-    void ReadRegion(CVelkDBARecordset* rs, TIIKI& region);
+    void ReadRegion(CheckedColumnReader& reader, TIIKI& region);
     void _ReadZeimuShousho(CVelkWndProcessingMsg* progress);
     void _ReadZeiHou3321(CVelkWndProcessingMsg* progress);
     void _ReadZeiHou3322(CVelkWndProcessingMsg* progress);

@@ -41,7 +41,7 @@ constexpr const char kNoExport[] = "エクスポートするデータが存在�
 constexpr const char kNoImport[] = "インポートするデータが存在しません。";
 constexpr const char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
 constexpr const char kLogFailed[] = "アクセスログの書き込みに失敗したため";
-constexpr const char kFileDialogShown[] = "[unattended] CFileDialog";
+constexpr const char kFileDialogShown[] = "[無人実行] CFileDialog";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -389,7 +389,7 @@ TEST_F(SisanSyuruiTest, ACancelledFileDialogWritesNothingAndKeepsTheDialogOpen) 
     ZVAnswers answers;
     answers.Set("CFileDialog", "keys", "Esc");
     EXPECT_EQ(Run(answers), IDCANCEL);
-    EXPECT_THAT(log.Text(), HasSubstr("CFileDialog -> cancelled"));
+    EXPECT_THAT(log.Text(), HasSubstr("CFileDialog -> 取消"));
     EXPECT_THAT(log.Text(), Not(HasSubstr(kDone)));
     EXPECT_EQ(controller->GetOutputPath(), "");
     EXPECT_TRUE(fs::is_empty(outDir));

@@ -81,7 +81,7 @@ TEST(RunUi, AnUnattendedRunAnswersFromTheFileAndPrintsProgress) {
     }
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(ZVUnattended::Current(), nullptr);
-    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 上書きしますか？ -> No"));
+    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 上書きしますか？ -> いいえ"));
     EXPECT_THAT(err, HasSubstr("[progress] 関与先情報を読込んでいます。"));
 }
 

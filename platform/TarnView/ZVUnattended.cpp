@@ -35,6 +35,41 @@ constexpr const char* kOutsideSection = "MessageBox";
 constexpr const char* kOutsideAnswers = "answers";
 constexpr const char* kPath = "path";
 
+// What the driver says, in the program's language: the errors that fail a run and the
+// lines of its log.
+const char kNumberTooLarge[] = "無人実行：%s = '%s'：数 %s が大きすぎます。";
+const char kControlRefuses[] = "無人実行：%s のコントロール %d は%s";
+const char kNoRow[] = "行 '%s' がありません。";
+const char kOneRow[] = "一つの行しか選べません（'%s'）。";
+const char kDisabled[] = "使用できない状態です。";
+const char kNoTab[] = "タブ '%s' がありません。";
+const char kNoEntry[] = "項目 '%s' がありません。";
+const char kNotTaken[] = "'%s' を受け付けません。";
+const char kCannotSet[] = "値を設定できません。";
+const char kNotIniText[] = "無人実行：応答ファイル %s はINI形式のテキストではありません：%d行目%s";
+const char kNotUtf8[] = "にUTF-8でないバイト 0x%02X があります。";
+const char kControlCharacter[] = "に制御文字 0x%02X があります。";
+const char kNoKeyValue[] = "は[セクション]でもキー=値でもありません：'%s'";
+const char kUnreadableAnswers[] = "無人実行：応答ファイル %s を読めません。";
+const char kNotIniFile[] = "無人実行：応答ファイル %s はINIファイルではありません。";
+const char kLogClosing[] = "[無人実行] 人の操作を待っていた %s「%s」を閉じます。\n";
+const char kWaited[] = "無人実行：%s の実行中に %s「%s」が人の操作を待ちました。";
+const char kLogLeft[] = "[無人実行] %s -> %d%s\n";
+const char kConfirmed[] = "（確定）";
+const char kCancelled[] = "（取消）";
+const char kFailed[] = "（失敗）";
+const char kNoControl[] = "無人実行：%s に項目 '%s' はありません。";
+const char kNoKey[] = "無人実行：%s にキー '%s' はありません。";
+const char kLogEsc[] = "[無人実行] %s はキーの後も開いています。Escを押します。\n";
+const char kStayedOpen[] = "無人実行：ダイアログ %s がキーとEscの後も開いたままです。";
+const char kNothingToSet[] = "無人実行：設定するコントロールがありません。";
+const char kControlOf[] = "%s のコントロール %d";
+const char kLogFileCancelled[] = "[無人実行] %s -> 取消\n";
+const char kNoSuchFile[] = "無人実行：%s は既存のファイルを求めていますが、%s はありません。";
+const char kLogFile[] = "[無人実行] %s -> %s\n";
+const char kLogBox[] = "[%s] %s -> %s\n";
+const char kNoButton[] = "無人実行：メッセージボックス「%s」にボタン '%s' はありません。";
+
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> items;
     size_t start = 0;
@@ -70,8 +105,7 @@ int AnswerNumber(const std::string& digits, const std::string& where, const std:
     const char* end = digits.data() + digits.size();
     auto [stop, error] = std::from_chars(digits.data(), end, number);
     if (error != std::errc() || stop != end) {
-        throw ZVUnattendedError("unattended run: " + where + " = '" + value + "': the number " + digits +
-                                " is too large");
+        throw ZVUnattendedError(Format(kNumberTooLarge, where, value, digits));
     }
     return number;
 }
@@ -89,12 +123,12 @@ int AnswerCode(const std::string& name, const std::string& where) {
 const char* AnswerName(int code) {
     switch (code) {
     case IDOK: return "OK";
-    case IDCANCEL: return "Cancel";
-    case IDABORT: return "Abort";
-    case IDRETRY: return "Retry";
-    case IDIGNORE: return "Ignore";
-    case IDYES: return "Yes";
-    case IDNO: return "No";
+    case IDCANCEL: return "キャンセル";
+    case IDABORT: return "中止";
+    case IDRETRY: return "再試行";
+    case IDIGNORE: return "無視";
+    case IDYES: return "はい";
+    case IDNO: return "いいえ";
     default: return "?";
     }
 }
@@ -105,8 +139,7 @@ bool IsOn(const std::string& value) {
 }
 
 [[noreturn]] void Refuse(const CZVDialog& dialog, int id, const std::string& why) {
-    throw ZVUnattendedError("unattended run: control " + std::to_string(id) + " of " + dialog.GetDialogClassName() +
-                            " " + why);
+    throw ZVUnattendedError(Format(kControlRefuses, dialog.GetDialogClassName(), id, why));
 }
 
 // Every dialog of the tree: the dialog, then its pages, depth first.
@@ -138,7 +171,7 @@ void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::strin
             row = AnswerNumber(item, where, value);
         }
         if (row < 0 || row >= list.GetItemCount()) {
-            Refuse(dialog, id, "has no row '" + item + "'");
+            Refuse(dialog, id, Format(kNoRow, item));
         }
         rows.push_back(row);
     }
@@ -152,7 +185,7 @@ void SetListValue(CZVDialog& dialog, int id, CZVListCtrl& list, const std::strin
         return;
     }
     if (rows.size() != 1) {
-        Refuse(dialog, id, "selects one row, not '" + value + "'");
+        Refuse(dialog, id, Format(kOneRow, value));
     }
     list.SetItemState(rows[0], LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     list.EnsureVisible(rows[0], 0);
@@ -171,8 +204,7 @@ int FindIndex(const QComboBox& combo, const std::string& value, const std::strin
 // read as no answers at all, and every dialog would be confirmed with its defaults.
 void CheckAnswersText(const std::string& path, const std::string& bytes) {
     auto refuse = [&](size_t line, const std::string& why) {
-        throw ZVUnattendedError("unattended run: the answers file " + path + " is no INI text: line " +
-                                std::to_string(line) + " " + why);
+        throw ZVUnattendedError(Format(kNotIniText, path, static_cast<int>(line), why));
     };
     size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     for (size_t number = 1; start <= bytes.size(); ++number) {
@@ -188,10 +220,10 @@ void CheckAnswersText(const std::string& path, const std::string& bytes) {
             char32_t cp = 0;
             const size_t length = DecodeUtf8(line, pos, cp);
             if (cp == 0xFFFD && length == 1) {
-                refuse(number, Format("holds the byte 0x%02X, which is not UTF-8", static_cast<unsigned char>(line[pos])));
+                refuse(number, Format(kNotUtf8, static_cast<unsigned char>(line[pos])));
             }
             if ((cp < 0x20 && cp != '\t') || cp == 0x7F) {
-                refuse(number, Format("holds the control character 0x%02X", static_cast<unsigned>(cp)));
+                refuse(number, Format(kControlCharacter, static_cast<unsigned>(cp)));
             }
             pos += length;
         }
@@ -201,7 +233,7 @@ void CheckAnswersText(const std::string& path, const std::string& bytes) {
         const bool comment = !blank && (line[first] == ';' || line[first] == '#');
         const bool section = !blank && line[first] == '[' && line[last] == ']';
         if (!blank && !comment && !section && line.find('=') == std::string::npos) {
-            refuse(number, "is neither a [section] nor a key=value: '" + Cp932Cut(line.substr(first), 40) + "'");
+            refuse(number, Format(kNoKeyValue, Cp932Cut(line.substr(first), 40)));
         }
         start = end + 1;
     }
@@ -214,17 +246,17 @@ void CheckAnswersText(const std::string& path, const std::string& bytes) {
 ZVAnswers ZVAnswers::FromFile(const std::string& path) {
     QFileInfo info(QString::fromStdString(path));
     if (!info.isFile() || !info.isReadable()) {
-        throw ZVUnattendedError("unattended run: cannot read the answers file " + path);
+        throw ZVUnattendedError(Format(kUnreadableAnswers, path));
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw ZVUnattendedError("unattended run: cannot read the answers file " + path);
+        throw ZVUnattendedError(Format(kUnreadableAnswers, path));
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     CheckAnswersText(path, bytes);
     QSettings settings(info.absoluteFilePath(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        throw ZVUnattendedError("unattended run: the answers file " + path + " is not an INI file");
+        throw ZVUnattendedError(Format(kNotIniFile, path));
     }
     ZVAnswers answers;
     for (const QString& group : settings.childGroups()) {
@@ -303,7 +335,7 @@ void ZVUnattended::Watch() {
     }
     std::string what = modal->metaObject()->className();
     std::string title = modal->windowTitle().toStdString();
-    std::fprintf(log_, "[unattended] closing a %s \"%s\" that waited for a person\n", what.c_str(), title.c_str());
+    std::fputs(Format(kLogClosing, what, title).c_str(), log_);
     std::fflush(log_);
     if (auto* dialog = dynamic_cast<QDialog*>(modal)) {
         dialog->reject();
@@ -312,8 +344,7 @@ void ZVUnattended::Watch() {
     }
     CZVDialog* running = frames_.back().dialog;
     running->RunHandler([&] {
-        throw ZVUnattendedError("unattended run: a " + what + " \"" + title + "\" waited for a person while " +
-                                running->GetDialogClassName() + " ran");
+        throw ZVUnattendedError(Format(kWaited, running->GetDialogClassName(), what, title));
     });
 }
 
@@ -359,8 +390,8 @@ void ZVUnattended::LeaveDialog(CZVDialog& dialog, int result) {
     if (frames_.empty()) {
         watchdog_->stop();
     }
-    const char* how = result == IDOK ? " (confirmed)" : result == IDCANCEL ? " (cancelled)" : result == CZVDialog::kAborted ? " (failed)" : "";
-    std::fprintf(log_, "[unattended] %s -> %d%s\n", dialog.GetDialogClassName(), result, how);
+    const char* how = result == IDOK ? kConfirmed : result == IDCANCEL ? kCancelled : result == CZVDialog::kAborted ? kFailed : "";
+    std::fputs(Format(kLogLeft, dialog.GetDialogClassName(), result, how).c_str(), log_);
     std::fflush(log_);
 }
 
@@ -379,8 +410,7 @@ void ZVUnattended::SetValues(CZVDialog& dialog, const std::string& section) {
         const std::string& name = key;
         bool known = std::any_of(tree.begin(), tree.end(), [&](CZVDialog* d) { return d->FindControlId(name) != 0; });
         if (!known) {
-            throw ZVUnattendedError("unattended run: " + std::string(dialog.GetDialogClassName()) +
-                                    " has no control '" + key + "'");
+            throw ZVUnattendedError(Format(kNoControl, dialog.GetDialogClassName(), key));
         }
     }
     for (CZVDialog* owner : tree) {
@@ -418,7 +448,7 @@ void ZVUnattended::Drive(CZVDialog& dialog) {
         }
         int key = VirtualKeyFromName(name);
         if (key == 0) {
-            dialog.RunHandler([&] { throw ZVUnattendedError("unattended run: " + className + " has no key '" + name + "'"); });
+            dialog.RunHandler([&] { throw ZVUnattendedError(Format(kNoKey, className, name)); });
             return;
         }
         dialog.PressKey(key);
@@ -426,12 +456,12 @@ void ZVUnattended::Drive(CZVDialog& dialog) {
     if (!dialog.isVisible()) {
         return;
     }
-    std::fprintf(log_, "[unattended] %s is still open after its keys: pressing Esc\n", className.c_str());
+    std::fputs(Format(kLogEsc, className).c_str(), log_);
     std::fflush(log_);
     dialog.PressKey(VK_ESCAPE);
     if (dialog.isVisible()) {
         dialog.RunHandler([&] {
-            throw ZVUnattendedError("unattended run: dialog " + className + " stayed open after its keys and Esc");
+            throw ZVUnattendedError(Format(kStayedOpen, className));
         });
     }
 }
@@ -439,13 +469,13 @@ void ZVUnattended::Drive(CZVDialog& dialog) {
 void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const std::string& value,
                                    const std::string& answer) {
     if (control == nullptr) {
-        throw ZVUnattendedError("unattended run: no control to set");
+        throw ZVUnattendedError(kNothingToSet);
     }
     int id = dialog.GetDlgCtrlID(control);
     const std::string where =
-        answer.empty() ? "control " + std::to_string(id) + " of " + dialog.GetDialogClassName() : answer;
+        answer.empty() ? Format(kControlOf, dialog.GetDialogClassName(), id) : answer;
     if (!control->isEnabled()) {
-        Refuse(dialog, id, "is disabled");
+        Refuse(dialog, id, kDisabled);
     }
     if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus) != 0) {
         control->setFocus(Qt::TabFocusReason);
@@ -463,13 +493,13 @@ void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const st
             index = AnswerNumber(value, where, value);
         }
         if (index < 0) {
-            Refuse(dialog, id, "has no tab '" + value + "'");
+            Refuse(dialog, id, Format(kNoTab, value));
         }
         tabs->setCurrentIndex(index);
     } else if (auto* combo = dynamic_cast<QComboBox*>(control)) {
         int index = FindIndex(*combo, value, where);
         if (index < 0) {
-            Refuse(dialog, id, "has no entry '" + value + "'");
+            Refuse(dialog, id, Format(kNoEntry, value));
         }
         if (auto* zv = dynamic_cast<CZVComboBox*>(combo)) {
             zv->SelectAsUser(index);
@@ -486,10 +516,10 @@ void ZVUnattended::SetControlValue(CZVDialog& dialog, QWidget* control, const st
         edit->selectAll();
         edit->insert(QString::fromStdString(value));
         if (edit->text().toStdString() != value) {
-            Refuse(dialog, id, "does not take '" + value + "'");
+            Refuse(dialog, id, Format(kNotTaken, value));
         }
     } else {
-        Refuse(dialog, id, "cannot be set");
+        Refuse(dialog, id, kCannotSet);
     }
 }
 
@@ -498,18 +528,17 @@ int ZVUnattended::RunFileDialog(CFileDialog& dialog) {
     const std::string section = SectionFor(className);
     std::vector<std::string> keys = Keys(section);
     if (!keys.empty() && VirtualKeyFromName(keys.front()) == VK_ESCAPE) {
-        std::fprintf(log_, "[unattended] %s -> cancelled\n", className.c_str());
+        std::fputs(Format(kLogFileCancelled, className).c_str(), log_);
         std::fflush(log_);
         return IDCANCEL;
     }
     std::optional<std::string> name = answers_.Get(section, kPath);
     std::string path = name ? dialog.ProposedPath(*name) : dialog.ProposedPath();
     if (dialog.IsOpenDialog() && (dialog.GetFlags() & OFN_FILEMUSTEXIST) != 0 && !std::filesystem::exists(path)) {
-        throw ZVUnattendedError("unattended run: " + className + " asks for an existing file, and " + path +
-                                " does not exist");
+        throw ZVUnattendedError(Format(kNoSuchFile, className, path));
     }
     dialog.SetPathName(path);
-    std::fprintf(log_, "[unattended] %s -> %s\n", className.c_str(), path.c_str());
+    std::fputs(Format(kLogFile, className, path).c_str(), log_);
     std::fflush(log_);
     return IDOK;
 }
@@ -530,11 +559,11 @@ int ZVUnattended::AnswerMessageBox(const std::string& text, const std::string& c
         where = std::string("[") + kOutsideSection + "] " + kOutsideAnswers;
     }
     int code = answer.empty() ? DefaultMessageBoxAnswer(style) : AnswerCode(answer, where);
-    std::fprintf(log_, "[%s] %s -> %s\n", caption.c_str(), text.c_str(), AnswerName(code));
+    std::fputs(Format(kLogBox, caption, text, AnswerName(code)).c_str(), log_);
     std::fflush(log_);
     std::vector<int> allowed = MessageBoxAnswers(style);
     if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) {
-        throw ZVUnattendedError("unattended run: the message box \"" + text + "\" has no button '" + answer + "'");
+        throw ZVUnattendedError(Format(kNoButton, text, answer));
     }
     return code;
 }

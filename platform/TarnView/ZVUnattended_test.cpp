@@ -70,7 +70,7 @@ TEST(Unattended, ConfirmsTheDialogWithTheValuesOfTheAnswersFile) {
     EXPECT_EQ(dialog.seenLumpSum, 1);
     EXPECT_THAT(dialog.seenChecked, ElementsAre(0, 1));
     EXPECT_THAT(dialog.log, ElementsAre("notify 1012 1", "notify 1339 1", "clicked 1000", "notify 1000 0", "ok"));
-    EXPECT_THAT(err, HasSubstr("[unattended] ZVSampleDialog -> 1 (confirmed)"));
+    EXPECT_THAT(err, HasSubstr("[無人実行] ZVSampleDialog -> 1（確定）"));
 }
 
 TEST(Unattended, ARefusedConfirmGetsEscOnceAndThenFailsNamingTheDialog) {
@@ -87,7 +87,7 @@ TEST(Unattended, ARefusedConfirmGetsEscOnceAndThenFailsNamingTheDialog) {
                 dialog.DoModal();
                 ADD_FAILURE() << "the dialog should have failed the run";
             } catch (const ZVUnattendedError& e) {
-                EXPECT_THAT(e.what(), HasSubstr("dialog ZVSampleDialog stayed open"));
+                EXPECT_THAT(e.what(), HasSubstr("ダイアログ ZVSampleDialog がキーとEscの後も開いたまま"));
             }
         }
         std::string err = ::testing::internal::GetCapturedStderr();
@@ -95,7 +95,7 @@ TEST(Unattended, ARefusedConfirmGetsEscOnceAndThenFailsNamingTheDialog) {
         EXPECT_EQ(CZVDialog::GetActiveDialog(), nullptr);
         EXPECT_THAT(dialog.log, ElementsAre("ok", "cancel"));
         EXPECT_THAT(err, HasSubstr("[WQ70toPV70] コードを入力してください。 -> OK"));
-        EXPECT_THAT(err, HasSubstr("ZVSampleDialog is still open after its keys: pressing Esc"));
+        EXPECT_THAT(err, HasSubstr("[無人実行] ZVSampleDialog はキーの後も開いています。Escを押します。"));
     }
 }
 
@@ -134,7 +134,7 @@ TEST(Unattended, ANestedDialogThatStaysOpenFailsTheOuterDialogToo) {
         dialog.DoModal();
         ADD_FAILURE() << "the run should have failed";
     } catch (const ZVUnattendedError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("dialog ZVInnerDialog stayed open"));
+        EXPECT_THAT(e.what(), HasSubstr("ダイアログ ZVInnerDialog がキーとEscの後も開いたまま"));
     }
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_THAT(dialog.log, ElementsAre("function 116"));
@@ -164,10 +164,10 @@ TEST(Unattended, MessageBoxesAnswerFromTheFileAndPrintTheirText) {
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(inside, ElementsAre(IDNO, IDCANCEL, IDNO));
     EXPECT_EQ(outside, IDCANCEL);
-    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 保存しますか？ -> No\n"));
-    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 中止しますか？ -> Cancel\n"));
-    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 削除しますか？ -> No\n"));
-    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 終了しますか？ -> Cancel\n"));
+    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 保存しますか？ -> いいえ\n"));
+    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 中止しますか？ -> キャンセル\n"));
+    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 削除しますか？ -> いいえ\n"));
+    EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 終了しますか？ -> キャンセル\n"));
 }
 
 TEST(Unattended, AnAnswerTheBoxDoesNotOfferFailsTheDialog) {
@@ -190,7 +190,7 @@ TEST(Unattended, AnAnswerNumberBeyondAnyButtonIsRefused) {
         driver.AnswerMessageBox("続けますか？", "確認", MB_OKCANCEL);
         ADD_FAILURE() << "the answer should have been refused";
     } catch (const ZVUnattendedError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("the number 99999999999 is too large"));
+        EXPECT_THAT(e.what(), HasSubstr("数 99999999999 が大きすぎます。"));
     }
 }
 
@@ -208,7 +208,7 @@ TEST(Unattended, AWindowOpenedAroundThePortsIsClosedAndFailsTheRun) {
         dialog.DoModal();
         ADD_FAILURE() << "the run should have failed";
     } catch (const ZVUnattendedError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("QMessageBox \"確認\" waited for a person while ZVSampleDialog ran"));
+        EXPECT_THAT(e.what(), HasSubstr("ZVSampleDialog の実行中に QMessageBox「確認」が人の操作を待ちました。"));
     }
     EXPECT_NE(answer, QMessageBox::Yes);
     EXPECT_FALSE(dialog.isVisible());
@@ -220,10 +220,10 @@ TEST(Unattended, AnswersThatNameNoControlFailTheDialog) {
         const char* value;
         const char* message;
     } cases[] = {
-        {"nosuch", "1", "ZVSampleDialog has no control 'nosuch'"},
-        {"1339", "存在しない順", "control 1339 of ZVSampleDialog has no entry '存在しない順'"},
-        {"code", "全角ＡＢ", "control 1100 of ZVSampleDialog does not take '全角ＡＢ'"},
-        {"keys", "F13", "ZVSampleDialog has no key 'F13'"},
+        {"nosuch", "1", "ZVSampleDialog に項目 'nosuch' はありません。"},
+        {"1339", "存在しない順", "ZVSampleDialog のコントロール 1339 は項目 '存在しない順' がありません。"},
+        {"code", "全角ＡＢ", "ZVSampleDialog のコントロール 1100 は'全角ＡＢ' を受け付けません。"},
+        {"keys", "F13", "ZVSampleDialog にキー 'F13' はありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -279,10 +279,10 @@ TEST(Unattended, AnAnswersFileThatIsNoIniTextIsRefusedNamingIt) {
         std::string content;
         const char* why;
     } cases[] = {
-        {"random bytes", random, "line 1 holds"},
-        {"not UTF-8", "[CDPJouken]\nkeys=\x83\x6E\n", "line 2 holds the byte 0x83, which is not UTF-8"},
-        {"a control character", "[CDPJouken]\r\nkeys=Enter\x01\r\n", "line 2 holds the control character 0x01"},
-        {"a line of prose", "; answers\n[CDPJouken]\nconfirm every dialog\n", "line 3 is neither a [section] nor a key=value"},
+        {"random bytes", random, "1行目に"},
+        {"not UTF-8", "[CDPJouken]\nkeys=\x83\x6E\n", "2行目にUTF-8でないバイト 0x83 があります。"},
+        {"a control character", "[CDPJouken]\r\nkeys=Enter\x01\r\n", "2行目に制御文字 0x01 があります。"},
+        {"a line of prose", "; answers\n[CDPJouken]\nconfirm every dialog\n", "3行目は[セクション]でもキー=値でもありません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,7 +292,7 @@ TEST(Unattended, AnAnswersFileThatIsNoIniTextIsRefusedNamingIt) {
             ZVAnswers::FromFile(file);
             ADD_FAILURE() << "the file should have been refused";
         } catch (const ZVUnattendedError& e) {
-            EXPECT_THAT(e.what(), HasSubstr("the answers file " + file + " is no INI text"));
+            EXPECT_THAT(e.what(), HasSubstr("応答ファイル " + file + " はINI形式のテキストではありません"));
             EXPECT_THAT(e.what(), HasSubstr(c.why));
         }
     }
@@ -319,10 +319,10 @@ TEST(Unattended, ANumberTooLargeIsRefusedNamingItsSectionKeyAndValue) {
         const char* value;
         const char* message;
     } cases[] = {
-        {"1151", "0,99999999999", "[ZVSampleDialog] 1151 = '0,99999999999': the number 99999999999 is too large"},
-        {"1339", "#99999999999", "[ZVSampleDialog] 1339 = '#99999999999': the number 99999999999 is too large"},
+        {"1151", "0,99999999999", "[ZVSampleDialog] 1151 = '0,99999999999'：数 99999999999 が大きすぎます。"},
+        {"1339", "#99999999999", "[ZVSampleDialog] 1339 = '#99999999999'：数 99999999999 が大きすぎます。"},
         {"MessageBoxes", "99999999999",
-         "[ZVSampleDialog] MessageBoxes = '99999999999': the number 99999999999 is too large"},
+         "[ZVSampleDialog] MessageBoxes = '99999999999'：数 99999999999 が大きすぎます。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/OwnerPassword/OwnerPassword.h"
 #include "platform/XqCatalogue/testing/XqFailingVfs.h"
 #include "platform/XqCatalogue/testing/XqTestHome.h"
 
@@ -413,7 +414,7 @@ TEST_F(VelkDBAccessTest, TheDataSourceOpensOnlyForTheOwnerAndAKnownLocation) {
     TarnPtr<CVelkDBADataSource> none;
     EXPECT_EQ(VelkDBACreateInstance(2, none.out()), 0);
     EXPECT_FALSE(none);
-    auto mode = std::filesystem::status(XqCatalogue::OwnerPasswordPath()).permissions();
+    auto mode = std::filesystem::status(OwnerPasswordPath()).permissions();
     EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
@@ -489,6 +490,32 @@ TEST_F(VelkDBAccessTest, AStatementOnASecondDataSetReachesThatOne) {
     rs.reset();
     ASSERT_EQ(session_->Commit(), 1);
     EXPECT_EQ(Count("WqBumon"), 1);
+}
+
+// The catalogue reads the owner password through the registry's own reader: the same
+// file, the same refusals, told in the program's language.
+TEST_F(VelkDBAccessTest, TheCatalogueReadsTheOwnerPasswordAsTheRegistryDoes) {
+    ASSERT_TRUE(WriteOwnerPassword("catalogue-所有者"));
+    EXPECT_EQ(XqCatalogue::ReadOwnerPassword(), "catalogue-所有者");
+    std::string password;
+    ASSERT_TRUE(ReadOwnerPassword(password));
+    EXPECT_EQ(password, "catalogue-所有者");
+
+    std::filesystem::permissions(OwnerPasswordPath(), std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::add);
+    try {
+        XqCatalogue::ReadOwnerPassword();
+        ADD_FAILURE() << "a file the group may read was used";
+    } catch (const XqSqliteError& e) {
+        EXPECT_EQ(std::string(e.what()), "所有者パスワードのファイル " + OwnerPasswordPath().string() +
+                                             " は所有者以外も読み書きできるモード 640 です。モードを 600 にしてください。");
+    }
+    // The data source refuses to open rather than compare with a password it may not use.
+    TarnPtr<CVelkDBADataSource> source;
+    ASSERT_EQ(VelkDBACreateInstance(1, source.out()), 1);
+    EXPECT_EQ(source->Open("SERVER1", db_.location, "owner", "catalogue-所有者", {}), 0);
+    std::filesystem::permissions(OwnerPasswordPath(), std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::remove);
 }
 
 }  // namespace

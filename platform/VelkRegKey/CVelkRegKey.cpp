@@ -4,7 +4,7 @@
 
 #include "TarnLib/Source/TarnRegKey/TarnRegKey.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
-#include "platform/VelkRegKey/OwnerPassword.h"
+#include "platform/OwnerPassword/OwnerPassword.h"
 #include "platform/VelkRegKey/VelkRegKey.h"
 
 namespace wq {

@@ -1,4 +1,4 @@
-#include "platform/VelkRegKey/OwnerPassword.h"
+#include "platform/OwnerPassword/OwnerPassword.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

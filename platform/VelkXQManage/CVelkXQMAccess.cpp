@@ -160,11 +160,12 @@ int32_t CVelkXQMAccess::GetDataProperty(int64_t dataKey, DATAPROPERTY& property,
     TarnPtr<CVelkXQMData> data;
     if (!GetData(dataKey, data.out(), 0)) return 0;
     int32_t status = 0;
-    data->GetInt("CompletionFlag", property.CompletionFlag, status);
-    data->GetString("Comment", property.Comment, status);
-    data->GetInt("CarryingOutFlag", property.CarryingOutFlag, status);
-    data->GetInt("ReadOnlyFlag", property.ReadOnlyFlag, status);
-    return 1;
+    const bool read = data->GetInt("CompletionFlag", property.CompletionFlag, status) == 1 &&
+                      data->GetString("Comment", property.Comment, status) == 1 &&
+                      data->GetInt("CarryingOutFlag", property.CarryingOutFlag, status) == 1 &&
+                      data->GetInt("ReadOnlyFlag", property.ReadOnlyFlag, status) == 1;
+    if (!read) property = DATAPROPERTY{};
+    return read ? 1 : 0;
 }
 
 int32_t CVelkXQMAccess::UpdateDataStatus(int64_t dataKey, int32_t completionFlag, int32_t readOnlyFlag, int32_t) {
@@ -186,7 +187,8 @@ int32_t CVelkXQMAccess::GetSecurity(int64_t dataKey, CVelkXQMSecurity** security
     TarnPtr<CVelkXQMData> data;
     if (!GetData(dataKey, data.out(), 0)) return 0;
     int32_t mask = 1, status = 0;
-    data->GetInt("XqMaskMode", mask, status);
+    // A mode the master cannot hold is no answer: it must not read as "unmasked".
+    if (data->GetInt("XqMaskMode", mask, status) != 1) return 0;
     // Unless the master says otherwise, personal data stays masked.
     *security = new CVelkXQMSecurity(status ? 1 : mask);
     return 1;

@@ -3,7 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/Schema/WqSchema.h"
 #include "platform/TarnBase/TarnBpStringEncode16.h"
@@ -205,16 +207,29 @@ int32_t CVelkXQMData::GetDateTime(const std::string& column, COleDateTime& value
 }
 
 int32_t CVelkXQMData::GetInt(const std::string& column, int32_t& value, int32_t& status) const {
-    const Value* v = Find(column);
-    status = v && !v->isText ? 0 : 1;
-    value = status ? 0 : static_cast<int32_t>(v->number);
-    return 1;
+    return GetInteger(column, INT32_MIN, INT32_MAX, value, status);
 }
 
 int32_t CVelkXQMData::GetByte(const std::string& column, uint8_t& value, int32_t& status) const {
     int32_t wide = 0;
-    GetInt(column, wide, status);
+    const int32_t result = GetInteger(column, 0, UINT8_MAX, wide, status);
     value = static_cast<uint8_t>(wide);
+    return result;
+}
+
+// A stored number the type cannot hold is refused (0 with "EVX110"), never cut to its low
+// bits: a flag of 256 must not read as 0.
+int32_t CVelkXQMData::GetInteger(const std::string& column, int64_t low, int64_t high, int32_t& value,
+                                 int32_t& status) const {
+    const Value* v = Find(column);
+    status = v && !v->isText ? 0 : 1;
+    value = 0;
+    if (status != 0) return 1;
+    if (v->number < low || v->number > high) {
+        return VelkXQMFail(kEVX110, "the master column " + column + " holds " + std::to_string(v->number) +
+                                        ", outside " + std::to_string(low) + ".." + std::to_string(high));
+    }
+    value = static_cast<int32_t>(v->number);
     return 1;
 }
 

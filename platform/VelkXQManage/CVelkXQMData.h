@@ -32,6 +32,7 @@ public:
     // Getters report no failure: an unknown or null column gives status 1 and an empty value.
     int32_t GetString(const std::string& column, std::string& value, int32_t& status) const;
     int32_t GetDateTime(const std::string& column, COleDateTime& value, int32_t& status) const;
+    // 0 with "EVX110" for a stored number outside the type's range; the value is then 0.
     int32_t GetInt(const std::string& column, int32_t& value, int32_t& status) const;
     int32_t GetByte(const std::string& column, uint8_t& value, int32_t& status) const;
 
@@ -59,6 +60,7 @@ private:
     const Value* Find(const std::string& column) const;
     // Takes the row the statement gives: 0 with "EVX040" when it gives none.
     int32_t TakeRow(sqlite3_stmt* st, int64_t dataKey);
+    int32_t GetInteger(const std::string& column, int64_t low, int64_t high, int32_t& value, int32_t& status) const;
     int32_t Set(const std::string& column, Value value);
 
     XqDatabaseInfo database_;

@@ -121,6 +121,29 @@ TEST_F(VelkXQManageTest, PasswordsAreKeptOnlyAsSaltedHashesAndAWrongOneIsRefused
     EXPECT_EQ(access_->CheckPassword(a, "anything"), 1);
 }
 
+// A master number its type cannot hold is refused, not cut to its low bits: 2^32 + 2
+// would read as 2, an individual, and the mask mode 2^32 as 0, personal data shown.
+TEST_F(VelkXQManageTest, AMasterNumberOutsideItsTypeIsRefused) {
+    const int64_t key = XqTestAddDataSet(db_, {"0001", "山田", "2023-01-01", "2023-12-31", 2});
+    {
+        XqSqliteDb m = XqCatalogue::OpenMaster(db_.id);
+        XqSqliteStmt st(m.get(), "UPDATE CmDataManage SET HojinKojinKubun = 4294967298 WHERE VqDataKey = ?1");
+        st.BindInt(1, key);
+        st.Step();
+    }
+    TarnPtr<CVelkXQMData> data;
+    ASSERT_EQ(access_->GetData(key, data.out(), 0), 1);
+    int32_t value = 7;
+    int32_t status = 0;
+    EXPECT_EQ(data->GetInt("HojinKojinKubun", value, status), 0);
+    EXPECT_EQ(TarnCreateErrorInfo().code, "EVX110");
+    EXPECT_EQ(value, 0);
+    uint8_t flag = 7;
+    EXPECT_EQ(data->GetByte("HojinKojinKubun", flag, status), 0);
+    EXPECT_EQ(data->GetInt("KomonsakiCode", value, status), 1);  // a text reads as null
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(VelkXQManageTest, TheAccessLogRecordsWhatIsWritten) {
     int64_t key = XqTestAddDataSet(db_, {"0001", "山田", "2023-01-01", "2023-12-31", 2});
     TarnPtr<CVelkXQMLogWriter> writer;

@@ -10,7 +10,7 @@ namespace {
 std::mutex g_mutex;
 
 int PrintToStandardError(const std::string& text, const std::string& caption, uint32_t style) {
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    WriteRunLog(text, caption);
     return DefaultMessageBoxAnswer(style);
 }
 
@@ -20,6 +20,10 @@ MessageBoxHandler& Current() {
 }
 
 }  // namespace
+
+void WriteRunLog(const std::string& text, const std::string& caption) {
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+}
 
 std::vector<int> MessageBoxAnswers(uint32_t style) {
     switch (style & MB_TYPEMASK) {

@@ -50,6 +50,10 @@ int DefaultMessageBoxAnswer(uint32_t style);
 // built-in one (text on standard error, the default button as the answer).
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
+// Writes a text to the run's log, standard error, as the built-in handler writes a box:
+// where a person's run keeps what a box has no room for.
+void WriteRunLog(const std::string& text, const std::string& caption);
+
 // Installs a handler for the lifetime of the guard.
 class ScopedMessageBoxHandler {
 public:

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/OwnerPassword/OwnerPassword.h"
 #include "platform/Schema/WqSchema.h"
 #include "platform/TolveHome/TolveHome.h"
 
@@ -47,7 +48,6 @@ fs::path XqCatalogue::Root() { return TolveHomeSubfolder("xqm"); }
 
 // The same file the program's registry component reads the password from, so that what it
 // hands to Open is what the data source expects.
-fs::path XqCatalogue::OwnerPasswordPath() { return TolveHome() / "owner-password"; }
 
 fs::path XqCatalogue::MasterPath(int64_t databaseId) {
     return Root() / ("db" + std::to_string(databaseId)) / "master.sqlite";
@@ -162,30 +162,10 @@ XqSqliteDb XqCatalogue::OpenMaster(int64_t databaseId, XqSqliteDb::Mode mode) {
 }
 
 std::string XqCatalogue::ReadOwnerPassword() {
-    fs::path path = OwnerPasswordPath();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0 && errno == ENOENT) {
-        std::string fresh = XqRandomText(24);
-        int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (out >= 0) {
-            bool ok = ::write(out, fresh.data(), fresh.size()) == static_cast<ssize_t>(fresh.size());
-            ::close(out);
-            if (!ok) throw XqSqliteError("cannot write the owner password file");
-        }
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    }
-    if (fd < 0) throw XqSqliteError("cannot read the owner password file");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
-        ::close(fd);
-        throw XqSqliteError("the owner password file must be a file of this user with mode 0600");
-    }
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
+    std::string password;
+    std::string problem;
+    if (!::wq::ReadOrCreateOwnerPassword(XqRandomText(24), password, problem)) throw XqSqliteError(problem);
+    return password;
 }
 
 bool XqCatalogue::SecretEquals(const std::string& a, const std::string& b) {

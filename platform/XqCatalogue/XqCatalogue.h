@@ -38,7 +38,6 @@ public:
     static std::filesystem::path MasterPath(int64_t databaseId);
     static std::filesystem::path DataSetPath(int64_t databaseId, int64_t dataKey);
     static std::filesystem::path LockPath(int64_t databaseId, int64_t dataKey);
-    static std::filesystem::path OwnerPasswordPath();
 
     // Server names compare without regard to case, as on the platform they come from.
     static std::optional<XqDatabaseInfo> FindDatabase(const std::string& server, const std::string& database);

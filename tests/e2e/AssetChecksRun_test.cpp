@@ -1,6 +1,6 @@
 // The real program launched as its own process on a sample environment whose business
-// 000001 holds one spoilt asset: an asset the record check leaves out is named in the log
-// of a run that still succeeds, and a value the loader cannot read fails the run, which
+// 000001 holds spoilt rows: an asset the record check leaves out is named in the log of a
+// run that still succeeds, and a value the loader cannot read or take fails the run, which
 // writes nothing. The caller listens on its window's socket as the income-tax product does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,9 +24,31 @@ protected:
     // Changes business 000001's data set with constant SQL, as another program might
     // have left it.
     void Spoil(const char* sql) {
+        Keep();
         XqSqliteDb file = XqSqliteDb::Open(DataSetFile("000001"), XqSqliteDb::Mode::ReadWrite);
         file.Exec(sql);
         ASSERT_EQ(file.Changes(), 1);
+    }
+
+    // The data set as the sample made it, kept before its first spoiling and put back by
+    // Restore, so that one test can spoil it in several ways in turn.
+    void Keep() {
+        if (!kept_.empty()) return;
+        kept_ = dir_ / "kept";
+        fs::create_directories(kept_);
+        for (const char* suffix : {"", "-wal"}) {
+            const fs::path file = DataSetFile("000001").string() + suffix;
+            if (fs::exists(file)) fs::copy_file(file, kept_ / (std::string("data") + suffix));
+        }
+    }
+
+    void Restore() {
+        const std::string file = DataSetFile("000001").string();
+        for (const char* suffix : {"-wal", "-shm"}) fs::remove(file + suffix);
+        for (const char* suffix : {"", "-wal"}) {
+            const fs::path copy = kept_ / (std::string("data") + suffix);
+            if (fs::exists(copy)) fs::copy_file(copy, file + suffix, fs::copy_options::overwrite_existing);
+        }
     }
 
     // Launches the program for business 000001, every step confirmed with its defaults,
@@ -41,35 +63,72 @@ protected:
     ChildResult result_;
     std::vector<std::string> callerLines_;
     std::string log_;
+    fs::path kept_;
 };
 
 TEST_F(AssetChecksRunTest, AnAssetTheRecordCheckLeavesOutIsNamedInTheLogOfARunThatSucceeds) {
-    Spoil("UPDATE WqSisan SET SyutokuNengappiMM = 13 WHERE SisanCode = '0009'");
+    Spoil("UPDATE WqSisan SET JigyouSenyouWariaiBunbo = '0' WHERE SisanCode = '0009'");
+    Spoil("UPDATE WqLeaseSisan SET ShiharaiLease = 0 WHERE SisanCode = '0010'");
     Launch();
     ASSERT_TRUE(result_.finished) << "killed after " << result_.elapsed.count() << " ms:\n" << log_;
     EXPECT_EQ(result_.exitCode, 0) << log_;
     EXPECT_EQ(callerLines_, CallerLines("0"));
     EXPECT_THAT(log_, HasSubstr("入力内容に誤りがあるため、次の固定資産 1件は出力されません。"));
-    EXPECT_THAT(log_, HasSubstr("資産コード[0009]　名称[事務机]　取得年月日が正しくありません。（エラー番号 2）"));
+    EXPECT_THAT(log_, HasSubstr("資産コード[0009]　名称[事務机]　事業専用割合の分母が0以下です。（エラー番号 802）"));
+    EXPECT_THAT(log_, HasSubstr("入力内容に誤りがあるため、次のリース資産 1件は出力されません。"));
+    EXPECT_THAT(log_, HasSubstr("資産コード[0010]　名称[リース複合機]　支払リース料が消費税額より小さくなっています。"));
 
     ASSERT_TRUE(fs::exists(output_)) << log_;
     const std::string xml = FromCp932(ReadFile(output_));
     EXPECT_THAT(xml, testing::Not(HasSubstr("事務机")));
     // The assets around it are written as before.
     EXPECT_THAT(xml, HasSubstr("陳列什器"));
-    EXPECT_THAT(xml, HasSubstr("リース複合機"));
 }
 
-TEST_F(AssetChecksRunTest, AnAmountTheLoaderCannotReadFailsTheRunWhichWritesNothing) {
-    Spoil("UPDATE WqSisan SET KaiteiSyutokugaku = 'abc' WHERE SisanCode = '0001'");
-    Launch();
-    ASSERT_TRUE(result_.finished) << "killed after " << result_.elapsed.count() << " ms:\n" << log_;
-    EXPECT_EQ(result_.exitCode, 1) << log_;
-    EXPECT_EQ(callerLines_, CallerLines("1"));
-    EXPECT_THAT(log_, HasSubstr("テーブル[WqSisan]　列[KaiteiSyutokugaku]：数値として読めない値が入っています。\n"
-                                "資産コード[0001]　名称[店舗]"));
-    EXPECT_FALSE(fs::exists(output_));
-    EXPECT_TRUE(fs::is_empty(output_.parent_path())) << "a temporary file was left beside the output";
+// Each a value the loader cannot take as it is: the run fails naming table, column and
+// row, posts its failure to the caller and writes nothing.
+TEST_F(AssetChecksRunTest, AValueTheLoaderCannotReadFailsTheRunWhichWritesNothing) {
+    const struct {
+        const char* what;
+        const char* sql;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"an amount as text", "UPDATE WqSisan SET KaiteiSyutokugaku = 'abc' WHERE SisanCode = '0001'",
+         {"テーブル[WqSisan]　列[KaiteiSyutokugaku]：数値として読めない値が入っています。\n"
+          "資産コード[0001]　名称[店舗]"}},
+        // The date calculator took era 9 for the latest era: the asset lost its months.
+        {"era 9 in the first asset's service date",
+         "UPDATE WqSisan SET KyouyouNengappiGengou = 9 WHERE SisanCode = '0001'",
+         {"テーブル[WqSisan]　列[KyouyouNengappiGengou]：日付 9/", "資産コード[0001]　名称[店舗]"}},
+        {"a text in the settings' link target", "UPDATE WqKanyosaki SET KessansyoRendousaki = 'zz'",
+         {"テーブル[WqKanyosaki]　列[KessansyoRendousaki]：整数として読めない値が入っています。"}},
+        {"a text in an asset type's print flag",
+         "UPDATE WqSisanSyurui SET PRFlag2 = 'x' WHERE SisanSyuruiNaibuCode = '00000001'",
+         {"テーブル[WqSisanSyurui]　列[PRFlag2]：整数として読めない値が入っています。"}},
+        {"a lump-sum detail's share over 0",
+         "UPDATE WqIkkatuMeisai SET JigyouSenyouWariaiBunbo = '0' WHERE SisanCode = '1004'",
+         {"テーブル[WqIkkatuMeisai]　列[JigyouSenyouWariaiBunbo]：割合の分母が0以下か、入っていません。\n"
+          "資産コード[1004]　名称[複合プリンタ]"}},
+        {"a small-amount item's share over 0",
+         "UPDATE WqShougakuSisan SET JigyouSenyouWariaiBunbo = '0' WHERE SisanCode = '2002'",
+         {"テーブル[WqShougakuSisan]　列[JigyouSenyouWariaiBunbo]：割合の分母が0以下か、入っていません。",
+          "資産コード[2002]"}},
+        {"a small-amount item of negative cost",
+         "UPDATE WqShougakuSisan SET Syutokukakaku = -98000 WHERE SisanCode = '2001'",
+         {"テーブル[WqShougakuSisan]　列[Syutokukakaku]：取得価額がマイナスです。", "資産コード[2001]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spoil(c.sql);
+        Launch();
+        ASSERT_TRUE(result_.finished) << "killed after " << result_.elapsed.count() << " ms:\n" << log_;
+        EXPECT_EQ(result_.exitCode, 1) << log_;
+        EXPECT_EQ(callerLines_, CallerLines("1"));
+        for (const std::string& text : c.said) EXPECT_THAT(log_, HasSubstr(text));
+        EXPECT_FALSE(fs::exists(output_));
+        EXPECT_TRUE(fs::is_empty(output_.parent_path())) << "a temporary file was left beside the output";
+        Restore();
+    }
 }
 
 }  // namespace

@@ -18,5 +18,9 @@ bool ReadOwnerPassword(std::string& password, std::string& problem);
 bool ReadOwnerPassword(std::string& password);
 // Replaces the file at once (written beside it with mode 0600, then renamed into place).
 bool WriteOwnerPassword(const std::string& password);
+// The password, the file made first with the fresh one (mode 0600) when there is none, so
+// that a database's owner has a password from the start. False with problem as above, or
+// saying the file could not be made.
+bool ReadOrCreateOwnerPassword(const std::string& fresh, std::string& password, std::string& problem);
 
 }  // namespace wq

@@ -1,5 +1,5 @@
 // The owner password's private file.
-#include "platform/VelkRegKey/OwnerPassword.h"
+#include "platform/OwnerPassword/OwnerPassword.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char kFileName[] = "owner-password";
 
+constexpr const char kNotMade[] = "所有者パスワードのファイル %s を作れません。（%s）";
 constexpr const char kUnreadable[] = "所有者パスワードのファイル %s を読めません。（%s）";
 constexpr const char kLink[] =
     "所有者パスワードのファイル %s はシンボリックリンクです。リンク先ではなく、ファイルそのものを置いてください。";
@@ -127,6 +128,34 @@ bool WriteOwnerPassword(const std::string& password) {
     } catch (...) {
         return false;
     }
+}
+
+bool ReadOrCreateOwnerPassword(const std::string& fresh, std::string& password, std::string& problem) {
+    std::string path;
+    try {
+        path = OwnerPasswordPath().string();
+        // Made only where nothing is, not even a dangling link; another process making it
+        // at the same moment wins, and its password is the one read.
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            const bool ok = WriteAll(fd, fresh) && ::fsync(fd) == 0;
+            if (::close(fd) != 0 || !ok) {
+                problem = Format(kNotMade, path, std::strerror(errno));
+                ::unlink(path.c_str());
+                password.clear();
+                return false;
+            }
+        } else if (errno != EEXIST) {
+            problem = Format(kNotMade, path, std::strerror(errno));
+            password.clear();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        problem = Format(kNotMade, path.empty() ? std::string(kFileName) : path, e.what());
+        password.clear();
+        return false;
+    }
+    return ReadOwnerPassword(password, problem);
 }
 
 }  // namespace wq

@@ -1,0 +1,249 @@
+// The data set the data-set fuzz targets load: one business in a private home, made once
+// when the target starts. Each input writes the rows it needs (the settings row and the
+// asset type 06 unless it fuzzes those), the last of them with up to eight columns the
+// input picks taking any values of any storage type (null, integer, real, text, bytes),
+// through one connection kept open from input to input; the rows are deleted again after
+// the input. The data set is loaded as a run loads it and turned into statement lines.
+// Only the program's own exception may come out of the load, and a failed load leaves
+// the data set free for the next run.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/CWQDB.h"
+#include "core/CWQException.h"
+#include "core/CWQRegist.h"
+#include "core/CWQYMDCalc.h"
+#include "dataset/CWQData.h"
+#include "export/CWQDataExport.h"
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzFolder.h"
+#include "model/KANYOSAKI.h"
+#include "platform/Schema/WqSchema.h"
+#include "platform/VelkWnd/ProcessingMsgBackend.h"
+#include "platform/Windows/MessageBox.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
+#include "platform/XqCatalogue/XqSqlite.h"
+
+namespace wq::fuzz {
+
+// One column's value as it is bound.
+struct RowValue {
+    enum Kind { kNull, kInteger, kReal, kText, kBytes };
+    std::string name;
+    Kind kind = kNull;
+    int64_t i = 0;
+    double r = 0;
+    std::string s;
+};
+
+inline RowValue Int(const std::string& name, int64_t value) { return {name, RowValue::kInteger, value, 0, {}}; }
+inline RowValue Real(const std::string& name, double value) { return {name, RowValue::kReal, 0, value, {}}; }
+inline RowValue Text(const std::string& name, const std::string& value) {
+    return {name, RowValue::kText, 0, 0, value};
+}
+
+inline YMDDATA FuzzYmd(int32_t ymd) {
+    YMDDATA d;
+    d.ymd = ymd;
+    CWQYMDCalc().SetWareki(&d);
+    return d;
+}
+
+// The four byte columns <stem>Gengou, <stem>YY, <stem>MM and <stem>DD of a date.
+inline void AddEraDate(std::vector<RowValue>& values, const std::string& stem, int32_t ymd) {
+    const YMDDATA d = FuzzYmd(ymd);
+    values.push_back(Int(stem + "Gengou", d.era));
+    values.push_back(Int(stem + "YY", d.year));
+    values.push_back(Int(stem + "MM", d.month));
+    values.push_back(Int(stem + "DD", d.day));
+}
+
+// A row to write: its table and its values before the input changes any.
+struct Row {
+    std::string table;
+    std::vector<RowValue> values;
+};
+
+// The settings of an individual's calendar year 2023, founded in 2015.
+inline Row SettingsRow() {
+    return {"WqKanyosaki",
+            {Text("SeturituYMD", "2015-04-01"), Int("SisanLength", 4), Int("IkkatuSisanLength", 4),
+             Int("HonsitenLength", 4), Int("BumonLength", 2), Int("GensonGroupLength", 2), Int("TiikiLength", 2),
+             Int("SisanSyuruiLength", 2), Int("BukatsuLength", 2), Int("HasuuSyoukyaku", 1), Int("HasuuZanzon", 1),
+             Int("HasuuLease", 1), Int("BepPRIkkatuShoukyaku", 1), Int("BepPRShougakuKubun", 1)}};
+}
+
+// The asset type 06 (internal code 00000001), tangible and depreciable.
+inline Row AssetTypeRow() {
+    return {"WqSisanSyurui",
+            {Int("DataCounter", 0), Text("SisanSyuruiNaibuCode", "00000001"), Text("Code", "06"),
+             Text("Name", "工具器具備品"), Int("BunriuKubun", 1), Int("Shoukyakukubun", 1), Int("PRFlag2", 1)}};
+}
+
+class FuzzDataSet {
+public:
+    static FuzzDataSet& Get() {
+        static FuzzDataSet* const dataSet = new FuzzDataSet();
+        return *dataSet;
+    }
+
+    void Run(FuzzBytes& in, const std::vector<Row>& rows) {
+        std::vector<Row> all;
+        const auto has = [&](const char* table) {
+            for (const Row& r : rows)
+                if (r.table == table) return true;
+            return false;
+        };
+        if (!has("WqKanyosaki")) all.push_back(SettingsRow());
+        if (!has("WqSisanSyurui")) all.push_back(AssetTypeRow());
+        all.insert(all.end(), rows.begin(), rows.end());
+        Fuzz(in, all.back());
+
+        Exec("BEGIN");
+        std::set<std::string> written;
+        for (const Row& r : all) {
+            Insert(r);
+            written.insert(r.table);
+        }
+        Exec("COMMIT");
+
+        Load(all.back().table);
+
+        Exec("BEGIN");
+        for (const std::string& table : written) Exec("DELETE FROM \"" + table + "\"");
+        Exec("COMMIT");
+    }
+
+    FuzzDataSet(const FuzzDataSet&) = delete;
+    FuzzDataSet& operator=(const FuzzDataSet&) = delete;
+
+private:
+    class QuietProgress : public IProcessingMsgBackend {
+    public:
+        void Start(int32_t, int32_t, int32_t) override {}
+        void SetCaption(const std::string&) override {}
+        void SetMessage(const std::string&) override {}
+        void OnProgressMessage(uint32_t, uintptr_t, intptr_t, const ProgressState&) override {}
+        void End() override {}
+    };
+
+    FuzzDataSet() {
+        const std::filesystem::path home = MakeFuzzFolder("dataset");
+        std::filesystem::create_directories(home / "tmp");
+        ::setenv("TOLVE_HOME", home.c_str(), 1);
+        ::setenv("TMPDIR", (home / "tmp").c_str(), 1);
+        output_ = (home / "tmp" / "unused.xml").string();
+        database_ = XqCatalogue::AddDatabase("SERVER1", "Data1", "wqowner");
+        CWQRegist("TOLVE", "Wq70", 0).SetValue("Data", "wqowner", "OwnerName");
+
+        KANYOSAKI k;
+        k.KomonsakiCode = "000001";
+        k.CmEN16_KomonsakiName = "テスト事業者";
+        k.HojinKojinKubun = 2;
+        k.JigyonendoFrom = FuzzYmd(20230101);
+        k.JigyonendoTo = FuzzYmd(20231231);
+        CWQDB db("TOLVE", "Wq70");
+        db.SetDBInfo("SERVER1", "Data1", database_.location);
+        if (db.WriteData(&k) != 1) std::abort();
+        key_ = db.GetDataKey();
+        // The rows come and go by DELETE: nothing of an earlier input may stay behind.
+        file_ = std::make_unique<XqSqliteDb>(
+            XqSqliteDb::Open(XqCatalogue::DataSetPath(database_.id, key_), XqSqliteDb::Mode::ReadWrite));
+    }
+
+    void Exec(const std::string& sql) {
+        WQ_FUZZ_CHECK(sqlite3_exec(file_->get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, sql);
+    }
+
+    // Up to eight columns of the row's table, chosen by the input, take the input's values.
+    static void Fuzz(FuzzBytes& in, Row& row) {
+        const WqTable* table = WqFindTable(row.table);
+        WQ_FUZZ_CHECK(table != nullptr && !table->columns.empty(), row.table);
+        for (int n = in.Byte() % 9; n > 0 && !in.Empty(); --n) {
+            const WqColumn& target = table->columns[in.Number<uint16_t>() % table->columns.size()];
+            if (target.name == "VqDataKey") continue;
+            RowValue v;
+            v.name = target.name;
+            v.kind = static_cast<RowValue::Kind>(in.Byte() % 5);
+            if (v.kind == RowValue::kInteger)
+                v.i = in.Bool() ? in.Number<int64_t>() : static_cast<int64_t>(in.Number<int8_t>());
+            if (v.kind == RowValue::kReal) {
+                const uint64_t bits = in.Number<uint64_t>();
+                std::memcpy(&v.r, &bits, sizeof v.r);
+            }
+            if (v.kind == RowValue::kText || v.kind == RowValue::kBytes) v.s = in.Text(40);
+            bool replaced = false;
+            for (RowValue& existing : row.values)
+                if (existing.name == v.name) existing = v, replaced = true;
+            if (!replaced) row.values.push_back(v);
+        }
+    }
+
+    void Insert(const Row& row) {
+        std::string names = "\"VqDataKey\"", marks = "?1";
+        for (size_t i = 0; i < row.values.size(); ++i)
+            names += ", \"" + row.values[i].name + "\"", marks += ", ?" + std::to_string(i + 2);
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "INSERT INTO \"" + row.table + "\" (" + names + ") VALUES (" + marks + ")";
+        WQ_FUZZ_CHECK(sqlite3_prepare_v2(file_->get(), sql.c_str(), -1, &st, nullptr) == SQLITE_OK, sql);
+        sqlite3_bind_int64(st, 1, key_);
+        for (size_t i = 0; i < row.values.size(); ++i) {
+            const RowValue& v = row.values[i];
+            const int index = static_cast<int>(i + 2);
+            if (v.kind == RowValue::kNull) sqlite3_bind_null(st, index);
+            if (v.kind == RowValue::kInteger) sqlite3_bind_int64(st, index, v.i);
+            if (v.kind == RowValue::kReal) sqlite3_bind_double(st, index, v.r);
+            if (v.kind == RowValue::kText)
+                sqlite3_bind_text(st, index, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+            if (v.kind == RowValue::kBytes)
+                sqlite3_bind_blob(st, index, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+        }
+        // A value the column's own rules turn away (NOT NULL, a key twice) is no load to test.
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
+
+    void Load(const std::string& table) {
+        ScopedMessageBoxHandler boxes([](const std::string&, const std::string&, uint32_t) { return IDOK; });
+        ScopedProcessingMsgBackend progress([] { return std::make_unique<QuietProgress>(); });
+        CWQData data;
+        data.CreateClass();
+        data.GetDB()->SetDBInfo("SERVER1", "Data1", database_.location);
+        data.GetDB()->SetDataKey(key_);
+        data.SetShowProgress(0);
+        try {
+            data.ReadData(1);
+        } catch (const CWQException& e) {
+            // The message should name the table; the code tables' length check does not
+            // yet ("CODE LENGTH ERROR"), so that promise waits until it does.
+            static_cast<void>(table);
+            WQ_FUZZ_CHECK(data.GetDB()->GetDataLock() == nullptr, "a failed load kept its lock");
+            CWQDB other("TOLVE", "Wq70");
+            other.SetDBInfo("SERVER1", "Data1", database_.location);
+            WQ_FUZZ_CHECK(other.LockCheck(key_, 0) == 1, "a failed load left the data set in use");
+            return;
+        }
+        CWQDataExport exporter;
+        exporter.SetData(&data);
+        exporter.SetTarget(output_, "2");
+        exporter.MakeOutPutData();
+    }
+
+    XqDatabaseInfo database_;
+    int32_t key_ = 0;
+    std::string output_;
+    std::unique_ptr<XqSqliteDb> file_;
+};
+
+}  // namespace wq::fuzz
