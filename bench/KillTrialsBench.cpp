@@ -4,7 +4,7 @@
 // or both as after the operation. Prints one line per operation: trials, kills, old and
 // new pairs, the operation's own seconds and the faults; exits 1 when any trial found one.
 //
-//   wq_bench_killtrials [ASSETS [TRIALS [SEED]]]
+//   wq_bench_killtrials [ASSETS [TRIALS [RANDOM_START]]]
 #include <stdlib.h>
 
 #include <cstdio>
@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     const int32_t assets = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int trials = argc > 2 ? std::atoi(argv[2]) : 200;
-    const uint32_t seed = argc > 3 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 20240101u;
+    const uint32_t randomStart = argc > 3 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 20240101u;
     if (assets < 1 || assets > wq::kSyntheticMaxAssets || trials < 1) {
-        std::fprintf(stderr, "usage: %s [ASSETS [TRIALS [SEED]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [ASSETS [TRIALS [RANDOM_START]]]\n", argv[0]);
         return 2;
     }
     char pattern[] = "/tmp/wq-killtrials-XXXXXX";
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         const wq::XqDatabaseInfo database = *wq::XqCatalogue::FindDatabase(env.server, env.database);
         for (const wq::WqKillOperation operation : {wq::WqKillOperation::Save, wq::WqKillOperation::CarryForward}) {
             const wq::WqKillTrialReport r =
-                wq::WqRunKillTrials(database.id, env.dataSets.at(0).dataKey, operation, trials, seed);
+                wq::WqRunKillTrials(database.id, env.dataSets.at(0).dataKey, operation, trials, randomStart);
             std::printf("%-13s %d assets: %d trials, %d killed, %d old/old, %d new/new, operation %.3f s, %zu faults\n",
                         operation == wq::WqKillOperation::Save ? "save" : "carry-forward", assets, r.trials, r.killed,
                         r.oldPairs, r.newPairs, r.operationSeconds, r.faults.size());

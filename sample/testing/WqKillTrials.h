@@ -150,7 +150,7 @@ inline std::pair<double, bool> RunChild(CWQData& loaded, WqKillOperation operati
 // The database's TOLVE_HOME must be set, with the database as the default one. The delays
 // spread evenly over the operation's own length and a fifth more.
 inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, WqKillOperation operation, int trials,
-                                         uint32_t seed) {
+                                         uint32_t randomStart) {
     using namespace kill_trials;
     const fs::path master = XqCatalogue::MasterPath(databaseId);
     const fs::path dataSet = XqCatalogue::DataSetPath(databaseId, dataKey);
@@ -166,7 +166,7 @@ inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, Wq
     if (newMaster == oldMaster || newDataSet == oldDataSet)
         report.faults.push_back("the operation changed not both files; the trials could not tell old from new");
 
-    std::mt19937 random(seed);
+    std::mt19937 random(randomStart);
     const auto longest = static_cast<int64_t>(report.operationSeconds * 1.2e6) + 1;
     std::uniform_int_distribution<int64_t> delays(0, longest);
     for (int i = 0; i < trials; ++i) {

@@ -59,9 +59,9 @@ struct Line {
     std::string futuu, warimasi, keihi, zandaka, wariai;
 };
 
-class SpecialDepreciationRunTest : public LaunchedRunFixture {
+class TokubetuShoukyakuRunTest : public LaunchedRunFixture {
 protected:
-    SpecialDepreciationRunTest() : LaunchedRunFixture("wq-special", kWindow) {}
+    TokubetuShoukyakuRunTest() : LaunchedRunFixture("wq-special", kWindow) {}
 
     // Replaces business 000001's fixed assets by assets: each one a copy of the vehicle's
     // row with the asset's own columns.
@@ -155,7 +155,7 @@ void ExpectLine(const Line& got, const Line& want) {
     EXPECT_EQ(got.wariai, want.wariai);
 }
 
-TEST_F(SpecialDepreciationRunTest, EveryLineAddsUpAndKeepsTheMemorandumValue) {
+TEST_F(TokubetuShoukyakuRunTest, EveryLineAddsUpAndKeepsTheMemorandumValue) {
     UseAssets({
         // Declining balance, in service in May: 8 months. Ordinary 8,371,162 x 0.333 x 8 /
         // 12 = 1,858,397.96 -> 1,858,397 (the guarantee 8,371,162 x 0.09911 = 829,665 is
@@ -207,7 +207,7 @@ TEST_F(SpecialDepreciationRunTest, EveryLineAddsUpAndKeepsTheMemorandumValue) {
     EXPECT_THAT(log_, Not(HasSubstr("資産コード[0106]")));
 }
 
-TEST_F(SpecialDepreciationRunTest, ANegativeEnteredAmountAndAnUnknownKindAreRefusedByName) {
+TEST_F(TokubetuShoukyakuRunTest, ANegativeEnteredAmountAndAnUnknownKindAreRefusedByName) {
     UseAssets({
         {"0107", "特別償却額マイナス", kDeclining, 6, 1000000, 20230701, 0, "100", 1, 0, true, -50000},
         {"0108", "特別償却区分不明", kDeclining, 6, 1000000, 20230701, 0, "100", 3, 30},
