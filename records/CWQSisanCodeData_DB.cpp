@@ -9,6 +9,7 @@
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "platform/Windows/MessageBox.h"
+#include "records/AssetLinks.h"
 #include "records/CWQSisanCodeData.h"
 #include "records/IRecordContext.h"
 #include "model/LEASESISAN.h"
@@ -22,45 +23,12 @@ namespace {
 
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
-
-// Calls f(code member, pointer member) for every link of the kind a record holds; the
-// transfer entries only while the record holds them, as no code member of the shared
-// empty entry is ever written.
-template <class Data, class F>
-void ForEachLink(Data& r, ColumnLink link, F f) {
-    switch (link) {
-        case ColumnLink::Honsiten:
-            f(r.HonsitenCode, r.HonsitenRecord);
-            f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
-            if (r.Idou.Held()) {
-                for (auto& i : r.Idou.EditAll()) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
-            }
-            break;
-        case ColumnLink::Bumon:
-            f(r.BumonCode, r.BumonRecord);
-            f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
-            if (r.Idou.Held()) {
-                for (auto& i : r.Idou.EditAll()) f(i.IdouBumonCode, i.IdouBumonRecord);
-            }
-            break;
-        case ColumnLink::GensonGroup:
-            if constexpr (requires { r.GensonGroupRecord; }) f(r.GensonGroupCode, r.GensonGroupRecord);
-            break;
-        case ColumnLink::Tiiki:
-            // Leases name a region only in their transfers.
-            if constexpr (requires { r.TiikiRecord; }) {
-                f(r.TiikiCode, r.TiikiRecord);
-                f(r.TiikiZenkaiCode, r.TiikiZenkaiRecord);
-            }
-            f(r.IdouMaeTiikiCode, r.IdouMaeTiikiRecord);
-            if (r.Idou.Held()) {
-                for (auto& i : r.Idou.EditAll()) f(i.IdouTiikiCode, i.IdouTiikiRecord);
-            }
-            break;
-        default:
-            break;
-    }
-}
+// The rows the load passed over are still in the file; the save replaces every row, so
+// it would delete them.
+const char kSkippedRefused[] = "資産種類が登録されていないため読み込まなかった%s %d件がデータにあります。\n"
+                               "保存するとこれらの資産が失われるため、保存できません。資産種類を確認してください。\n";
+// A long list would outgrow the box; the count still says how many are missing.
+constexpr size_t kListed = 20;
 
 template <class Data>
 void SetLinkRecord(Data& r, ColumnLink link, const std::string* codeMember, CODEHEADER* record) {
@@ -77,6 +45,19 @@ const CODEHEADER* GetLinkRecord(Data& r, ColumnLink link, const std::string* cod
         if (&code == codeMember) found = pointer;
     });
     return found;
+}
+
+// One line per row passed over, the first few of a long list and the count of the rest.
+std::string SkippedRowList(const std::vector<CWQSisanCodeData::SkippedRow>& rows) {
+    std::string text;
+    for (size_t i = 0; i < rows.size() && i < kListed; ++i) {
+        const CWQSisanCodeData::SkippedRow& row = rows[i];
+        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
+        const std::string type = row.sisanSyuruiNaibuCode.empty() ? std::string("（未設定）") : row.sisanSyuruiNaibuCode;
+        text += Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
+    }
+    if (rows.size() > kListed) text += Format("\nほか%d件", static_cast<int32_t>(rows.size() - kListed));
+    return text;
 }
 
 template <class Data>
@@ -109,20 +90,10 @@ void CWQSisanCodeData::_fnSkipRow(const std::string& sisanCode, const std::strin
 
 void CWQSisanCodeData::_fnReportSkippedRows() const {
     if (m_SkippedRows.empty()) return;
-    // A long list would outgrow the box; the count still says how many are missing.
-    constexpr size_t kListed = 20;
-    std::string text = Format("資産種類が登録されていないため、次の%s %d件を読み込みませんでした。\n"
-                              "これらの資産は出力されません。資産種類を確認してください。\n",
-                              _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size()));
-    for (size_t i = 0; i < m_SkippedRows.size() && i < kListed; ++i) {
-        const SkippedRow& row = m_SkippedRows[i];
-        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
-        const std::string type = row.sisanSyuruiNaibuCode.empty() ? std::string("（未設定）") : row.sisanSyuruiNaibuCode;
-        text += Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
-    }
-    if (m_SkippedRows.size() > kListed) {
-        text += Format("\nほか%d件", static_cast<int32_t>(m_SkippedRows.size() - kListed));
-    }
+    const std::string text = Format("資産種類が登録されていないため、次の%s %d件を読み込みませんでした。\n"
+                                    "これらの資産は出力されません。資産種類を確認してください。\n",
+                                    _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size())) +
+                             SkippedRowList(m_SkippedRows);
     std::string title;
     GetProgramTitle(title);
     ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
@@ -254,7 +225,21 @@ bool KeptOutOfSaving(const Data& r) {
 }
 
 template <class Data>
+std::string CWQSisanTable<Data>::UserOf(const CODEHEADER& record, ColumnLink link) const {
+    for (const auto& header : Records()) {
+        Data& r = AsBlock(header.get())->DataRecord;
+        const bool uses = link == ColumnLink::SisanSyurui ? r.SisanSyuruiRecord == &record : LinksTo(r, link, record);
+        if (uses) return AssetWhere(*header, r).substr(1);
+    }
+    return std::string();
+}
+
+template <class Data>
 void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
+    if (!m_SkippedRows.empty()) {
+        throw CreateException(Format(kSkippedRefused, _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size())) +
+                              SkippedRowList(m_SkippedRows));
+    }
     if (_fnKeepsRecordWithoutSisanSyurui()) return;
     std::string missing;
     int32_t count = 0;
@@ -289,12 +274,12 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                row.Text(c.column, block.NaibuCode);
+                row.Text(c.column, block.NaibuCode, c.size);
                 break;
             case ColumnLink::Unkept:
                 break;
             case ColumnLink::SisanSyurui:
-                row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
+                row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string(), c.size);
                 break;
             default: {
                 const FieldRef f = ViewOf(c, r);
@@ -313,7 +298,7 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 if (linked == nullptr && code && !code->empty() && table && table->IsExist(*code)) {
                     linked = table->GetDataPtr(*code);
                 }
-                row.Text(c.column, linked ? linked->NaibuCode : std::string());
+                row.Text(c.column, linked ? linked->NaibuCode : std::string(), c.size);
                 break;
             }
         }
