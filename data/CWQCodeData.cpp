@@ -1,6 +1,7 @@
 // The table base: records, maps, code-length rules and internal codes.
 #include "data/CWQCodeData.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -14,6 +15,8 @@ namespace {
 const char kLookupError[] = "LOOKUP ERROR";
 const char kIndexError[] = "INDEX ERROR[ ARRAY SIZE OVER ]";
 const char kCodeLengthError[] = "CODE LENGTH ERROR([%d])<<HIGH[%d] LOW[%d]>>";
+const char kInUse[] = "コード[%s]は次のデータで使われているため、削除できません。\n%s";
+const char kCodeOutside[] = "コード[%s]が%dバイトで、%dから%dバイトの範囲外のため保存できません。\nテーブル[%s]";
 
 // The leading decimal number of an internal code, as the old atoi-style reading took it
 // (no digits: 0), saturated instead of overflowing.
@@ -130,6 +133,32 @@ CODEHEADER* CWQCodeData::GetDataPtrFromNaibuCD(const std::string& naibuCode) con
         return it->second;
     }
     WQ_CATCH("GetDataPtrFromNaibuCD()");
+}
+
+bool CWQCodeData::IsCodeInLimits(const std::string& code) const {
+    const size_t width = Cp932Width(code);
+    return width >= static_cast<size_t>(m_MinCodeLength) && width <= static_cast<size_t>(m_MaxCodeLength);
+}
+
+int32_t CWQCodeData::EraseRecord(const std::string& code) {
+    if (!IsExist(code)) return 0;
+    auto it = std::find_if(m_Records.begin(), m_Records.end(), [&](const auto& r) { return r->Code == code; });
+    if (it == m_Records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
+    if (m_RecordUser) {
+        if (const std::string user = m_RecordUser(**it); !user.empty()) {
+            throw CreateException(Format(kInUse, code, user));
+        }
+    }
+    m_Records.erase(it);
+    // Rebuilt rather than patched, so a record that shared the code stays findable.
+    RemakeMapTable();
+    return 1;
+}
+
+void CWQCodeData::CheckCodeToWrite(const CODEHEADER& record) const {
+    if (IsCodeInLimits(record.Code)) return;
+    throw CreateException(Format(kCodeOutside, record.Code, static_cast<int32_t>(Cp932Width(record.Code)),
+                                 m_MinCodeLength, m_MaxCodeLength, m_TableName));
 }
 
 CODEHEADER* CWQCodeData::ResolveLink(const CWQCodeData* table, const std::string& naibuCode, std::string& code) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -84,6 +85,15 @@ public:
     // for its progress bar.
     int32_t GetDataCountDB() const;
 
+    // Within the table's code lengths, which the next load insists on.
+    bool IsCodeInLimits(const std::string& code) const;
+
+    // Who still uses a record of this table: the label of one record that links to it, or
+    // the empty text when none does. The data set tells each code table; a table told
+    // nothing has no users.
+    using RecordUser = std::function<std::string(const CODEHEADER&)>;
+    void SetRecordUser(RecordUser user) { m_RecordUser = std::move(user); }
+
     // A link stored as an internal code: the record of that internal code and its Code,
     // or null and the empty text when the table does not know it (never an error).
     static CODEHEADER* ResolveLink(const CWQCodeData* table, const std::string& naibuCode, std::string& code);
@@ -104,6 +114,12 @@ protected:
     // comparison must not throw: a throw half-way through would lose records.
     template <class Before>
     void StableOrder(Before before);
+    // Removes the record of the code; 0 when there is none. A record another record still
+    // links to is refused, naming that record: removing it would leave the link pointing
+    // at freed memory.
+    int32_t EraseRecord(const std::string& code);
+    // Refuses to store a record whose code is outside the table's code lengths, naming it.
+    void CheckCodeToWrite(const CODEHEADER& record) const;
     // For operations whose bodies belong to the maintenance side: a clear refusal
     // instead of a silent result.
     [[noreturn]] void NotAvailable(const char* operation) const;
@@ -114,8 +130,9 @@ protected:
     // Gives a record its widened code.
     virtual void SetWidenedCode(CODEHEADER* record, const std::string& code) { record->Code = code; }
     // Whether a code of width characters still fits the table once added more are put
-    // in; asked of every record before the first one changes. Code tables take any.
-    virtual bool WidenedCodeFits(int32_t /*width*/, int32_t /*added*/) const { return true; }
+    // in; asked of every record before the first one changes. A code table holds codes
+    // up to its longest code length: a wider one would fail the next load.
+    virtual bool WidenedCodeFits(int32_t width, int32_t added) const { return width + added <= m_MaxCodeLength; }
 
 private:
     void CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const;
@@ -135,6 +152,7 @@ private:
     std::unordered_map<std::string, CODEHEADER*> m_NaibuCodeMap;
     std::vector<std::unique_ptr<CODEHEADER>> m_Records;
     std::string m_TableName;
+    RecordUser m_RecordUser;
 };
 
 }  // namespace wq

@@ -102,10 +102,18 @@ TEST_F(CWQKanyosakiWriteTest, EveryColumnOfEveryTableReadsBackAsSaved) {
     ExpectSameColumns(K(), *fresh.GetData());
 }
 
-TEST_F(CWQKanyosakiWriteTest, TheStoredRowHoldsLowByteBitsAndNullsForEmptyTextsAndUnsetDates) {
+TEST_F(CWQKanyosakiWriteTest, TheStoredRowHoldsWholeBytesAndNullsForEmptyTextsAndUnsetDates) {
     AddRow("WqKanyosaki", {{"IsConvertData", 1}, {"BepKeisanSiteibi", "2020-01-01"}});
-    K().SisanLength = 300;
-    K().HasuuGetujiSyori = -1;
+    // A byte column never wraps: 300 would be stored as 44 and -1 as 255.
+    for (int32_t refused : {300, -1}) {
+        K().SisanLength = refused;
+        db_->StartTransaction();
+        const CWQException e = CaughtWQ([&] { k_.Write(); });
+        db_->Rollback();
+        EXPECT_NE(e.GetMessage().find("列[SisanLength]"), std::string::npos) << e.GetMessage();
+    }
+    K().SisanLength = 255;
+    K().HasuuGetujiSyori = 0;
     K().DaiChouhyoumei1 = "";
     K().DaiChouhyoumei2 = "台帳";
     K().SeturituYMD = Ymd(20230401);
@@ -116,7 +124,7 @@ TEST_F(CWQKanyosakiWriteTest, TheStoredRowHoldsLowByteBitsAndNullsForEmptyTextsA
     EXPECT_EQ(Rows("WqKanyosaki", {"SisanLength", "HasuuGetujiSyori", "DaiChouhyoumei1", "DaiChouhyoumei2",
                                    "SeturituYMD", "BepKeisanSiteibi", "IsConvertData", "VqDataKey"}),
               (std::vector<std::vector<std::string>>{
-                  {"44", "255", "", "台帳", "2023-04-01", "", "0", std::to_string(key_)}}));
+                  {"255", "0", "", "台帳", "2023-04-01", "", "0", std::to_string(key_)}}));
     // Null, not an empty text or a zero date. IsConvertData is not written: the new row
     // has the schema's default, not the 1 of the row it replaced.
     XqSqliteDb file = DataSetFile(key_);
@@ -184,15 +192,17 @@ TEST_F(CWQKanyosakiWriteTest, AValueTheDatabaseRefusesIsNamedInsteadOfSavedEmpty
         const char* table;
         const char* column;
         const char* writer;
+        // Refused by the column's rule before the database sees it.
+        bool byRule;
     };
     const Case cases[] = {
         {"a number that is not finite",
          [](KANYOSAKI& k) { k.Kensakujouken.SyutokukakakuTo = std::numeric_limits<double>::quiet_NaN(); },
-         "WqKensakujouken", "SyutokukakakuTo", "WriteKensakujouken()"},
+         "WqKensakujouken", "SyutokukakakuTo", "WriteKensakujouken()", true},
         {"a date without month and day", [](KANYOSAKI& k) { k.GetugakuInfo.KeisanSiteibiFrom.ymd = 20230401; },
-         "WqGetugakuInfo", "KeisanSiteibiFrom", "WriteGetugakuInfo()"},
+         "WqGetugakuInfo", "KeisanSiteibiFrom", "WriteGetugakuInfo()", false},
         {"a date that is none", [](KANYOSAKI& k) { k.SeturituYMD = YMDDATA{20230231, 5, 5, 2, 31}; }, "WqKanyosaki",
-         "SeturituYMD", "Write()"},
+         "SeturituYMD", "Write()", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,7 +211,9 @@ TEST_F(CWQKanyosakiWriteTest, AValueTheDatabaseRefusesIsNamedInsteadOfSavedEmpty
         db_->StartTransaction();
         const CWQException e = CaughtWQ([&] { k_.Write(); });
         db_->Rollback();
-        const std::string head = Format("データを書き込めませんでした。\nテーブル[%s]　列[%s]：", c.table, c.column);
+        const std::string head = Format(c.byRule ? "保存できない値があります。\nテーブル[%s]　列[%s]："
+                                                 : "データを書き込めませんでした。\nテーブル[%s]　列[%s]：",
+                                        c.table, c.column);
         EXPECT_EQ(e.GetMessage().rfind(head, 0), 0u) << e.GetMessage();
         EXPECT_EQ(e.GetTrace(0).function, c.writer);
     }

@@ -15,6 +15,7 @@ namespace wq {
 namespace {
 
 constexpr int kFlags = 16;
+const char kRecordWhere[] = "\nコード[%s]　名称[%s]";
 
 std::array<int32_t*, kFlags> Flags(ORGCODERECORD& r) {
     return {&r.PRFlag1, &r.PRFlag2,  &r.PRFlag3,  &r.PRFlag4,  &r.PRFlag5,  &r.PRFlag6,  &r.PRFlag7,  &r.PRFlag8,
@@ -72,16 +73,22 @@ void CWQOrgCodeData::Write(CVelkWndProcessingMsg* progress) {
         for (const auto& header : Records()) {
             auto& r = static_cast<ORGCODERECORD&>(*header);
             CVelkDBARecordset* rs = rows.get();
-            rs->AddNew();
-            RowColumns row(db, rs, m_Setting.table);
-            row.Long("DataCounter", counter++);
-            row.Text("Code", r.Code);
-            row.Text(m_Setting.naibuColumn, r.NaibuCode);
-            row.Text("Name", r.Name);
-            const auto flags = Flags(r);
-            for (int i = 0; i < kFlags; ++i) row.Byte(FlagColumn(i), *flags[static_cast<size_t>(i)]);
-            row.DataKey();
-            StoreRow(rows, m_Setting.table);
+            try {
+                CheckCodeToWrite(r);
+                rs->AddNew();
+                RowColumns row(db, rs, m_Setting.table);
+                row.Long("DataCounter", counter++);
+                row.Text("Code", r.Code);
+                row.Text(m_Setting.naibuColumn, r.NaibuCode);
+                row.Text("Name", r.Name);
+                const auto flags = Flags(r);
+                for (int i = 0; i < kFlags; ++i) row.Byte(FlagColumn(i), *flags[static_cast<size_t>(i)]);
+                row.DataKey();
+                StoreRow(rows, m_Setting.table);
+            } catch (CWQException& e) {
+                e.SetMessage(e.GetMessage() + Format(kRecordWhere, r.Code, r.Name));
+                throw;
+            }
             StepProgress(bar);
         }
     }
@@ -90,7 +97,8 @@ void CWQOrgCodeData::Write(CVelkWndProcessingMsg* progress) {
 
 int32_t CWQOrgCodeData::Insert(const std::string& code, const std::string& name) {
     WQ_TRY {
-        if (IsExist(code)) return 0;
+        // A code outside the table's lengths would make the data set fail its next load.
+        if (IsExist(code) || !IsCodeInLimits(code)) return 0;
         std::unique_ptr<ORGCODERECORD> r = NewRecord();
         InitStruct(r.get());
         r->NaibuCode = AddNaibuCD();
@@ -109,7 +117,7 @@ int32_t CWQOrgCodeData::Insert(const std::string& code, const std::string& name)
 int32_t CWQOrgCodeData::Update(const std::string& oldCode, const std::string& newCode, const std::string& name) {
     WQ_TRY {
         if (!IsExist(oldCode)) return 0;
-        if (oldCode != newCode && IsExist(newCode)) return 0;
+        if (oldCode != newCode && (IsExist(newCode) || !IsCodeInLimits(newCode))) return 0;
         CODEHEADER* r = GetDataPtr(oldCode);
         r->Code = newCode;
         r->Name = name;
@@ -120,16 +128,7 @@ int32_t CWQOrgCodeData::Update(const std::string& oldCode, const std::string& ne
 }
 
 int32_t CWQOrgCodeData::Delete(const std::string& code) {
-    WQ_TRY {
-        if (!IsExist(code)) return 0;
-        auto& records = Records();
-        auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r->Code == code; });
-        if (it == records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
-        records.erase(it);
-        // Rebuilt rather than patched, so a record that shared the code stays findable.
-        RemakeMapTable();
-        return 1;
-    }
+    WQ_TRY { return EraseRecord(code); }
     WQ_CATCH("Delete()");
 }
 

@@ -138,7 +138,7 @@ TEST_F(CWQOrgCodeDataTest, AWrittenTableReadsBackEqualAndLeavesOtherDataSetsAlon
     ASSERT_EQ(t->Insert("03", "O'Brien 100% \"x\""), 1);
     auto* r = static_cast<BUMON*>(t->GetDataPtr("05"));
     r->PRFlag2 = 1;
-    r->PRFlag16 = 300;  // a byte column keeps the low eight bits
+    r->PRFlag16 = 255;  // the most a byte column holds
     ProgressMessages messages;
     CVelkWndProcessingMsg progress;
     t->Write(&progress);
@@ -157,7 +157,7 @@ TEST_F(CWQOrgCodeDataTest, AWrittenTableReadsBackEqualAndLeavesOtherDataSetsAlon
         EXPECT_EQ(b.NaibuCode, a.NaibuCode);
         EXPECT_EQ(b.Name, a.Name);
         EXPECT_EQ(b.PRFlag2, a.PRFlag2);
-        EXPECT_EQ(b.PRFlag16, a.PRFlag16 & 0xFF);
+        EXPECT_EQ(b.PRFlag16, a.PRFlag16);
     }
     EXPECT_EQ(Rows("WqBumon", {"Code"}, other), (std::vector<std::vector<std::string>>{{"99"}}));
 }
@@ -167,13 +167,13 @@ TEST_F(CWQOrgCodeDataTest, InsertUpdateAndDeleteByCode) {
     EXPECT_EQ(t.Insert("0010", "本店"), 1);
     EXPECT_EQ(t.GetDataPtr("0010")->NaibuCode, "00000001");
     EXPECT_EQ(t.Insert("0010", "again"), 0);
-    EXPECT_EQ(t.Insert("010", "支店"), 1);
-    EXPECT_EQ(t.GetDataPtr("010")->NaibuCode, "00000002");
+    EXPECT_EQ(t.Insert("00010", "支店"), 1);
+    EXPECT_EQ(t.GetDataPtr("00010")->NaibuCode, "00000002");
 
     EXPECT_EQ(t.Update("0010", "0010", "本社"), 1);
     EXPECT_EQ(t.GetDataPtr("0010")->Name, "本社");
-    // Equal as numbers, different as codes: the existing 010 is not overwritten.
-    EXPECT_EQ(t.Update("0010", "010", "x"), 0);
+    // Equal as numbers, different as codes: the existing 00010 is not overwritten.
+    EXPECT_EQ(t.Update("0010", "00010", "x"), 0);
     EXPECT_EQ(t.Update("0099", "0098", "x"), 0);
     EXPECT_EQ(t.Update("0010", "0011", "本社"), 1);
     EXPECT_EQ(t.IsExist("0010"), 0);
@@ -185,6 +185,43 @@ TEST_F(CWQOrgCodeDataTest, InsertUpdateAndDeleteByCode) {
     EXPECT_EQ(t.IsExistFromNaibuCode("00000001"), 0);
     EXPECT_EQ(t.Insert("0012", "y"), 1);
     EXPECT_EQ(t.GetDataPtr("0012")->NaibuCode, "00000003");
+}
+
+// The next load refuses an office code outside 4 to 8 bytes: such a code is never taken
+// in, never made by a widening and never saved.
+TEST_F(CWQOrgCodeDataTest, CodesOutsideTheTablesLengthsAreNeverTakenWidenedOrSaved) {
+    CWQHonsiten t;
+    ASSERT_EQ(t.Insert("0001", "本店"), 1);
+    EXPECT_EQ(t.Insert("123456789", "nine"), 0);
+    EXPECT_EQ(t.Insert("123", "three"), 0);
+    EXPECT_EQ(t.Update("0001", "123456789", "nine"), 0);
+    EXPECT_EQ(t.GetDataCount(), 1);
+
+    // Widening 4 to 8 would make the 6-byte code 10 bytes long: refused, nothing changes.
+    ASSERT_EQ(t.Insert("000006", "six"), 1);
+    EXPECT_THROW(t.ChangeCDLength(4, 8, 0, 0), CWQException);
+    EXPECT_EQ(Codes(t), (std::vector<std::string>{"0001", "000006"}));
+
+    // A code set on the record itself is refused by the save, which names it.
+    auto table = Table<CWQHonsiten>(4);
+    ASSERT_EQ(table->Insert("0001", "本店"), 1);
+    table->GetDataPtr("0001")->Code = "123456789";
+    try {
+        table->Write(nullptr);
+        ADD_FAILURE() << "a code of 9 bytes was saved";
+    } catch (CWQException& e) {
+        EXPECT_NE(e.GetMessage().find("コード[123456789]"), std::string::npos) << e.GetMessage();
+    }
+    // A byte column never wraps: 300 is refused, naming the column and the office.
+    table->GetDataPtr("0001")->Code = "0001";
+    table->GetDataPtr("0001")->PRFlag3 = 300;
+    try {
+        table->Write(nullptr);
+        ADD_FAILURE() << "300 was saved in a byte column";
+    } catch (CWQException& e) {
+        EXPECT_NE(e.GetMessage().find("列[PRFlag3]"), std::string::npos) << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find("コード[0001]"), std::string::npos) << e.GetMessage();
+    }
 }
 
 TEST_F(CWQOrgCodeDataTest, DeletingOneOfTwoEqualCodesLeavesTheOtherFindable) {

@@ -22,6 +22,7 @@ const char kReadMessage[] = "資産種類情報を読込んでいます。";
 const char kWriteMessage[] = "資産種類情報を保存しています。";
 const char kIkkatuCode[] = "##";
 const char kIkkatuName[] = "一括償却";
+const char kRecordWhere[] = "\n資産種類コード[%s]　名称[%s]";
 const char kGenkaShoukyakuhi[] = "減価償却費";
 const char kRuikeigaku[] = "減価償却累計額";
 const char kZeroRatio[] = "000000.00";
@@ -213,9 +214,15 @@ void CWQSisanSyurui::Write(CVelkWndProcessingMsg* progress) {
         if (m_pIkkatuSisanSyurui) all.push_back(m_pIkkatuSisanSyurui.get());
         int32_t counter = 0;
         for (const SISANSYURUI* r : all) {
-            rows.rows->AddNew();
-            WriteRow(rows.get(), *r, counter++);
-            StoreRow(rows, kTable);
+            try {
+                CheckCodeToWrite(*r);
+                rows.rows->AddNew();
+                WriteRow(rows.get(), *r, counter++);
+                StoreRow(rows, kTable);
+            } catch (CWQException& e) {
+                e.SetMessage(e.GetMessage() + Format(kRecordWhere, r->Code, r->Name));
+                throw;
+            }
             StepProgress(bar);
         }
     }
@@ -230,7 +237,8 @@ void CWQSisanSyurui::CopyData(CVelkWndProcessingMsg* progress) {
 int32_t CWQSisanSyurui::Insert(const std::string& code, const std::string& name) {
     WQ_TRY {
         const std::string upper = UpperCode(code);
-        if (IsExist(upper)) return 0;
+        // A code outside the table's lengths would make the data set fail its next load.
+        if (IsExist(upper) || !IsCodeInLimits(upper)) return 0;
         auto r = std::make_unique<SISANSYURUI>();
         InitStruct(r.get());
         r->NaibuCode = AddNaibuCD();
@@ -248,7 +256,7 @@ int32_t CWQSisanSyurui::Update(const std::string& oldCode, const std::string& ne
         const std::string from = UpperCode(oldCode);
         const std::string to = UpperCode(newCode);
         if (!IsExist(from)) return 0;
-        if (from != to && IsExist(to)) return 0;
+        if (from != to && (IsExist(to) || !IsCodeInLimits(to))) return 0;
         CODEHEADER* r = GetDataPtr(from);
         r->Code = to;
         r->Name = name;
@@ -260,14 +268,7 @@ int32_t CWQSisanSyurui::Update(const std::string& oldCode, const std::string& ne
 
 int32_t CWQSisanSyurui::Delete(const std::string& code) {
     WQ_TRY {
-        const std::string upper = UpperCode(code);
-        if (!IsExist(upper)) return 0;
-        auto& records = Records();
-        auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r->Code == upper; });
-        if (it == records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
-        records.erase(it);
-        RemakeMapTable();
-        return 1;
+        return EraseRecord(UpperCode(code));
     }
     WQ_CATCH("Delete()");
 }

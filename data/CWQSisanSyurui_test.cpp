@@ -224,6 +224,11 @@ TEST_F(CWQSisanSyuruiTest, EditsKeepCodesInUpperCase) {
     EXPECT_EQ(t.Delete("a1"), 1);
     EXPECT_EQ(t.GetDataCount(), 1);
     EXPECT_EQ(t.Delete("a1"), 0);
+    // The next load refuses an asset-type code outside 2 to 4 bytes.
+    EXPECT_EQ(t.Insert("ABCDE", "five"), 0);
+    EXPECT_EQ(t.Insert("A", "one"), 0);
+    EXPECT_EQ(t.Update("B2", "ABCDE", "five"), 0);
+    EXPECT_EQ(t.GetDataCount(), 1);
 }
 
 TEST_F(CWQSisanSyuruiTest, ClearingFreesTheLumpSumTypeOnce) {

@@ -13,6 +13,7 @@
 #include "core/text/TrimRight.h"
 #include "core/text/WqFormat.h"
 #include "data/ColumnIO.h"
+#include "data/ColumnRule.h"
 #include "platform/Schema/WqSchema.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "platform/TarnTool/CFmDate.h"
@@ -25,8 +26,6 @@ const char kCannotRead[] = "データを読み込めませんでした。\nテ�
 const char kMissing[] = "この列がありません。";
 const char kNotOfType[] = "%sとして読めない値が入っています。";
 const char kNoValue[] = "値が入っていません。この列は空にできません。";
-const char kNotFinite[] = "有限の数値ではありません。";
-const char kTooManyDigits[] = "16桁を超える数値です。";
 const char kRatioOutside[] = "割合 %s/%s が0～100%%の範囲外です。";
 const char kNoDenominator[] = "割合の分母が0以下か、入っていません。";
 const char kNotADate[] = "日付 %d/%d/%d/%d（元号/年/月/日）は、ありえない日付です。";
@@ -36,9 +35,6 @@ const char kInteger[] = "整数";
 const char kNumber[] = "数値";
 const char kText[] = "文字列";
 const char kDate[] = "日付";
-
-// The decimal type holds 16 digits: an amount of 10^16 or more cannot be calculated.
-constexpr double kAmountLimit = 1e16;
 
 std::string_view TrimBlanks(std::string_view text) {
     static constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
@@ -185,8 +181,8 @@ int32_t CheckedColumnReader::Long(const std::string& column) {
 
 double CheckedColumnReader::Double(const std::string& column) {
     const double value = *static_cast<const double*>(Fetch(column, DATAVALUE_DOUBLE, kNumber));
-    if (!std::isfinite(value)) Refuse(column, kNotFinite);
-    if (std::fabs(value) >= kAmountLimit) Refuse(column, kTooManyDigits);
+    // The save holds amounts to the same rule.
+    if (const std::string why = NumberFault(value); !why.empty()) Refuse(column, why);
     return value;
 }
 

@@ -20,6 +20,8 @@ const char kDeleteSql[] = "DELETE FROM %s WHERE VqDataKey=?";
 const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = ?";
 // A value the database would not take is named rather than saved as an empty column.
 const char kCannotWrite[] = "データを書き込めませんでした。\nテーブル[%s]　列[%s]：%s";
+// A value the load would refuse or cut is kept out of the file, so the data set opens again.
+const char kCannotStore[] = "保存できない値があります。\nテーブル[%s]　列[%s]：%s";
 const char kKeyColumn[] = "VqDataKey";
 const char kCounterColumn[] = "DataCounter";
 const char kFileDamaged[] = "データファイルが壊れているか、データベースではないため、データを開けませんでした。";
@@ -120,7 +122,13 @@ void CheckColumnWritten(int32_t result, const std::string& table, const std::str
 RowColumns::RowColumns(CWQDB& db, CVelkDBARecordset* rs, std::string table)
     : db_(db), rs_(rs), table_(std::move(table)) {}
 
+void RowColumns::Refuse(const std::string& column, const std::string& why) const {
+    throw CWQException(Format(kCannotStore, table_, column, why));
+}
+
 void RowColumns::Byte(const std::string& column, int32_t value) {
+    // A byte column would keep the low eight bits only: 300 would come back as 44.
+    Check(column, IntegerFault(ColumnType::Byte, value));
     CheckColumnWritten(db_.SetColumnByte(rs_, column, value), table_, column);
 }
 
@@ -129,14 +137,17 @@ void RowColumns::Long(const std::string& column, int32_t value) {
 }
 
 void RowColumns::Double(const std::string& column, double value) {
+    Check(column, NumberFault(value));
     CheckColumnWritten(db_.SetColumnDouble(rs_, column, value), table_, column);
 }
 
-void RowColumns::Text(const std::string& column, const std::string& value) {
+void RowColumns::Text(const std::string& column, const std::string& value, int32_t room) {
+    Check(column, TextFault(value, room));
     CheckColumnWritten(db_.SetColumnString(rs_, column, value), table_, column);
 }
 
 void RowColumns::Date(const std::string& column, const YMDDATA& value) {
+    Check(column, DateFault(value));
     CheckColumnWritten(db_.SetColumnDate(rs_, column, value), table_, column);
 }
 

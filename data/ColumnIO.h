@@ -11,6 +11,7 @@
 #include "core/CWQDB.h"
 #include "core/text/TrimRight.h"
 #include "data/CheckedColumnReader.h"
+#include "data/ColumnRule.h"
 #include "model/WQDATETEXT.h"
 #include "model/YMDDATA.h"
 #include "model/RecordColumn.h"
@@ -60,7 +61,11 @@ int32_t CountTableRows(CWQDB& db, const std::string& table);
 // row the save reports as stored. Every table writer checks its columns through here.
 void CheckColumnWritten(int32_t result, const std::string& table, const std::string& column);
 
-// The columns of the row being added to one table, each value checked as above.
+// The columns of the row being added to one table. Each value is held to its column's
+// rule (data/ColumnRule.h) before it is set, and a value that breaks it raises
+// "保存できない値があります。\nテーブル[<table>]　列[<column>]：<reason>": what the load
+// would refuse or cut never reaches the file. A value the database refuses raises
+// CheckColumnWritten's error. The caller adds which record the row is.
 class RowColumns {
 public:
     RowColumns(CWQDB& db, CVelkDBARecordset* rs, std::string table);
@@ -68,16 +73,26 @@ public:
     void Byte(const std::string& column, int32_t value);
     void Long(const std::string& column, int32_t value);
     void Double(const std::string& column, double value);
-    void Text(const std::string& column, const std::string& value);
+    // room counts CP932 bytes with the terminator, as the reader cuts the text; 0 for the
+    // 255 bytes every text is read with at most.
+    void Text(const std::string& column, const std::string& value, int32_t room = 0);
     void Date(const std::string& column, const YMDDATA& value);
     void DateText(const std::string& column, const WQDATETEXT& value);
     // The data set's key into "VqDataKey".
     void DataKey();
-    // One member of the record into its column, as WriteColumn.
+    // One member of the record into its column: a byte column takes a value of 0 to 255,
+    // an empty text stores null, a date without YYYYMMDD leaves the column unset, and a
+    // date kept as four columns is checked whole at its era column. Link columns and
+    // columns kept nowhere are the caller's.
     template <class Rec>
     void Column(const RecordColumn<Rec>& c, Rec& record);
 
 private:
+    [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
+    void Check(const std::string& column, const std::string& why) const {
+        if (!why.empty()) Refuse(column, why);
+    }
+
     CWQDB& db_;
     CVelkDBARecordset* rs_;
     std::string table_;
@@ -103,42 +118,34 @@ WQDATETEXT DateTextOf(YMDDATA stored, const WQDATETEXT& now);
 // calculator has no fiscal year to complete a missing day from). 0 when refused.
 int32_t WriteDateText(CWQDB& db, CVelkDBARecordset* rs, const std::string& column, const WQDATETEXT& value);
 
-// One member into its column of the row being added: a byte column takes the low eight
-// bits, an empty text stores null, a date without YYYYMMDD leaves the column unset.
-// 0 when the recordset refuses the value (see the database object's column writers).
 template <class Rec>
-int32_t WriteColumn(CWQDB& db, CVelkDBARecordset* rs, const RecordColumn<Rec>& c, Rec& record) {
-    if (c.link != ColumnLink::None || !c.field) return 1;
+void RowColumns::Column(const RecordColumn<Rec>& c, Rec& record) {
+    if (c.link != ColumnLink::None || !c.field) return;
+    if (c.eraDate) Check(c.column, EraDateFault(*c.eraDate(record)));
     const FieldRef f = ViewOf(c, record);
     switch (c.type) {
         case ColumnType::Byte:
-            if (auto p = std::get_if<int32_t*>(&f)) return db.SetColumnByte(rs, c.column, **p);
+            if (auto p = std::get_if<int32_t*>(&f)) Byte(c.column, **p);
             break;
         case ColumnType::Short:
         case ColumnType::Long:
-            if (auto p = std::get_if<int32_t*>(&f)) return db.SetColumnLong(rs, c.column, **p);
+            if (auto p = std::get_if<int32_t*>(&f)) Long(c.column, **p);
             break;
         case ColumnType::Double:
-            if (auto p = std::get_if<double*>(&f)) return db.SetColumnDouble(rs, c.column, **p);
+            if (auto p = std::get_if<double*>(&f)) Double(c.column, **p);
             break;
         case ColumnType::Text:
         case ColumnType::Text256:
         case ColumnType::PaddedText:
-            if (auto p = std::get_if<std::string*>(&f)) return db.SetColumnString(rs, c.column, **p);
+            if (auto p = std::get_if<std::string*>(&f)) Text(c.column, **p, c.size);
             break;
         case ColumnType::Date:
-            if (auto p = std::get_if<YMDDATA*>(&f)) return db.SetColumnDate(rs, c.column, **p);
+            if (auto p = std::get_if<YMDDATA*>(&f)) Date(c.column, **p);
             break;
         case ColumnType::DateText:
-            if (auto p = std::get_if<WQDATETEXT*>(&f)) return WriteDateText(db, rs, c.column, **p);
+            if (auto p = std::get_if<WQDATETEXT*>(&f)) DateText(c.column, **p);
             break;
     }
-    return 1;
-}
-
-template <class Rec>
-void RowColumns::Column(const RecordColumn<Rec>& c, Rec& record) {
-    CheckColumnWritten(WriteColumn(db_, rs_, c, record), table_, c.column);
 }
 
 // Every column of a table at once, for the records kept whole in one row. Record may be
@@ -156,8 +163,8 @@ void ReadColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table
 template <class Rec, class Record>
 void WriteColumns(CWQDB& db, CVelkDBARecordset* rs, const RecordTable<Rec>& table, Record& record,
                   const std::string& tableName = std::string()) {
-    const std::string& name = tableName.empty() ? table.table : tableName;
-    for (const auto& c : table.columns) CheckColumnWritten(WriteColumn<Rec>(db, rs, c, record), name, c.column);
+    RowColumns row(db, rs, tableName.empty() ? table.table : tableName);
+    for (const auto& c : table.columns) row.Column<Rec>(c, record);
 }
 
 template <class Rec, class Record>

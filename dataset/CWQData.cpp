@@ -141,6 +141,16 @@ void CWQData::CreateObjects() {
     houjinzei->SetIkkatuGoukei(m_pIkkatuGoukei);
     houjinzei->SetDB(m_pDB);
 
+    // A record still linked to is never removed: the links would point at freed memory.
+    const std::pair<CWQCodeData*, ColumnLink> linked[] = {{m_pHonsiten, ColumnLink::Honsiten},
+                                                           {m_pBumon, ColumnLink::Bumon},
+                                                           {m_pGensonGroup, ColumnLink::GensonGroup},
+                                                           {m_pTiiki, ColumnLink::Tiiki},
+                                                           {m_pSisanSyurui, ColumnLink::SisanSyurui}};
+    for (const auto& [table, link] : linked) {
+        table->SetRecordUser([this, link = link](const CODEHEADER& r) { return CodeRecordUser(r, link); });
+    }
+
 #define WQ_CREATE_BEPPYOU(form) Create(m_pBeppyou##form)->SetData(this);
     WQ_BEPPYOU_FORMS(WQ_CREATE_BEPPYOU)
 #undef WQ_CREATE_BEPPYOU

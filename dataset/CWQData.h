@@ -14,6 +14,7 @@
 #include "calc/ICalcContext.h"
 #include "core/CComObject.h"
 #include "forms/IFormContext.h"
+#include "model/CODEHEADER.h"
 #include "platform/Mfc/COleDateTime.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"
 #include "platform/VelkCOSE/CVelkCOSEBopData.h"
@@ -211,6 +212,9 @@ public:
 
 private:
     void CreateObjects();
+    // The first asset or lump-sum line that links to the code-table record of that kind,
+    // as the table's question before it removes the record; empty when none does.
+    std::string CodeRecordUser(const CODEHEADER& record, ColumnLink link) const;
     // The load's steps; the window is the progress window or null.
     void _fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessingMsg>& window);
     void _fnSetCodeLength();

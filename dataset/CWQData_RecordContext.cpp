@@ -8,6 +8,10 @@
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
 #include "dataset/CWQData.h"
+#include "records/CWQIkkatuMeisai.h"
+#include "records/CWQLeaseSisan.h"
+#include "records/CWQShougakuSisan.h"
+#include "records/CWQSisan.h"
 #include "statutory/CWQTiiki.h"
 
 namespace wq {
@@ -29,6 +33,17 @@ const CWQCodeData* CWQData::LinkedTable(ColumnLink link) const {
         default:
             return nullptr;
     }
+}
+
+std::string CWQData::CodeRecordUser(const CODEHEADER& record, ColumnLink link) const {
+    std::string user;
+    if (m_pSisan != nullptr) user = m_pSisan->UserOf(record, link);
+    if (user.empty() && m_pLeaseSisan != nullptr) user = m_pLeaseSisan->UserOf(record, link);
+    if (user.empty() && m_pShougakuSisan != nullptr) user = m_pShougakuSisan->UserOf(record, link);
+    if (user.empty() && m_pIkkatuMeisai != nullptr && (link == ColumnLink::Honsiten || link == ColumnLink::Bumon)) {
+        user = m_pIkkatuMeisai->UserOf(record, link);
+    }
+    return user;
 }
 
 void CWQData::LinkCalculator(CCalcBase& calc) { calc.SetData(this); }

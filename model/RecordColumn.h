@@ -102,6 +102,9 @@ struct RecordColumn {
     // The same member as field, when it is a plain member of the record; monostate when
     // only field reaches it.
     DirectMember<Rec> direct;
+    // On the era column of a date kept as four columns: the whole date, so that a writer
+    // can tell whether the four make one. Null on every other column.
+    std::function<YMDDATA*(Rec&)> eraDate;
 };
 
 // The member of a column for reading its value.
@@ -171,6 +174,7 @@ public:
         Add(yy, ColumnType::Byte, 0, member + ".year", [date](Rec& r) -> FieldRef { return &date(r)->year; });
         Add(mm, ColumnType::Byte, 0, member + ".month", [date](Rec& r) -> FieldRef { return &date(r)->month; });
         Add(dd, ColumnType::Byte, 0, member + ".day", [date](Rec& r) -> FieldRef { return &date(r)->day; });
+        t_.columns[t_.columns.size() - 4].eraDate = std::move(date);
         return *this;
     }
 

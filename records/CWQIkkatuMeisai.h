@@ -8,6 +8,7 @@
 
 #include "data/CWQCodeData.h"
 #include "model/IKKATUMEISAI.h"
+#include "model/RecordColumn.h"
 #include "model/SISANBLOCK.h"
 
 namespace wq {
@@ -44,6 +45,9 @@ public:
     // one taken by another line. The name is not kept: lines have none.
     int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
     int32_t Delete(const std::string& code) override;
+    // "一括償却資産コード[…]" of the first line that links to the office or department
+    // record (link says which); empty when none does.
+    std::string UserOf(const CODEHEADER& record, ColumnLink link) const;
     int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) override;
     // Appends the data set's lines in the database's order, each with its business-use
     // ratio and cost worked out. An office or department internal code that no record

@@ -7,6 +7,7 @@
 #include "data/CWQBumon.h"
 #include "data/CWQHonsiten.h"
 #include "data/ColumnIO.h"
+#include "records/AssetLinks.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/ColumnValueCheck.h"
 #include "records/IkkatuMeisaiLinks.h"
@@ -72,18 +73,17 @@ int32_t CWQIkkatuMeisai::Update(const std::string& oldCode, const std::string& n
 
 int32_t CWQIkkatuMeisai::Delete(const std::string& code) {
     WQ_TRY {
-        if (!IsExist(code)) return 0;
-        auto& records = Records();
-        for (auto it = records.begin(); it != records.end(); ++it) {
-            if ((*it)->Code == code) {
-                records.erase(it);
-                RemakeMapTable();
-                return 1;
-            }
-        }
-        throw CreateException("NOT EXIST DELETE DATA ERROR");
+        return EraseRecord(code);
     }
     WQ_CATCH("Delete()");
+}
+
+std::string CWQIkkatuMeisai::UserOf(const CODEHEADER& record, ColumnLink link) const {
+    for (const auto& header : Records()) {
+        IKKATUMEISAI& line = static_cast<Block*>(header.get())->DataRecord;
+        if (LinksTo(line, link, record)) return Format(kRowWhere, header->Code).substr(1);
+    }
+    return std::string();
 }
 
 int32_t CWQIkkatuMeisai::ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position) {

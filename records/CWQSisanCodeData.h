@@ -194,6 +194,11 @@ public:
         }
         WQ_CATCH("SetSisanDataDEF()");
     }
+    // "資産コード[…]　名称[…]" of the first asset that links to the code-table record by
+    // its pointer or, for a link kept as its code only, by its code; empty when none does.
+    // link names the code table the record belongs to.
+    std::string UserOf(const CODEHEADER& record, ColumnLink link) const;
+
     // Appends a block at the end of the array; the maps follow at the end of the read.
     Block* AddBlock(std::unique_ptr<Block> block) { return AsBlock(AppendRecord(std::move(block))); }
 

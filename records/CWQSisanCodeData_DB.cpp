@@ -10,6 +10,7 @@
 #include "data/ColumnIO.h"
 #include "platform/Windows/MessageBox.h"
 #include "model/KANYOSAKI.h"
+#include "records/AssetLinks.h"
 #include "records/CWQSisanCodeData.h"
 #include "records/IRecordContext.h"
 #include "records/ReadShareChecks.h"
@@ -33,45 +34,12 @@ constexpr size_t kLeftOutListed = 30;
 
 const char kWriteRefused[] = "資産種類が設定されていない%s %d件があるため、保存できません。\n"
                              "資産種類を設定してから保存してください。\n";
-
-// Calls f(code member, pointer member) for every link of the kind a record holds; the
-// transfer entries only while the record holds them, as no code member of the shared
-// empty entry is ever written.
-template <class Data, class F>
-void ForEachLink(Data& r, ColumnLink link, F f) {
-    switch (link) {
-        case ColumnLink::Honsiten:
-            f(r.HonsitenCode, r.HonsitenRecord);
-            f(r.IdouMaeHonsitenCode, r.IdouMaeHonsitenRecord);
-            if (r.Idou.Held()) {
-                for (auto& i : r.Idou.EditAll()) f(i.IdouHonsitenCode, i.IdouHonsitenRecord);
-            }
-            break;
-        case ColumnLink::Bumon:
-            f(r.BumonCode, r.BumonRecord);
-            f(r.IdouMaeBumonCode, r.IdouMaeBumonRecord);
-            if (r.Idou.Held()) {
-                for (auto& i : r.Idou.EditAll()) f(i.IdouBumonCode, i.IdouBumonRecord);
-            }
-            break;
-        case ColumnLink::GensonGroup:
-            if constexpr (requires { r.GensonGroupRecord; }) f(r.GensonGroupCode, r.GensonGroupRecord);
-            break;
-        case ColumnLink::Tiiki:
-            // Leases name a region only in their transfers.
-            if constexpr (requires { r.TiikiRecord; }) {
-                f(r.TiikiCode, r.TiikiRecord);
-                f(r.TiikiZenkaiCode, r.TiikiZenkaiRecord);
-            }
-            f(r.IdouMaeTiikiCode, r.IdouMaeTiikiRecord);
-            if (r.Idou.Held()) {
-                for (auto& i : r.Idou.EditAll()) f(i.IdouTiikiCode, i.IdouTiikiRecord);
-            }
-            break;
-        default:
-            break;
-    }
-}
+// The rows the load passed over are still in the file; the save replaces every row, so
+// it would delete them.
+const char kSkippedRefused[] = "資産種類が登録されていないため読み込まなかった%s %d件がデータにあります。\n"
+                               "保存するとこれらの資産が失われるため、保存できません。資産種類を確認してください。\n";
+// A long list would outgrow the box; the count still says how many are missing.
+constexpr size_t kListed = 20;
 
 template <class Data>
 void SetLinkRecord(Data& r, ColumnLink link, const std::string* codeMember, CODEHEADER* record) {
@@ -88,6 +56,23 @@ const CODEHEADER* GetLinkRecord(Data& r, ColumnLink link, const std::string* cod
         if (&code == codeMember) found = pointer;
     });
     return found;
+}
+
+// One line for each of the first `listed` rows passed over.
+std::string SkippedRowList(const std::vector<CWQSisanCodeData::SkippedRow>& rows, size_t listed) {
+    std::string text;
+    for (size_t i = 0; i < rows.size() && i < listed; ++i) {
+        const CWQSisanCodeData::SkippedRow& row = rows[i];
+        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
+        const std::string type = row.sisanSyuruiNaibuCode.empty() ? std::string("（未設定）") : row.sisanSyuruiNaibuCode;
+        text += Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
+    }
+    return text;
+}
+
+// The count of the rows a list of kListed leaves out, when it leaves any out.
+std::string MoreRows(size_t rows) {
+    return rows > kListed ? Format("\nほか%d件", static_cast<int32_t>(rows - kListed)) : std::string();
 }
 
 template <class Data>
@@ -120,24 +105,14 @@ void CWQSisanCodeData::_fnSkipRow(const std::string& sisanCode, const std::strin
 
 void CWQSisanCodeData::_fnReportSkippedRows() const {
     if (m_SkippedRows.empty()) return;
-    // A long list would outgrow the box; the count still says how many are missing.
-    constexpr size_t kListed = 20;
-    std::string text = Format("資産種類が登録されていないため、次の%s %d件を読み込みませんでした。\n"
-                              "これらの資産は出力されません。資産種類を確認してください。\n",
-                              _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size()));
-    std::string log = text;
-    for (size_t i = 0; i < m_SkippedRows.size(); ++i) {
-        const SkippedRow& row = m_SkippedRows[i];
-        const std::string code = row.bunkatuCode.empty() ? row.sisanCode : row.sisanCode + "-" + row.bunkatuCode;
-        const std::string type = row.sisanSyuruiNaibuCode.empty() ? std::string("（未設定）") : row.sisanSyuruiNaibuCode;
-        const std::string line = Format("\n資産コード[%s]　資産種類の内部コード[%s]", code, type);
-        log += line;
-        if (i < kListed) text += line;
-    }
+    const std::string head = Format("資産種類が登録されていないため、次の%s %d件を読み込みませんでした。\n"
+                                    "これらの資産は出力されません。資産種類を確認してください。\n",
+                                    _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size()));
+    std::string text = head + SkippedRowList(m_SkippedRows, kListed);
     std::string title;
     GetProgramTitle(title);
     if (m_SkippedRows.size() > kListed) {
-        WriteRunLog(log, title);
+        WriteRunLog(head + SkippedRowList(m_SkippedRows, m_SkippedRows.size()), title);
         text += Format(kLeftOutMore, static_cast<int32_t>(m_SkippedRows.size() - kListed));
     }
     ShowMessageBox(text, title, MB_OK | MB_ICONEXCLAMATION);
@@ -297,7 +272,21 @@ bool KeptOutOfSaving(const Data& r) {
 }
 
 template <class Data>
+std::string CWQSisanTable<Data>::UserOf(const CODEHEADER& record, ColumnLink link) const {
+    for (const auto& header : Records()) {
+        Data& r = AsBlock(header.get())->DataRecord;
+        const bool uses = link == ColumnLink::SisanSyurui ? r.SisanSyuruiRecord == &record : LinksTo(r, link, record);
+        if (uses) return AssetWhere(*header, r).substr(1);
+    }
+    return std::string();
+}
+
+template <class Data>
 void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
+    if (!m_SkippedRows.empty()) {
+        throw CreateException(Format(kSkippedRefused, _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size())) +
+                              SkippedRowList(m_SkippedRows, kListed) + MoreRows(m_SkippedRows.size()));
+    }
     if (_fnKeepsRecordWithoutSisanSyurui()) return;
     std::string missing;
     int32_t count = 0;
@@ -332,12 +321,12 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 }
                 break;
             case ColumnLink::BlockNaibuCode:
-                row.Text(c.column, block.NaibuCode);
+                row.Text(c.column, block.NaibuCode, c.size);
                 break;
             case ColumnLink::Unkept:
                 break;
             case ColumnLink::SisanSyurui:
-                row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string());
+                row.Text(c.column, r.SisanSyuruiRecord ? r.SisanSyuruiRecord->NaibuCode : std::string(), c.size);
                 break;
             default: {
                 const FieldRef f = ViewOf(c, r);
@@ -356,7 +345,7 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                 if (linked == nullptr && code && !code->empty() && table && table->IsExist(*code)) {
                     linked = table->GetDataPtr(*code);
                 }
-                row.Text(c.column, linked ? linked->NaibuCode : std::string());
+                row.Text(c.column, linked ? linked->NaibuCode : std::string(), c.size);
                 break;
             }
         }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/CWQDB.h"
 #include "data/CWQBumon.h"
+#include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"
@@ -199,6 +201,163 @@ TEST_F(WqSampleSaveTest, ThePartnerEditionHandsTheBusinessRecordOverAfterTheSave
     ASSERT_EQ(state.items.size(), 20u);
     EXPECT_EQ(state.items[1].Key, "Cd");
     EXPECT_EQ(state.items[1].Value, set.code);
+}
+
+// A save refused by the rule of one column: the message names the column and the asset,
+// and the file is as it was before.
+void ExpectRefused(CWQData& data, const std::filesystem::path& file, const std::string& column,
+                   const std::string& record) {
+    const FileTables before = ReadTables(file);
+    try {
+        data.WriteData();
+        ADD_FAILURE() << "saved " << column;
+    } catch (CWQException& e) {
+        EXPECT_NE(e.GetMessage().find("列[" + column + "]"), std::string::npos) << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find(record), std::string::npos) << e.GetMessage();
+    }
+    EXPECT_TRUE(TableDifferences(before, ReadTables(file)).empty());
+}
+
+// Values the load would refuse, cut or read as something else are refused by the save,
+// naming the column and the asset, and leave the file as it was; values at the edge of
+// what a column holds come back from the next load as they were saved.
+TEST_F(WqSampleSaveTest, ValuesAtTheEdgesOfTheirColumnsAreRefusedOrComeBackWhole) {
+    // "あ" takes two CP932 bytes; an asset's name has room for 50.
+    std::string doubleByte24, doubleByte25;
+    for (int i = 0; i < 24; ++i) doubleByte24 += "あ";
+    doubleByte25 = doubleByte24 + "あ";
+    struct Edge {
+        const char* what;
+        std::function<void(SISAN&)> edit;
+        const char* column;  // null: saved and read back
+    };
+    const Edge edges[] = {
+        {"an amount of 10^16 has 17 digits", [](SISAN& s) { s.KaiteiSyutokugaku = 1e16; }, "KaiteiSyutokugaku"},
+        {"a negative amount of 10^16", [](SISAN& s) { s.Kisyuchoubokakaku = -1e16; }, "Kisyuchoubokakaku"},
+        {"method 300 would be stored as 44", [](SISAN& s) { s.ShoukyakuHouhou = 300; }, "ShoukyakuHouhou"},
+        {"method -1 would be stored as 255", [](SISAN& s) { s.ShoukyakuHouhou = -1; }, "ShoukyakuHouhou"},
+        {"a name of 51 bytes", [](SISAN& s) { s.SisanMeishou = std::string(51, 'A'); }, "SisanMeishou"},
+        {"'A' and 25 double-byte characters are 51 bytes",
+         [&](SISAN& s) { s.SisanMeishou = "A" + doubleByte25; }, "SisanMeishou"},
+        {"a 100 KB name", [](SISAN& s) { s.SisanMeishou = std::string(100000, 'A'); }, "SisanMeishou"},
+        {"month 13", [](SISAN& s) { s.SyutokuNengappi.month = 13; }, "SyutokuNengappiGengou"},
+        {"30 February", [](SISAN& s) { s.SyutokuNengappi = YMDDATA{0, 5, 3, 2, 30}; }, "SyutokuNengappiGengou"},
+        {"a date without its era fields",
+         [](SISAN& s) { s.JyokyakuNengappi = YMDDATA{20230630, 0, 0, 0, 0}; }, "JyokyakuNengappiGengou"},
+        {"a name of 50 bytes", [](SISAN& s) { s.SisanMeishou = std::string(50, 'A'); }, nullptr},
+        {"'A' and 24 double-byte characters are 49 bytes", [&](SISAN& s) { s.SisanMeishou = "A" + doubleByte24; },
+         nullptr},
+        {"the largest amount of 16 digits", [](SISAN& s) { s.Kisyuchoubokakaku = 9999999999999998.0; }, nullptr},
+        {"method 255", [](SISAN& s) { s.ShoukyakuHouhouHenkouKubun = 255; }, nullptr},
+    };
+    int32_t tried = 0;
+    for (const WqSampleDataSet& set : env_.dataSets) {
+        for (const Edge& edge : edges) {
+            SCOPED_TRACE(set.code + ": " + edge.what);
+            std::unique_ptr<CWQData> data = Load(set);
+            if (data->GetSisan()->GetDataCount() == 0) break;
+            ++tried;
+            SISAN& s = *data->GetSisan()->GetDataFromIndex(0);
+            const std::string code = s.SisanCode;
+            edge.edit(s);
+            const SISAN edited = s;
+            if (edge.column != nullptr) {
+                ExpectRefused(*data, File(set), edge.column, "資産コード[" + code);
+                continue;
+            }
+            const std::string key = data->GetSisan()->GetDataPtrFromIndex(0)->Code;
+            if (!Save(*data, set)) continue;
+            data.reset();  // lets go of the data set's lock
+            std::unique_ptr<CWQData> again = Load(set);
+            const SISAN& back = *again->GetSisan()->GetDataFromCode(key);
+            EXPECT_EQ(back.SisanMeishou, edited.SisanMeishou);
+            EXPECT_EQ(back.Kisyuchoubokakaku, edited.Kisyuchoubokakaku);
+            EXPECT_EQ(back.ShoukyakuHouhouHenkouKubun, edited.ShoukyakuHouhouHenkouKubun);
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// Assets whose asset type is gone are passed over by the load; the save would replace
+// every row of the table and so lose them: it refuses, naming them, and the file keeps
+// them.
+TEST_F(WqSampleSaveTest, AssetsTheLoadPassedOverAreNeverLostBySaving) {
+    int32_t tried = 0;
+    for (const WqSampleDataSet& set : env_.dataSets) {
+        SCOPED_TRACE(set.code);
+        std::string code, type;
+        {
+            std::unique_ptr<CWQData> data = Load(set);
+            if (data->GetSisan()->GetDataCount() == 0) continue;
+            const SISAN& s = *data->GetSisan()->GetDataFromIndex(0);
+            code = s.SisanCode;
+            type = s.SisanSyuruiRecord->NaibuCode;
+        }
+        ++tried;
+        {
+            XqSqliteDb file = XqSqliteDb::Open(File(set), XqSqliteDb::Mode::ReadWrite);
+            XqSqliteStmt remove(file.get(), "DELETE FROM WqSisanSyurui WHERE SisanSyuruiNaibuCode = ?");
+            remove.BindText(1, type);
+            remove.Step();
+        }
+        boxes_.clear();
+        std::unique_ptr<CWQData> data = Load(set);
+        ASSERT_FALSE(boxes_.empty());
+        boxes_.clear();
+        const FileTables before = ReadTables(File(set));
+        try {
+            data->WriteData();
+            ADD_FAILURE() << "saved without the assets of type " << type;
+        } catch (CWQException& e) {
+            EXPECT_NE(e.GetMessage().find("資産コード[" + code), std::string::npos) << e.GetMessage();
+        }
+        EXPECT_EQ(before.at("WqSisan"), ReadTables(File(set)).at("WqSisan"));
+    }
+    EXPECT_GT(tried, 0);
+}
+
+// Removing an office, department, impairment group, region or asset type that an asset or
+// lump-sum line links to is refused, naming one that does; the others go. The save that
+// follows never reads a removed record, and the next load finds every link as it was.
+TEST_F(WqSampleSaveTest, CodeRecordsInUseCannotBeRemoved) {
+    int32_t refused = 0, removed = 0;
+    for (const WqSampleDataSet& set : env_.dataSets) {
+        SCOPED_TRACE(set.code);
+        std::vector<std::string> first;
+        {
+            std::unique_ptr<CWQData> data = Load(set);
+            first = Loaded(*data);
+            // Each table with the name Loaded gives its lines ("" for one it leaves out).
+            const std::pair<CWQCodeData*, std::string> tables[] = {{data->GetHonsiten(), "office"},
+                                                                   {data->GetBumon(), "department"},
+                                                                   {data->GetGensonGroup(), ""},
+                                                                   {data->GetTiiki(), "region"},
+                                                                   {data->GetSisanSyurui(), "type"}};
+            for (const auto& [table, name] : tables) {
+                std::vector<std::string> codes;
+                for (int32_t i = 0; i < table->GetDataCount(); ++i) codes.push_back(table->GetDataPtrFromIndex(i)->Code);
+                for (const std::string& code : codes) {
+                    try {
+                        EXPECT_EQ(table->Delete(code), 1);
+                        ++removed;
+                        // What was removed is left out of the comparison below.
+                        std::erase_if(first, [&](const std::string& line) {
+                            return !name.empty() && line.rfind(name + " " + code + " ", 0) == 0;
+                        });
+                    } catch (CWQException& e) {
+                        ++refused;
+                        EXPECT_NE(e.GetMessage().find("コード[" + code + "]は"), std::string::npos) << e.GetMessage();
+                        EXPECT_NE(e.GetMessage().find("資産コード["), std::string::npos) << e.GetMessage();
+                    }
+                }
+            }
+            if (!Save(*data, set)) continue;
+        }
+        std::unique_ptr<CWQData> again = Load(set);
+        EXPECT_EQ(Loaded(*again), first);
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(removed, 0);
 }
 
 }  // namespace

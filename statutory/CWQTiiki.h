@@ -126,8 +126,6 @@ private:
     YMDDATA DeclarationYearOf(const YMDDATA& newYearStart) const;
     // The region of that code, "NOT EXIST TIIKI CODE" for none.
     TIIKI& FindRegion(const std::string& code) const;
-    // Within the table's code lengths, which the next load insists on.
-    bool IsCodeInLimits(const std::string& code) const;
 
     // The client's name as the statements show it when nothing was entered.
     std::string MakeIraiMeishou(const SINKOKUSHO& s);

@@ -47,11 +47,6 @@ void Attach(std::unique_ptr<Statement>& link, CWQDB* db) {
 
 }  // namespace
 
-bool CWQTiiki::IsCodeInLimits(const std::string& code) const {
-    const size_t width = Cp932Width(code);
-    return width >= static_cast<size_t>(GetMinCodeLength()) && width <= static_cast<size_t>(GetMaxCodeLength());
-}
-
 TIIKI& CWQTiiki::FindRegion(const std::string& code) const {
     if (!IsExist(code)) throw CreateException("NOT EXIST TIIKI CODE");
     return *GetTiikiData(code);
@@ -90,15 +85,7 @@ int32_t CWQTiiki::Update(const std::string& oldCode, const std::string& newCode,
 
 int32_t CWQTiiki::Delete(const std::string& code) {
     WQ_TRY {
-        if (!IsExist(code)) return 0;
-        auto& records = Records();
-        auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r->Code == code; });
-        if (it == records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
-        records.erase(it);
-        // Rebuilt rather than unmapped: of two regions that share a code, the one left
-        // stays reachable.
-        RemakeMapTable();
-        return 1;
+        return EraseRecord(code);
     }
     WQ_CATCH("Delete()");
 }

@@ -85,6 +85,7 @@ void CWQTiiki::Write(CVelkWndProcessingMsg* progress) {
             for (int32_t i = 0; i < GetDataCount(); ++i) {
                 const TIIKI& region = *GetTiikiDataFromIndex(i);
                 ForRegion(region, [&] {
+                    CheckCodeToWrite(region);
                     rows.rows->AddNew();
                     WriteRegion(rows.get(), region, i);
                     StoreRow(rows, GetTableName());

@@ -162,18 +162,18 @@ TEST_F(CWQTiikiWriteTest, RegionsAndStatementsReadBackAsTheyWereWritten) {
     EXPECT_EQ(readTwo.ZeiHou3322N->GetSheet1().Zeimusyo, "麹町");
 }
 
-// Flags are bytes: a head flag keeps its low eight bits, a header flag its leading
-// number, and a text without one is stored as 0.
+// Flags are bytes: a head flag of 255 is stored as it is, a header flag as its leading
+// number, and a text without one as 0.
 TEST_F(CWQTiikiWriteTest, FlagsGoIntoTheirByteColumnsAsNumbers) {
     ASSERT_EQ(table_.Insert("01", "a"), 1);
     TIIKI& region = *table_.GetTiikiData("01");
-    region.PRFlag16 = 257;
+    region.PRFlag16 = 255;
     region.Sinkokusho.SyoyuuKubun = "2番";
     region.Sinkokusho.UmuInput = "abc";
     region.Sinkokusho.TeisyutuGengou = "";
     region.Sinkokusho.TeisyutuYY = "07";
     Save();
-    EXPECT_EQ(data_.Column("WqTiiki", "PRFlag16", Where()), std::vector<std::string>{"1"});
+    EXPECT_EQ(data_.Column("WqTiiki", "PRFlag16", Where()), std::vector<std::string>{"255"});
     EXPECT_EQ(data_.Column("WqTiiki", "HonKubun", Where()), std::vector<std::string>{"1"});
     EXPECT_EQ(data_.Column("WqTiiki", "SyoyuuKubun", Where()), std::vector<std::string>{"2"});
     EXPECT_EQ(data_.Column("WqTiiki", "UmuInput", Where()), std::vector<std::string>{"0"});

@@ -38,15 +38,27 @@ void ForEachArea(KANYOSAKI& k, F f) {
 
 // A value of its own in every column, each within its type and room: bytes 1..250,
 // longs beyond a byte, doubles with a fraction, texts with a two-byte character where
-// the room allows, dates with their era fields.
+// the room allows, dates with their era fields, dates kept as four columns whole.
 inline void FillEveryColumn(KANYOSAKI& k) {
     int32_t n = 0;
     ForEachArea(k, [&n](const auto& table, auto& area) {
+        // A date kept as four byte columns is filled whole at its era column: the save
+        // takes only era fields that make a date.
+        int32_t eraPartsLeft = 0;
         for (const auto& c : table.columns) {
             if (c.link != ColumnLink::None || !c.field) continue;
             ++n;
+            if (eraPartsLeft > 0) {
+                --eraPartsLeft;
+                continue;
+            }
             const FieldRef f = c.field(area);
-            if (auto number = std::get_if<int32_t*>(&f)) {
+            if (c.eraDate) {
+                YMDDATA& d = *c.eraDate(area);
+                d.ymd = (2000 + n % 30) * 10000 + (n % 12 + 1) * 100 + n % 28 + 1;
+                CWQYMDCalc().SetWareki(&d);
+                eraPartsLeft = 3;
+            } else if (auto number = std::get_if<int32_t*>(&f)) {
                 **number = c.type == ColumnType::Byte ? n % 250 + 1 : n * 1000 + 7;
             } else if (auto real = std::get_if<double*>(&f)) {
                 **real = n + 0.25;

@@ -98,7 +98,8 @@ int32_t CVelkDBACommand::Execute(const std::string& sql, int32_t) {
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         }
-        if (rc != SQLITE_DONE) result = VelkDBAFail(kEVB040, sqlite3_errmsg(db));
+        if (rc != SQLITE_DONE)
+            result = VelkDBAFail(VelkDBAWriteErrorCode(sqlite3_extended_errcode(db), kEVB040), sqlite3_errmsg(db));
     }
     sqlite3_finalize(st);
     return result;

@@ -30,6 +30,20 @@ const char* VelkDBAFileErrorCode(int sqliteResult, const char* otherwise) {
     }
 }
 
+const char* VelkDBAWriteErrorCode(int sqliteResult, const char* otherwise) {
+    switch (sqliteResult & 0xFF) {
+        case SQLITE_READONLY:
+            return kEVB087;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return kEVB088;
+        case SQLITE_FULL:
+            return kEVB089;
+        default:
+            return VelkDBAFileErrorCode(sqliteResult, otherwise);
+    }
+}
+
 int32_t VelkDBACreateInstance(int32_t id, CVelkDBADataSource** out) {
     if (!out) return 0;
     *out = nullptr;

@@ -25,6 +25,7 @@ std::string Lower(std::string s) {
 CVelkDBARecordset::CVelkDBARecordset(CVelkDBASession* session) : session_(session) { session_->AddRef(); }
 
 CVelkDBARecordset::~CVelkDBARecordset() {
+    for (auto& entry : inserts_) sqlite3_finalize(entry.second);
     sqlite3_finalize(st_);
     session_->Release();
 }
@@ -49,9 +50,11 @@ int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
                 return VelkDBAFail(kEVB040, "rows can be added only to the columns of one table");
             }
             table_ = table;
-            tableColumns_.emplace(Lower(origin), origin);
+            if (tableColumns_.emplace(Lower(origin), static_cast<int>(addColumns_.size())).second)
+                addColumns_.emplace_back(origin);
         }
         if (table_.empty()) return VelkDBAFail(kEVB040, "the statement selects no table");
+        rowSlot_.assign(addColumns_.size(), -1);
         addMode_ = true;
     }
     return Step();
@@ -242,21 +245,42 @@ int32_t CVelkDBARecordset::GetDateTime(const std::string& column, COleDateTime& 
 int32_t CVelkDBARecordset::AddNew() {
     if (!addMode_) return VelkDBAFail(kEVB040, "the recordset was not opened to add rows");
     // A row begun and not stored is dropped, as a new AddNew cancels it.
-    row_.clear();
+    for (int column : rowColumns_) rowSlot_[static_cast<size_t>(column)] = -1;
+    rowColumns_.clear();
+    rowValues_.clear();
+    nextSet_ = 0;
     adding_ = true;
     return 1;
 }
 
+int CVelkDBARecordset::AddColumnIndex(const std::string& column) {
+    if (nextSet_ < setOrder_.size() && setOrder_[nextSet_].first == column) return setOrder_[nextSet_++].second;
+    auto it = tableColumns_.find(Lower(column));
+    if (it == tableColumns_.end()) {
+        VelkDBAFail(kEVB020, "no column " + column + " in " + table_);
+        return -1;
+    }
+    if (nextSet_ < setOrder_.size()) {
+        setOrder_[nextSet_++] = {column, it->second};
+    } else if (setOrder_.size() < kMaxResolved) {
+        setOrder_.emplace_back(column, it->second);
+        ++nextSet_;
+    }
+    return it->second;
+}
+
 int32_t CVelkDBARecordset::Set(const std::string& column, VelkDBAValue value) {
     if (!adding_) return VelkDBAFail(kEVB030, "no row is being added");
-    auto it = tableColumns_.find(Lower(column));
-    if (it == tableColumns_.end()) return VelkDBAFail(kEVB020, "no column " + column + " in " + table_);
-    for (auto& entry : row_)
-        if (entry.first == it->second) {
-            entry.second = std::move(value);
-            return 1;
-        }
-    row_.emplace_back(it->second, std::move(value));
+    const int position = AddColumnIndex(column);
+    if (position < 0) return 0;
+    int& slot = rowSlot_[static_cast<size_t>(position)];
+    if (slot >= 0) {
+        rowValues_[static_cast<size_t>(slot)] = std::move(value);
+        return 1;
+    }
+    slot = static_cast<int>(rowColumns_.size());
+    rowColumns_.push_back(position);
+    rowValues_.push_back(std::move(value));
     return 1;
 }
 
@@ -289,35 +313,52 @@ int32_t CVelkDBARecordset::SetDateTime(const std::string& column, const COleDate
     return Set(column, VelkDBAValue::Text(VelkDBAFormatIso(value, VelkDBAHasTime(value))));
 }
 
-int32_t CVelkDBARecordset::Update() {
-    if (!adding_) return VelkDBAFail(kEVB030, "no row is being added");
-    adding_ = false;
-    std::vector<std::pair<std::string, VelkDBAValue>> row;
-    row.swap(row_);
+sqlite3_stmt* CVelkDBARecordset::InsertFor(const std::vector<int>& columns) {
+    if (auto it = inserts_.find(columns); it != inserts_.end()) return it->second;
     // Only identifiers that SQLite itself reported for the table go into the text; every
     // value is bound.
     // The row goes to the file the select read: the master's, or the data set attached to it.
     const char* database = sqlite3_column_database_name(st_, 0);
     std::string sql = "INSERT INTO " + XqQuoteIdentifier(database ? database : "main") + "." + XqQuoteIdentifier(table_);
-    if (row.empty()) {
+    if (columns.empty()) {
         sql += " DEFAULT VALUES";
     } else {
         std::string names, marks;
-        for (size_t i = 0; i < row.size(); ++i) {
-            names += (i ? ", " : "") + XqQuoteIdentifier(row[i].first);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            names += (i ? ", " : "") + XqQuoteIdentifier(addColumns_[static_cast<size_t>(columns[i])]);
             marks += (i ? ", ?" : "?");
         }
         sql += " (" + names + ") VALUES (" + marks + ")";
     }
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK)
-        return VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK) {
+        VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
+        return nullptr;
+    }
+    // A writer that changes its columns without end keeps only the latest few.
+    if (inserts_.size() >= kMaxInserts) {
+        for (auto& entry : inserts_) sqlite3_finalize(entry.second);
+        inserts_.clear();
+    }
+    inserts_.emplace(columns, insert);
+    return insert;
+}
+
+int32_t CVelkDBARecordset::Update() {
+    if (!adding_) return VelkDBAFail(kEVB030, "no row is being added");
+    adding_ = false;
+    for (int column : rowColumns_) rowSlot_[static_cast<size_t>(column)] = -1;
+    sqlite3_stmt* insert = InsertFor(rowColumns_);
+    if (insert == nullptr) return 0;
     int32_t result = 1;
-    for (size_t i = 0; i < row.size() && result; ++i)
-        if (row[i].second.BindTo(insert, static_cast<int>(i + 1)) != SQLITE_OK)
+    for (size_t i = 0; i < rowValues_.size() && result; ++i)
+        if (rowValues_[i].BindTo(insert, static_cast<int>(i + 1)) != SQLITE_OK)
             result = VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
-    if (result && sqlite3_step(insert) != SQLITE_DONE) result = VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
-    sqlite3_finalize(insert);
+    if (result && sqlite3_step(insert) != SQLITE_DONE)
+        result = VelkDBAFail(VelkDBAWriteErrorCode(sqlite3_extended_errcode(db_), kEVB040), sqlite3_errmsg(db_));
+    // Reset at once: a statement left pending keeps its bound texts and its hold on the file.
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
     return result;
 }
 

@@ -73,6 +73,12 @@ private:
     int ColumnIndex(const std::string& column);
     int32_t GetInteger(const std::string& column, int64_t low, int64_t high, int64_t& value, int32_t& status);
     int32_t Set(const std::string& column, VelkDBAValue value);
+    // The table column a setter names, -1 with the error info set when there is none.
+    int AddColumnIndex(const std::string& column);
+    // The INSERT of the row's columns in the order they were set, prepared once for each
+    // such order and kept until the recordset goes; null with the error info set when the
+    // database refuses it.
+    sqlite3_stmt* InsertFor(const std::vector<int>& columns);
 
     CVelkDBASession* session_;
     sqlite3_stmt* st_ = nullptr;
@@ -85,12 +91,22 @@ private:
     static constexpr size_t kMaxResolved = 4096;
     std::vector<std::pair<std::string, int>> resolved_;
     size_t nextResolved_ = 0;
-    // Add mode: the table and its columns, and the row being added.
+    // Add mode: the table and its columns, and the row being added. A writer sets the same
+    // columns in the same order on every row: the column found at a step of the first row
+    // is taken again when the name is the same, as the reader's positions are, and the
+    // statement prepared for that order serves every row.
     bool addMode_ = false;
     std::string table_;
-    std::map<std::string, std::string> tableColumns_;  // lower-case name -> name as declared
+    std::vector<std::string> addColumns_;                // name as declared, by position
+    std::map<std::string, int> tableColumns_;            // lower-case name -> position
+    std::vector<std::pair<std::string, int>> setOrder_;  // name as set, position
+    size_t nextSet_ = 0;
     bool adding_ = false;
-    std::vector<std::pair<std::string, VelkDBAValue>> row_;
+    std::vector<int> rowColumns_;  // positions in the order set
+    std::vector<VelkDBAValue> rowValues_;
+    std::vector<int> rowSlot_;  // position -> index in the row, -1 when unset
+    static constexpr size_t kMaxInserts = 16;
+    std::map<std::vector<int>, sqlite3_stmt*> inserts_;
 };
 
 }  // namespace wq

@@ -15,6 +15,9 @@ inline constexpr const char* kEVB070 = "EVB070";  // transaction out of order or
 inline constexpr const char* kEVB080 = "EVB080";  // the data set named by the statement is gone
 inline constexpr const char* kEVB085 = "EVB085";  // a data set's file is damaged or no database of data-set tables
 inline constexpr const char* kEVB086 = "EVB086";  // a data set's file cannot be opened or read
+inline constexpr const char* kEVB087 = "EVB087";  // a write refused: the file or its folder is read-only
+inline constexpr const char* kEVB088 = "EVB088";  // a write refused: another connection holds the file
+inline constexpr const char* kEVB089 = "EVB089";  // a write refused: the disk is full
 inline constexpr const char* kEVB090 = "EVB090";  // object not open
 
 // Sets the process-wide error info; returns 0 so that callers can "return Fail(...)".
@@ -24,5 +27,8 @@ int VelkDBAFail(const char* code, const std::string& message);
 // EVB085 for a damaged file or one that is no database, EVB086 for a file that cannot be
 // opened or read, otherwise the given code.
 const char* VelkDBAFileErrorCode(int sqliteResult, const char* otherwise);
+// The same for a statement that writes, which also tells a read-only file (EVB087), a file
+// another connection holds (EVB088) and a full disk (EVB089) apart.
+const char* VelkDBAWriteErrorCode(int sqliteResult, const char* otherwise);
 
 }  // namespace wq

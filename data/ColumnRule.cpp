@@ -1,0 +1,85 @@
+// The limits of the column kinds and the schema's text rooms.
+#include "data/ColumnRule.h"
+
+#include <cmath>
+
+#include "core/CWQDB.h"
+#include "core/CWQYMDCalc.h"
+#include "core/text/Cp932.h"
+#include "core/text/WqFormat.h"
+
+namespace wq {
+
+namespace {
+
+const char kNotAByte[] = "値[%lld]は0から255までの整数ではありません。";
+const char kNotFinite[] = "有限の数値ではありません。";
+const char kTooManyDigits[] = "16桁を超える数値です。";
+const char kTooLong[] = "文字列が%dバイトあり、入る%dバイトを超えています。";
+const char kNotADate[] = "日付[%d]は暦にない日付です。";
+const char kEraNotADate[] = "和暦の日付[元号%d %d年%d月%d日]は暦にない日付です。";
+const char kEraMissing[] = "日付[%d]に和暦の元号と年が入っていません。";
+
+// The eras the date library knows, counted from 1.
+constexpr int32_t kLastEra = 5;
+
+bool IsCalendarDay(int32_t year, int32_t month, int32_t day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int32_t last = month == 2 && leap ? 29 : kDays[month - 1];
+    return day <= last;
+}
+
+}  // namespace
+
+std::string IntegerFault(ColumnType type, int64_t value) {
+    if (type == ColumnType::Byte && (value < 0 || value > UINT8_MAX)) {
+        return Format(kNotAByte, static_cast<long long>(value));
+    }
+    return std::string();
+}
+
+std::string NumberFault(double value) {
+    if (!std::isfinite(value)) return kNotFinite;
+    if (std::fabs(value) >= kAmountLimit) return kTooManyDigits;
+    return std::string();
+}
+
+std::string TextFault(std::string_view text, int32_t room) {
+    const size_t limit = room > 0 ? static_cast<size_t>(room - 1) : CWQDB::kTextBufferSize - 1;
+    // Counted only when the text could be too wide: no character takes more CP932 bytes
+    // than UTF-8 bytes.
+    if (text.size() <= limit) return std::string();
+    const size_t width = Cp932Width(text);
+    if (width <= limit) return std::string();
+    return Format(kTooLong, static_cast<int32_t>(width), static_cast<int32_t>(limit));
+}
+
+std::string DateFault(const YMDDATA& date) {
+    if (date.ymd == 0) return std::string();
+    if (!IsCalendarDay(date.ymd / 10000, date.ymd / 100 % 100, date.ymd % 100)) return Format(kNotADate, date.ymd);
+    return std::string();
+}
+
+std::string EraDateFault(const YMDDATA& date) {
+    const bool empty = date.era == 0 && date.year == 0 && date.month == 0 && date.day == 0;
+    if (empty) return date.ymd == 0 ? std::string() : Format(kEraMissing, date.ymd);
+    const auto refused = [&] { return Format(kEraNotADate, date.era, date.year, date.month, date.day); };
+    if (date.era < 0 || date.era > kLastEra || date.year < 0 || date.month < 0 || date.month > 12 || date.day < 0 ||
+        date.day > 31) {
+        return refused();
+    }
+    // Only the era of a new record's empty date is set; a year without a month, or a day
+    // without a month, is no date the load can read.
+    if (date.year == 0 && date.month == 0 && date.day == 0) return std::string();
+    if (date.year == 0 || (date.month == 0 && date.day != 0)) return refused();
+    if (date.ymd != 0 && date.era == 0) return Format(kEraMissing, date.ymd);
+    YMDDATA whole = date;
+    if (whole.month == 0) whole.month = 1;
+    if (whole.day == 0) whole.day = 1;
+    if (CWQYMDCalc().GetSeirekiYMD(whole) == 0) return refused();
+    return std::string();
+}
+
+}  // namespace wq

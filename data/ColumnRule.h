@@ -1,0 +1,32 @@
+// What a column can hold, said once for the readers and the writers: a value the load
+// would refuse or change is refused by the save first, so a saved data set always opens
+// again as it was saved. Each check gives the reason in the program's words, or the
+// empty text when the value fits. Text rooms count CP932 bytes with the terminator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/RecordColumn.h"
+#include "model/YMDDATA.h"
+
+namespace wq {
+
+// The decimal type holds 16 digits: an amount of 10^16 or more cannot be calculated.
+inline constexpr double kAmountLimit = 1e16;
+
+// A byte column holds 0 to 255; short and long columns hold what their member holds.
+std::string IntegerFault(ColumnType type, int64_t value);
+// A number that is finite and below the amount limit.
+std::string NumberFault(double value);
+// At most room - 1 CP932 bytes; a room of 0 or less is the 255 bytes every text column
+// reads at most.
+std::string TextFault(std::string_view text, int32_t room);
+// A date column: no date (0) or a day of the calendar.
+std::string DateFault(const YMDDATA& date);
+// A date kept as era, era year, month and day: all empty, or an era with what follows
+// it making a date (month and day may be left 0), and set whenever the western date is.
+std::string EraDateFault(const YMDDATA& date);
+
+}  // namespace wq
