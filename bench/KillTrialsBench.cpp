@@ -17,6 +17,7 @@
 #include "platform/Windows/MessageBox.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 #include "sample/WqSample.h"
+#include "sample/WqSyntheticAssets.h"
 #include "sample/testing/WqKillTrials.h"
 
 int main(int argc, char** argv) {
