@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults:" << Joined(report.faults);
         EXPECT_EQ(report.oldPairs + report.newPairs, report.trials);
         // Kills all too late, or all too early to change anything, would show nothing.
-        EXPECT_GT(report.killed, trials / 2);
+        EXPECT_GT(report.killed, trials / 4);
         EXPECT_GT(report.newPairs, 0);
         std::printf("%d trials, %d killed, %d old/old, %d new/new, operation %.3f s\n", report.trials, report.killed,
                     report.oldPairs, report.newPairs, report.operationSeconds);

@@ -148,7 +148,8 @@ inline std::pair<double, bool> RunChild(CWQData& loaded, WqKillOperation operati
 }  // namespace kill_trials
 
 // The database's TOLVE_HOME must be set, with the database as the default one. The delays
-// spread evenly over the operation's own length and a fifth more.
+// spread evenly over twice the operation's own length: a child started beside other work
+// runs slower than the one timed, and some kills must still come after the commit.
 inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, WqKillOperation operation, int trials,
                                          uint32_t randomStart) {
     using namespace kill_trials;
@@ -167,7 +168,7 @@ inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, Wq
         report.faults.push_back("the operation changed not both files; the trials could not tell old from new");
 
     std::mt19937 random(randomStart);
-    const auto longest = static_cast<int64_t>(report.operationSeconds * 1.2e6) + 1;
+    const auto longest = static_cast<int64_t>(report.operationSeconds * 2e6) + 1;
     std::uniform_int_distribution<int64_t> delays(0, longest);
     for (int i = 0; i < trials; ++i) {
         PutBack(master, masterBytes);
