@@ -91,6 +91,20 @@ inline Row AssetTypeRow() {
              Text("Name", "工具器具備品"), Int("BunriuKubun", 1), Int("Shoukyakukubun", 1), Int("PRFlag2", 1)}};
 }
 
+// A computer of asset type 06 put in service on 1 April 2020: straight line over ten years,
+// one million yen, wholly for the business.
+inline Row PlainSisanRow() {
+    Row asset{"WqSisan",
+              {Text("SisanNaibuCode", "000000000001"), Text("SisanCode", "0001"), Text("SisanMeishou", "パソコン"),
+               Text("SisanSyuruiNaibuCode", "00000001"), Int("CyutoKeisanKubun", 1), Int("Shoukyakukubun", 1),
+               Int("ShoukyakuHouhou", 2), Int("TaiyouNennsuu", 10), Real("KaiteiSyutokugaku", 1000000.0),
+               Int("ShoukyakuJishiritu", 100), Text("JigyouSenyouWariaiBunsi", "100"),
+               Text("JigyouSenyouWariaiBunbo", "100")}};
+    AddEraDate(asset.values, "SyutokuNengappi", 20200401);
+    AddEraDate(asset.values, "KyouyouNengappi", 20200401);
+    return asset;
+}
+
 class FuzzDataSet {
 public:
     static FuzzDataSet& Get() {

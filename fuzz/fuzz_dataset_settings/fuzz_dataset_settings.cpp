@@ -10,14 +10,7 @@ using namespace wq::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FuzzBytes in(bytes, size);
-    Row asset{"WqSisan",
-              {Text("SisanNaibuCode", "000000000001"), Text("SisanCode", "0001"), Text("SisanMeishou", "パソコン"),
-               Text("SisanSyuruiNaibuCode", "00000001"), Int("CyutoKeisanKubun", 1), Int("Shoukyakukubun", 1),
-               Int("ShoukyakuHouhou", 2), Int("TaiyouNennsuu", 10), Real("KaiteiSyutokugaku", 1000000.0),
-               Int("ShoukyakuJishiritu", 100), Text("JigyouSenyouWariaiBunsi", "100"),
-               Text("JigyouSenyouWariaiBunbo", "100")}};
-    AddEraDate(asset.values, "SyutokuNengappi", 20200401);
-    AddEraDate(asset.values, "KyouyouNengappi", 20200401);
+    const Row asset = PlainSisanRow();
     FuzzDataSet::Get().Run(in, {asset, SettingsRow()});
     return 0;
 }
