@@ -3,8 +3,8 @@
 // of an asset impaired only earlier, each by its method (declining balance, straight line,
 // lease-period straight line) with its cap, increase and entered amounts. Amounts are yen;
 // rates thousandths; months whole months.
-#include "calc/GuaranteeRule.h"
 #include "calc/SisanImpairment.h"
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "core/FiscalPeriod.h"
 #include "data/CWQKanyosaki.h"

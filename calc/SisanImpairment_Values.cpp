@@ -2,8 +2,8 @@
 // impairment, book values before and after it and the loss in total, the remaining life
 // and residual value it leaves, and the residual value and basis after an earlier
 // impairment. Amounts are yen; lives years (months for the lease-period method).
-#include "calc/GuaranteeRule.h"
 #include "calc/SisanImpairment.h"
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "calc/StatutoryRates.h"
 #include "data/CWQKanyosaki.h"

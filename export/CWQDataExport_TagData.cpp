@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
+#include "calc/GuaranteeRule.h"
 #include "core/CWQSettings.h"
 #include "core/CommonEra.h"
 #include "core/ProgramTitle.h"

@@ -1,13 +1,13 @@
 // The column values of a statement line: 21 builders, each registering the items of one
 // column for the line types it serves. Amounts are yen; rates thousandths, shown as
 // "0.ddd"; texts are the statement's own, byte for byte (full-width ％, half-width ﾘｰｽ).
-#include "calc/GuaranteeRule.h"
 #include "export/CWQOutPutBaseB30.h"
 
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"

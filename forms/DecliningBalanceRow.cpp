@@ -2,12 +2,13 @@
 // acquired under the 2007 rules (new), and for a new asset whether its year runs at the
 // revised rate because the guarantee amount binds; for an old one whether it runs at the
 // old rate or in the five-year write-off after reaching 5% of its cost.
-#include "calc/GuaranteeRule.h"
 #include "forms/DecliningBalanceRow.h"
 
 #include "calc/CSisanCalc.h"
+#include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
 #include "core/text/WqFormat.h"
+#include "forms/AssetRowHead.h"
 #include "forms/AssetRowTexts.h"
 
 namespace wq::beppyou {
@@ -56,14 +57,6 @@ NewAsset ClassifyNew(const SISAN& s) {
     n.revised = sisan::UsesRevisedValue(s, false);
     n.ordinary = !n.revised;
     return n;
-}
-
-template <size_t N>
-void FillHead(ColumnWriter<N>& w, const SISAN& s) {
-    w.Text(1, SyuruiName(s));
-    w.Text(2, s.Kouzou);
-    w.Text(3, s.Saimoku);
-    w.Date(4, s.SyutokuNengappi);
 }
 
 void FillNew(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
@@ -129,7 +122,7 @@ void FillOld(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
 void FillDecliningBalanceRow(BEPPYOULINE1602H19& row, const AssetRowInputs& in) {
     ColumnWriter<63> w(row, kLayout1602H19);
     SISAN& s = row.MotoData;
-    FillHead(w, s);
+    FillAssetHead(w, s);
     w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, true));
     w.Date(6, s.KyouyouNengappi);
     w.Text(7, EraDateText(in.ymdCalc, s.KyouyouNengappi, false));
@@ -187,18 +180,9 @@ void FillDecliningBalanceRow(BEPPYOULINE1602H19& row, const AssetRowInputs& in) 
 void FillDecliningBalanceRowOld(BEPPYOULINE1602& row, const AssetRowInputs& in) {
     ColumnWriter<49> w(row, kLayout1602);
     SISAN& s = row.MotoData;
-    FillHead(w, s);
-    w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, false));
-    w.Amount(6, s.ChouboSyutokukakaku);
-    if (s.AssyukuKeiriKubun == 2 || s.AssyukuKeiriKubun == 3) w.Amount(7, s.AssyukuKichougaku);
-    w.Amount(8, s.KaiteiSyutokugaku);
-    w.Amount(9, s.ShoukyakukanouKingaku);
-    w.Amount(10, s.ZanzonKingaku);
-    w.Amount(11, s.Kimatuchoubokakaku);
-    w.Amount(12, s.AssyukuKimatuhikiatekiZandaka);
-    w.Amount(13, s.AssyukuTorikuzushigaku);
+    FillAssetHead(w, s);
+    FillOldBookColumns(w, s, in);
     const double net = s.Kimatuchoubokakaku - s.AssyukuKimatuhikiatekiZandaka - s.AssyukuTorikuzushigaku;
-    w.Amount(14, net);
     const double touki = ToukiWithImpairment(s, in.keisanSiteibi);
     w.Amount(15, touki);
     const double chouka = s.KisyuShoukyakuKafusoku > 0 ? s.KisyuShoukyakuKafusoku : 0.0;

@@ -6,6 +6,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
 #include "core/text/WqFormat.h"
+#include "forms/AssetRowHead.h"
 #include "forms/AssetRowTexts.h"
 #include "forms/BeppyouTexts.h"
 
@@ -39,14 +40,6 @@ const ColumnLayout<48> kLayout1601 = {{
 // clang-format on
 
 namespace {
-
-template <size_t N>
-void FillHead(ColumnWriter<N>& w, const SISAN& s) {
-    w.Text(1, SyuruiName(s));
-    w.Text(2, s.Kouzou);
-    w.Text(3, s.Saimoku);
-    w.Date(4, s.SyutokuNengappi);
-}
 
 // The excess and shortfall columns from `first` on: the year's and those carried in and
 // out. One signed balance is carried forward: an excess to the one column, a shortfall to
@@ -108,7 +101,7 @@ void FillStraightLineRow(TEIGAKULINE& row, const AssetRowInputs& in) {
     const bool old = s.SyutokuNengappi.ymd < sisan::kRules2007;
     const bool fiveYear = old && in.calc.IsKintouShoukyaku5Nen(&s) == 1;
     const bool oldRate = old && !fiveYear && in.calc.GetKyuuSeidoKubun(&s) == 1;
-    FillHead(w, s);
+    FillAssetHead(w, s);
     w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, true));
     w.Date(6, s.KyouyouNengappi);
     w.Text(7, EraDateText(in.ymdCalc, s.KyouyouNengappi, false));
@@ -156,17 +149,8 @@ void FillStraightLineRow(TEIGAKULINE& row, const AssetRowInputs& in) {
 void FillStraightLineRowOld(TEIGAKUOLDLINE& row, const AssetRowInputs& in) {
     ColumnWriter<48> w(row, kLayout1601);
     SISAN& s = row.MotoData;
-    FillHead(w, s);
-    w.Text(5, EraDateText(in.ymdCalc, s.SyutokuNengappi, false));
-    w.Amount(6, s.ChouboSyutokukakaku);
-    if (s.AssyukuKeiriKubun == 2 || s.AssyukuKeiriKubun == 3) w.Amount(7, s.AssyukuKichougaku);
-    w.Amount(8, s.KaiteiSyutokugaku);
-    w.Amount(9, s.ShoukyakukanouKingaku);
-    w.Amount(10, s.ZanzonKingaku);
-    w.Amount(11, s.Kimatuchoubokakaku);
-    w.Amount(12, s.AssyukuKimatuhikiatekiZandaka);
-    w.Amount(13, s.AssyukuTorikuzushigaku);
-    w.Amount(14, s.Kimatuchoubokakaku - s.AssyukuKimatuhikiatekiZandaka - s.AssyukuTorikuzushigaku);
+    FillAssetHead(w, s);
+    FillOldBookColumns(w, s, in);
     w.Amount(15, s.KeisanKisogaku);
     if (s.ShoukyakuHouhou == 2) {
         w.Count(16, s.TaiyouNennsuu);
