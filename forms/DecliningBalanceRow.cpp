@@ -99,17 +99,7 @@ void FillOld(ColumnWriter<63>& w, SISAN& s, const AssetRowInputs& in) {
     if (s.SisanSyuruiRecord == nullptr || s.SisanSyuruiRecord->SeibutuKubun != 1) w.Amount(22, s.Sashihikikagaku5Per);
     const bool fiveYear = in.calc.IsKintouShoukyaku5Nen(&s) == 1;
     if (!fiveYear && in.calc.GetKyuuSeidoKubun(&s) == 1) {
-        w.Text(23, RateText(s.Shoukyakuritu));
-        w.Text(24, MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.ordinary));
-        w.Amount(25, s.SansyutuShoukyakugakuSeigenmaeZeimu);
-        double zouka = 0;
-        if (s.ZoukaJissiKubun == 1) {
-            w.Text(26, RatioText(s.ZoukaWriai));
-            w.Amount(27, s.ZoukaShoukyakugakuZeimu);
-            zouka = s.ZoukaShoukyakugakuZeimu;
-        }
-        w.Amount(28, s.FutuuShoukyakuhiZeimu);
-        w.Text(29, zouka + s.SansyutuShoukyakugakuSeigenmaeZeimu == s.FutuuShoukyakuhiZeimu ? "(21)+(22)" : "(18)-(19)");
+        w.Text(29, FillOldComputedColumns(w, s, in) ? "(21)+(22)" : "(18)-(19)");
     }
     if (fiveYear) {
         w.Amount(30, s.FutuuShoukyakuhiZeimu);

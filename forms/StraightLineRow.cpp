@@ -62,20 +62,8 @@ void FillCarry(ColumnWriter<N>& w, size_t first, const SISAN& s, const AssetRowI
 
 void FillOldRate(ColumnWriter<56>& w, const SISAN& s, const AssetRowInputs& in, bool seibutu) {
     w.Amount(22, s.KeisanKisogaku);
-    w.Text(23, RateText(s.Shoukyakuritu));
-    w.Text(24, MonthRatioText(s.ShoukyakuTukisuuZeimu, in.months.ordinary));
-    w.Amount(25, s.SansyutuShoukyakugakuSeigenmaeZeimu);
-    double zouka = 0;
-    if (s.ZoukaJissiKubun == 1) {
-        w.Text(26, RatioText(s.ZoukaWriai));
-        w.Amount(27, s.ZoukaShoukyakugakuZeimu);
-        zouka = s.ZoukaShoukyakugakuZeimu;
-    }
-    w.Amount(28, s.FutuuShoukyakuhiZeimu);
-    if (zouka + s.SansyutuShoukyakugakuSeigenmaeZeimu == s.FutuuShoukyakuhiZeimu)
-        w.Text(29, "(21)+(22)");
-    else
-        w.Text(29, seibutu ? "(16)-(17)" : "(16)-(18)");
+    const bool computed = FillOldComputedColumns(w, s, in);
+    w.Text(29, computed ? "(21)+(22)" : seibutu ? "(16)-(17)" : "(16)-(18)");
 }
 
 void FillNew(ColumnWriter<56>& w, const SISAN& s, const AssetRowInputs& in) {
