@@ -61,13 +61,21 @@ function(wq_library name)
   wq_apply_options(${name})
 endfunction()
 
-# wq_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, every test
-# registered with CTest.
+# wq_test(NAME SOURCES ... DEPS ... [TIMEOUT SECONDS] [RESOURCE_LOCK NAME]): one GoogleTest
+# executable, every test registered with CTest (300 s each unless TIMEOUT says otherwise;
+# tests that share a RESOURCE_LOCK never run at the same time).
 function(wq_test name)
   if(NOT WQ_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(extra)
+  if(ARG_RESOURCE_LOCK)
+    set(extra RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -76,7 +84,7 @@ function(wq_test name)
   wq_apply_options(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVE_HOME=${PROJECT_BINARY_DIR}/test-home;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVE_HOME=${PROJECT_BINARY_DIR}/test-home;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # wq_layer_library(FOLDER [DEPS ...] [TEST_DEPS ...]): one product folder as the static

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
@@ -18,15 +19,18 @@
 namespace wq {
 namespace {
 
-// Kills per operation: enough to land in every stretch of it while the test stays short;
-// WQ_KILL_TRIALS asks for more.
-int TrialsPerOperation() {
+// The kills of one operation come in batches, each a test of its own with its own random
+// start, so that CTest runs them side by side: 5 batches of 30 give 150 kills per operation.
+constexpr int kBatches = 5;
+
+// Kills per batch; WQ_KILL_TRIALS asks for more.
+int TrialsPerBatch() {
     const char* asked = std::getenv("WQ_KILL_TRIALS");
     const int n = asked ? std::atoi(asked) : 0;
     return n > 0 ? n : 30;
 }
 
-class WqSampleKillTest : public ::testing::Test {
+class WqSampleKillTest : public ::testing::TestWithParam<std::tuple<WqKillOperation, int>> {
 protected:
     void SetUp() override {
         env_ = WqMakeSampleEnvironment(home_.Dir() / "sample");
@@ -52,10 +56,11 @@ protected:
     RecordingProcessingMsg progress_;
     ScopedMessageBoxHandler handler_{[](const std::string&, const std::string&, uint32_t) { return IDOK; }};
 
-    void RunTrials(WqKillOperation operation) {
+    void RunTrials(WqKillOperation operation, int batch) {
         ASSERT_FALSE(env_.dataSets.empty());
-        const int trials = TrialsPerOperation();
-        const WqKillTrialReport report = WqRunKillTrials(database_.id, Largest().dataKey, operation, trials, 7919);
+        const int trials = TrialsPerBatch();
+        const WqKillTrialReport report =
+            WqRunKillTrials(database_.id, Largest().dataKey, operation, trials, 7919 + static_cast<uint32_t>(batch));
 
         EXPECT_EQ(report.trials, trials);
         EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults:" << Joined(report.faults);
@@ -68,11 +73,18 @@ protected:
     }
 };
 
-TEST_F(WqSampleKillTest, EveryKilledSaveLeavesBothFilesOldOrBothNew) { RunTrials(WqKillOperation::Save); }
-
-TEST_F(WqSampleKillTest, EveryKilledCarryForwardLeavesBothFilesOldOrBothNew) {
-    RunTrials(WqKillOperation::CarryForward);
+TEST_P(WqSampleKillTest, EveryKilledOperationLeavesBothFilesOldOrBothNew) {
+    RunTrials(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, WqSampleKillTest,
+                         ::testing::Combine(::testing::Values(WqKillOperation::Save, WqKillOperation::CarryForward),
+                                            ::testing::Range(0, kBatches)),
+                         [](const ::testing::TestParamInfo<std::tuple<WqKillOperation, int>>& batch) {
+                             const char* name =
+                                 std::get<0>(batch.param) == WqKillOperation::Save ? "Save" : "CarryForward";
+                             return std::string(name) + std::to_string(std::get<1>(batch.param));
+                         });
 
 }  // namespace
 }  // namespace wq

@@ -147,9 +147,7 @@ inline std::pair<double, bool> RunChild(CWQData& loaded, WqKillOperation operati
 
 }  // namespace kill_trials
 
-// The database's TOLVE_HOME must be set, with the database as the default one. The delays
-// spread evenly over twice the operation's own length: a child started beside other work
-// runs slower than the one timed, and some kills must still come after the commit.
+// The database's TOLVE_HOME must be set, with the database as the default one.
 inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, WqKillOperation operation, int trials,
                                          uint32_t randomStart) {
     using namespace kill_trials;
@@ -168,16 +166,29 @@ inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, Wq
         report.faults.push_back("the operation changed not both files; the trials could not tell old from new");
 
     std::mt19937 random(randomStart);
-    const auto longest = static_cast<int64_t>(report.operationSeconds * 2e6) + 1;
-    std::uniform_int_distribution<int64_t> delays(0, longest);
+    // The span the delays are drawn from: a quarter more than the operation's length, as
+    // timed once, so that most kills land inside the operation and some after its commit.
+    // A machine that turns busy later makes every child slower than that: after several
+    // kills in a row with no child reaching its end the span widens, and a child that does
+    // reach it sets the span from its own length.
+    const auto spanOf = [](double seconds) { return static_cast<int64_t>(seconds * 1.25e6) + 1; };
+    auto span = spanOf(report.operationSeconds);
+    int killedInARow = 0;
     for (int i = 0; i < trials; ++i) {
         PutBack(master, masterBytes);
         PutBack(dataSet, dataSetBytes);
         RemoveJournals(master, dataSet);
-        const int64_t delay = delays(random);
+        const int64_t delay = std::uniform_int_distribution<int64_t>(0, span)(random);
         const std::string trial = "trial " + std::to_string(i) + " (killed after " + std::to_string(delay) + " us): ";
         try {
-            report.killed += RunChild(*loaded, operation, std::chrono::microseconds(delay)).second ? 1 : 0;
+            const auto [seconds, killed] = RunChild(*loaded, operation, std::chrono::microseconds(delay));
+            if (killed) {
+                ++report.killed;
+                if (++killedInARow >= 6) span += span / 2, killedInARow = 0;
+            } else {
+                span = spanOf(seconds);
+                killedInARow = 0;
+            }
             ++report.trials;
             // Loading first: the load is what finds a cut-off commit and finishes it.
             Load(dataKey, 0).reset();
