@@ -122,8 +122,8 @@ public:
     // and the next year must begin the day after it. The access-log entry of the
     // carry-forward is committed with it.
     void CopyData(const YMDDATA& from, const YMDDATA& to);
-    // Whether a failed carry-forward left this object unfit to be written.
-    bool NeedsReload() const { return m_NeedsReload; }
+    // Whether a failed carry-forward or load left this object unfit to be written.
+    bool NeedsReload() const { return m_ReloadReason != ReloadReason::None; }
 
     // ----- The business record of the partner platform (CWQData_BopData.cpp) -----
     // The header of the business record from the settings, starting from a cleared record.
@@ -264,9 +264,11 @@ private:
     // The fiscal year the data set has on disk as far as this object knows: set by a load,
     // a save and a carry-forward; zero while the data set has been neither loaded nor saved.
     YMDDATA m_StoredFrom, m_StoredTo;
-    // Set by a carry-forward that failed once it had begun to change the tables in memory:
-    // saves and carry-forwards are refused until the data set is loaded again.
-    bool m_NeedsReload = false;
+    // Why saves and carry-forwards are refused until the data set is loaded again: a
+    // carry-forward that failed once it had begun to change the tables in memory, or a load
+    // that stopped part way, which leaves memory holding part of the data set on disk.
+    enum class ReloadReason { None, CarriedInPart, LoadedInPart };
+    ReloadReason m_ReloadReason = ReloadReason::None;
 };
 
 }  // namespace wq

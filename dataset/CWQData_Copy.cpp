@@ -268,7 +268,7 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         _fnSetProgressRange(window->GetProgressControl(), _fnTotalDataCountInMemory());
 
         // From here on this object changes with the tables; a failure leaves it part carried.
-        m_NeedsReload = true;
+        m_ReloadReason = ReloadReason::CarriedInPart;
         YearEndCarry(*this, *window, start, end).Run();
         // The entry goes into the same transaction: it is there exactly when the new year is.
         // The writer has shown its box when it fails.
@@ -285,7 +285,7 @@ void CWQData::CopyData(const YMDDATA& from, const YMDDATA& to) {
         db.ReleaseSession();
         db.ReleaseDataSource();
         window.reset();
-        m_NeedsReload = false;
+        m_ReloadReason = ReloadReason::None;
         m_StoredFrom = m_pKanyosaki->GetData()->JigyonendoFrom;
         m_StoredTo = m_pKanyosaki->GetData()->JigyonendoTo;
     } catch (CWQException& e) {

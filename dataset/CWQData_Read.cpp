@@ -94,6 +94,8 @@ void CWQData::_fnAbortRead(std::unique_ptr<CVelkWndProcessingMsg>& window) noexc
     } catch (...) {
     }
     window.reset();
+    // Written back, the part read would replace the whole data set on disk.
+    m_ReloadReason = ReloadReason::LoadedInPart;
     // Nothing of the half-read data set stays usable, so neither does its connection nor
     // its lock: a later run must be able to open it.
     if (m_pDB != nullptr) {
@@ -192,7 +194,7 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     // What is in memory is what is on disk again.
     m_StoredFrom = k.JigyonendoFrom;
     m_StoredTo = k.JigyonendoTo;
-    m_NeedsReload = false;
+    m_ReloadReason = ReloadReason::None;
 }
 
 // A stored length outside a table's limits ends the load with that table's error.

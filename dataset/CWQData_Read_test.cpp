@@ -20,7 +20,9 @@
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"
+#include "dataset/testing/DataSetFiles.h"
 #include "platform/Windows/MessageBox.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
@@ -191,6 +193,17 @@ TEST_F(CWQDataReadTest, AFailureInTheMiddleLetsGoOfEverythingItHeld) {
         EXPECT_EQ(db.GetDataLock(), nullptr);
         EXPECT_EQ(CaughtWQ([&] { db.GetSession(); }).GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
         EXPECT_EQ(CaughtWQ([&] { db.CreateSession(); }).GetMessage(), "LPVELKDBA_DATASOURCE NULL POINTER ERROR");
+        // Memory holds only part of the data set now: written back, it would replace the
+        // whole of it, so saves and carry-forwards are refused and the file stays as it was.
+        const std::filesystem::path file = XqCatalogue::DataSetPath(database_.id, key);
+        const FileTables before = ReadTables(file);
+        const std::string reload = "データの読み込みが途中で止まったため、開いているデータは一部しか読み込まれていません。"
+                                   "データを開き直すまで、保存と翌期繰越はできません。";
+        EXPECT_TRUE(data->NeedsReload());
+        EXPECT_EQ(CaughtWQ([&] { data->WriteData(); }).GetMessage(), reload);
+        EXPECT_EQ(CaughtWQ([&] { data->CopyData(Ymd(20230101), Ymd(20231231)); }).GetMessage(), reload);
+        EXPECT_EQ(ReadTables(file), before);
+        EXPECT_EQ(data->GetDB()->GetDataKey(), key);
         // Another run can open the data set at once.
         CWQDB other("TOLVE", "Wq70");
         other.SetDBInfo("SERVER1", "Data1", database_.location);

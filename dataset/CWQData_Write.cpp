@@ -41,8 +41,10 @@ const char kStepFailed[] = "%s（%s）を保存できなかったため、デー
 const char kCommitFailed[] = "保存を確定できなかったため、データを保存しませんでした。"
                              "データは保存前のまま変わっていません。\n%s";
 const char kPartnerFailed[] = "データは保存しましたが、連携先の事業者情報を更新できませんでした。";
-const char kMustReload[] = "翌期繰越が途中で止まったため、開いているデータは繰越前の状態に戻っていません。"
-                           "データを開き直すまで、保存と翌期繰越はできません。";
+const char kMustReloadCarry[] = "翌期繰越が途中で止まったため、開いているデータは繰越前の状態に戻っていません。"
+                                "データを開き直すまで、保存と翌期繰越はできません。";
+const char kMustReloadLoad[] = "データの読み込みが途中で止まったため、開いているデータは一部しか読み込まれていません。"
+                               "データを開き直すまで、保存と翌期繰越はできません。";
 const char kNotChecked[] = "パスワードの確認をしないで開いたデータのため、保存と翌期繰越はできません。"
                            "データを開き直してください。";
 const char kReadOnly[] = "読み取り専用のデータのため、保存と翌期繰越はできません。";
@@ -99,7 +101,8 @@ int32_t CWQData::WriteData() {
 }
 
 void CWQData::_fnCheckWritable() {
-    if (m_NeedsReload) throw CWQException(kMustReload);
+    if (m_ReloadReason == ReloadReason::CarriedInPart) throw CWQException(kMustReloadCarry);
+    if (m_ReloadReason == ReloadReason::LoadedInPart) throw CWQException(kMustReloadLoad);
     // A data set the save creates has no lock yet, and nothing to check.
     if (m_pDB->GetDataLock() == nullptr) return;
     if (!m_pDB->IsOpenChecked()) throw CWQException(kNotChecked);
