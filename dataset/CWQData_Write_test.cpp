@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -345,6 +348,127 @@ TEST_F(CWQDataWriteTest, ACommitThatFailsOnEitherFileSavesNeither) {
     std::unique_ptr<CWQData> again = Load(key);
     EXPECT_EQ(again->GetKanyosaki()->GetData()->CmEN16_KomonsakiName, "新しい名前");
     EXPECT_EQ(again->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤");
+}
+
+// A save the files or the master refuse says why and where in the person's words: the
+// cause (read-only file or folder, a file another connection holds, a full disk, a damaged
+// or missing file, a business code another data set has, a data set read without its lock)
+// and the table, and names no asset when the asset is not at fault. Nothing is half written.
+TEST_F(CWQDataWriteTest, ARefusedSaveSaysWhyAndWhereAndWritesNothing) {
+    const int32_t key = NewBusiness();
+    // A second business the first may not take the code of.
+    {
+        KANYOSAKI other;
+        other.KomonsakiCode = "000456";
+        other.HojinKojinKubun = 2;
+        other.JigyonendoFrom = Ymd(20230101);
+        other.JigyonendoTo = Ymd(20231231);
+        CWQDB db("TOLVE", "Wq70");
+        db.SetDBInfo("SERVER1", "Data1", database_.location);
+        ASSERT_EQ(db.WriteData(&other), 1);
+    }
+    db_.reset();
+    ProgressMessages window;
+    const std::filesystem::path file = XqCatalogue::DataSetPath(database_.id, key);
+    const std::string dataFile = "/data/" + std::to_string(key) + ".sqlite";
+    const std::string masterFile = "/master.sqlite";
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const auto putBack = [&] {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    };
+
+    struct Case {
+        const char* name;
+        // Breaks the files or the object after the load, and mends them again.
+        std::function<void(XqFailingVfs&, CWQData&)> breakIt;
+        std::function<void(XqFailingVfs&)> mend;
+        const char* cause;
+        // The table named; empty for the commit, which no one table made fail.
+        const char* table;
+    };
+    XqSqliteDb holder;
+    const Case cases[] = {
+        {"read-only file", [&](XqFailingVfs& vfs, CWQData&) { vfs.OpenReadOnly(dataFile); },
+         [&](XqFailingVfs& vfs) { vfs.OpenReadOnly(""); }, "データファイルまたはそのフォルダーが読み取り専用のため",
+         "WqKanyosaki"},
+        {"read-only master", [&](XqFailingVfs& vfs, CWQData&) { vfs.OpenReadOnly(masterFile); },
+         [&](XqFailingVfs& vfs) { vfs.OpenReadOnly(""); }, "データファイルまたはそのフォルダーが読み取り専用のため",
+         "CmDataManage"},
+        {"read-only folder", [&](XqFailingVfs& vfs, CWQData&) { vfs.RefuseJournalOf(dataFile); },
+         [&](XqFailingVfs& vfs) { vfs.RefuseJournalOf(""); }, "データファイルまたはそのフォルダーが読み取り専用のため",
+         "WqKanyosaki"},
+        {"file held by another connection",
+         [&](XqFailingVfs& vfs, CWQData&) {
+             vfs.SkipBusyWaits();
+             holder = XqSqliteDb::Open(file, XqSqliteDb::Mode::ReadWrite);
+             holder.Exec("BEGIN IMMEDIATE");
+         },
+         [&](XqFailingVfs&) {
+             holder.Exec("ROLLBACK");
+             holder.Close();
+         },
+         "データファイルを他のプロセスが使用中のため", "WqKanyosaki"},
+        {"full disk while the rows are written",
+         [&](XqFailingVfs& vfs, CWQData&) {
+             CWQData::SetSaveStepHook([&vfs, dataFile](const std::string& step) {
+                 if (step == "固定資産情報") vfs.FailWritesOf(dataFile + "-journal");
+             });
+         },
+         [&](XqFailingVfs& vfs) {
+             CWQData::SetSaveStepHook(nullptr);
+             vfs.FailWritesOf("");
+         },
+         "ディスクの空きが不足しているため", "WqSisan"},
+        {"full disk at the commit",
+         [&](XqFailingVfs& vfs, CWQData&) {
+             CWQData::SetSaveStepHook([&vfs, dataFile](const std::string& step) {
+                 if (step == "リース資産情報") vfs.FailWritesOf(dataFile);
+             });
+         },
+         [&](XqFailingVfs& vfs) {
+             CWQData::SetSaveStepHook(nullptr);
+             vfs.FailWritesOf("");
+         },
+         "ディスクの空きが不足しているため", ""},
+        {"garbage file",
+         [&](XqFailingVfs&, CWQData&) {
+             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             out << std::string(8192, 'x');
+         },
+         [&](XqFailingVfs&) { putBack(); }, "データファイルが壊れているか、データベースではないため", "WqKanyosaki"},
+        {"missing file", [&](XqFailingVfs&, CWQData&) { std::filesystem::remove(file); },
+         [&](XqFailingVfs&) { putBack(); }, "データファイルが見つからないため", "XqAccessLog"},
+        {"business code of another data set",
+         [&](XqFailingVfs&, CWQData& data) { data.GetKanyosaki()->GetData()->KomonsakiCode = "000456"; },
+         [&](XqFailingVfs&) {}, "事業者コードが同じ事業年度の他のデータと重複しているため", "CmDataManage"},
+        {"read without its lock", [&](XqFailingVfs&, CWQData& data) { data.GetDB()->ReleaseLock(); },
+         [&](XqFailingVfs&) {}, "データをロックしないで読み込んだため", "CmDataManage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XqFailingVfs vfs;
+        std::unique_ptr<CWQData> data = Load(key);
+        data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤";
+        const DataSetSnapshot before = Take(key);
+        c.breakIt(vfs, *data);
+
+        const CWQException e = CaughtWQ([&] { data->WriteData(); });
+
+        c.mend(vfs);
+        const std::string& text = e.GetMessage();
+        EXPECT_NE(text.find(std::string(c.cause) + "、データを書き込めませんでした。"), std::string::npos) << text;
+        if (*c.table != '\0') {
+            EXPECT_NE(text.find(std::string("テーブル[") + c.table + "]"), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("テーブル["), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("資産コード"), std::string::npos) << "the asset is not at fault: " << text;
+        ExpectUnchanged(before, key);
+        EXPECT_EQ(data->GetDB()->GetDataKey(), key);
+    }
 }
 
 // A data set made by the program itself: created by its first save (master row, file and
