@@ -128,6 +128,8 @@ void RowColumns::Refuse(const std::string& column, const std::string& why) const
 void RowColumns::Byte(const std::string& column, int32_t value) {
     // A byte column would keep the low eight bits only: 300 would come back as 44.
     Check(column, IntegerFault(ColumnType::Byte, value));
+    // A code outside its column's set would stop the next load, or be taken for another.
+    Check(column, CodeFault(AllowedCodesOf(table_, column), value));
     CheckColumnWritten(db_.SetColumnByte(rs_, column, value), table_, column);
 }
 

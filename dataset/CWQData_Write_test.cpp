@@ -22,6 +22,7 @@
 #include "data/CWQCodeData.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CWQSisanSyurui.h"
 #include "data/TableTestFixture.h"
 #include "dataset/CWQData.h"
 #include "dataset/testing/DataSetFiles.h"
@@ -468,6 +469,67 @@ TEST_F(CWQDataWriteTest, ARefusedSaveSaysWhyAndWhereAndWritesNothing) {
         EXPECT_EQ(text.find("資産コード"), std::string::npos) << "the asset is not at fault: " << text;
         ExpectUnchanged(before, key);
         EXPECT_EQ(data->GetDB()->GetDataKey(), key);
+    }
+}
+
+// A code outside its column's set (a method, a kind, a class) is refused by the save before
+// anything is written, naming the column and the record, and the same value put into the
+// file by hand is refused by the load in the same words: what the load cannot take never
+// reaches the file through the program.
+TEST_F(CWQDataWriteTest, ACodeOutsideItsColumnsSetIsRefusedBySaveAndLoadAlike) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    struct Case {
+        const char* table;
+        const char* column;
+        int32_t value;
+        // What the business holds, put back after the case.
+        int32_t stored;
+        std::function<void(CWQData&, int32_t)> set;
+        const char* codes;
+        // The record's code, as both sides name it.
+        const char* record;
+    };
+    const auto sisan = [](CWQData& d) { return d.GetSisan()->GetDataFromIndex(0); };
+    const auto syurui = [](CWQData& d) { return d.GetSisanSyurui()->GetSisanSyuruiData("06"); };
+    const char* const kMethods = "0、1、2、3、4、5、6";
+    const Case cases[] = {
+        {"WqSisan", "ShoukyakuHouhou", 9, 2, [&](CWQData& d, int32_t v) { sisan(d)->ShoukyakuHouhou = v; }, kMethods,
+         "[0100]"},
+        {"WqSisan", "ShoukyakuHouhou", 7, 2, [&](CWQData& d, int32_t v) { sisan(d)->ShoukyakuHouhou = v; }, kMethods,
+         "[0100]"},
+        {"WqSisan", "Shoukyakukubun", 3, 1, [&](CWQData& d, int32_t v) { sisan(d)->Shoukyakukubun = v; }, "0、1、2",
+         "[0100]"},
+        {"WqSisanSyurui", "BunriuKubun", 5, 1, [&](CWQData& d, int32_t v) { syurui(d)->BunriuKubun = v; },
+         "0、1、2、3、4", "[06]"},
+        {"WqSisanSyurui", "Shoukyakukubun", 9, 1, [&](CWQData& d, int32_t v) { syurui(d)->Shoukyakukubun = v; },
+         "0、1、2", "[06]"},
+        {"WqSisanSyurui", "ShoukyakuHouhou", 200, 0, [&](CWQData& d, int32_t v) { syurui(d)->ShoukyakuHouhou = v; },
+         kMethods, "[06]"},
+    };
+    const auto store = [&](const Case& c, int32_t value) {
+        XqSqliteDb file = XqSqliteDb::Open(XqCatalogue::DataSetPath(database_.id, key), XqSqliteDb::Mode::ReadWrite);
+        XqSqliteStmt(file.get(), Format("UPDATE %s SET %s = %d", c.table, c.column, value)).Step();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column + "=" + std::to_string(c.value));
+        const std::string refusal = Format("テーブル[%s]　列[%s]：値[%d]はこの項目の区分（%s）にない値です。", c.table,
+                                           c.column, c.value, c.codes);
+        {
+            std::unique_ptr<CWQData> data = Load(key);
+            const DataSetSnapshot before = Take(key);
+            c.set(*data, c.value);
+            const std::string saved = CaughtWQ([&] { data->WriteData(); }).GetMessage();
+            EXPECT_NE(saved.find("保存できない値があります。\n" + refusal), std::string::npos) << saved;
+            EXPECT_NE(saved.find(c.record), std::string::npos) << saved;
+            ExpectUnchanged(before, key);
+        }
+        store(c, c.value);
+        const std::string loaded = CaughtWQ([&] { Load(key); }).GetMessage();
+        EXPECT_NE(loaded.find("データを読み込めませんでした。\n" + refusal), std::string::npos) << loaded;
+        EXPECT_NE(loaded.find(c.record), std::string::npos) << loaded;
+        store(c, c.stored);
     }
 }
 
