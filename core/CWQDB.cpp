@@ -8,6 +8,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/ProgramTitle.h"
 #include "core/WqOpenChecks.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "platform/Windows/MessageBox.h"
@@ -360,7 +361,7 @@ int32_t CWQDB::LockCheck(int32_t dataKey) {
             ShowExclamation(kWqDataInUse);
             return 0;
         }
-        throw CreateException("DATALOCK ERROR");
+        throw WqOpenRefusalError();
     }
     WQ_CATCH("LockCheck()")
 }
@@ -376,7 +377,7 @@ int32_t CWQDB::LockCheck(int32_t dataKey, int32_t show) {
             if (show == 1) ShowExclamation(kWqDataInUse);
             return 0;
         }
-        throw CreateException("DATALOCK ERROR");
+        throw WqOpenRefusalError();
     }
     WQ_CATCH("LockCheck()")
 }

@@ -4,6 +4,7 @@
 #include "core/CWQDB.h"
 
 #include "core/CWQRegist.h"
+#include "core/WqWriteRefusal.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/JDateConvert.h"
@@ -15,6 +16,11 @@ constexpr const char* kLogFailure =
     "アクセスログの書き込みに失敗したため、処理を継続できません。\nデータベース接続を確認してください。";
 
 constexpr const char* kNoBusinessCode = "事業者コードが入力されていないため、データを保存できません。";
+
+// The platform's table of the business list, which the master save writes.
+constexpr const char* kMasterTable = "CmDataManage";
+// The platform's table of the access log.
+constexpr const char* kLogTable = "XqAccessLog";
 
 // The master rows of a business code and fiscal year. Only constant text is SQL here: the
 // code and both dates are bound.
@@ -45,7 +51,8 @@ void CWQDB::Commit() {
     try {
         WQ_TRY {
             if (!m_pSession) throw CreateException("LPVELKDBA_SESSION NULL POINTER ERROR");
-            if (m_pSession->Commit() != 1) throw CreateException("Commit ERROR");
+            // No one table made the commit fail: the cause alone is told.
+            if (m_pSession->Commit() != 1) throw WqWriteRefusal(std::string());
         }
         WQ_CATCH("Commit()")
     } catch (CWQException&) {
@@ -105,11 +112,14 @@ int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
         ConnectPlatform(link, true);
         TarnPtr<CVelkXQMData> data;
         const bool locked = static_cast<bool>(m_pDataLock);
+        // A data set read without its lock is not saved as a new one under the same key,
+        // nor is its key given up: it must be opened again with its lock.
+        if (!locked && m_DataKey > 0) throw WqWriteRefusal(WqWriteCause::NotLocked, kMasterTable);
         if (locked)
             link.access->GetData(m_DataKey, data.out(), 0);
         else
             link.access->NewData(data.out());
-        if (!data) throw CreateException("CVelkXQMData[SaveData] ERROR");
+        if (!data) throw WqWriteRefusal(kMasterTable);
         if (!locked) {
             int32_t key = 0;
             data->GetDataKey(key);
@@ -178,7 +188,7 @@ int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
         } else if (code == "EVC2101" || code == "EVC2105") {
             ShowExclamation(kLogFailure);
         } else {
-            throw CreateException("CVelkXQMData[SaveData] ERROR");
+            throw WqWriteRefusal(kMasterTable);
         }
         return 0;
     }
@@ -211,7 +221,7 @@ int32_t CWQDB::WriteLog(CVelkXQMAccess* access, const std::string& operation, co
         // Asked through the session: the master row of a data set this save creates is
         // there only inside its transaction.
         if (access->GetLogWriter(writer.out(), m_DataKey, m_pSession.get()) != 1 || !writer)
-            throw CreateException("LPVELKXQM_XQACCESS [GetLogWriter()] ERROR");
+            throw WqWriteRefusal(kLogTable);
         writer->SetRowTextCallback(&CWQDB::MakeLogRowText);
         const int32_t result = writer->Write(operation, detail, kind, m_pSession.get());
         if (result == 0) {

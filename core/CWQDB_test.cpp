@@ -354,7 +354,7 @@ TEST_F(CWQDBTest, ADataSetRemovedAfterListingIsGoneForTheLockAndTheMasterRead) {
         db.LockCheck(listed);
         ADD_FAILURE() << "a lock on a removed data set was taken";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "DATALOCK ERROR");
+        EXPECT_EQ(e.GetMessage(), "データファイルが見つからないため、データを開けませんでした。");
     }
     EXPECT_EQ(db.GetDataLock(), nullptr);
     EXPECT_TRUE(boxes_.empty());
@@ -471,7 +471,9 @@ TEST_F(CWQDBTest, AwkwardTextsGoThroughTheMasterWriteTheDuplicateCheckAndTheLog)
         other.WriteData(&twin);
         ADD_FAILURE() << "a duplicate business was saved";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "CVelkXQMData[SaveData] ERROR");
+        EXPECT_EQ(e.GetMessage(),
+                  "事業者コードが同じ事業年度の他のデータと重複しているため、データを書き込めませんでした。"
+                  "\nテーブル[CmDataManage]");
     }
 }
 
@@ -516,7 +518,8 @@ TEST_F(CWQDBTest, TheAccessLogRecordsTheEntryOrRefusesWithItsBox) {
         db.WriteLog(&access, "連動データの作成", "x", 0);
         ADD_FAILURE() << "a log writer for a missing data set";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "LPVELKXQM_XQACCESS [GetLogWriter()] ERROR");
+        EXPECT_EQ(e.GetMessage(),
+                  "データファイルが見つからないため、データを書き込めませんでした。\nテーブル[XqAccessLog]");
     }
 }
 
@@ -560,7 +563,7 @@ TEST_F(CWQDBTest, ARolledBackTransactionLeavesNothingAndACommittedOneKeepsItsRow
         db.Commit();
         ADD_FAILURE() << "a commit without a transaction";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "Commit ERROR");
+        EXPECT_EQ(e.GetMessage(), "データベースが受け付けなかったため、データを書き込めませんでした。\nno transaction is open");
     }
     EXPECT_THROW(db.GetSession(), CWQException);
     // A rollback without a session does nothing.

@@ -63,8 +63,8 @@ public:
     // ----- Writing the settings (CWQKanyosaki_Write.cpp) -----
     // Replaces the data key's settings row and the rows of the thirteen info tables by the
     // current record, in the order Read reads them. Starts no transaction: the caller
-    // holds one and decides what a failure leaves. A refused delete raises
-    // "DELETE ERROR [<table>]", a refused value or row names the table (and column).
+    // holds one and decides what a failure leaves. A refused delete or row
+    // says why and names the table (core/WqWriteRefusal.h), a refused value the column too.
     // IsConvertData is not written: a saved row is no longer converted data.
     void Write();
     void WriteKensakujouken();

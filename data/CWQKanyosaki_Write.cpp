@@ -5,6 +5,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
@@ -15,7 +16,7 @@ namespace {
 
 const char kSlotColumn[] = "TaisyouSisan";
 void BeginRow(DBRows& rows, const std::string& table) {
-    if (rows.rows->AddNew() != 1) throw CWQException(Format("ADDNEW ERROR [%s]", table));
+    if (rows.rows->AddNew() != 1) throw WqWriteRefusal(table);
 }
 
 // Every column of the table from the record, then the data key, and the row stored.

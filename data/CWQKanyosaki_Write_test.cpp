@@ -174,7 +174,7 @@ TEST_F(CWQKanyosakiWriteTest, AFailedDeleteNamesItsTableAndTheCallersRollbackKee
     K().SisanLength = 5;
     db_->StartTransaction();
     const CWQException e = CaughtWQ([&] { k_.Write(); });
-    EXPECT_EQ(e.GetMessage(), "DELETE ERROR [WqGensonInfo]");
+    EXPECT_EQ(e.GetMessage(), "データファイルが壊れているか、データベースではないため、データを書き込めませんでした。\nテーブル[WqGensonInfo]");
     ASSERT_EQ(e.GetTraceCount(), 2);
     EXPECT_EQ(e.GetTrace(0).function, "WriteGensonInfo()");
     EXPECT_EQ(e.GetTrace(0).className, "CWQKanyosaki");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/CWQDB.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CheckedColumnReader.h"
@@ -86,7 +87,7 @@ void CWQOrgCodeData::Write(CVelkWndProcessingMsg* progress) {
                 row.DataKey();
                 StoreRow(rows, m_Setting.table);
             } catch (CWQException& e) {
-                e.SetMessage(e.GetMessage() + Format(kRecordWhere, r.Code, r.Name));
+                AddRecordWhere(e, Format(kRecordWhere, r.Code, r.Name));
                 throw;
             }
             StepProgress(bar);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/CWQDB.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CheckedColumnReader.h"
@@ -220,7 +221,7 @@ void CWQSisanSyurui::Write(CVelkWndProcessingMsg* progress) {
                 WriteRow(rows.get(), *r, counter++);
                 StoreRow(rows, kTable);
             } catch (CWQException& e) {
-                e.SetMessage(e.GetMessage() + Format(kRecordWhere, r->Code, r->Name));
+                AddRecordWhere(e, Format(kRecordWhere, r->Code, r->Name));
                 throw;
             }
             StepProgress(bar);

@@ -94,6 +94,7 @@ CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& 
     if (rs_ == nullptr) return slot;
     slot.position = rs_->ColumnPosition(column);
     slot.required = required_.count(column) != 0;
+    slot.codes = AllowedCodesOf(table_, column);
     return slot;
 }
 
@@ -102,7 +103,7 @@ CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& 
 bool CheckedColumnReader::FastInteger(Slot slot, int64_t low, int64_t high, int32_t& value) const {
     int64_t stored = 0;
     if (rs_->IntegerAt(slot.position, stored)) {
-        if (stored < low || stored > high) return false;
+        if (stored < low || stored > high || !IsAllowedCode(slot.codes, stored)) return false;
         value = static_cast<int32_t>(stored);
         return true;
     }
@@ -172,7 +173,10 @@ void CheckedColumnReader::Refuse(const std::string& column, const std::string& w
 }
 
 int32_t CheckedColumnReader::Byte(const std::string& column) {
-    return *static_cast<const uint8_t*>(Fetch(column, DATAVALUE_BYTE, kInteger));
+    const int32_t value = *static_cast<const uint8_t*>(Fetch(column, DATAVALUE_BYTE, kInteger));
+    // The save holds codes to the same set.
+    if (const std::string why = CodeFault(AllowedCodesOf(table_, column), value); !why.empty()) Refuse(column, why);
+    return value;
 }
 
 int32_t CheckedColumnReader::Long(const std::string& column) {

@@ -16,6 +16,7 @@
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
 #include "core/text/WqFormat.h"
+#include "data/ColumnRule.h"
 #include "model/RecordColumn.h"
 #include "model/WQDATETEXT.h"
 #include "model/YMDDATA.h"
@@ -56,6 +57,8 @@ public:
     struct Slot {
         int position = -1;
         bool required = false;
+        // The codes the column may hold (data/ColumnRule.h), or null.
+        const AllowedCodes* codes = nullptr;
     };
     // The slots of a column table's columns, in its order, for the statement of the row
     // set now. Good only while rows of that same statement are read.

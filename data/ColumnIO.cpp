@@ -5,6 +5,7 @@
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "platform/VelkWnd/VelkWnd.h"
@@ -100,9 +101,7 @@ std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs) {
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table) {
     CreateCommand(db, rows);
     BindKey(db, rows);
-    if (rows.command->Execute(Format(kDeleteSql, table), 0) == 0) {
-        throw CWQException(Format("DELETE ERROR [%s]", table));
-    }
+    if (rows.command->Execute(Format(kDeleteSql, table), 0) == 0) throw WqWriteRefusal(table);
     OpenAdd(db, rows, table);
 }
 
@@ -112,7 +111,7 @@ void OpenTableForAdd(CWQDB& db, DBRows& rows, const std::string& table) {
 }
 
 void StoreRow(DBRows& rows, const std::string& table) {
-    if (rows.rows->Update() != 1) throw CWQException(Format("UPDATE ERROR [%s]", table));
+    if (rows.rows->Update() != 1) throw WqWriteRefusal(table);
 }
 
 void CheckColumnWritten(int32_t result, const std::string& table, const std::string& column) {
@@ -129,6 +128,8 @@ void RowColumns::Refuse(const std::string& column, const std::string& why) const
 void RowColumns::Byte(const std::string& column, int32_t value) {
     // A byte column would keep the low eight bits only: 300 would come back as 44.
     Check(column, IntegerFault(ColumnType::Byte, value));
+    // A code outside its column's set would stop the next load, or be taken for another.
+    Check(column, CodeFault(AllowedCodesOf(table_, column), value));
     CheckColumnWritten(db_.SetColumnByte(rs_, column, value), table_, column);
 }
 

@@ -44,13 +44,14 @@ void NextRow(CWQDB& db, DBRows& rows, const std::string& table);
 // "資産コード[code-split]" and the name when there is one, read leniently from the current
 // row, for errors about an asset's row.
 std::string AssetLabel(CWQDB& db, CVelkDBARecordset* rs);
-// Deletes the data key's rows ("DELETE ERROR [<table>]" when refused), then opens the
-// table for adding rows; the key is bound in both statements.
+// Deletes the data key's rows, then opens the table for adding rows; the key is bound in
+// both statements. A refused delete raises WqWriteRefusal's error (core/WqWriteRefusal.h).
 void OpenTableForWrite(CWQDB& db, DBRows& rows, const std::string& table);
 // Opens the table for adding rows beside the data key's rows, the key bound.
 void OpenTableForAdd(CWQDB& db, DBRows& rows, const std::string& table);
-// Stores the row begun with AddNew; "UPDATE ERROR [<table>]" when the database refuses it,
-// so a save never reports success for a row it lost.
+// Stores the row begun with AddNew; WqWriteRefusal's error when the database refuses it, so
+// a save never reports success for a row it lost. The caller names the record with
+// AddRecordWhere, which leaves out a record that is not at fault (a full disk).
 void StoreRow(DBRows& rows, const std::string& table);
 // "SELECT COUNT(*) AS CNT FROM <table> WHERE VqDataKey = ?" (the key bound); 0 when
 // nothing is counted.

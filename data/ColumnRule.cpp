@@ -13,12 +13,28 @@ namespace wq {
 namespace {
 
 const char kNotAByte[] = "値[%lld]は0から255までの整数ではありません。";
+const char kNotACode[] = "値[%lld]はこの項目の区分（%s）にない値です。";
 const char kNotFinite[] = "有限の数値ではありません。";
 const char kTooManyDigits[] = "16桁を超える数値です。";
 const char kTooLong[] = "文字列が%dバイトあり、入る%dバイトを超えています。";
 const char kNotADate[] = "日付[%d]は暦にない日付です。";
 const char kEraNotADate[] = "和暦の日付[元号%d %d年%d月%d日]は暦にない日付です。";
 const char kEraMissing[] = "日付[%d]に和暦の元号と年が入っていません。";
+
+// Codes 0 up to last.
+constexpr uint64_t UpTo(int last) { return (uint64_t{1} << (last + 1)) - 1; }
+
+// The depreciation methods 1 to 6 (calc/SisanRules.h), the depreciable kinds 1 (depreciated)
+// and 2 (not) and the asset classes 1 to 4 (tangible, intangible, investments, deferred):
+// the calculator stops at any other. The lump-sum totals' method is not among them: the
+// load files a row of another method with the second list on purpose.
+const AllowedCodes kAllowedCodes[] = {
+    {"WqSisan", "ShoukyakuHouhou", UpTo(6)},
+    {"WqSisan", "Shoukyakukubun", UpTo(2)},
+    {"WqSisanSyurui", "ShoukyakuHouhou", UpTo(6)},
+    {"WqSisanSyurui", "Shoukyakukubun", UpTo(2)},
+    {"WqSisanSyurui", "BunriuKubun", UpTo(4)},
+};
 
 // The eras the date library knows, counted from 1.
 constexpr int32_t kLastEra = 5;
@@ -38,6 +54,23 @@ std::string IntegerFault(ColumnType type, int64_t value) {
         return Format(kNotAByte, static_cast<long long>(value));
     }
     return std::string();
+}
+
+const AllowedCodes* AllowedCodesOf(std::string_view table, std::string_view column) {
+    for (const AllowedCodes& c : kAllowedCodes)
+        if (column == c.column && table == c.table) return &c;
+    return nullptr;
+}
+
+std::string CodeFault(const AllowedCodes* codes, int64_t value) {
+    if (IsAllowedCode(codes, value)) return std::string();
+    std::string allowed;
+    for (int code = 0; code < 64; ++code) {
+        if ((codes->codes >> code & 1) == 0) continue;
+        if (!allowed.empty()) allowed += "、";
+        allowed += std::to_string(code);
+    }
+    return Format(kNotACode, static_cast<long long>(value), allowed);
 }
 
 std::string NumberFault(double value) {

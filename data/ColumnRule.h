@@ -18,6 +18,24 @@ inline constexpr double kAmountLimit = 1e16;
 
 // A byte column holds 0 to 255; short and long columns hold what their member holds.
 std::string IntegerFault(ColumnType type, int64_t value);
+
+// The codes a column of fixed meaning may hold (a method, a kind), as the calculation and
+// the carry-forward tell them apart; 0 is the code of a record not yet set. Any other value
+// would make the next load stop or take the record for something it is not.
+struct AllowedCodes {
+    const char* table;
+    const char* column;
+    // Bit n set: code n is allowed.
+    uint64_t codes;
+};
+// The codes of the table's column, or null when every value of its type will do.
+const AllowedCodes* AllowedCodesOf(std::string_view table, std::string_view column);
+// Whether the value is one of the codes, or there are none.
+inline bool IsAllowedCode(const AllowedCodes* codes, int64_t value) {
+    return codes == nullptr || (value >= 0 && value < 64 && (codes->codes >> value & 1) != 0);
+}
+// A value outside the codes; the empty text when there are none or the value is one.
+std::string CodeFault(const AllowedCodes* codes, int64_t value);
 // A number that is finite and below the amount limit.
 std::string NumberFault(double value);
 // At most room - 1 CP932 bytes; a room of 0 or less is the 255 bytes every text column

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -19,6 +22,7 @@
 #include "data/CWQCodeData.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
+#include "data/CWQSisanSyurui.h"
 #include "data/TableTestFixture.h"
 #include "dataset/CWQData.h"
 #include "dataset/testing/DataSetFiles.h"
@@ -345,6 +349,188 @@ TEST_F(CWQDataWriteTest, ACommitThatFailsOnEitherFileSavesNeither) {
     std::unique_ptr<CWQData> again = Load(key);
     EXPECT_EQ(again->GetKanyosaki()->GetData()->CmEN16_KomonsakiName, "新しい名前");
     EXPECT_EQ(again->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤");
+}
+
+// A save the files or the master refuse says why and where in the person's words: the
+// cause (read-only file or folder, a file another connection holds, a full disk, a damaged
+// or missing file, a business code another data set has, a data set read without its lock)
+// and the table, and names no asset when the asset is not at fault. Nothing is half written.
+TEST_F(CWQDataWriteTest, ARefusedSaveSaysWhyAndWhereAndWritesNothing) {
+    const int32_t key = NewBusiness();
+    // A second business the first may not take the code of.
+    {
+        KANYOSAKI other;
+        other.KomonsakiCode = "000456";
+        other.HojinKojinKubun = 2;
+        other.JigyonendoFrom = Ymd(20230101);
+        other.JigyonendoTo = Ymd(20231231);
+        CWQDB db("TOLVE", "Wq70");
+        db.SetDBInfo("SERVER1", "Data1", database_.location);
+        ASSERT_EQ(db.WriteData(&other), 1);
+    }
+    db_.reset();
+    ProgressMessages window;
+    const std::filesystem::path file = XqCatalogue::DataSetPath(database_.id, key);
+    const std::string dataFile = "/data/" + std::to_string(key) + ".sqlite";
+    const std::string masterFile = "/master.sqlite";
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const auto putBack = [&] {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    };
+
+    struct Case {
+        const char* name;
+        // Breaks the files or the object after the load, and mends them again.
+        std::function<void(XqFailingVfs&, CWQData&)> breakIt;
+        std::function<void(XqFailingVfs&)> mend;
+        const char* cause;
+        // The table named; empty for the commit, which no one table made fail.
+        const char* table;
+    };
+    XqSqliteDb holder;
+    const Case cases[] = {
+        {"read-only file", [&](XqFailingVfs& vfs, CWQData&) { vfs.OpenReadOnly(dataFile); },
+         [&](XqFailingVfs& vfs) { vfs.OpenReadOnly(""); }, "データファイルまたはそのフォルダーが読み取り専用のため",
+         "WqKanyosaki"},
+        {"read-only master", [&](XqFailingVfs& vfs, CWQData&) { vfs.OpenReadOnly(masterFile); },
+         [&](XqFailingVfs& vfs) { vfs.OpenReadOnly(""); }, "データファイルまたはそのフォルダーが読み取り専用のため",
+         "CmDataManage"},
+        {"read-only folder", [&](XqFailingVfs& vfs, CWQData&) { vfs.RefuseJournalOf(dataFile); },
+         [&](XqFailingVfs& vfs) { vfs.RefuseJournalOf(""); }, "データファイルまたはそのフォルダーが読み取り専用のため",
+         "WqKanyosaki"},
+        {"file held by another connection",
+         [&](XqFailingVfs& vfs, CWQData&) {
+             vfs.SkipBusyWaits();
+             holder = XqSqliteDb::Open(file, XqSqliteDb::Mode::ReadWrite);
+             holder.Exec("BEGIN IMMEDIATE");
+         },
+         [&](XqFailingVfs&) {
+             holder.Exec("ROLLBACK");
+             holder.Close();
+         },
+         "データファイルを他のプロセスが使用中のため", "WqKanyosaki"},
+        {"full disk while the rows are written",
+         [&](XqFailingVfs& vfs, CWQData&) {
+             CWQData::SetSaveStepHook([&vfs, dataFile](const std::string& step) {
+                 if (step == "固定資産情報") vfs.FailWritesOf(dataFile + "-journal");
+             });
+         },
+         [&](XqFailingVfs& vfs) {
+             CWQData::SetSaveStepHook(nullptr);
+             vfs.FailWritesOf("");
+         },
+         "ディスクの空きが不足しているため", "WqSisan"},
+        {"full disk at the commit",
+         [&](XqFailingVfs& vfs, CWQData&) {
+             CWQData::SetSaveStepHook([&vfs, dataFile](const std::string& step) {
+                 if (step == "リース資産情報") vfs.FailWritesOf(dataFile);
+             });
+         },
+         [&](XqFailingVfs& vfs) {
+             CWQData::SetSaveStepHook(nullptr);
+             vfs.FailWritesOf("");
+         },
+         "ディスクの空きが不足しているため", ""},
+        {"garbage file",
+         [&](XqFailingVfs&, CWQData&) {
+             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             out << std::string(8192, 'x');
+         },
+         [&](XqFailingVfs&) { putBack(); }, "データファイルが壊れているか、データベースではないため", "WqKanyosaki"},
+        {"missing file", [&](XqFailingVfs&, CWQData&) { std::filesystem::remove(file); },
+         [&](XqFailingVfs&) { putBack(); }, "データファイルが見つからないため", "XqAccessLog"},
+        {"business code of another data set",
+         [&](XqFailingVfs&, CWQData& data) { data.GetKanyosaki()->GetData()->KomonsakiCode = "000456"; },
+         [&](XqFailingVfs&) {}, "事業者コードが同じ事業年度の他のデータと重複しているため", "CmDataManage"},
+        {"read without its lock", [&](XqFailingVfs&, CWQData& data) { data.GetDB()->ReleaseLock(); },
+         [&](XqFailingVfs&) {}, "データをロックしないで読み込んだため", "CmDataManage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XqFailingVfs vfs;
+        std::unique_ptr<CWQData> data = Load(key);
+        data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤";
+        const DataSetSnapshot before = Take(key);
+        c.breakIt(vfs, *data);
+
+        const CWQException e = CaughtWQ([&] { data->WriteData(); });
+
+        c.mend(vfs);
+        const std::string& text = e.GetMessage();
+        EXPECT_NE(text.find(std::string(c.cause) + "、データを書き込めませんでした。"), std::string::npos) << text;
+        if (*c.table != '\0') {
+            EXPECT_NE(text.find(std::string("テーブル[") + c.table + "]"), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("テーブル["), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("資産コード"), std::string::npos) << "the asset is not at fault: " << text;
+        ExpectUnchanged(before, key);
+        EXPECT_EQ(data->GetDB()->GetDataKey(), key);
+    }
+}
+
+// A code outside its column's set (a method, a kind, a class) is refused by the save before
+// anything is written, naming the column and the record, and the same value put into the
+// file by hand is refused by the load in the same words: what the load cannot take never
+// reaches the file through the program.
+TEST_F(CWQDataWriteTest, ACodeOutsideItsColumnsSetIsRefusedBySaveAndLoadAlike) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    struct Case {
+        const char* table;
+        const char* column;
+        int32_t value;
+        // What the business holds, put back after the case.
+        int32_t stored;
+        std::function<void(CWQData&, int32_t)> set;
+        const char* codes;
+        // The record's code, as both sides name it.
+        const char* record;
+    };
+    const auto sisan = [](CWQData& d) { return d.GetSisan()->GetDataFromIndex(0); };
+    const auto syurui = [](CWQData& d) { return d.GetSisanSyurui()->GetSisanSyuruiData("06"); };
+    const char* const kMethods = "0、1、2、3、4、5、6";
+    const Case cases[] = {
+        {"WqSisan", "ShoukyakuHouhou", 9, 2, [&](CWQData& d, int32_t v) { sisan(d)->ShoukyakuHouhou = v; }, kMethods,
+         "[0100]"},
+        {"WqSisan", "ShoukyakuHouhou", 7, 2, [&](CWQData& d, int32_t v) { sisan(d)->ShoukyakuHouhou = v; }, kMethods,
+         "[0100]"},
+        {"WqSisan", "Shoukyakukubun", 3, 1, [&](CWQData& d, int32_t v) { sisan(d)->Shoukyakukubun = v; }, "0、1、2",
+         "[0100]"},
+        {"WqSisanSyurui", "BunriuKubun", 5, 1, [&](CWQData& d, int32_t v) { syurui(d)->BunriuKubun = v; },
+         "0、1、2、3、4", "[06]"},
+        {"WqSisanSyurui", "Shoukyakukubun", 9, 1, [&](CWQData& d, int32_t v) { syurui(d)->Shoukyakukubun = v; },
+         "0、1、2", "[06]"},
+        {"WqSisanSyurui", "ShoukyakuHouhou", 200, 0, [&](CWQData& d, int32_t v) { syurui(d)->ShoukyakuHouhou = v; },
+         kMethods, "[06]"},
+    };
+    const auto store = [&](const Case& c, int32_t value) {
+        XqSqliteDb file = XqSqliteDb::Open(XqCatalogue::DataSetPath(database_.id, key), XqSqliteDb::Mode::ReadWrite);
+        XqSqliteStmt(file.get(), Format("UPDATE %s SET %s = %d", c.table, c.column, value)).Step();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column + "=" + std::to_string(c.value));
+        const std::string refusal = Format("テーブル[%s]　列[%s]：値[%d]はこの項目の区分（%s）にない値です。", c.table,
+                                           c.column, c.value, c.codes);
+        {
+            std::unique_ptr<CWQData> data = Load(key);
+            const DataSetSnapshot before = Take(key);
+            c.set(*data, c.value);
+            const std::string saved = CaughtWQ([&] { data->WriteData(); }).GetMessage();
+            EXPECT_NE(saved.find("保存できない値があります。\n" + refusal), std::string::npos) << saved;
+            EXPECT_NE(saved.find(c.record), std::string::npos) << saved;
+            ExpectUnchanged(before, key);
+        }
+        store(c, c.value);
+        const std::string loaded = CaughtWQ([&] { Load(key); }).GetMessage();
+        EXPECT_NE(loaded.find("データを読み込めませんでした。\n" + refusal), std::string::npos) << loaded;
+        EXPECT_NE(loaded.find(c.record), std::string::npos) << loaded;
+        store(c, c.stored);
+    }
 }
 
 // A data set made by the program itself: created by its first save (master row, file and

@@ -7,6 +7,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CommonDate.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
@@ -145,7 +146,7 @@ void CWQHoujinzei::Write() {
         DBRows rows;
         OpenTableForWrite(db, rows, kTable);
         CVelkDBARecordset* rs = rows.get();
-        if (rs->AddNew() == 0) throw CreateException("UPDATE ERROR [WqHoujinzei]");
+        if (rs->AddNew() == 0) throw WqWriteRefusal(kTable);
         RowColumns row(db, rs, kTable);
         row.Date("KeisanSiteibi", m_Houjinzei.KeisanSiteibi);
         row.Byte("OutputSisanSyurui", m_Houjinzei.OutputSisanSyurui);

@@ -415,7 +415,7 @@ TEST_F(CWQIkkatuGoukeiCopyTest, AFailedCopyChangesNothing) {
     CWQException e = CaughtWQ([&] { goukei_->CopyData(Ymd(20230401), Ymd(20240331)); });
     db_->Rollback();
     SetYear(2023);
-    EXPECT_EQ(e.GetMessage(), "UPDATE ERROR [WqIkkatuGoukei]\n一括償却資産合計[償却方式 2　番号 0]");
+    EXPECT_EQ(e.GetMessage(), "データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqIkkatuGoukei]：refused\n一括償却資産合計[償却方式 2　番号 0]");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "CopyData()");
     unchanged();
 }

@@ -4,6 +4,7 @@
 // through the reader's own column table.
 #include "calc/SisanRules.h"
 #include "core/CWQDB.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
@@ -202,9 +203,7 @@ void CWQIkkatuGoukei::Write(int32_t method) {
         db.GetSession()->CreateCommand(rows.command.out());
         if (!rows.command) throw CreateException("LPVELKDBA_COMMAND CREATE ERROR");
         BindKeyAndMethod(*rows.command, db);
-        if (rows.command->Execute(keiri ? kDeleteKeiri : kDeleteOther, 0) == 0) {
-            throw CreateException(Format("DELETE ERROR [%s]", columns.table));
-        }
+        if (rows.command->Execute(keiri ? kDeleteKeiri : kDeleteOther, 0) == 0) throw WqWriteRefusal(columns.table);
         BindKeyAndMethod(*rows.command, db);
         if (rows.command->Open(rows.rows.out(), keiri ? kSelectKeiri : kSelectOther, 0, 0) != 1) {
             throw CreateException(Format("SELECT ERROR [%s]", columns.table));
@@ -220,7 +219,7 @@ void CWQIkkatuGoukei::Write(int32_t method) {
                 RowColumns(db, rows.get(), columns.table).DataKey();
                 StoreRow(rows, columns.table);
             } catch (CWQException& e) {
-                e.SetMessage(e.GetMessage() + Format(kRowWhere, method, row->DataCounter));
+                AddRecordWhere(e, Format(kRowWhere, method, row->DataCounter));
                 throw;
             }
         }

@@ -366,13 +366,15 @@ TEST_F(CWQIkkatuGoukeiWriteTest, ARefusedRowNamesItselfAndAnEmptyTableThatCannot
             .Step();
     }
     CWQException e = CaughtWQ([&] { goukei_->Write(1); });
-    EXPECT_EQ(e.GetMessage(), "UPDATE ERROR [WqIkkatuGoukei]\n一括償却資産合計[償却方式 1　番号 1]");
+    EXPECT_EQ(e.GetMessage(), "データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqIkkatuGoukei]：refused\n一括償却資産合計[償却方式 1　番号 1]");
     EXPECT_EQ(e.GetTrace(0).function, "Write()");
     {
         XqSqliteDb file = DataSetFile(key_);
         XqSqliteStmt(file.get(), "DROP TABLE WqIkkatuGoukei").Step();
     }
-    EXPECT_EQ(CaughtWQ([&] { goukei_->Write(2); }).GetMessage(), "DELETE ERROR [WqIkkatuGoukei]");
+    EXPECT_EQ(CaughtWQ([&] { goukei_->Write(2); }).GetMessage(),
+              "データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqIkkatuGoukei]：no such table: "
+              "WqIkkatuGoukei");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(CWQIkkatuMeisaiCopyTest, AFailedWriteLeavesTheLinesAndTheirTransfers) {
     db_->StartTransaction();
     CWQException e = CaughtWQ([&] { meisai_->CopyData(nullptr); });
     db_->Rollback();
-    EXPECT_EQ(e.GetMessage(), "UPDATE ERROR [WqIkkatuMeisai]\n一括償却資産コード[0002]");
+    EXPECT_EQ(e.GetMessage(), "データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqIkkatuMeisai]：refused\n一括償却資産コード[0002]");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "CopyData()");
     EXPECT_EQ(Stored(), before);
     const IKKATUMEISAI& moved = *meisai_->GetDataFromIndex(0);

@@ -2,6 +2,7 @@
 // codes widened together with each line's copy of its code, and the lines written back
 // to WqIkkatuMeisai through the reader's own column table. Code lengths count CP932 bytes.
 #include "core/CWQDB.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "data/CWQBumon.h"
@@ -148,7 +149,7 @@ void CWQIkkatuMeisai::Write(CVelkWndProcessingMsg* progress) {
                 WriteRow(rows.get(), block, counter++);
                 StoreRow(rows, table);
             } catch (CWQException& e) {
-                e.SetMessage(e.GetMessage() + Format(kRowWhere, block.Code));
+                AddRecordWhere(e, Format(kRowWhere, block.Code));
                 throw;
             }
             StepProgress(bar);

@@ -256,7 +256,7 @@ TEST_F(CWQIkkatuMeisaiWriteTest, ARefusedRowNamesItsLineAndTheTableIsNotHalfWrit
     }
     db_->StartTransaction();
     CWQException e = CaughtWQ([&] { meisai_->Write(nullptr); });
-    EXPECT_EQ(e.GetMessage(), "UPDATE ERROR [WqIkkatuMeisai]\n一括償却資産コード[0002]");
+    EXPECT_EQ(e.GetMessage(), "データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqIkkatuMeisai]：refused\n一括償却資産コード[0002]");
     EXPECT_EQ(e.GetTrace(0).className, "CWQIkkatuMeisai");
     EXPECT_EQ(e.GetTrace(0).function, "Write()");
     db_->Rollback();
@@ -289,7 +289,7 @@ TEST_F(CWQIkkatuMeisaiWriteTest, ATableTheDatabaseCannotEmptyStopsTheWrite) {
         XqSqliteStmt(file.get(), "DROP TABLE WqIkkatuMeisai").Step();
     }
     meisai_->Insert("0001", "");
-    EXPECT_EQ(CaughtWQ([&] { meisai_->Write(nullptr); }).GetMessage(), "DELETE ERROR [WqIkkatuMeisai]");
+    EXPECT_EQ(CaughtWQ([&] { meisai_->Write(nullptr); }).GetMessage(), "データファイルが壊れているか、データベースではないため、データを書き込めませんでした。\nテーブル[WqIkkatuMeisai]");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/IdouBlock.h"
 #include "core/CWQYMDCalc.h"
+#include "core/WqWriteRefusal.h"
 #include "model/KANYOSAKI.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQSisan.h"
@@ -66,7 +67,7 @@ void CWQLeaseSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& fro
             try {
                 calc.CalcAll(&l);
             } catch (CWQException& e) {
-                e.SetMessage(e.GetMessage() + AssetWhere(*GetDataPtrFromIndex(i), l));
+                AddRecordWhere(e, AssetWhere(*GetDataPtrFromIndex(i), l));
                 throw;
             }
             closed.push_back(std::move(l));

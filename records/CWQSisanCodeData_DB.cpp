@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/ProgramTitle.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/WqFormat.h"
 
 #include "core/CWQDB.h"
@@ -378,7 +379,7 @@ void CWQSisanTable<Data>::WriteRows(CVelkWndProcessingMsg* progress, const std::
                 WriteRow(rows.get(), columns, block, counter++);
                 StoreRow(rows, columns.table);
             } catch (CWQException& e) {
-                e.SetMessage(e.GetMessage() + AssetWhere(*header, r));
+                AddRecordWhere(e, AssetWhere(*header, r));
                 throw;
             }
             StepProgress(bar);

@@ -3,6 +3,7 @@
 // The caller's transaction makes the replacement whole or nothing. Only constant names and
 // the integer data key, by which the session finds the data set's file, go into SQL text.
 #include "core/CWQDB.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "platform/VelkDBAccess/CVelkDBASession.h"
@@ -34,7 +35,7 @@ void ForRegion(const TIIKI& region, Step step) {
     try {
         step();
     } catch (CWQException& e) {
-        e.SetMessage(e.GetMessage() + Format(kRegionLabel, region.Code));
+        AddRecordWhere(e, Format(kRegionLabel, region.Code));
         throw;
     }
 }

@@ -258,11 +258,11 @@ TEST_F(CWQTiikiWriteTest, AFailureNamesTheTableAndRegionAndTheRollbackKeepsTheOl
     };
     const Case cases[] = {
         {"CREATE TRIGGER refuse BEFORE INSERT ON WqTiiki WHEN NEW.Code = '02' BEGIN SELECT RAISE(ABORT, 'no'); END",
-         {"UPDATE ERROR [WqTiiki]", "申告先地域コード[02]"}},
+         {"データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqTiiki]：no", "申告先地域コード[02]"}},
         {"CREATE TRIGGER refuse BEFORE INSERT ON WqZeiHou33212N BEGIN SELECT RAISE(ABORT, 'no'); END",
-         {"INSERT ERROR [WqZeiHou33212N]", "申告先地域コード[01]"}},
+         {"データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqZeiHou33212N]：no", "申告先地域コード[01]"}},
         {"CREATE TRIGGER refuse BEFORE DELETE ON WqZeiHou33213N BEGIN SELECT RAISE(ABORT, 'no'); END",
-         {"DELETE ERROR [WqZeiHou33213N]"}},
+         {"データベースが受け付けなかったため、データを書き込めませんでした。\nテーブル[WqZeiHou33213N]：no"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named.front());

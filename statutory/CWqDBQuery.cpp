@@ -5,6 +5,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
+#include "core/WqWriteRefusal.h"
 #include "core/text/WqFormat.h"
 #include "data/ColumnIO.h"
 
@@ -18,7 +19,6 @@ const char kByCounter[] = " ORDER BY DataCounter ASC";
 const char kSelectKey[] = "SELECT * FROM %s WHERE VqDataKey=?1";
 const char kDeleteKey[] = "DELETE FROM %s WHERE VqDataKey=?1";
 const char kDeleteRegion[] = "DELETE FROM %s WHERE VqDataKey=?1 AND TiikiNaibuCode=?2";
-const char kDeleteError[] = "DELETE ERROR [%s]";
 
 }  // namespace
 
@@ -49,13 +49,13 @@ CVelkDBARecordset* CWqDBQuery::OpenAddRows() {
 
 void CWqDBQuery::DeleteRows() {
     BindKey();
-    Execute(Format(kDeleteKey, table_), Format(kDeleteError, table_));
+    Execute(Format(kDeleteKey, table_));
 }
 
 void CWqDBQuery::DeleteRegionRows(const std::string& naibuCode) {
     BindKey();
     BindText(2, naibuCode);
-    Execute(Format(kDeleteRegion, table_), Format(kDeleteError, table_));
+    Execute(Format(kDeleteRegion, table_));
 }
 
 CVelkDBARecordset* CWqDBQuery::Open(const std::string& sql, int32_t mode) {
@@ -69,16 +69,16 @@ CVelkDBARecordset* CWqDBQuery::OpenRead(const std::string& sql) { return Open(sq
 
 CVelkDBARecordset* CWqDBQuery::OpenAdd(const std::string& sql) { return Open(sql, 0); }
 
-void CWqDBQuery::Execute(const std::string& sql, const std::string& failureMessage) {
-    if (command_->Execute(sql, 0) == 0) throw CWQException(failureMessage);
+void CWqDBQuery::Execute(const std::string& sql) {
+    if (command_->Execute(sql, 0) == 0) throw WqWriteRefusal(table_);
 }
 
 void CWqDBQuery::AddRow() {
-    if (!recordset_ || recordset_->AddNew() == 0) Fail("INSERT ERROR");
+    if (!recordset_ || recordset_->AddNew() == 0) throw WqWriteRefusal(table_);
 }
 
 void CWqDBQuery::StoreRow() {
-    if (!recordset_ || recordset_->Update() == 0) Fail("INSERT ERROR");
+    if (!recordset_ || recordset_->Update() == 0) throw WqWriteRefusal(table_);
 }
 
 void CWqDBQuery::Fail(const char* what) const {

@@ -34,7 +34,8 @@ public:
     CVelkDBARecordset* OpenRegionRows(const std::string& naibuCode, bool byCounter = false);
     // "SELECT * FROM <table> WHERE VqDataKey=?1", for adding rows;
     CVelkDBARecordset* OpenAddRows();
-    // "DELETE FROM <table> WHERE VqDataKey=?1" ("DELETE ERROR [<table>]" when refused);
+    // "DELETE FROM <table> WHERE VqDataKey=?1"; a refused write raises WqWriteRefusal's
+    // error (core/WqWriteRefusal.h), which says why and names the table;
     void DeleteRows();
     // "DELETE FROM <table> WHERE VqDataKey=?1 AND TiikiNaibuCode=?2", the same error.
     void DeleteRegionRows(const std::string& naibuCode);
@@ -43,9 +44,9 @@ public:
     CVelkDBARecordset* OpenRead(const std::string& sql);
     // A recordset that accepts new rows for the one table the statement selects.
     CVelkDBARecordset* OpenAdd(const std::string& sql);
-    // Runs a statement without rows; raises failureMessage when it fails.
-    void Execute(const std::string& sql, const std::string& failureMessage);
-    // New row of an add recordset, then its store ("INSERT ERROR [table] ...").
+    // Runs a statement that writes, with the same error.
+    void Execute(const std::string& sql);
+    // New row of an add recordset, then its store, with the same error.
     void AddRow();
     void StoreRow();
 

@@ -275,25 +275,31 @@ int32_t CVelkDBASession::StartTransaction() {
 int32_t CVelkDBASession::EndAll(const char* constantSql, const char* what) {
     const bool commit = std::strcmp(constantSql, "COMMIT") == 0;
     std::string firstError;
+    // What made it fail (a full disk, a busy or read-only file), as a write tells it.
+    const char* firstCode = kEVB070;
     // The master with its attached data set first, in one commit: either both files take
     // the transaction or neither does. A failed COMMIT has been undone by SQLite already;
     // the ROLLBACK makes sure of it.
     std::string error;
     if (sqlite3_get_autocommit(master_.get()) == 0 && !RunConstant(master_.get(), constantSql, error)) {
         firstError = error;
+        firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(master_.get()), kEVB070);
         if (sqlite3_get_autocommit(master_.get()) == 0) RunConstant(master_.get(), "ROLLBACK", error);
     }
     // Data sets of their own connection follow the pair: committed only when it was.
     const bool keep = commit && firstError.empty();
     for (auto& [key, db] : dataSets_) {
         if (sqlite3_get_autocommit(db.get()) != 0) continue;
-        if (!RunConstant(db.get(), keep ? "COMMIT" : "ROLLBACK", error) && firstError.empty()) firstError = error;
+        if (!RunConstant(db.get(), keep ? "COMMIT" : "ROLLBACK", error) && firstError.empty()) {
+            firstError = error;
+            firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(db.get()), kEVB070);
+        }
         if (sqlite3_get_autocommit(db.get()) == 0) RunConstant(db.get(), "ROLLBACK", error);
     }
     inTransaction_ = false;
     if (!keep) RemoveAdoptedFiles();
     adopted_.clear();
-    if (!firstError.empty()) return VelkDBAFail(kEVB070, std::string(what) + " failed: " + firstError);
+    if (!firstError.empty()) return VelkDBAFail(firstCode, std::string(what) + " failed: " + firstError);
     return 1;
 }
 

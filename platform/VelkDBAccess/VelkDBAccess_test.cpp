@@ -460,7 +460,8 @@ TEST_F(VelkDBAccessTest, ACommitThatFailsOnEitherFileLeavesBothFilesAsTheyWere) 
 
         vfs.FailWritesOf("");
         EXPECT_GT(vfs.Failures(), failuresBefore) << "the commit never reached the file";
-        EXPECT_EQ(TarnCreateErrorInfo().code, "EVB070");
+        // Told as the full disk it was, for the person's message.
+        EXPECT_EQ(TarnCreateErrorInfo().code, "EVB089") << TarnCreateErrorInfo().message;
         EXPECT_FALSE(session_->InTransaction());
         EXPECT_EQ(comment(), "<none>");
         EXPECT_EQ(bumon(key_), 0);

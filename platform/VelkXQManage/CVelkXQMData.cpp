@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/Schema/WqSchema.h"
 #include "platform/TarnBase/TarnBpStringEncode16.h"
@@ -33,6 +34,21 @@ struct Param {
     int64_t number;
     std::string text;
 };
+
+// A statement on the program's session that the database refused, with the code the
+// database library classified it by (a read-only or busy file, a full disk), which the save
+// hands on rather than its own.
+class SessionRefused : public XqSqliteError {
+public:
+    SessionRefused(std::string refusedCode, const std::string& message)
+        : XqSqliteError(message), code(std::move(refusedCode)) {}
+    std::string code;
+};
+
+[[noreturn]] void ThrowSessionRefused() {
+    const TarnErrorInfo last = TarnCreateErrorInfo();
+    throw SessionRefused(last.code, last.message);
+}
 
 // Runs statements of the save on the program's session (so they join its transaction) or,
 // without one, on a connection of its own.
@@ -62,7 +78,7 @@ public:
         TarnPtr<CVelkDBACommand> cmd;
         session_->CreateCommand(cmd.out());
         SetAll(*cmd, params);
-        if (!cmd->Execute(sql, 0)) throw XqSqliteError(TarnCreateErrorInfo().message);
+        if (!cmd->Execute(sql, 0)) ThrowSessionRefused();
     }
 
     // The first column ("K") of the first row, or -1 when there is no row.
@@ -76,7 +92,7 @@ public:
         session_->CreateCommand(cmd.out());
         SetAll(*cmd, params);
         TarnPtr<CVelkDBARecordset> rs;
-        if (!cmd->Open(rs.out(), sql, 1, 0)) throw XqSqliteError(TarnCreateErrorInfo().message);
+        if (!cmd->Open(rs.out(), sql, 1, 0)) ThrowSessionRefused();
         if (rs->IsEOF()) return -1;
         int32_t key = 0, status = 0;
         rs->GetLong("K", key, status);
@@ -361,6 +377,8 @@ int32_t CVelkXQMData::SaveData(CVelkDBASession* session, CVelkXQMLock** newLock)
         if (newLock && dataKey_ > 0 && !CVelkXQMLock::IsHeldHere(database_.id, dataKey_))
             return CVelkXQMLock::Acquire(database_.id, dataKey_, newLock);
         return 1;
+    } catch (const SessionRefused& e) {
+        return VelkXQMFail(e.code.c_str(), e.what());
     } catch (const std::exception& e) {
         return VelkXQMFail(kEVX110, e.what());
     }

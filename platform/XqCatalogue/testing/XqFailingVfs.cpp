@@ -12,6 +12,9 @@ namespace {
 
 std::mutex g_mutex;
 std::string g_pathEnd;
+std::string g_readOnlyEnd;
+std::string g_noJournalEnd;
+bool g_skipWaits = false;
 std::atomic<int>* g_failures = nullptr;
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
@@ -26,14 +29,16 @@ struct ShimFile {
 
 sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f)->real; }
 
+// Whether path ends with end, a non-empty text; the caller holds the mutex.
+bool EndsWith(const std::string& path, const std::string& end) {
+    return !end.empty() && path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+}
+
 bool Failing(sqlite3_file* f) {
     const char* name = reinterpret_cast<ShimFile*>(f)->path;
     if (!name) return false;
     std::lock_guard guard(g_mutex);
-    const std::string path = name;
-    if (g_pathEnd.empty() || path.size() < g_pathEnd.size() ||
-        path.compare(path.size() - g_pathEnd.size(), g_pathEnd.size(), g_pathEnd) != 0)
-        return false;
+    if (!EndsWith(name, g_pathEnd)) return false;
     if (g_failures) ++*g_failures;
     return true;
 }
@@ -73,11 +78,29 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
     auto* shim = reinterpret_cast<ShimFile*>(f);
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
     shim->base.pMethods = nullptr;
+    if (name != nullptr) {
+        std::lock_guard guard(g_mutex);
+        // What the system's file layer does for a file it may only read, and for a journal
+        // it may not create beside the file.
+        if ((flags & SQLITE_OPEN_MAIN_DB) != 0 && (flags & SQLITE_OPEN_READWRITE) != 0 && EndsWith(name, g_readOnlyEnd))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && EndsWith(name, g_noJournalEnd + "-journal") &&
+            !g_noJournalEnd.empty())
+            return SQLITE_READONLY_DIRECTORY;
+    }
     const int rc = g_real->xOpen(g_real, name, shim->real, flags, outFlags);
     if (rc != SQLITE_OK) return rc;
-    shim->path = (flags & SQLITE_OPEN_MAIN_DB) != 0 ? name : nullptr;
+    shim->path = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL)) != 0 ? name : nullptr;
     shim->base.pMethods = &kMethods;
     return SQLITE_OK;
+}
+
+int Sleep(sqlite3_vfs*, int microseconds) {
+    {
+        std::lock_guard guard(g_mutex);
+        if (g_skipWaits) return microseconds;
+    }
+    return g_real->xSleep(g_real, microseconds);
 }
 
 }  // namespace
@@ -90,8 +113,12 @@ XqFailingVfs::XqFailingVfs() : previous_(sqlite3_vfs_find(nullptr)) {
     g_vfs.zName = "wq-failing";
     g_vfs.szOsFile = static_cast<int>(sizeof(ShimFile)) + previous_->szOsFile;
     g_vfs.xOpen = Open;
+    g_vfs.xSleep = Sleep;
     g_failures = &failures_;
     g_pathEnd.clear();
+    g_readOnlyEnd.clear();
+    g_noJournalEnd.clear();
+    g_skipWaits = false;
     sqlite3_vfs_register(&g_vfs, 1);
 }
 
@@ -102,11 +129,29 @@ XqFailingVfs::~XqFailingVfs() {
     g_real = nullptr;
     g_failures = nullptr;
     g_pathEnd.clear();
+    g_readOnlyEnd.clear();
+    g_noJournalEnd.clear();
+    g_skipWaits = false;
 }
 
 void XqFailingVfs::FailWritesOf(const std::string& pathEnd) {
     std::lock_guard guard(g_mutex);
     g_pathEnd = pathEnd;
+}
+
+void XqFailingVfs::OpenReadOnly(const std::string& pathEnd) {
+    std::lock_guard guard(g_mutex);
+    g_readOnlyEnd = pathEnd;
+}
+
+void XqFailingVfs::RefuseJournalOf(const std::string& pathEnd) {
+    std::lock_guard guard(g_mutex);
+    g_noJournalEnd = pathEnd;
+}
+
+void XqFailingVfs::SkipBusyWaits() {
+    std::lock_guard guard(g_mutex);
+    g_skipWaits = true;
 }
 
 }  // namespace wq
