@@ -4,6 +4,7 @@
 // the next declaration year must stay for that declaration.
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,6 +51,35 @@ void SetUpClosingYear(CSisanCalc& calc, const SisanCarryYear& y, const KANYOSAKI
     calc.SetKeisanSiteibi(y.to.ymd, 2, 1);
 }
 
+// The working copies of the assets, in one region of their own that is given back when
+// they are done. Each copy is made by the thread that recalculates it, so that several
+// threads at once first touch the region's pages, which is most of what a copy costs.
+class WorkCopies {
+public:
+    explicit WorkCopies(size_t count) : m_Copies(m_Allocator.allocate(count)), m_Made(count, 0) {}
+    ~WorkCopies() {
+        for (size_t i = 0; i < m_Made.size(); ++i) {
+            if (m_Made[i] != 0) m_Copies[i].~SISAN();
+        }
+        m_Allocator.deallocate(m_Copies, m_Made.size());
+    }
+    WorkCopies(const WorkCopies&) = delete;
+    WorkCopies& operator=(const WorkCopies&) = delete;
+
+    SISAN& Make(size_t i, const SISAN& from) {
+        new (&m_Copies[i]) SISAN(from);
+        m_Made[i] = 1;
+        return m_Copies[i];
+    }
+    SISAN& operator[](size_t i) { return m_Copies[i]; }
+
+private:
+    LargeArrayAllocator<SISAN> m_Allocator;
+    SISAN* m_Copies;
+    // Bytes, not bits: threads mark neighbouring copies at the same time.
+    std::vector<char> m_Made;
+};
+
 // Whatever fails while one asset is carried names the asset.
 [[noreturn]] void RethrowForAsset(CWQException& e, const SISAN& s, const std::string& key) {
     const std::string code = s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
@@ -90,10 +120,10 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
         // Worked on copies, so that an asset that cannot be carried leaves every record as
         // it was; the monthly amounts are left out, the next year computes its own. Each
         // asset is recalculated alone, so the copies are made and recalculated on several
-        // threads, as the load recalculates, each with a calculator of its own.
+        // threads, as the load recalculates, each thread with a calculator of its own.
         const int32_t count = GetDataCount();
         const auto n = static_cast<size_t>(count);
-        std::vector<SISAN, LargeArrayAllocator<SISAN>> work(n);
+        WorkCopies work(n);
         const int32_t threads = WorkThreadCount();
         std::vector<CSisanCalc> calcs(static_cast<size_t>(threads));
         for (CSisanCalc& own : calcs) {
@@ -104,8 +134,7 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
             CSisanCalc& own = calcs[static_cast<size_t>(worker)];
             for (size_t i = begin; i < end; ++i) {
                 const auto index = static_cast<int32_t>(i);
-                SISAN& s = work[i];
-                s = *GetDataFromIndex(index);
+                SISAN& s = work.Make(i, *GetDataFromIndex(index));
                 try {
                     s.GetugakuKeisanchuu = 1;
                     own.CalcAll(&s);
