@@ -2,14 +2,21 @@
 // visited from the last to the first, dropped or carried into the next year, then the
 // table written. The drop tests follow the fixed-asset tax: an asset held on 1 January of
 // the next declaration year must stay for that declaration.
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "calc/CSisanCalc.h"
 #include "calc/ICalcContext.h"
+#include "calc/PinnedCalcContext.h"
+#include "core/ChunkedWork.h"
 #include "core/text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 #include "model/LEASESISAN.h"
+#include "model/RecordArena.h"
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQSisan.h"
 #include "records/IRecordContext.h"
@@ -38,6 +45,41 @@ YMDDATA Complete(const CWQYMDCalc& ymdCalc, YMDDATA d) {
     return d;
 }
 
+// A fixed-asset calculator on the closing year, as of its last day.
+void SetUpClosingYear(CSisanCalc& calc, const SisanCarryYear& y, const KANYOSAKI& settings) {
+    calc.SetJigyounendoData(y.from, y.to, settings.SeturituYMD, settings.CyuukannYMD);
+    calc.SetKeisanSiteibi(y.to.ymd, 2, 1);
+}
+
+// The working copies of the assets, in one region of their own that is given back when
+// they are done. Each copy is made by the thread that recalculates it, so that several
+// threads at once first touch the region's pages, which is most of what a copy costs.
+class WorkCopies {
+public:
+    explicit WorkCopies(size_t count) : m_Copies(m_Allocator.allocate(count)), m_Made(count, 0) {}
+    ~WorkCopies() {
+        for (size_t i = 0; i < m_Made.size(); ++i) {
+            if (m_Made[i] != 0) m_Copies[i].~SISAN();
+        }
+        m_Allocator.deallocate(m_Copies, m_Made.size());
+    }
+    WorkCopies(const WorkCopies&) = delete;
+    WorkCopies& operator=(const WorkCopies&) = delete;
+
+    SISAN& Make(size_t i, const SISAN& from) {
+        new (&m_Copies[i]) SISAN(from);
+        m_Made[i] = 1;
+        return m_Copies[i];
+    }
+    SISAN& operator[](size_t i) { return m_Copies[i]; }
+
+private:
+    LargeArrayAllocator<SISAN> m_Allocator;
+    SISAN* m_Copies;
+    // Bytes, not bits: threads mark neighbouring copies at the same time.
+    std::vector<char> m_Made;
+};
+
 // Whatever fails while one asset is carried names the asset.
 [[noreturn]] void RethrowForAsset(CWQException& e, const SISAN& s, const std::string& key) {
     const std::string code = s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
@@ -56,6 +98,10 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
         m_pData->LinkCalculator(ymdCalc);
         CSisanCalc calc;
         m_pData->LinkCalculator(calc);
+        // The edition's switch is read once: from the installation store at every asset, it
+        // cost as much as the recalculation itself.
+        std::optional<PinnedCalcContext> pinned;
+        if (calc.GetData() != nullptr) calc.SetData(&pinned.emplace(*calc.GetData()));
 
         SisanCarryYear y{calc, ymdCalc, Complete(ymdCalc, from), Complete(ymdCalc, to), Complete(ymdCalc, newStart)};
         if (y.from.ymd == 0 || y.to.ymd == 0 || y.newStart.ymd == 0 || y.from.ymd > y.to.ymd ||
@@ -66,28 +112,38 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
         y.newStartYear = y.Year(y.newStart);
         y.leases = m_pData->LeaseAssets();
 
-        calc.SetJigyounendoData(y.from, y.to, settings.SeturituYMD, settings.CyuukannYMD);
-        calc.SetKeisanSiteibi(y.to.ymd, 2, 1);
+        SetUpClosingYear(calc, y, settings);
         const YMDDATA& sinkoku = calc.GetNendoData().SinkokuNendoYMD;
         y.sinkokuYear = sinkoku.ymd != 0 ? y.Year(sinkoku) : 0;
         y.keisanSyoriHouhou = calc.GetData() != nullptr && calc.GetData()->IsKeisanSyoriHouhou() == 1;
 
         // Worked on copies, so that an asset that cannot be carried leaves every record as
-        // it was; the monthly amounts are left out, the next year computes its own.
+        // it was; the monthly amounts are left out, the next year computes its own. Each
+        // asset is recalculated alone, so the copies are made and recalculated on several
+        // threads, as the load recalculates, each thread with a calculator of its own.
         const int32_t count = GetDataCount();
-        std::vector<SISAN> work;
-        work.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) {
-            work.push_back(*GetDataFromIndex(i));
-            SISAN& s = work.back();
-            try {
-                s.GetugakuKeisanchuu = 1;
-                calc.CalcAll(&s);
-                s.GetugakuKeisanchuu = 0;
-            } catch (CWQException& e) {
-                RethrowForAsset(e, s, GetDataPtrFromIndex(i)->Code);
-            }
+        const auto n = static_cast<size_t>(count);
+        WorkCopies work(n);
+        const int32_t threads = WorkThreadCount();
+        std::vector<CSisanCalc> calcs(static_cast<size_t>(threads));
+        for (CSisanCalc& own : calcs) {
+            own.SetData(calc.GetData());
+            SetUpClosingYear(own, y, settings);
         }
+        ChunkedWork::Run(n, ChunkSizeFor(n, threads), threads, [&](int32_t worker, size_t begin, size_t end) {
+            CSisanCalc& own = calcs[static_cast<size_t>(worker)];
+            for (size_t i = begin; i < end; ++i) {
+                const auto index = static_cast<int32_t>(i);
+                SISAN& s = work.Make(i, *GetDataFromIndex(index));
+                try {
+                    s.GetugakuKeisanchuu = 1;
+                    own.CalcAll(&s);
+                    s.GetugakuKeisanchuu = 0;
+                } catch (CWQException& e) {
+                    RethrowForAsset(e, s, GetDataPtrFromIndex(index)->Code);
+                }
+            }
+        });
         std::vector<bool> keep(static_cast<size_t>(count), true);
         for (int32_t i = count - 1; i >= 0; --i) {
             SISAN& s = work[static_cast<size_t>(i)];
@@ -100,10 +156,13 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
         }
 
         for (int32_t i = 0; i < count; ++i) *GetDataFromIndex(i) = std::move(work[static_cast<size_t>(i)]);
+        // The dropped records leave in one pass, the others keeping their order.
         std::vector<std::unique_ptr<CODEHEADER>>& records = Records();
-        for (int32_t i = count - 1; i >= 0; --i) {
-            if (!keep[static_cast<size_t>(i)]) records.erase(records.begin() + i);
+        size_t kept = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (keep[i]) records[kept++] = std::move(records[i]);
         }
+        records.resize(kept);
         RemakeMapTable();
         Write(progress);
     }
