@@ -395,6 +395,10 @@ private:
     double HoshougakuOf(const SISAN* s, int32_t dataCase, bool asyuku);
     double Sashihikikagaku5PerOf(const SISAN* s, int32_t dataCase, double cost);
     double OldKanouGendogaku(const SISAN* s, double cost, double zanzon);
+    // The period's depreciation limit of the tax side or the book side: that side's
+    // ordinary depreciation, its special depreciation when booked, and a shortfall carried
+    // in; 0 for an asset not depreciated.
+    double ShoukyakuGendogakuOf(SISAN* s, double futuu, double tokubetu);
     // The divisor of a year's amount: months of the year, 12 for an individual, the
     // interim months in an interim settlement that does not count the whole year.
     int32_t YearDivisor();

@@ -217,29 +217,30 @@ void CSisanCalc::CalcZanzonAsyuku(SISAN* s, int32_t dataCase) {
 
 // ----- Depreciation limits of the period -----
 
+double CSisanCalc::ShoukyakuGendogakuOf(SISAN* s, double futuu, double tokubetu) {
+    const int32_t kubun = DataKubun(s, 0);
+    if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return 0;
+    double limit = futuu;
+    if (s->TokubetuKeiriKubun == 1) limit += tokubetu;
+    // A shortfall carried in may still be depreciated.
+    if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
+    return limit > 0 ? limit : 0;
+}
+
 void CSisanCalc::CalcShoukyakuGendogaku(SISAN* s) {
     WQ_TRY {
+        // Left at 0 when the record's status code is refused.
         s->ShoukyakuGendogaku = 0;
-        const int32_t kubun = DataKubun(s, 0);
-        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return;
-        double limit = s->FutuuShoukyakuhiZeimu;
-        if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugakuZeimu;
-        // A shortfall carried in may still be depreciated.
-        if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
-        s->ShoukyakuGendogaku = limit > 0 ? limit : 0;
+        s->ShoukyakuGendogaku = ShoukyakuGendogakuOf(s, s->FutuuShoukyakuhiZeimu, s->TokubetuShoukyakugakuZeimu);
     }
     WQ_CATCH("CalcShoukyakuGendogaku()");
 }
 
 void CSisanCalc::CalcShoukyakuGendogakuKaikei(SISAN* s) {
     WQ_TRY {
+        // Left at 0 when the record's status code is refused.
         s->ShoukyakuGendogakuKaikei = 0;
-        const int32_t kubun = DataKubun(s, 0);
-        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return;
-        double limit = s->FutuuShoukyakuhi;
-        if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugaku;
-        if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
-        s->ShoukyakuGendogakuKaikei = limit > 0 ? limit : 0;
+        s->ShoukyakuGendogakuKaikei = ShoukyakuGendogakuOf(s, s->FutuuShoukyakuhi, s->TokubetuShoukyakugaku);
     }
     WQ_CATCH("CalcShoukyakuGendogakuKaikei()");
 }
