@@ -415,6 +415,10 @@ private:
     void CalcShoukyakuTukisuuFor(SISAN* sisan, bool zeimu);
     void CalcSansyutuShoukyakugakuFor(SISAN* sisan, bool zeimu);
     double CalcKaiteiSyutokuKagakuFor(SISAN* sisan, int32_t side);
+    // The revised value of the ordinary or the tax side: worked out for declining balance
+    // under the 2007 rules, the entered value for a lease begun under the old ones, else 0
+    // with the entered value cleared.
+    double KaiteiSyutokuKagakuOf(SISAN* sisan, int32_t dataCase, int32_t side);
     // The revised value of a switch that came in a year before this period, run forward
     // from the acquisition; nothing when the run switches in this period or later.
     std::optional<double> KaiteiBeforePeriod(SISAN* sisan, int32_t side, int32_t rate, double hoshou);
