@@ -395,6 +395,10 @@ private:
     double HoshougakuOf(const SISAN* s, int32_t dataCase, bool asyuku);
     double Sashihikikagaku5PerOf(const SISAN* s, int32_t dataCase, double cost);
     double OldKanouGendogaku(const SISAN* s, double cost, double zanzon);
+    // The period's depreciation limit of the tax side or the book side: that side's
+    // ordinary depreciation, its special depreciation when booked, and a shortfall carried
+    // in; 0 for an asset not depreciated.
+    double ShoukyakuGendogakuOf(SISAN* s, double futuu, double tokubetu);
     // The divisor of a year's amount: months of the year, 12 for an individual, the
     // interim months in an interim settlement that does not count the whole year.
     int32_t YearDivisor();
@@ -411,6 +415,10 @@ private:
     void CalcShoukyakuTukisuuFor(SISAN* sisan, bool zeimu);
     void CalcSansyutuShoukyakugakuFor(SISAN* sisan, bool zeimu);
     double CalcKaiteiSyutokuKagakuFor(SISAN* sisan, int32_t side);
+    // The revised value of the ordinary or the tax side: worked out for declining balance
+    // under the 2007 rules, the entered value for a lease begun under the old ones, else 0
+    // with the entered value cleared.
+    double KaiteiSyutokuKagakuOf(SISAN* sisan, int32_t dataCase, int32_t side);
     // The revised value of a switch that came in a year before this period, run forward
     // from the acquisition; nothing when the run switches in this period or later.
     std::optional<double> KaiteiBeforePeriod(SISAN* sisan, int32_t side, int32_t rate, double hoshou);

@@ -73,37 +73,25 @@ void CSisanCalc::CalcSyutokukakaku(SISAN* s) {
 
 // ----- Revised acquisition value -----
 
-void CSisanCalc::CalcKaiteiSyutokuKagaku(SISAN* s, int32_t dataCase) {
+double CSisanCalc::KaiteiSyutokuKagakuOf(SISAN* s, int32_t dataCase, int32_t side) {
     const int32_t syutoku = s->SyutokuNengappi.ymd;
-    if (dataCase != sisan::kCaseTeiritu || syutoku < sisan::kRules2007) {
-        // A lease that began in the old regime keeps the value entered for it.
-        if (dataCase == sisan::kCaseLease && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
-            s->KaiteiSyutokuKagaku = s->TeirituKintougakuInput;
-            s->TeirituKintougakuKubun = 1;
-        } else {
-            s->TeirituKintougakuKubun = 0;
-            s->TeirituKintougakuInput = 0;
-            s->KaiteiSyutokuKagaku = 0;
-        }
-        return;
+    if (dataCase == sisan::kCaseTeiritu && syutoku >= sisan::kRules2007) return CalcKaiteiSyutokuKagakuFor(s, side);
+    // A lease that began in the old regime keeps the value entered for it.
+    if (dataCase == sisan::kCaseLease && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
+        s->TeirituKintougakuKubun = 1;
+        return s->TeirituKintougakuInput;
     }
-    s->KaiteiSyutokuKagaku = CalcKaiteiSyutokuKagakuFor(s, kKaiteiFutuu);
+    s->TeirituKintougakuKubun = 0;
+    s->TeirituKintougakuInput = 0;
+    return 0;
+}
+
+void CSisanCalc::CalcKaiteiSyutokuKagaku(SISAN* s, int32_t dataCase) {
+    s->KaiteiSyutokuKagaku = KaiteiSyutokuKagakuOf(s, dataCase, kKaiteiFutuu);
 }
 
 void CSisanCalc::CalcKaiteiSyutokuKagakuZeimu(SISAN* s, int32_t dataCase) {
-    const int32_t syutoku = s->SyutokuNengappi.ymd;
-    if (dataCase != sisan::kCaseTeiritu || syutoku < sisan::kRules2007) {
-        if (dataCase == sisan::kCaseLease && syutoku >= sisan::kRules2007 && s->KeikaLeaseKubun == 1) {
-            s->KaiteiSyutokuKagakuZeimu = s->TeirituKintougakuInput;
-            s->TeirituKintougakuKubun = 1;
-        } else {
-            s->TeirituKintougakuKubun = 0;
-            s->TeirituKintougakuInput = 0;
-            s->KaiteiSyutokuKagakuZeimu = 0;
-        }
-        return;
-    }
-    s->KaiteiSyutokuKagakuZeimu = CalcKaiteiSyutokuKagakuFor(s, kKaiteiZeimu);
+    s->KaiteiSyutokuKagakuZeimu = KaiteiSyutokuKagakuOf(s, dataCase, kKaiteiZeimu);
 }
 
 void CSisanCalc::CalcKaiteiSyutokuKagakuAsyuku(SISAN* s, int32_t dataCase) {

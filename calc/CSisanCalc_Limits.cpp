@@ -26,6 +26,18 @@ bool ReserveKind(const SISAN* s, const CSisanCalc& calc) {
 
 double Min(double a, double b) { return a < b ? a : b; }
 
+// The cases whose assets of the old system keep a residual value and a depreciable limit:
+// every method depreciated over a life but the lease period.
+bool HasOldSystemLimits(int32_t dataCase) {
+    switch (dataCase) {
+        case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
+        case sisan::kCaseNinniMukei:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool CSisanCalc::UnderRules2007() const {
@@ -98,31 +110,24 @@ void CSisanCalc::CalcKanouGendogaku(SISAN* s, int32_t dataCase) {
         // A tangible asset of the new system stays on the books at 1 yen (or the value
         // entered) once written off: 所得税法施行令134条1項2号 (法人税法施行令61条1項2号).
         auto memorandum = [&] { s->ZanzonBokaKingaku = s->ZanzonBokaInputKubun == 1 ? s->ZanzonBoka : 1; };
-        switch (dataCase) {
-            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
-            case sisan::kCaseNinniMukei:
-                if (syutoku >= sisan::kRules2007 || UnderRules2007()) {
-                    if (IsYuukei(s)) memorandum();
-                    return;
-                }
-                if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
-                if (s->ShoukyakukanouInputKubun == 1) {
-                    s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ShoukyakukanouInputKingaku);
-                    return;
-                }
-                s->ShoukyakukanouKingaku = OldKanouGendogaku(s, s->KaiteiSyutokugaku, s->ZanzonKingaku);
-                return;
-            case sisan::kCaseLease:
-                if (syutoku >= sisan::kRules2007 && (syutoku >= sisan::kLease2027 || s->KeikaLeaseKubun == 1)) {
-                    memorandum();
-                }
-                if (s->ZanzonInputKubun == 1) {
-                    s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ZanzonInputKingaku);
-                }
-                return;
-            default:
-                return;
+        if (dataCase == sisan::kCaseLease) {
+            if (syutoku >= sisan::kRules2007 && (syutoku >= sisan::kLease2027 || s->KeikaLeaseKubun == 1)) {
+                memorandum();
+            }
+            if (s->ZanzonInputKubun == 1) s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ZanzonInputKingaku);
+            return;
         }
+        if (!HasOldSystemLimits(dataCase)) return;
+        if (syutoku >= sisan::kRules2007 || UnderRules2007()) {
+            if (IsYuukei(s)) memorandum();
+            return;
+        }
+        if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
+        if (s->ShoukyakukanouInputKubun == 1) {
+            s->ShoukyakukanouKingaku = Min(s->KaiteiSyutokugaku, s->ShoukyakukanouInputKingaku);
+            return;
+        }
+        s->ShoukyakukanouKingaku = OldKanouGendogaku(s, s->KaiteiSyutokugaku, s->ZanzonKingaku);
     }
     WQ_CATCH("CalcKanouGendogaku()");
 }
@@ -131,18 +136,13 @@ void CSisanCalc::CalcKanouGendogakuAsyuku(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->ShoukyakukanouKingaku_Asyuku = 0;
         const int32_t syutoku = s->SyutokuNengappi.ymd;
-        switch (dataCase) {
-            case sisan::kCaseLease:
-                if (syutoku < sisan::kLease2027 && s->ZanzonInputKubun_Asyuku == 1) {
-                    s->ShoukyakukanouKingaku_Asyuku = Min(s->AssyukumaeSyutokukakaku, s->ZanzonInputKingaku_Asyuku);
-                }
-                return;
-            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
-            case sisan::kCaseNinniMukei:
-                break;
-            default:
-                return;
+        if (dataCase == sisan::kCaseLease) {
+            if (syutoku < sisan::kLease2027 && s->ZanzonInputKubun_Asyuku == 1) {
+                s->ShoukyakukanouKingaku_Asyuku = Min(s->AssyukumaeSyutokukakaku, s->ZanzonInputKingaku_Asyuku);
+            }
+            return;
         }
+        if (!HasOldSystemLimits(dataCase)) return;
         if (!ReserveKind(s, *this)) return;
         if (syutoku >= sisan::kRules2007 || UnderRules2007()) return;
         if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
@@ -175,16 +175,11 @@ double CSisanCalc::OldKanouGendogaku(const SISAN* s, double cost, double zanzon)
 void CSisanCalc::CalcZanzon(SISAN* s, int32_t dataCase) {
     WQ_TRY {
         s->ZanzonKingaku = 0;
-        switch (dataCase) {
-            case sisan::kCaseLease:
-                s->ZanzonKingaku = s->ZanzonInputKingaku;
-                return;
-            case sisan::kCaseTeiritu: case sisan::kCaseTeigaku: case sisan::kCaseMukeiTeigaku: case sisan::kCaseNinni:
-            case sisan::kCaseNinniMukei:
-                break;
-            default:
-                return;
+        if (dataCase == sisan::kCaseLease) {
+            s->ZanzonKingaku = s->ZanzonInputKingaku;
+            return;
         }
+        if (!HasOldSystemLimits(dataCase)) return;
         // The new system keeps no residual value.
         if (s->SyutokuNengappi.ymd >= sisan::kRules2007) return;
         if (PeriodEnd() >= sisan::kRules2007 && m_KessanKubun != 1 && m_KessanKubun != 2) return;
@@ -217,29 +212,30 @@ void CSisanCalc::CalcZanzonAsyuku(SISAN* s, int32_t dataCase) {
 
 // ----- Depreciation limits of the period -----
 
+double CSisanCalc::ShoukyakuGendogakuOf(SISAN* s, double futuu, double tokubetu) {
+    const int32_t kubun = DataKubun(s, 0);
+    if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return 0;
+    double limit = futuu;
+    if (s->TokubetuKeiriKubun == 1) limit += tokubetu;
+    // A shortfall carried in may still be depreciated.
+    if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
+    return limit > 0 ? limit : 0;
+}
+
 void CSisanCalc::CalcShoukyakuGendogaku(SISAN* s) {
     WQ_TRY {
+        // Left at 0 when the record's status code is refused.
         s->ShoukyakuGendogaku = 0;
-        const int32_t kubun = DataKubun(s, 0);
-        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return;
-        double limit = s->FutuuShoukyakuhiZeimu;
-        if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugakuZeimu;
-        // A shortfall carried in may still be depreciated.
-        if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
-        s->ShoukyakuGendogaku = limit > 0 ? limit : 0;
+        s->ShoukyakuGendogaku = ShoukyakuGendogakuOf(s, s->FutuuShoukyakuhiZeimu, s->TokubetuShoukyakugakuZeimu);
     }
     WQ_CATCH("CalcShoukyakuGendogaku()");
 }
 
 void CSisanCalc::CalcShoukyakuGendogakuKaikei(SISAN* s) {
     WQ_TRY {
+        // Left at 0 when the record's status code is refused.
         s->ShoukyakuGendogakuKaikei = 0;
-        const int32_t kubun = DataKubun(s, 0);
-        if ((kubun != 0 && !sisan::IsDepreciated(kubun)) || DataCase(s) == sisan::kCaseHishoukyaku) return;
-        double limit = s->FutuuShoukyakuhi;
-        if (s->TokubetuKeiriKubun == 1) limit += s->TokubetuShoukyakugaku;
-        if (s->KisyuShoukyakuKafusoku < 0) limit -= s->KisyuShoukyakuKafusoku;
-        s->ShoukyakuGendogakuKaikei = limit > 0 ? limit : 0;
+        s->ShoukyakuGendogakuKaikei = ShoukyakuGendogakuOf(s, s->FutuuShoukyakuhi, s->TokubetuShoukyakugaku);
     }
     WQ_CATCH("CalcShoukyakuGendogakuKaikei()");
 }

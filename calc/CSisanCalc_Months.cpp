@@ -2,7 +2,6 @@
 // business's month-count mode, and the months of use and of depreciation of one record
 // in the period.
 #include <algorithm>
-#include <array>
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
@@ -20,15 +19,6 @@ namespace {
 const char kBadMatujituKubun[] = "末日区分の計算が正しくありません。";
 
 int32_t Day(int32_t ymd) { return ymd % 100; }
-
-// The last of the business's twelve periods holding the date; 0 when none does.
-int32_t PeriodIndex(const std::array<NENDOMONTH, 12>& periods, int32_t ymd) {
-    int32_t index = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-        if (periods[i].NendoFrom.ymd <= ymd && ymd <= periods[i].NendoTo.ymd) index = i;
-    }
-    return index;
-}
 
 }  // namespace
 
@@ -143,8 +133,8 @@ int32_t CSisanCalc::CalcYuukyuuKadouTukisuu(int32_t from, int32_t to, SISAN* s) 
     WQ_TRY {
         if (from == kEmptyYMD || from == kNotYetYMD) from = PeriodStart();
         const auto& periods = Kanyosaki().NendoMonth;
-        const int32_t first = PeriodIndex(periods, from);
-        const int32_t last = PeriodIndex(periods, to);
+        const int32_t first = FiscalPeriod::LastPeriodIndex(periods, from);
+        const int32_t last = FiscalPeriod::LastPeriodIndex(periods, to);
         int32_t idle = 0;
         for (int32_t month = first + 1; month <= last + 1; ++month) {
             if (*SisanYuukyuuKadou(*s, month) == 1) ++idle;

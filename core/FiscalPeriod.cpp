@@ -12,15 +12,6 @@ int32_t Day(int32_t ymd) { return ymd % 100; }
 // Month boundaries crossed from one date to the other, days left out.
 int32_t MonthSteps(int32_t from, int32_t to) { return 12 * (Year(to) - Year(from)) + (Month(to) - Month(from)); }
 
-// The last of the twelve periods holding the date; 0 when none does.
-int32_t LastPeriodIndex(const FiscalPeriod::Periods& periods, int32_t ymd) {
-    int32_t index = 0;
-    for (int32_t i = 0; i < 12; ++i) {
-        if (periods[i].NendoFrom.ymd <= ymd && ymd <= periods[i].NendoTo.ymd) index = i;
-    }
-    return index;
-}
-
 }  // namespace
 
 bool FiscalPeriod::SettlesWholeYear(const NENDODATA& n, int32_t kessanKubun, int32_t cyukanTukisuuMode) {
@@ -45,6 +36,14 @@ int32_t FiscalPeriod::YearDivisor(bool individual, const NENDODATA& n, int32_t k
 
 int32_t FiscalPeriod::CalendarMonths(int32_t from, int32_t to) {
     return MonthSteps(from, to) + (Day(to) >= Day(from) ? 1 : 0);
+}
+
+int32_t FiscalPeriod::LastPeriodIndex(const Periods& periods, int32_t ymd) {
+    int32_t index = 0;
+    for (int32_t i = 0; i < 12; ++i) {
+        if (periods[i].NendoFrom.ymd <= ymd && ymd <= periods[i].NendoTo.ymd) index = i;
+    }
+    return index;
 }
 
 int32_t FiscalPeriod::PeriodMonths(const Periods& periods, int32_t from, int32_t to) {

@@ -54,6 +54,8 @@ public:
     // Calendar months: a month for each month boundary, and the last one whole once the
     // day of `to` reaches the day of `from`. Negative when to lies before from.
     static int32_t CalendarMonths(int32_t from, int32_t to);
+    // The index of the last of the twelve periods holding the date; 0 when none does.
+    static int32_t LastPeriodIndex(const Periods& periods, int32_t ymd);
     // By the business's twelve periods: the last period holding each date (the first when
     // none does), both periods counted.
     static int32_t PeriodMonths(const Periods& periods, int32_t from, int32_t to);

@@ -45,8 +45,12 @@ public:
     virtual int32_t IsExist(const std::string& code) const;
     virtual int32_t IsExistFromNaibuCode(const std::string& naibuCode) const;
     virtual int32_t Insert(const std::string& code, const std::string& name) = 0;
-    virtual int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) = 0;
-    virtual int32_t Delete(const std::string& code) = 0;
+    // Gives the record of oldCode the new code and name (CWQCodeData_Edit.cpp); 0 when
+    // oldCode is unknown, or the new code is another record's or outside the table's code
+    // lengths. Internal code and position stay.
+    virtual int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name);
+    // Frees the record of the code as EraseRecord does; 0 for an unknown code.
+    virtual int32_t Delete(const std::string& code);
     // Widens every code (kind 0 zeros in front, 1 at the end, 2 after position
     // characters); shortening is refused (0) unless the table is empty.
     virtual int32_t ChangeCDLength(int32_t before, int32_t after, int32_t kind, int32_t position);

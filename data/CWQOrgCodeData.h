@@ -27,8 +27,6 @@ public:
     // Replaces the data key's rows by the records, DataCounter numbered from 0.
     void Write(CVelkWndProcessingMsg* progress) override;
     int32_t Insert(const std::string& code, const std::string& name) override;
-    int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
-    int32_t Delete(const std::string& code) override;
     void CopyData(CVelkWndProcessingMsg* progress) override;
     void ChangeKojinData() override {}
 

@@ -252,26 +252,11 @@ int32_t CWQSisanSyurui::Insert(const std::string& code, const std::string& name)
     WQ_CATCH("Insert()");
 }
 
+// Asset-type codes are kept in upper case; the code table's own edits do the rest.
 int32_t CWQSisanSyurui::Update(const std::string& oldCode, const std::string& newCode, const std::string& name) {
-    WQ_TRY {
-        const std::string from = UpperCode(oldCode);
-        const std::string to = UpperCode(newCode);
-        if (!IsExist(from)) return 0;
-        if (from != to && (IsExist(to) || !IsCodeInLimits(to))) return 0;
-        CODEHEADER* r = GetDataPtr(from);
-        r->Code = to;
-        r->Name = name;
-        RemakeMapTable();
-        return 1;
-    }
-    WQ_CATCH("Update()");
+    return CWQCodeData::Update(UpperCode(oldCode), UpperCode(newCode), name);
 }
 
-int32_t CWQSisanSyurui::Delete(const std::string& code) {
-    WQ_TRY {
-        return EraseRecord(UpperCode(code));
-    }
-    WQ_CATCH("Delete()");
-}
+int32_t CWQSisanSyurui::Delete(const std::string& code) { return CWQCodeData::Delete(UpperCode(code)); }
 
 }  // namespace wq

@@ -10,6 +10,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/LaterJyokyaku.h"
 #include "calc/PinnedCalcContext.h"
+#include "calc/SisanRules.h"
 #include "core/ChunkedWork.h"
 #include "core/CWQException.h"
 #include "core/FiscalPeriod.h"
@@ -44,7 +45,7 @@ const char kTokubetuKanendoRow[] = "\n資産コード[%s]　名称[%s]";
 
 // From this fiscal start the depreciable limit is no longer entered: the 2007 reform
 // lets assets depreciate down to 1 yen.
-constexpr int32_t kShoukyakukanouHaishi = 20070401;
+constexpr int32_t kShoukyakukanouHaishi = sisan::kRules2007;
 
 // The fixed-asset calculator works out the year as of the fiscal end, months by the
 // interim rule 2 (a whole year), as an annual settlement.

@@ -2,6 +2,7 @@
 #include "forms/BeppyouTexts.h"
 
 #include "core/CWQYMDCalc.h"
+#include "core/FiscalPeriod.h"
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
 #include "forms/HOUJINZEI.h"
@@ -53,18 +54,14 @@ std::string MonthRatioText(int32_t months, int32_t periodMonths) {
 }
 
 int32_t PeriodMonths(const CWQYMDCalc& ymd, const KANYOSAKI& business, const HOUJINZEI& common, PeriodRule rule) {
-    bool wholeYear = common.CalcKessannKubun == 1;
-    if (rule != PeriodRule::InterimAlways && business.CyukanCalcKubun != 1) wholeYear = true;
+    const NENDODATA period = ymd.GetNendoData();
     if (rule == PeriodRule::InterimBeforeYearEnd && common.KeisanSiteibi.ymd == business.JigyonendoTo.ymd)
-        wholeYear = true;
-    if (wholeYear) return ymd.GetNendoData().ToukiTukisuu;
-    // The interim period starts at the establishment when the business was set up inside
-    // it, else at the fiscal year's start.
-    const int32_t from = business.JigyonendoFrom.ymd;
-    const int32_t seturitu = business.SeturituYMD.ymd;
-    const bool fromSeturitu = from <= seturitu && seturitu <= business.CyuukannYMD.ymd;
-    return ymd.GetKikanTukisuu(fromSeturitu ? business.SeturituYMD : business.JigyonendoFrom, business.CyuukannYMD,
-                               business.TukisuuKeisanKubun);
+        return period.ToukiTukisuu;
+    // The forms read every settlement kind but the year-end one as the interim settlement,
+    // and every interim month mode but its own months as counting the whole year.
+    const int32_t kessan = common.CalcKessannKubun == 1 ? 1 : 2;
+    if (rule == PeriodRule::InterimAlways) return FiscalPeriod::SettlementMonths(period, kessan);
+    return FiscalPeriod::SettlementMonthsWholeInterim(period, kessan, business.CyukanCalcKubun == 1 ? 1 : 2);
 }
 
 }  // namespace wq

@@ -41,11 +41,19 @@ TEST(BeppyouTextsTest, RatesAndRatiosAsTheFormsPrintThem) {
 class BeppyouPeriodTest : public testing::BeppyouTest {
 protected:
     int32_t Months(PeriodRule rule) { return PeriodMonths(*data.GetYMDCalc(), Business(), Common(), rule); }
+
+    // The interim date and the founding date, held by the business and by the year's
+    // month counts as the data set's load sets both.
+    void Interim(int32_t cyuukan, int32_t seturitu) {
+        KANYOSAKI& k = Business();
+        k.CyuukannYMD = Date(cyuukan);
+        k.SeturituYMD = Date(seturitu);
+        data.GetYMDCalc()->SetNendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+    }
 };
 
 TEST_F(BeppyouPeriodTest, TheYearOrTheInterimPeriodByTheSettlement) {
     // The year April 2023 to March 2024, interim date 30 September 2023.
-    Business().CyuukannYMD = Date(20230930);
     Business().CyukanCalcKubun = 1;
     Common().KeisanSiteibi = Date(20230930);
     struct Case {
@@ -60,6 +68,11 @@ TEST_F(BeppyouPeriodTest, TheYearOrTheInterimPeriodByTheSettlement) {
         {"annual settlement", 1, 1, 0, 12, 12},
         {"interim settlement by its own months", 2, 1, 0, 6, 6},
         {"interim settlement counting the whole year", 2, 2, 0, 12, 6},
+        // Founded on 1 November 2023, after the interim date: no month of the interim
+        // period, as the calculators count it.
+        {"interim settlement of a business founded after the interim date", 2, 1, 20231101, 0, 0},
+        // A data set without form settings holds kind 0, which the forms read as interim.
+        {"settlement kind missing", 0, 1, 0, 6, 6},
         // Founded on 1 June 2023: June to September.
         {"interim settlement of a business founded in the year", 2, 1, 20230601, 4, 4},
     };
@@ -67,15 +80,18 @@ TEST_F(BeppyouPeriodTest, TheYearOrTheInterimPeriodByTheSettlement) {
         SCOPED_TRACE(c.what);
         Common().CalcKessannKubun = c.kessan;
         Business().CyukanCalcKubun = c.cyukan;
-        Business().SeturituYMD = Date(c.seturitu);
+        Interim(20230930, c.seturitu);
         EXPECT_EQ(Months(PeriodRule::Interim), c.interim);
         EXPECT_EQ(Months(PeriodRule::InterimAlways), c.always);
         EXPECT_EQ(Months(PeriodRule::InterimBeforeYearEnd), c.interim);
     }
-    // Calculated at the year's end, the year's months whatever the settlement says.
+    // Calculated at the year's end, the year's months whatever the settlement says: for
+    // the business founded on 1 June 2023, June 2023 to March 2024.
     Common().KeisanSiteibi = Date(20240331);
-    EXPECT_EQ(Months(PeriodRule::InterimBeforeYearEnd), 12);
+    EXPECT_EQ(Months(PeriodRule::InterimBeforeYearEnd), 10);
     EXPECT_EQ(Months(PeriodRule::Interim), 4);
+    Interim(20230930, 0);
+    EXPECT_EQ(Months(PeriodRule::InterimBeforeYearEnd), 12);
 }
 
 TEST(BeppyouTextsTest, EraDatesWithOrWithoutTheirDay) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/SisanRules.h"
 #include "forms/CWQBeppyouAssetCopy.h"
 #include "model/SISAN.h"
 
@@ -68,7 +69,7 @@ protected:
     // first group's subtotal fills its page, before it with `before`; the second's leaves
     // the last line of its page to the grand total.
     virtual PageFill MethodTotalFill(const std::string& label, int32_t rest, int32_t grand, int32_t before) const;
-    bool IsOld(const SISAN& sisan) const { return sisan.SyutokuNengappi.ymd < 20070401; }
+    bool IsOld(const SISAN& sisan) const { return sisan.SyutokuNengappi.ymd < sisan::kRules2007; }
     // The section whose rows the layout builds: every step but the sort and the row steps
     // works on section 0.
     static constexpr int32_t kSection = 0;

@@ -69,12 +69,9 @@ public:
     // A new region with the next internal code, the default print options and an empty
     // header; 0 when the code is taken.
     int32_t Insert(const std::string& code, const std::string& name) override;
-    // Renames a region; 0 when the old code is unknown or the new one is another region's.
-    // Internal code, statements and position stay.
-    int32_t Update(const std::string& oldCode, const std::string& newCode, const std::string& name) override;
-    // Frees the region with its statements; 0 for an unknown code. Its rows go at the next
-    // Write.
-    int32_t Delete(const std::string& code) override;
+    // Update and Delete are the code table's: a renamed region keeps its internal code,
+    // statements and position; a deleted one is freed with its statements and its rows go
+    // at the next Write.
     // Attaches a new, empty statement of that form id and refreshes it.
     void AddFormEx(const std::string& code, const std::string& formId);
     void DeleteFormEx(const std::string& code, const std::string& formId);

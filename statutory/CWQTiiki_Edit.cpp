@@ -1,6 +1,7 @@
-// The maintenance of the declaration regions in memory: adding, renaming and removing
-// regions, attaching their statements and continuation pages, and reading and storing a
-// region's declaration header. Nothing here touches the database; Write does.
+// The maintenance of the declaration regions in memory: adding regions (renaming and
+// removing them are the code table's), attaching their statements and continuation
+// pages, and reading and storing a region's declaration header. Nothing here touches the
+// database; Write does.
 #include <algorithm>
 #include <memory>
 
@@ -68,26 +69,6 @@ int32_t CWQTiiki::Insert(const std::string& code, const std::string& name) {
         return 1;
     }
     WQ_CATCH("Insert()");
-}
-
-int32_t CWQTiiki::Update(const std::string& oldCode, const std::string& newCode, const std::string& name) {
-    WQ_TRY {
-        if (!IsExist(oldCode)) return 0;
-        if (oldCode != newCode && (IsExist(newCode) || !IsCodeInLimits(newCode))) return 0;
-        TIIKI& region = *GetTiikiData(oldCode);
-        region.Code = newCode;
-        region.Name = name;
-        RemakeMapTable();
-        return 1;
-    }
-    WQ_CATCH("Update()");
-}
-
-int32_t CWQTiiki::Delete(const std::string& code) {
-    WQ_TRY {
-        return EraseRecord(code);
-    }
-    WQ_CATCH("Delete()");
 }
 
 void CWQTiiki::AddFormEx(const std::string& code, const std::string& formId) {

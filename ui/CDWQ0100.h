@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/CWQSettings.h"
-#include "export/CWQFilterRecord.h"
+#include "workflow/CWQFilterRecord.h"
 #include "ui/CWQComDialog.h"
 #include "platform/TarnView/CZVTabCtrl.h"
 #include "platform/VelkCMDatabase/VelkCMDatabase.h"

@@ -14,7 +14,7 @@
 
 #include "workflow/WqRunParts.h"
 #include "core/CWQException.h"
-#include "export/CWQFilterRecord.h"
+#include "workflow/CWQFilterRecord.h"
 #include "platform/VelkXQMDLG/qt/CVelkXQMSLVDialog.h"
 
 namespace wq {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "export/CWQFilterRecord.h"
+#include "workflow/CWQFilterRecord.h"
 #include "ui/testing/WqSelectTesting.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkXQManage/VelkXQManage.h"

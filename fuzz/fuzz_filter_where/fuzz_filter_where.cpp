@@ -17,7 +17,6 @@
 
 #include "core/CWQException.h"
 #include "core/text/Cp932.h"
-#include "export/CWQFilterRecord.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFolder.h"
@@ -25,6 +24,7 @@
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 #include "platform/XqCatalogue/XqSqlite.h"
+#include "workflow/CWQFilterRecord.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Filter records and the WHERE text of the data-set list.
-#include "export/CWQFilterRecord.h"
+#include "workflow/CWQFilterRecord.h"
 
 #include <algorithm>
 

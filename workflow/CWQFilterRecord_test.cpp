@@ -1,4 +1,4 @@
-#include "export/CWQFilterRecord.h"
+#include "workflow/CWQFilterRecord.h"
 
 #include <gtest/gtest.h>
 
