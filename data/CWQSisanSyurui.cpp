@@ -156,6 +156,7 @@ void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
                     m_pIkkatuSisanSyurui = std::move(r);
                     ikkatuRead = true;
                 } else {
+                    CheckCodeRead(reader, "Code", r->Code);
                     lastLength = static_cast<int32_t>(Cp932Width(r->Code));
                     AppendRecord(std::move(r));
                 }

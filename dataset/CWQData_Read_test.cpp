@@ -165,7 +165,8 @@ TEST_F(CWQDataReadTest, AFailureInTheMiddleLetsGoOfEverythingItHeld) {
     };
     const Case cases[] = {
         {"a stored code length outside the table's limits", {{"HonsitenLength", 9}}, false,
-         "CODE LENGTH ERROR([9])<<HIGH[8] LOW[4]>>"},
+         "データを読み込めませんでした。\nテーブル[WqKanyosaki]　列[HonsitenLength]："
+         "桁数9は、4から8の範囲外です（テーブル[WqHonsiten]のコード）。"},
         {"a lump-sum line of an office that does not exist", {}, true, "LOOKUP ERROR"},
     };
     for (const Case& c : cases) {

@@ -40,6 +40,7 @@ void CWQIkkatuMeisai::Read(CVelkWndProcessingMsg* progress) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
                 ReadRow(reader, *block);
+                CheckCodeRead(reader, "SisanCode", block->Code);
                 AddBlock(std::move(block));
                 StepProgress(bar);
             }
