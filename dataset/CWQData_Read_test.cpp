@@ -628,6 +628,19 @@ TEST_F(CWQDataReadTest, ADepreciatedAssetOfATypeThatCannotBeDepreciatedStopsTheL
     }
 }
 
+// A method the calculator does not know stops the recalculation, which names the asset.
+TEST_F(CWQDataReadTest, ARecalculationThatStopsNamesTheAsset) {
+    const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+    AddSisan(key, "0001", 20200401, {{"ShoukyakuHouhou", 99}, {"SisanMeishou", "旋盤"}});
+    std::unique_ptr<CWQData> data = Open(key);
+    data->SetShowProgress(0);
+    CWQException e = CaughtWQ([&] { data->ReadData(1); });
+    EXPECT_EQ(e.GetMessage(), "償却方法のデータ区分が不正です。\nテーブル[WqSisan]　資産コード[0001]　名称[旋盤]");
+    CWQDB other("TOLVE", "Wq70");
+    other.SetDBInfo("SERVER1", "Data1", database_.location);
+    EXPECT_EQ(other.LockCheck(key, 0), 1);
+}
+
 TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {
     const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
     const struct {
