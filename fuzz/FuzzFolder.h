@@ -13,10 +13,10 @@ namespace wq::fuzz {
 
 inline std::filesystem::path MakeFuzzFolder(const std::string& name) {
     static std::filesystem::path folder;
-    std::error_code ignored;
+    std::error_code unknown;
     const std::filesystem::path memory = "/dev/shm";
     const std::filesystem::path base =
-        std::filesystem::is_directory(memory, ignored) ? memory : std::filesystem::temp_directory_path();
+        std::filesystem::is_directory(memory, unknown) ? memory : std::filesystem::temp_directory_path();
     std::string pattern = (base / ("wq-fuzz-" + name + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     folder = pattern;
