@@ -7,6 +7,7 @@
 
 #include "core/text/Cp932.h"
 #include "core/text/WqFormat.h"
+#include "data/CheckedColumnReader.h"
 
 namespace wq {
 
@@ -14,7 +15,8 @@ namespace {
 
 const char kLookupError[] = "LOOKUP ERROR";
 const char kIndexError[] = "INDEX ERROR[ ARRAY SIZE OVER ]";
-const char kCodeLengthError[] = "CODE LENGTH ERROR([%d])<<HIGH[%d] LOW[%d]>>";
+const char kCodeLengthError[] = "コードの桁数%dは、%dから%dの範囲外です。\nテーブル[%s]";
+const char kCodeWidthOutside[] = "コードが%dバイトで、%dから%dバイトの範囲外です。";
 const char kInUse[] = "コード[%s]は次のデータで使われているため、削除できません。\n%s";
 const char kCodeOutside[] = "コード[%s]が%dバイトで、%dから%dバイトの範囲外のため保存できません。\nテーブル[%s]";
 
@@ -83,7 +85,7 @@ int32_t CWQCodeData::GetBunkatuCodeLength() const { return m_BunkatuCodeLength; 
 
 void CWQCodeData::CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const {
     if (length < minLength || length > maxLength) {
-        throw CreateException(Format(kCodeLengthError, length, maxLength, minLength));
+        throw CreateException(Format(kCodeLengthError, length, minLength, maxLength, m_TableName));
     }
 }
 
@@ -153,6 +155,13 @@ int32_t CWQCodeData::EraseRecord(const std::string& code) {
     // Rebuilt rather than patched, so a record that shared the code stays findable.
     RemakeMapTable();
     return 1;
+}
+
+void CWQCodeData::CheckCodeRead(const CheckedColumnReader& reader, const std::string& column,
+                                const std::string& code) const {
+    if (IsCodeInLimits(code)) return;
+    reader.Refuse(column, Format(kCodeWidthOutside, static_cast<int32_t>(Cp932Width(code)), m_MinCodeLength,
+                                 m_MaxCodeLength));
 }
 
 void CWQCodeData::CheckCodeToWrite(const CODEHEADER& record) const {

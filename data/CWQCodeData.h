@@ -18,6 +18,7 @@
 namespace wq {
 
 class CWQDB;
+class CheckedColumnReader;
 class CVelkWndProcessingMsg;
 
 class CWQCodeData : public CComObject {
@@ -122,6 +123,9 @@ protected:
     // links to is refused, naming that record: removing it would leave the link pointing
     // at freed memory.
     int32_t EraseRecord(const std::string& code);
+    // Stops the load at a row whose code is outside the table's code lengths, naming the
+    // table, the column and the row: every row is read to the same rule.
+    void CheckCodeRead(const CheckedColumnReader& reader, const std::string& column, const std::string& code) const;
     // Refuses to store a record whose code is outside the table's code lengths, naming it.
     void CheckCodeToWrite(const CODEHEADER& record) const;
     // For operations whose bodies belong to the maintenance side: a clear refusal

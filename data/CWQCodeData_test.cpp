@@ -71,7 +71,8 @@ TEST(CWQCodeDataTest, CodeLengthOutsideTheLimitsIsRefusedAndKept) {
             EXPECT_EQ(t.GetCodeLength(), c.length);
         } else {
             CWQException e = Caught([&] { t.SetCodeLength(c.length); });
-            EXPECT_EQ(e.GetMessage(), "CODE LENGTH ERROR([" + std::to_string(c.length) + "])<<HIGH[6] LOW[2]>>");
+            EXPECT_EQ(e.GetMessage(),
+                      "コードの桁数" + std::to_string(c.length) + "は、2から6の範囲外です。\nテーブル[WqBumon]");
             ASSERT_EQ(e.GetTraceCount(), 1);
             EXPECT_EQ(e.GetTrace(0).className, "CTestCodeTable");
             EXPECT_EQ(e.GetTrace(0).function, "SetCodeLength()");
@@ -83,7 +84,8 @@ TEST(CWQCodeDataTest, CodeLengthOutsideTheLimitsIsRefusedAndKept) {
 TEST(CWQCodeDataTest, SplitCodeLengthUsesItsOwnLimitsInTheSameMessage) {
     CTestCodeTable t;
     t.SetBunkatuCodeLength(4);
-    EXPECT_EQ(Caught([&] { t.SetBunkatuCodeLength(5); }).GetMessage(), "CODE LENGTH ERROR([5])<<HIGH[4] LOW[2]>>");
+    EXPECT_EQ(Caught([&] { t.SetBunkatuCodeLength(5); }).GetMessage(),
+              "コードの桁数5は、2から4の範囲外です。\nテーブル[WqBumon]");
     EXPECT_EQ(t.GetBunkatuCodeLength(), 4);
 }
 

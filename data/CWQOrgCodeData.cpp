@@ -52,6 +52,7 @@ void CWQOrgCodeData::Read(CVelkWndProcessingMsg* progress) {
             InitStruct(r.get());
             reader.SetRow(rows.get());
             ReadRow(reader, *r);
+            CheckCodeRead(reader, "Code", r->Code);
             last = r.get();
             AppendRecord(std::move(r));
             StepProgress(bar);

@@ -74,7 +74,7 @@ TEST_F(CWQOrgCodeDataTest, ImpairmentGroupsComeAsTheDatabaseReturnsThem) {
     EXPECT_EQ(Codes(*t), (std::vector<std::string>{"03", "01"}));
 }
 
-TEST_F(CWQOrgCodeDataTest, TheCodeLengthIsTheLastRowsAndMustLieWithinTheTablesLimits) {
+TEST_F(CWQOrgCodeDataTest, TheCodeLengthIsTheLastRowsAndEveryRowMustLieWithinTheTablesLimits) {
     // Codes of 3 and 4 characters: the last row read decides.
     AddCodeRow("WqBumon", "BumonNaibuCode", 0, "00000001", "123", "a");
     AddCodeRow("WqBumon", "BumonNaibuCode", 1, "00000002", "1234", "b");
@@ -82,13 +82,17 @@ TEST_F(CWQOrgCodeDataTest, TheCodeLengthIsTheLastRowsAndMustLieWithinTheTablesLi
     bumon->Read(nullptr);
     EXPECT_EQ(bumon->GetCodeLength(), 4);
 
-    AddCodeRow("WqHonsiten", "HonsitenNaibuCode", 0, "00000001", "0001", "本店");
-    AddCodeRow("WqHonsiten", "HonsitenNaibuCode", 1, "00000002", "002", "支店");
+    // A short code in the first row of three is found as well as one in the last.
+    AddCodeRow("WqHonsiten", "HonsitenNaibuCode", 0, "00000001", "002", "支店");
+    AddCodeRow("WqHonsiten", "HonsitenNaibuCode", 1, "00000002", "0001", "本店");
+    AddCodeRow("WqHonsiten", "HonsitenNaibuCode", 2, "00000003", "0003", "工場");
     auto honsiten = Table<CWQHonsiten>(4);
     const CWQException e = CaughtWQ([&] { honsiten->Read(nullptr); });
-    EXPECT_EQ(e.GetMessage(), "CODE LENGTH ERROR([3])<<HIGH[8] LOW[4]>>");
-    EXPECT_EQ(e.GetTrace(1).function, "Read()");
-    EXPECT_EQ(honsiten->GetDataCount(), 2);  // the rows are held; the load stops
+    EXPECT_EQ(e.GetMessage(),
+              "データを読み込めませんでした。\nテーブル[WqHonsiten]　列[Code]：コードが3バイトで、4から8バイトの範囲外です。"
+              "\nコード[002]");
+    EXPECT_EQ(e.GetTrace(0).function, "Read()");
+    EXPECT_EQ(honsiten->GetDataCount(), 0);  // the load stops at the row
     EXPECT_EQ(honsiten->GetCodeLength(), 4);
 }
 
@@ -112,8 +116,8 @@ TEST_F(CWQOrgCodeDataTest, EachTableKeepsItsOwnLimits) {
         t->SetCodeLength(c.max);
         EXPECT_EQ(t->GetCodeLength(), c.max);
         EXPECT_EQ(CaughtWQ([&] { t->SetCodeLength(c.min - 1); }).GetMessage(),
-                  "CODE LENGTH ERROR([" + std::to_string(c.min - 1) + "])<<HIGH[" + std::to_string(c.max) + "] LOW[" +
-                      std::to_string(c.min) + "]>>");
+                  "コードの桁数" + std::to_string(c.min - 1) + "は、" + std::to_string(c.min) + "から" +
+                      std::to_string(c.max) + "の範囲外です。\nテーブル[" + c.table + "]");
         EXPECT_THROW(t->SetCodeLength(c.max + 1), CWQException);
         EXPECT_EQ(t->GetCodeLength(), c.max);
     }

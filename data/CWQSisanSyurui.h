@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ public:
     // Stores the table as the list of that kind; an empty table stores nothing.
     virtual void SetDefault(int32_t kind);
 
+    // A check every row read must pass besides its columns' own, given by the data set,
+    // which knows the rules the assets are held to: the split of expenses a type gives the
+    // assets made from it is one of them.
+    using RowCheck = std::function<void(const CheckedColumnReader&, const SISANSYURUI&)>;
+    void SetRowCheck(RowCheck check) { m_RowCheck = std::move(check); }
+
     SISANSYURUI* GetIkkatuSisanSyurui() const { return m_pIkkatuSisanSyurui.get(); }
     SISANSYURUI* GetSisanSyuruiData(const std::string& code) const {
         return static_cast<SISANSYURUI*>(GetDataPtr(code));
@@ -74,6 +81,7 @@ private:
     RIREKILIST* RirekiList(int32_t kind, const std::string& typeCode) const;
 
     std::unique_ptr<SISANSYURUI> m_pIkkatuSisanSyurui;
+    RowCheck m_RowCheck;
 };
 
 }  // namespace wq

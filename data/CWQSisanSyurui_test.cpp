@@ -171,12 +171,14 @@ TEST_F(CWQSisanSyuruiTest, WithoutALumpSumRowOneIsBuiltWithTheEditionsAccounts) 
     }
 }
 
-TEST_F(CWQSisanSyuruiTest, TheLastCodeOutsideTwoToFourStopsTheRead) {
-    TypeRow(0, "01", "a");
-    TypeRow(1, "12345", "b");
+TEST_F(CWQSisanSyuruiTest, ACodeOutsideTwoToFourStopsTheReadWhereverItsRowIs) {
+    TypeRow(0, "12345", "a");
+    TypeRow(1, "01", "b");
     auto t = Table();
-    EXPECT_EQ(CaughtWQ([&] { t->Read(nullptr); }).GetMessage(), "CODE LENGTH ERROR([5])<<HIGH[4] LOW[2]>>");
-    EXPECT_EQ(t->GetDataCount(), 2);
+    EXPECT_EQ(CaughtWQ([&] { t->Read(nullptr); }).GetMessage(),
+              "データを読み込めませんでした。\nテーブル[WqSisanSyurui]　列[Code]：コードが5バイトで、2から4バイトの範囲外です。"
+              "\nコード[12345]");
+    EXPECT_EQ(t->GetDataCount(), 0);
 }
 
 TEST_F(CWQSisanSyuruiTest, AWrittenTableReadsBackEqualWithTheLumpSumTypeLast) {
@@ -316,7 +318,7 @@ TEST_F(CWQSisanSyuruiTest, AnUnusableListIsReplacedByTheBuiltInOne) {
         const char* message;
     };
     const Case cases[] = {
-        {"digit outside 2..4", 1, 7, "CODE LENGTH ERROR([7])<<HIGH[4] LOW[2]>>"},
+        {"digit outside 2..4", 1, 7, "コードの桁数7は、2から4の範囲外です。\nテーブル[WqSisanSyurui]"},
         {"entry missing", 5000000, 2, "SISANSYURUI DEFAULT ENTRY ERROR [Environment\\SisanSyurui\\Kojin\\#0002]"},
     };
     for (const Case& c : cases) {

@@ -168,8 +168,12 @@ const void* CheckedColumnReader::Fetch(const std::string& column, int32_t type, 
 
 void CheckedColumnReader::Refuse(const std::string& column, const std::string& why) const {
     // Among thousands of assets the person must learn which row to mend.
-    const std::string label = label_(db_, rs_);
-    throw CWQException(Format(kCannotRead, table_, column, why) + (label.empty() ? "" : "\n" + label));
+    RefuseIn(table_, column, why, label_(db_, rs_));
+}
+
+void CheckedColumnReader::RefuseIn(const std::string& table, const std::string& column, const std::string& why,
+                                   const std::string& label) {
+    throw CWQException(Format(kCannotRead, table, column, why) + (label.empty() ? "" : "\n" + label));
 }
 
 int32_t CheckedColumnReader::Byte(const std::string& column) {

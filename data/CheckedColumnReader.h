@@ -93,6 +93,9 @@ public:
 
     // Stops the read naming the table, the column and the row.
     [[noreturn]] void Refuse(const std::string& column, const std::string& why) const;
+    // The same refusal where no reader is at hand: the row is named by label, if at all.
+    [[noreturn]] static void RefuseIn(const std::string& table, const std::string& column, const std::string& why,
+                                      const std::string& label = {});
 
 private:
     Slot ResolveColumn(const std::string& column) const;

@@ -22,6 +22,7 @@
 #include "records/CWQLeaseSisan.h"
 #include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
+#include "records/ReadShareChecks.h"
 #include "statutory/CWQTiiki.h"
 
 namespace wq {
@@ -103,6 +104,9 @@ void CWQData::CreateObjects() {
     tiiki->SetYMDCalc(m_pYMDCalc);
 
     Create(m_pSisanSyurui)->SetDB(m_pDB);
+    // New assets take their type's split of expenses: it is held to the assets' rule.
+    m_pSisanSyurui->SetRowCheck(
+        [](const CheckedColumnReader& reader, const SISANSYURUI& r) { CheckExpenseSplit(reader, r); });
 
     CWQIkkatuMeisai* meisai = Create(m_pIkkatuMeisai);
     meisai->SetKanyosaki(m_pKanyosaki);

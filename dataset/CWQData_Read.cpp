@@ -8,7 +8,9 @@
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "core/WqOpenChecks.h"
+#include "core/text/WqFormat.h"
 #include "data/CWQBumon.h"
+#include "data/CheckedColumnReader.h"
 #include "dataset/CWQData.h"
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"
@@ -34,6 +36,7 @@ const char kMessageKanyosaki[] = "関与先情報を読込んでいます。";
 const char kMessageIkkatuGoukei[] = "一括償却合計情報を読込んでいます。";
 const char kMessageHoujinzei[] = "法人税別表情報を読込んでいます。";
 const char kMasterNotRead[] = "関与先情報を読み込めなかったため、データを開けませんでした。";
+const char kLengthOutside[] = "桁数%dは、%dから%dの範囲外です（テーブル[%s]のコード）。";
 const char kPasswordRefused[] = "パスワードが確認できなかったため、データを開けませんでした。";
 
 // The look of the progress window the load shows.
@@ -197,21 +200,42 @@ void CWQData::_fnReadData(int32_t lockRequest, std::unique_ptr<CVelkWndProcessin
     m_ReloadReason = ReloadReason::None;
 }
 
-// A stored length outside a table's limits ends the load with that table's error.
+// A stored length outside a table's limits ends the load naming the settings' column.
 void CWQData::_fnSetCodeLength() {
     const KANYOSAKI& k = *m_pKanyosaki->GetData();
-    m_pHonsiten->SetCodeLength(k.HonsitenLength);
-    m_pBumon->SetCodeLength(k.BumonLength);
-    m_pGensonGroup->SetCodeLength(k.GensonGroupLength);
-    m_pTiiki->SetCodeLength(k.TiikiLength);
-    m_pSisanSyurui->SetCodeLength(k.SisanSyuruiLength);
-    m_pIkkatuMeisai->SetCodeLength(k.IkkatuSisanLength);
-    m_pSisan->SetCodeLength(k.SisanLength);
-    m_pSisan->SetBunkatuCodeLength(k.BukatsuLength);
-    m_pLeaseSisan->SetBunkatuCodeLength(k.BukatsuLength);
-    m_pShougakuSisan->SetBunkatuCodeLength(k.BukatsuLength);
-    m_pShougakuSisan->SetCodeLength(k.SisanLength);
-    m_pLeaseSisan->SetCodeLength(k.SisanLength);
+    struct Length {
+        CWQCodeData* table;
+        const char* column;
+        int32_t value;
+        bool split;
+    };
+    const Length lengths[] = {
+        {m_pHonsiten, "HonsitenLength", k.HonsitenLength, false},
+        {m_pBumon, "BumonLength", k.BumonLength, false},
+        {m_pGensonGroup, "GensonGroupLength", k.GensonGroupLength, false},
+        {m_pTiiki, "TiikiLength", k.TiikiLength, false},
+        {m_pSisanSyurui, "SisanSyuruiLength", k.SisanSyuruiLength, false},
+        {m_pIkkatuMeisai, "IkkatuSisanLength", k.IkkatuSisanLength, false},
+        {m_pSisan, "SisanLength", k.SisanLength, false},
+        {m_pSisan, "BukatsuLength", k.BukatsuLength, true},
+        {m_pLeaseSisan, "BukatsuLength", k.BukatsuLength, true},
+        {m_pShougakuSisan, "BukatsuLength", k.BukatsuLength, true},
+        {m_pShougakuSisan, "SisanLength", k.SisanLength, false},
+        {m_pLeaseSisan, "SisanLength", k.SisanLength, false},
+    };
+    for (const Length& l : lengths) {
+        const int32_t low = l.split ? l.table->GetBunkatuMinCodeLength() : l.table->GetMinCodeLength();
+        const int32_t high = l.split ? l.table->GetBunkatuMaxCodeLength() : l.table->GetMaxCodeLength();
+        if (l.value < low || l.value > high) {
+            CheckedColumnReader::RefuseIn(KanyosakiColumns().table, l.column,
+                                          Format(kLengthOutside, l.value, low, high, l.table->GetTableName()));
+        }
+        if (l.split) {
+            l.table->SetBunkatuCodeLength(l.value);
+        } else {
+            l.table->SetCodeLength(l.value);
+        }
+    }
 }
 
 // The lines' offices and departments once more by the codes the reader stored; a code

@@ -167,8 +167,11 @@ TEST_F(CWQDataReadTest, AFailureInTheMiddleLetsGoOfEverythingItHeld) {
     };
     const Case cases[] = {
         {"a stored code length outside the table's limits", {{"HonsitenLength", 9}}, false,
-         "CODE LENGTH ERROR([9])<<HIGH[8] LOW[4]>>"},
-        {"a lump-sum line of an office that does not exist", {}, true, "LOOKUP ERROR"},
+         "データを読み込めませんでした。\nテーブル[WqKanyosaki]　列[HonsitenLength]："
+         "桁数9は、4から8の範囲外です（テーブル[WqHonsiten]のコード）。"},
+        {"a lump-sum line of an office that does not exist", {}, true,
+         "データを読み込めませんでした。\nテーブル[WqIkkatuMeisai]　列[HonsitenNaibuCode]：内部コード[00000077]の本支店が"
+         "ありません。\n資産コード[0001]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -552,6 +555,29 @@ TEST_F(CWQDataReadTest, AValueOfTheOtherTablesTheLoaderCannotTrustStopsTheLoadNa
         {"a text in an asset type's print flag", {}, "UPDATE WqSisanSyurui SET PRFlag2 = 'はい'",
          "テーブル[WqSisanSyurui]　列[PRFlag2]：整数として読めない値が入っています。\nコード[06]"},
         {"an asset type without a name", {}, "UPDATE WqSisanSyurui SET Name = NULL", ""},
+        {"an asset type of no known classification", {}, "UPDATE WqSisanSyurui SET BunriuKubun = 7",
+         "テーブル[WqSisanSyurui]　列[BunriuKubun]：資産分類区分7は、0～4のいずれでもありません。\nコード[06]"},
+        {"an asset type whose classification is not yet set", {}, "UPDATE WqSisanSyurui SET BunriuKubun = 0", ""},
+        // 60% + 30% + 0% is 90%: the assets made from the type would leave a tenth of
+        // their expense nowhere.
+        {"an asset type's expense split of 90%", {},
+         "UPDATE WqSisanSyurui SET HanbaikanrihiBunsi = '60', HanbaikanrihiBunbo = '100', SeizougenkaBunsi = '30', "
+         "SeizougenkaBunbo = '100', EigyougaihiyouBunsi = '0', EigyougaihiyouBunbo = '100'",
+         "テーブル[WqSisanSyurui]　列[HanbaikanrihiBunsi]：経費の配賦割合（販売管理費・製造原価・営業外費用）が0～100%の"
+         "範囲外か、合計が100%になりません。\nコード[06]"},
+        {"an asset type's manufacturing share of 120/100", {},
+         "UPDATE WqSisanSyurui SET SeizougenkaBunsi = '120', SeizougenkaBunbo = '100'",
+         "テーブル[WqSisanSyurui]　列[SeizougenkaBunsi]：割合 120/100 が0～100%の範囲外です。\nコード[06]"},
+        // 50% + 50% + 0% is the whole.
+        {"an asset type's expense split of 100%", {},
+         "UPDATE WqSisanSyurui SET HanbaikanrihiBunsi = '50', HanbaikanrihiBunbo = '100', SeizougenkaBunsi = '50', "
+         "SeizougenkaBunbo = '100', EigyougaihiyouBunsi = '0', EigyougaihiyouBunbo = '100'",
+         ""},
+        // The settings give offices four characters; the first of two rows has three.
+        {"an office code too short in the first row",
+         {{"WqHonsiten", {{"DataCounter", 0}, {"HonsitenNaibuCode", "00000001"}, {"Code", "001"}}},
+          {"WqHonsiten", {{"DataCounter", 1}, {"HonsitenNaibuCode", "00000002"}, {"Code", "0002"}}}},
+         nullptr, "テーブル[WqHonsiten]　列[Code]：コードが3バイトで、4から8バイトの範囲外です。\nコード[001]"},
         {"300 in an office's print flag",
          {{"WqHonsiten", {{"DataCounter", 0}, {"HonsitenNaibuCode", "00000001"}, {"Code", "0001"}, {"PRFlag3", 300}}}},
          nullptr, "テーブル[WqHonsiten]　列[PRFlag3]：整数として読めない値が入っています。\nコード[0001]"},
@@ -589,6 +615,43 @@ TEST_F(CWQDataReadTest, AValueOfTheOtherTablesTheLoaderCannotTrustStopsTheLoadNa
         other.SetDBInfo("SERVER1", "Data1", database_.location);
         EXPECT_EQ(other.LockCheck(key, 0), 1);
     }
+}
+
+// An asset type not yet classified, or one of investments, cannot give a depreciated
+// asset its rules; a non-depreciated asset may have it.
+TEST_F(CWQDataReadTest, ADepreciatedAssetOfATypeThatCannotBeDepreciatedStopsTheLoadNamingBoth) {
+    for (int bunrui : {0, 3}) {
+        SCOPED_TRACE(bunrui);
+        const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+        DataSetFile(key).Exec(("UPDATE WqSisanSyurui SET BunriuKubun = " + std::to_string(bunrui)).c_str());
+        AddSisan(key, "0001", 20200401, {});
+        std::unique_ptr<CWQData> data = Open(key);
+        data->SetShowProgress(0);
+        CWQException e = CaughtWQ([&] { data->ReadData(1); });
+        EXPECT_EQ(e.GetMessage(), "データを読み込めませんでした。\nテーブル[WqSisan]　列[SisanSyuruiNaibuCode]：資産種類[06]"
+                                  "（テーブル[WqSisanSyurui]）の資産分類区分" +
+                                      std::to_string(bunrui) +
+                                      "では償却できません。有形・無形・繰延（1・2・4）のいずれかにしてください。\n"
+                                      "資産コード[0001]");
+
+        const int32_t land = NewBusiness(2, 20230101, 20231231, 20150401);
+        DataSetFile(land).Exec(("UPDATE WqSisanSyurui SET BunriuKubun = " + std::to_string(bunrui)).c_str());
+        AddSisan(land, "0001", 20200401, {{"Shoukyakukubun", 2}});
+        EXPECT_NO_THROW(Load(land));
+    }
+}
+
+// A method the calculator does not know stops the recalculation, which names the asset.
+TEST_F(CWQDataReadTest, ARecalculationThatStopsNamesTheAsset) {
+    const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
+    AddSisan(key, "0001", 20200401, {{"ShoukyakuHouhou", 99}, {"SisanMeishou", "旋盤"}});
+    std::unique_ptr<CWQData> data = Open(key);
+    data->SetShowProgress(0);
+    CWQException e = CaughtWQ([&] { data->ReadData(1); });
+    EXPECT_EQ(e.GetMessage(), "償却方法のデータ区分が不正です。\nテーブル[WqSisan]　資産コード[0001]　名称[旋盤]");
+    CWQDB other("TOLVE", "Wq70");
+    other.SetDBInfo("SERVER1", "Data1", database_.location);
+    EXPECT_EQ(other.LockCheck(key, 0), 1);
 }
 
 TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {

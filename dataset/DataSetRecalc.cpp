@@ -29,6 +29,7 @@ namespace wq {
 
 namespace {
 
+const char kCalcStopped[] = "\nテーブル[%s]　資産コード[%s]　名称[%s]";
 const char kAcquiredAfterYear[] = "取得年月日が事業年度末より後です。";
 const char kLaterJyokyakuHead[] =
     "次の固定資産 %d件は、除却年月日が事業年度末より後です。\n"
@@ -87,12 +88,22 @@ void CalcSisanFigures(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
     }
 }
 
+std::string CodeText(const SISAN& s) {
+    return s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
+}
+
 // Sold or retired after the year's end, the asset is worked out as held all year and keeps
-// its disposal for the year it belongs to.
+// its disposal for the year it belongs to. A calculation that stops names the asset: among
+// thousands the person must learn which one to mend.
 void CalcSisanRecord(CSisanCalc& calc, const KANYOSAKI& k, SISAN& s) {
-    const LaterJyokyaku later = LaterJyokyaku::TakeOut(calc, s);
-    CalcSisanFigures(calc, k, s);
-    later.PutBack(s);
+    try {
+        const LaterJyokyaku later = LaterJyokyaku::TakeOut(calc, s);
+        CalcSisanFigures(calc, k, s);
+        later.PutBack(s);
+    } catch (CWQException& e) {
+        e.SetMessage(e.GetMessage() + Format(kCalcStopped, SisanColumns().table, CodeText(s), s.SisanMeishou));
+        throw;
+    }
 }
 
 // The assets whose record checks can keep them out of the statement: not retired in an
@@ -124,10 +135,6 @@ SisanFinding CheckSisan(CSisanCalc& calc, const SISAN& s, SISAN& copy) {
     found.laterYmd = LaterJyokyaku::TakeOut(calc, copy).Nengappi().ymd;
     found.code = calc.RecordCheck(&copy);
     return found;
-}
-
-std::string CodeText(const SISAN& s) {
-    return s.SisanBukatuCode.empty() ? s.SisanCode : s.SisanCode + "-" + s.SisanBukatuCode;
 }
 
 // An asset disposed of after the year's end, with its disposal date (YYYYMMDD).

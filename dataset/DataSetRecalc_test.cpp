@@ -116,7 +116,8 @@ TEST_F(DataSetRecalcTest, SeveralThreadsStopWithTheErrorOneThreadStopsWith) {
     Reload();
     const std::vector<std::string> serial = Recalculate("1");
     ASSERT_GE(serial.size(), 2u);
-    EXPECT_EQ(serial[0], "償却方法のデータ区分が不正です。");
+    // The error names the asset it stopped at.
+    EXPECT_EQ(serial[0], "償却方法のデータ区分が不正です。\nテーブル[WqSisan]　資産コード[A121]　名称[資産A121]");
     for (const char* threads : {"2", "4", "8"}) {
         SCOPED_TRACE(threads);
         Reload();

@@ -239,9 +239,8 @@ private:
         try {
             data.ReadData(1);
         } catch (const CWQException& e) {
-            // The message should name the table; the code tables' length check does not
-            // yet ("CODE LENGTH ERROR"), so that promise waits until it does.
-            static_cast<void>(table);
+            // The person must learn which table to mend.
+            WQ_FUZZ_CHECK(e.GetMessage().find("[" + table + "]") != std::string::npos, e.GetMessage());
             WQ_FUZZ_CHECK(data.GetDB()->GetDataLock() == nullptr, "a failed load kept its lock");
             CWQDB other("TOLVE", "Wq70");
             other.SetDBInfo("SERVER1", "Data1", database_.location);

@@ -5,6 +5,7 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/CommonNumber.h"
+#include "core/text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"
@@ -19,6 +20,9 @@ namespace wq {
 namespace {
 
 const char kReadMessage[] = "一括資産情報を読込んでいます。";
+const char kNoLinkedRecord[] = "内部コード[%s]の%sがありません。";
+const char kHonsiten[] = "本支店";
+const char kBumon[] = "部門";
 
 }  // namespace
 
@@ -40,6 +44,7 @@ void CWQIkkatuMeisai::Read(CVelkWndProcessingMsg* progress) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
                 ReadRow(reader, *block);
+                CheckCodeRead(reader, "SisanCode", block->Code);
                 AddBlock(std::move(block));
                 StepProgress(bar);
             }
@@ -77,7 +82,10 @@ void CWQIkkatuMeisai::ReadRow(CheckedColumnReader& reader, Block& block) {
                 // transfers may have gone.
                 const bool strict = c.column == "HonsitenNaibuCode" || c.column == "BumonNaibuCode";
                 if (strict && !naibu.empty()) {
-                    if (table == nullptr) throw CreateException("LOOKUP ERROR");
+                    if (table == nullptr || table->IsExistFromNaibuCode(naibu) != 1) {
+                        reader.Refuse(c.column, Format(kNoLinkedRecord, naibu,
+                                                       c.link == ColumnLink::Honsiten ? kHonsiten : kBumon));
+                    }
                     linked = table->GetDataPtrFromNaibuCD(naibu);
                     *code = linked->Code;
                 } else if (!strict) {

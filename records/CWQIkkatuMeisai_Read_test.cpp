@@ -203,7 +203,9 @@ TEST_F(CWQIkkatuMeisaiReadTest, AnUnknownOfficeStopsTheRead) {
     AddLine("0002", {{"HonsitenNaibuCode", "00000042"}});
     AddLine("0003", {});
     CWQException e = CaughtWQ([&] { meisai_->Read(nullptr); });
-    EXPECT_EQ(e.GetMessage(), "LOOKUP ERROR");
+    EXPECT_EQ(e.GetMessage(),
+              "データを読み込めませんでした。\nテーブル[WqIkkatuMeisai]　列[HonsitenNaibuCode]：内部コード[00000042]の本支店が"
+              "ありません。\n資産コード[0002]");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).className, "CWQIkkatuMeisai");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "Read()");
     EXPECT_EQ(meisai_->GetDataCount(), 1) << "the lines before it stay";

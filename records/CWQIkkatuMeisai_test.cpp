@@ -57,7 +57,7 @@ TEST(CWQIkkatuMeisaiTest, EndOfReadTakesTheLastLinesCodeLengthWithinTheLimits) {
         t._fnEndRead();
         FAIL() << "no exception";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "CODE LENGTH ERROR([3])<<HIGH[12] LOW[4]>>");
+        EXPECT_EQ(e.GetMessage(), "コードの桁数3は、4から12の範囲外です。\nテーブル[WqIkkatuMeisai]");
     }
     EXPECT_EQ(t.GetCodeLength(), 4);
 }

@@ -25,6 +25,8 @@ namespace wq {
 namespace {
 
 const char kNegativeCost[] = "取得価額がマイナスです。";
+const char kTypeNotDepreciable[] =
+    "資産種類[%s]（テーブル[WqSisanSyurui]）の資産分類区分%dでは償却できません。有形・無形・繰延（1・2・4）のいずれかにしてください。";
 const char kLeftOutHeading[] = "入力内容に誤りがあるため、次の%s %d件は出力されません。\n"
                                 "資産の入力内容を確認してください。\n";
 const char kLeftOutLine[] = "\n資産コード[%s]　名称[%s]　%s";
@@ -216,6 +218,15 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
         CheckOwnBusinessUse(reader, r, kojin && std::is_same_v<Data, SHOUGAKUSISAN>);
     }
     if constexpr (requires { r.HanbaikanrihiBunsi; }) CheckExpenseSplit(reader, r);
+    // A depreciated fixed asset is calculated by its type's kind: tangible, intangible or
+    // deferred. Of any other kind its recalculation would stop naming neither.
+    if constexpr (std::is_same_v<Data, SISAN>) {
+        const SISANSYURUI* type = r.SisanSyuruiRecord;
+        if (r.Shoukyakukubun == 1 && type != nullptr && type->BunriuKubun != 1 && type->BunriuKubun != 2 &&
+            type->BunriuKubun != 4) {
+            reader.Refuse("SisanSyuruiNaibuCode", Format(kTypeNotDepreciable, type->Code, type->BunriuKubun));
+        }
+    }
     // A small-amount item is charged whole in its first year: a cost below 0 is no cost.
     if constexpr (std::is_same_v<Data, SHOUGAKUSISAN>) {
         if (r.Syutokukakaku < 0) reader.Refuse("Syutokukakaku", kNegativeCost);

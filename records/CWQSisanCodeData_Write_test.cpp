@@ -42,6 +42,8 @@ protected:
         data.CreateClass();
         data.GetKanyosaki()->GetData()->BukatsuLength = 2;
         data.GetSisanSyurui()->Insert("01", "建物");  // 00000001
+        // Tangible, as a type must be for the depreciated assets made of it to load.
+        data.GetSisanSyurui()->GetSisanSyuruiData("01")->BunriuKubun = 1;
         for (CWQCodeData* t : {static_cast<CWQCodeData*>(data.GetSisan()),
                                static_cast<CWQCodeData*>(data.GetLeaseSisan()),
                                static_cast<CWQCodeData*>(data.GetShougakuSisan())}) {

@@ -89,6 +89,7 @@ void CWQTiiki::Read(CVelkWndProcessingMsg* progress) {
                 InitStruct(region.get());
                 reader.SetRow(rows.get());
                 ReadRegion(reader, *region);
+                CheckCodeRead(reader, "Code", region->Code);
                 lastCode = region->Code;
                 any = true;
                 AppendRecord(std::move(region));

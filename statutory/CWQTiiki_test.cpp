@@ -128,16 +128,28 @@ TEST_F(CWQTiikiTest, RegionsLoadInCounterOrderWithTheHeadersConversions) {
     EXPECT_EQ(calls, expected);
 }
 
-TEST_F(CWQTiikiTest, OnlyTheLastRegionsCodeDecidesTheCodeLength) {
+TEST_F(CWQTiikiTest, EveryRegionsCodeMustFitAndTheLastDecidesTheCodeLength) {
     struct Case {
         std::vector<std::string> codes;
         std::string error;
         int32_t length;
     };
     const Case cases[] = {
-        {{"123456", "001"}, "", 3},
-        {{"01", "123456"}, "CODE LENGTH ERROR([6])<<HIGH[5] LOW[2]>>", 0},
-        {{"1 "}, "CODE LENGTH ERROR([1])<<HIGH[5] LOW[2]>>", 0},
+        {{"12345", "001"}, "", 3},
+        // The first row is read to the same rule as the last; the row is named.
+        {{"123456", "001"},
+         "データを読み込めませんでした。\nテーブル[WqTiiki]　列[Code]：コードが6バイトで、2から5バイトの範囲外です。\n"
+         "申告先地域の内部コード[00000001]",
+         0},
+        {{"01", "123456"},
+         "データを読み込めませんでした。\nテーブル[WqTiiki]　列[Code]：コードが6バイトで、2から5バイトの範囲外です。\n"
+         "申告先地域の内部コード[00000002]",
+         0},
+        // Trailing blanks are no part of the code.
+        {{"1 "},
+         "データを読み込めませんでした。\nテーブル[WqTiiki]　列[Code]：コードが1バイトで、2から5バイトの範囲外です。\n"
+         "申告先地域の内部コード[00000001]",
+         0},
         {{"東京"}, "", 4},
     };
     for (const Case& c : cases) {

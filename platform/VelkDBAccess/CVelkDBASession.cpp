@@ -83,9 +83,23 @@ int32_t CVelkDBASession::CreateCommand(CVelkDBACommand** out) {
 }
 
 bool CVelkDBASession::AttachDataSet(int64_t dataKey, const char*& code, std::string& error) {
+    const std::filesystem::path path = DataSetPath(dataKey);
+    // A master connection kept from an earlier session may still have a data set attached:
+    // this one is used as it is, its schema read already; another one makes way.
+    if (const char* attached = sqlite3_db_filename(master_.get(), kDataSetSchema)) {
+        std::error_code ignored;
+        if (*attached != '\0' && std::filesystem::equivalent(attached, path, ignored) &&
+            XqKeepsRollbackJournal(master_.get(), kDataSetSchema)) {
+            attached_ = dataKey;
+            return true;
+        }
+        if (!RunConstant(master_.get(), "DETACH DATABASE dataset", error)) {
+            code = kEVB086;
+            return false;
+        }
+    }
     // A file from before the files were kept with a rollback journal is switched over
     // while no one else has it open; the switch needs the file to itself.
-    const std::filesystem::path path = DataSetPath(dataKey);
     try {
         XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
     } catch (const std::exception& e) {

@@ -493,6 +493,33 @@ TEST_F(VelkDBAccessTest, AStatementOnASecondDataSetReachesThatOne) {
     EXPECT_EQ(Count("WqBumon"), 1);
 }
 
+// A session's master connection is kept with its data set attached when the session ends;
+// the next session takes both up. It sees what the last one wrote, and a data set whose
+// file was replaced meanwhile is read from the new file.
+TEST_F(VelkDBAccessTest, ANewSessionTakesUpTheAttachedDataSetOnlyWhileItIsTheSameFile) {
+    AddBumon("01", "");
+    session_.reset();
+    ASSERT_EQ(source_->CreateSession(session_.out()), 1);
+    AddBumon("02", "");
+    EXPECT_EQ(Count("WqBumon"), 2);
+    ASSERT_EQ(session_->StartTransaction(), 1);
+    AddBumon("03", "");
+    ASSERT_EQ(session_->Commit(), 1) << "the kept attachment still commits with the master";
+    session_.reset();
+
+    const std::filesystem::path file = XqCatalogue::DataSetPath(db_.id, key_);
+    const std::filesystem::path copy = file.string() + ".copy";
+    std::filesystem::copy_file(file, copy);
+    ASSERT_EQ(source_->CreateSession(session_.out()), 1);
+    AddBumon("04", "");
+    EXPECT_EQ(Count("WqBumon"), 4);
+    session_.reset();
+    std::filesystem::rename(copy, file);
+
+    ASSERT_EQ(source_->CreateSession(session_.out()), 1);
+    EXPECT_EQ(Count("WqBumon"), 3) << "the file put back, not the one the kept connection had open";
+}
+
 // The catalogue reads the owner password through the registry's own reader: the same
 // file, the same refusals, told in the program's language.
 TEST_F(VelkDBAccessTest, TheCatalogueReadsTheOwnerPasswordAsTheRegistryDoes) {

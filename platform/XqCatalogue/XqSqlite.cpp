@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/XqCatalogue/XqIdleConnections.h"
+
 namespace wq {
 namespace {
 
@@ -30,11 +32,16 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
         case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
     }
     XqSqliteDb out;
+    out.path_ = path.string();
+    out.mode_ = mode;
+    out.db_ = XqIdleConnections::Take(out.path_, mode);
+    if (out.db_ != nullptr) return out;
     if (sqlite3_open_v2(path.c_str(), &out.db_, flags, nullptr) != SQLITE_OK) {
         std::string message = out.db_ ? sqlite3_errmsg(out.db_) : "out of memory";
+        out.path_.clear();  // a handle that failed to open is never kept
         throw XqSqliteError("cannot open " + path.filename().string() + ": " + message);
     }
-    sqlite3_busy_timeout(out.db_, 10000);
+    sqlite3_busy_timeout(out.db_, kXqBusyTimeoutMs);
     sqlite3_extended_result_codes(out.db_, 1);
     // A normal sync still syncs the journals at the moments a commit depends on; a full one
     // would add a sync to every commit of every file for a power cut at the wrong instant.
@@ -63,13 +70,15 @@ XqSqliteDb& XqSqliteDb::operator=(XqSqliteDb&& o) noexcept {
     if (this != &o) {
         Close();
         db_ = o.db_;
+        path_ = std::move(o.path_);
+        mode_ = o.mode_;
         o.db_ = nullptr;
     }
     return *this;
 }
 
 void XqSqliteDb::Close() {
-    if (db_) sqlite3_close_v2(db_);
+    XqIdleConnections::Give(db_, path_, mode_);
     db_ = nullptr;
 }
 

@@ -13,6 +13,9 @@ struct sqlite3_stmt;
 
 namespace wq {
 
+// How long a connection waits for another one that holds the file.
+inline constexpr int kXqBusyTimeoutMs = 10000;
+
 class XqSqliteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -26,10 +29,11 @@ public:
     // Opens with a busy timeout so that two processes (or two connections of one)
     // wait for each other instead of failing at once. A file opened for writing that an
     // earlier version left on the write-ahead log is put back on the rollback journal when
-    // no one else has it open.
+    // no one else has it open. An idle connection closed earlier to the same file in the
+    // same mode is taken up again (XqIdleConnections), with its schema already read.
     static XqSqliteDb Open(const std::filesystem::path& path, Mode mode);
     ~XqSqliteDb();
-    XqSqliteDb(XqSqliteDb&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+    XqSqliteDb(XqSqliteDb&& o) noexcept : db_(o.db_), path_(std::move(o.path_)), mode_(o.mode_) { o.db_ = nullptr; }
     XqSqliteDb& operator=(XqSqliteDb&& o) noexcept;
     XqSqliteDb(const XqSqliteDb&) = delete;
     XqSqliteDb& operator=(const XqSqliteDb&) = delete;
@@ -40,10 +44,13 @@ public:
     void Exec(const char* constantSql);
     int64_t LastInsertRowId() const;
     int32_t Changes() const;
+    // Hands an idle connection over to be kept, or closes it.
     void Close();
 
 private:
     sqlite3* db_ = nullptr;
+    std::string path_;
+    Mode mode_ = Mode::ReadWrite;
 };
 
 class XqSqliteStmt {

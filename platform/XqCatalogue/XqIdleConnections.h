@@ -1,0 +1,30 @@
+// Connections the stand-ins have finished with, kept open for the next one that opens the
+// same file the same way. A data set's file holds a large schema, and every new connection
+// reads and parses all of it before its first statement: one load opens the catalogue and
+// the master a dozen times and attaches its data set, so reopening costs more than the load.
+// A kept connection holds no lock (it is idle and on the rollback journal), and is handed
+// out again only while its file, and every file attached to it, is still the one it opened
+// and may still be opened that way; SQLite itself notices any change another connection
+// made to the contents or the schema. Kept per process: a child of fork starts empty.
+#pragma once
+
+#include <string>
+
+#include "platform/XqCatalogue/XqSqlite.h"
+
+struct sqlite3;
+
+namespace wq {
+
+class XqIdleConnections {
+public:
+    // A kept connection to path opened in mode, or null.
+    static sqlite3* Take(const std::string& path, XqSqliteDb::Mode mode);
+    // Keeps an idle connection, its settings back as Open left them, or closes it when it is
+    // not idle, writes ahead to a log, or the connections kept are many.
+    static void Give(sqlite3* db, const std::string& path, XqSqliteDb::Mode mode);
+    // Closes every kept connection.
+    static void CloseAll();
+};
+
+}  // namespace wq
