@@ -11,7 +11,7 @@
 #include "calc/IdouBlock.h"
 #include "calc/SisanRules.h"
 #include "core/CommonDate.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/KANYOSAKI.h"
 #include "platform/TarnTool/CFmDate.h"
 #include "model/LEASESISAN.h"

@@ -5,7 +5,7 @@
 
 #include "calc/StatutoryRates.h"
 #include "calc/YenRounding.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 
 namespace wq {

@@ -10,7 +10,7 @@
 #include "core/CommonService.h"
 #include "core/CommonText.h"
 #include "core/ProgramTitle.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"
 #include "platform/Windows/MessageBox.h"
 

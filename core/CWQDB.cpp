@@ -9,8 +9,8 @@
 #include "core/ProgramTitle.h"
 #include "core/WqOpenChecks.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "platform/Windows/MessageBox.h"
 
 namespace wq {

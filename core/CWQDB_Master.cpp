@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "core/CWQDB.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/CVelkXQMPWDConfirm.h"

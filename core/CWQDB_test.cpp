@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/CWQRegist.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkXQManage/XqAccessRights.h"
 #include "platform/VelkXQManage/XqUser.h"

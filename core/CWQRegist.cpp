@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/WinRegistry/RegistryStoreCheck.h"
 

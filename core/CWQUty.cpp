@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/text/Cp932.h"
-#include "core/text/TrimRight.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/TrimRight.h"
+#include "text/WqFormat.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 
 namespace wq {

@@ -5,8 +5,8 @@
 
 #include "core/FiscalPeriod.h"
 #include "core/IWqSettingsSource.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 
 namespace wq {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/CommonEra.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 

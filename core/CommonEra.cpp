@@ -1,7 +1,7 @@
 // Era texts over the date library's era table.
 #include "core/CommonEra.h"
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnTool/CFmDate.h"
 
 namespace wq {

@@ -2,7 +2,7 @@
 #include "core/CommonNumber.h"
 
 #include "core/CWQException.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

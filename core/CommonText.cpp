@@ -1,7 +1,7 @@
 // Character-level text helpers.
 #include "core/CommonText.h"
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"
 
 namespace wq {

@@ -1,7 +1,7 @@
 // The words for a refused write, said once for every writer.
 #include "core/WqWriteRefusal.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/VelkDBAErrors.h"
 #include "platform/VelkXQManage/VelkXQMErrors.h"

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CheckedColumnReader.h"
 
 namespace wq {

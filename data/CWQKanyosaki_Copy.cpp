@@ -4,7 +4,7 @@
 // the closed year, and its interim and filing dates are made to fit the new year.
 #include "core/CommonEra.h"
 #include "core/WesternYear.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 
 namespace wq {

@@ -6,7 +6,7 @@
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
 #include "core/FiscalPeriod.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"

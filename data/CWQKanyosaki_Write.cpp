@@ -6,7 +6,7 @@
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
 

@@ -8,8 +8,8 @@
 
 #include "core/CWQDB.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/text/Cp932.h"
-#include "core/text/TrimRight.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/TrimRight.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

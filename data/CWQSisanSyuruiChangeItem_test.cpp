@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 namespace {

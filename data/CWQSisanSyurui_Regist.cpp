@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/CWQSettings.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CWQSisanSyurui.h"
 
 namespace wq {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/CWQRegist.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/TableTestFixture.h"
 #include "platform/WinRegistry/WinRegistry.h"
 

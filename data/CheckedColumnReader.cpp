@@ -9,9 +9,9 @@
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/Cp932.h"
-#include "core/text/TrimRight.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/TrimRight.h"
+#include "text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "data/ColumnRule.h"
 #include "platform/Schema/WqSchema.h"

@@ -15,7 +15,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/ColumnRule.h"
 #include "model/RecordColumn.h"
 #include "model/WQDATETEXT.h"

@@ -6,8 +6,8 @@
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "platform/VelkWnd/VelkWnd.h"
 
 namespace wq {

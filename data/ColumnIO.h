@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/CWQDB.h"
-#include "core/text/TrimRight.h"
+#include "text/TrimRight.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnRule.h"
 #include "model/WQDATETEXT.h"

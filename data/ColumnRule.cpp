@@ -5,8 +5,8 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

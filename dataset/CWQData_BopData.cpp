@@ -11,7 +11,7 @@
 #include "core/CWQUty.h"
 #include "core/CommonDate.h"
 #include "core/CommonText.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "data/CWQKanyosaki.h"
 #include "dataset/CWQData.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"

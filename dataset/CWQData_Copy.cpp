@@ -10,7 +10,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CWQGensonGroup.h"
 #include "data/CWQHonsiten.h"

@@ -8,7 +8,7 @@
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "core/WqOpenChecks.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CheckedColumnReader.h"
 #include "dataset/CWQData.h"

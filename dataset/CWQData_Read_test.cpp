@@ -16,7 +16,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"

@@ -18,7 +18,7 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQCodeData.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"

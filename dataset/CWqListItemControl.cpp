@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/CommonText.h"
-#include "core/text/Cp932.h"
-#include "core/text/TrimRight.h"
+#include "text/Cp932.h"
+#include "text/TrimRight.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"
 #include "platform/VelkXQManage/XqMaskMode.h"
 

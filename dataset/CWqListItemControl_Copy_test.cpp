@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/CWQException.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "dataset/CWqListItemControl.h"
 #include "dataset/testing/BopDataTesting.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/CWQUty.h"
 #include "core/CommonText.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWqListItemControl.h"
 #include "platform/TarnBase/TarnBpLCMapString.h"
 

@@ -15,7 +15,7 @@
 #include "core/CWQException.h"
 #include "core/FiscalPeriod.h"
 #include "core/ProgramTitle.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/LeaseCheckReason.h"
 #include "data/SisanCheckReason.h"

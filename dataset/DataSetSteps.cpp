@@ -1,7 +1,7 @@
 // The step runner shared by the save and the carry-forward, and the test hook both call.
 #include "dataset/DataSetSteps.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

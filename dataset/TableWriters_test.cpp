@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/CWQException.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "core/CWQException.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/text/Cp932.h"
-#include "core/text/TrimRight.h"
+#include "text/Cp932.h"
+#include "text/TrimRight.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/AmountText.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "export/CWQDataExport.h"
 #include "export/testing/ExportFixture.h"
 

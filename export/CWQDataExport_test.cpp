@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "export/testing/ExportFixture.h"
 
 namespace wq {

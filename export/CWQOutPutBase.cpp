@@ -10,7 +10,7 @@
 
 #include "core/ChunkedWork.h"
 #include "core/CommonEra.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "records/CWQIkkatuGoukei.h"

@@ -12,7 +12,7 @@
 #include "calc/PinnedCalcContext.h"
 #include "calc/SisanRules.h"
 #include "core/ChunkedWork.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "dataset/CWQData.h"
 #include "model/KANYOSAKI.h"
 #include "records/CWQIkkatuGoukei.h"

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/KANYOSAKI.h"
 
 namespace wq {

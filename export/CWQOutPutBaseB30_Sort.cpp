@@ -7,7 +7,7 @@
 #include <memory>
 #include <numeric>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/KANYOSAKI.h"
 
 namespace wq {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/CommonEra.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq::beppyou {
 

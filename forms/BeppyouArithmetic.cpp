@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "forms/LeasePeriodRow.h"
 
 namespace wq::beppyou {

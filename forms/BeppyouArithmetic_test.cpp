@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "forms/CWQBeppyou1601.h"
 #include "forms/CWQBeppyou1601H19.h"
 #include "forms/CWQBeppyou1601H34.h"

@@ -3,8 +3,8 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/FiscalPeriod.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "forms/HOUJINZEI.h"
 #include "model/KANYOSAKI.h"
 

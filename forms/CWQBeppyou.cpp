@@ -7,8 +7,8 @@
 
 #include "calc/CLeaseSisanCalc.h"
 #include "calc/CSisanCalc.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "forms/CWQHoujinzei.h"
 #include "model/IKKATUGOUKEI.h"

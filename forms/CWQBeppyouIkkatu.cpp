@@ -3,7 +3,7 @@
 // columns placed so that the current year's batches close the last page.
 #include "forms/CWQBeppyouIkkatu.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "forms/BeppyouTexts.h"
 #include "model/KANYOSAKI.h"
 #include "records/CWQIkkatuGoukei.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "forms/CWQBeppyou1606H18.h"
 #include "forms/CWQBeppyou1607H19.h"
 #include "forms/testing/BeppyouTestData.h"

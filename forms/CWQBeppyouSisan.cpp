@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "forms/BeppyouTexts.h"
 #include "model/KANYOSAKI.h"
 

@@ -1,7 +1,7 @@
 // The method groups of the straight-line form 16(1) from the 2007 revision on.
 #include "forms/CWQBeppyouTeigaku.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

@@ -1,7 +1,7 @@
 // The method groups of the straight-line form 16(1) before the 2007 revision.
 #include "forms/CWQBeppyouTeigakuOld.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "forms/BeppyouTexts.h"
 #include "model/SISAN.h"
 

@@ -5,7 +5,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "forms/AssetRowHead.h"
 #include "forms/AssetRowTexts.h"
 #include "forms/BeppyouTexts.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/SisanRules.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"

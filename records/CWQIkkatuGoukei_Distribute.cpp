@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/SisanRules.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"

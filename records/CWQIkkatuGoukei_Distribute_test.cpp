@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "dataset/CWQData.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"

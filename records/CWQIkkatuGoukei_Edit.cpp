@@ -5,7 +5,7 @@
 #include "calc/SisanRules.h"
 #include "core/CWQDB.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuGoukei.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"
 #include "dataset/CWQData.h"

@@ -5,7 +5,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/SisanRules.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"

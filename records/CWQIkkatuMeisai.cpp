@@ -1,8 +1,8 @@
 // The lump-sum detail table.
 #include "records/CWQIkkatuMeisai.h"
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

@@ -3,8 +3,8 @@
 // to WqIkkatuMeisai through the reader's own column table. Code lengths count CP932 bytes.
 #include "core/CWQDB.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CWQHonsiten.h"
 #include "data/ColumnIO.h"

@@ -5,7 +5,7 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/CommonNumber.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQBumon.h"
 #include "data/CWQHonsiten.h"
 #include "data/CWQKanyosaki.h"

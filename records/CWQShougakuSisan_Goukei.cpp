@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/TrimRight.h"
-#include "core/text/WqFormat.h"
+#include "text/TrimRight.h"
+#include "text/WqFormat.h"
 #include "decimal/BcdMode.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "records/CWQShougakuSisan.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "records/CWQShougakuSisan.h"

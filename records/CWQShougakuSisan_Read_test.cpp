@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "data/CWQSisanSyurui.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/KANYOSAKI.h"
 #include "records/IRecordContext.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/TrimRight.h"
-#include "core/text/WqFormat.h"
+#include "text/TrimRight.h"
+#include "text/WqFormat.h"
 #include "model/YMDDATA.h"
 #include "data/CWQCodeData.h"
 #include "data/CheckedColumnReader.h"

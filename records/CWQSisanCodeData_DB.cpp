@@ -4,7 +4,7 @@
 
 #include "core/ProgramTitle.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 #include "core/CWQDB.h"
 #include "data/CheckedColumnReader.h"

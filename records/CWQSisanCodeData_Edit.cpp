@@ -2,8 +2,8 @@
 // codes. Keys and codes are compared as texts; widths count CP932 bytes.
 #include <algorithm>
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "records/CWQSisanCodeData.h"
 
 namespace wq {

@@ -13,7 +13,7 @@
 #include "calc/ICalcContext.h"
 #include "calc/PinnedCalcContext.h"
 #include "core/ChunkedWork.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 #include "model/LEASESISAN.h"
 #include "model/RecordArena.h"

@@ -9,7 +9,7 @@
 #include "calc/CSisanCalc.h"
 #include "calc/GuaranteeRule.h"
 #include "calc/SisanRules.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/SISAN.h"
 #include "records/CWQSisan.h"
 #include "records/SisanCarryYear.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/CWQException.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "model/RecordColumn.h"
 
 namespace wq {

@@ -18,7 +18,7 @@
 #include "core/CWQDB.h"
 #include "core/CWQSettings.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "model/KANYOSAKI.h"
 #include "model/PlainBusiness.h"

@@ -11,7 +11,7 @@
 
 #include "calc/SisanRules.h"
 #include "core/CWQDB.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "forms/CWQHoujinzei.h"
 #include "sample/WqSampleRows.h"

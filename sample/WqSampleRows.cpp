@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 
 namespace wq {

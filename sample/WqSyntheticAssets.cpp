@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/CWQDB.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "sample/WqSampleRows.h"
 
 namespace wq {

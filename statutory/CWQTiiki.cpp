@@ -7,8 +7,8 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 #include "statutory/TiikiColumns.h"

@@ -9,7 +9,7 @@
 #include "core/CommonDate.h"
 #include "core/CommonEra.h"
 #include "core/WesternYear.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "statutory/CWQTiiki.h"
 
 namespace wq {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "statutory/testing/ColumnProbe.h"
 #include "statutory/testing/StatutoryTestDataSet.h"

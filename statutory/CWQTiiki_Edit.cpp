@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "statutory/CWQTiiki.h"
 
 namespace wq {

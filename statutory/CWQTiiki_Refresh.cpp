@@ -5,8 +5,8 @@
 
 #include "core/CWQYMDCalc.h"
 #include "core/CommonEra.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "statutory/CWQTiiki.h"
 #include "statutory/TiikiColumns.h"

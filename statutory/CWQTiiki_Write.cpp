@@ -4,7 +4,7 @@
 // the integer data key, by which the session finds the data set's file, go into SQL text.
 #include "core/CWQDB.h"
 #include "core/WqWriteRefusal.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "platform/VelkDBAccess/CVelkDBASession.h"
 #include "statutory/CWQTiiki.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "platform/VelkWnd/CVelkWndProcessingMsg.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"

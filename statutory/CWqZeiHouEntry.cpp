@@ -1,7 +1,7 @@
 // The columns of a continuation entry of the article 33-2 statements.
 #include "statutory/CWqZeiHouEntry.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "statutory/CWqDBQuery.h"
 

@@ -1,7 +1,7 @@
 // The column table of sheet 1 of the article 33-2 statements.
 #include "statutory/CWqZeiHouSheet1.h"
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "statutory/CWqDBQuery.h"
 

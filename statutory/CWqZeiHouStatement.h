@@ -12,7 +12,7 @@
 
 #include "core/CComObject.h"
 #include "core/CWQDB.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "statutory/CWqDBQuery.h"
 
 namespace wq {

@@ -2,7 +2,7 @@
 #include "statutory/CWqZeimuShoushoN.h"
 
 #include "core/CWQDB.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "data/ColumnIO.h"
 #include "statutory/CWqDBQuery.h"
 

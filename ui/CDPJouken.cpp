@@ -9,7 +9,7 @@
 #include "workflow/WqKeisanSiteibi.h"
 #include "core/CWQException.h"
 #include "core/CommonEra.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "model/KANYOSAKI.h"

@@ -1,8 +1,8 @@
 // The business-database list.
 #include "ui/CDWQ0104.h"
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "platform/TarnView/ZVVirtualKey.h"
 
 namespace wq {

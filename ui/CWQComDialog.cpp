@@ -7,7 +7,7 @@
 
 #include "core/CWQSettings.h"
 #include "core/ProgramTitle.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "ui/CWQPrinterAccess.h"
 #include "platform/Windows/MessageBox.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 

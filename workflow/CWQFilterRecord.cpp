@@ -5,7 +5,7 @@
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "platform/TarnBase/TarnBpSQLLikeLiteralEscape.h"
 #include "platform/TarnBase/TarnBpStringEncode16.h"
 #include "platform/TarnTool/CFmDate.h"

@@ -8,7 +8,7 @@
 #include "workflow/WqRunMode.h"
 #include "core/CWQException.h"
 #include "core/CWQSettings.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"

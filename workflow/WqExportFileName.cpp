@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/CommonEra.h"
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 
 namespace wq {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 
 namespace wq::testing {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 

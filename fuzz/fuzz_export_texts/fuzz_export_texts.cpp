@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
 #include "export/CWQDataExport.h"

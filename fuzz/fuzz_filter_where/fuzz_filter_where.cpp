@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/CWQException.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFolder.h"

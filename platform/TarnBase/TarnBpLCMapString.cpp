@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 

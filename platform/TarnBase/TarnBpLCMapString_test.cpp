@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 namespace {

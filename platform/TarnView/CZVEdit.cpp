@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnView/CZVDialog.h"
 
 namespace wq {

@@ -16,8 +16,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/CZVComboBox.h"
 #include "platform/TarnView/CZVDialog.h"

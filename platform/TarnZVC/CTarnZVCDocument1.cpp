@@ -1,7 +1,7 @@
 // The tag document and its save.
 #include "platform/TarnZVC/CTarnZVCDocument1.h"
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnZVC/CTarnZVCTag1.h"
 #include "platform/TarnZVC/TagTextLayout.h"
 #include "platform/TarnZVC/WholeFileWrite.h"

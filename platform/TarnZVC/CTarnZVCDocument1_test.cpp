@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 namespace {

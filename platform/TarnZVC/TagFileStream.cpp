@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnZVC/TagTextLayout.h"
 
 namespace wq {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace wq {
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "platform/TolveHome/TolveHome.h"
 
 namespace wq::registry {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 #include "model/RecordColumn.h"
 
 namespace wq::testing {

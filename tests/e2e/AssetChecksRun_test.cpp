@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/XqCatalogue/XqSqlite.h"
 #include "tests/e2e/LaunchedRunFixture.h"
 

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkXQManage/CVelkXQMLock.h"
 #include "tests/e2e/LaunchedRunFixture.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/CWQYMDCalc.h"
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 #include "model/YMDDATA.h"
 #include "platform/XqCatalogue/XqSqlite.h"
 #include "tests/e2e/LaunchedRunFixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text/Cp932.h"
-#include "core/text/WqFormat.h"
+#include "text/Cp932.h"
+#include "text/WqFormat.h"
 #include "platform/XqCatalogue/XqSqlite.h"
 #include "tests/e2e/LaunchedRunFixture.h"
 

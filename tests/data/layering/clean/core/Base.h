@@ -1,4 +1,4 @@
 #pragma once
-#include "core/text/Text.h"
+#include "text/Text.h"
 #include "model/PLAIN.h"
 #include "platform/Alpha/Alpha.h"

@@ -1,3 +1,3 @@
 #pragma once
-#include "core/text/Text.h"
+#include "text/Text.h"
 struct PLAIN { int value = 0; };

@@ -1,4 +1,4 @@
-#include "core/text/TrimRight.h"
+#include "text/TrimRight.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Formatting engine behind wq::Format: walks the printf format, checks each conversion
 // against its argument and hands one rebuilt conversion at a time to snprintf.
-#include "core/text/WqFormat.h"
+#include "text/WqFormat.h"
 
 #include <cstdio>
 #include <stdexcept>

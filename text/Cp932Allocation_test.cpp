@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The one right-trim of the program.
-#include "core/text/TrimRight.h"
+#include "text/TrimRight.h"
 
 namespace wq {
 

@@ -1,7 +1,7 @@
 // CP932 widths, cuts, ordering and conversion over UTF-8 text. Conversion goes through
 // glibc's iconv with the encoding "CP932": "SHIFT_JIS" would refuse ～ ∥ － ① ㈱ and the
 // other characters Windows programs write.
-#include "core/text/Cp932.h"
+#include "text/Cp932.h"
 
 #include <iconv.h>
 
