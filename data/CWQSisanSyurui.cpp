@@ -27,9 +27,6 @@ const char kRecordWhere[] = "\n資産種類コード[%s]　名称[%s]";
 const char kGenkaShoukyakuhi[] = "減価償却費";
 const char kRuikeigaku[] = "減価償却累計額";
 const char kZeroRatio[] = "000000.00";
-const char kNoSuchBunrui[] = "資産分類区分%dは、%d～%dのいずれでもありません。";
-constexpr int32_t kFirstBunrui = 0;
-constexpr int32_t kLastBunrui = 4;
 // A row whose selling-expense account is this takes the standard account names.
 const char kStandardAccounts[] = "########";
 
@@ -110,11 +107,9 @@ void CWQSisanSyurui::ReadRow(CheckedColumnReader& reader, SISANSYURUI& r) {
     r.Name = reader.Text("Name");
     const auto flags = Flags(r);
     for (int i = 0; i < kFlags; ++i) *flags[static_cast<size_t>(i)] = reader.Byte(FlagColumn(i));
+    // Not yet set (0), tangible, intangible, investment or deferred: the column's rule
+    // refuses any other kind.
     r.BunriuKubun = reader.Byte("BunriuKubun");
-    // Not yet set (0), tangible, intangible, investment or deferred: no other kind exists.
-    if (r.BunriuKubun < kFirstBunrui || r.BunriuKubun > kLastBunrui) {
-        reader.Refuse("BunriuKubun", Format(kNoSuchBunrui, r.BunriuKubun, kFirstBunrui, kLastBunrui));
-    }
     r.Shoukyakukubun = reader.Byte("Shoukyakukubun");
     r.ShoukyakuHouhou = reader.Byte("ShoukyakuHouhou");
     r.JhokyakuHouhou = reader.Byte("JhokyakuHouhou");

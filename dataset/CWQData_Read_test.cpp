@@ -556,7 +556,7 @@ TEST_F(CWQDataReadTest, AValueOfTheOtherTablesTheLoaderCannotTrustStopsTheLoadNa
          "テーブル[WqSisanSyurui]　列[PRFlag2]：整数として読めない値が入っています。\nコード[06]"},
         {"an asset type without a name", {}, "UPDATE WqSisanSyurui SET Name = NULL", ""},
         {"an asset type of no known classification", {}, "UPDATE WqSisanSyurui SET BunriuKubun = 7",
-         "テーブル[WqSisanSyurui]　列[BunriuKubun]：資産分類区分7は、0～4のいずれでもありません。\nコード[06]"},
+         "テーブル[WqSisanSyurui]　列[BunriuKubun]：値[7]はこの項目の区分（0、1、2、3、4）にない値です。\nコード[06]"},
         {"an asset type whose classification is not yet set", {}, "UPDATE WqSisanSyurui SET BunriuKubun = 0", ""},
         // 60% + 30% + 0% is 90%: the assets made from the type would leave a tenth of
         // their expense nowhere.
@@ -641,10 +641,11 @@ TEST_F(CWQDataReadTest, ADepreciatedAssetOfATypeThatCannotBeDepreciatedStopsTheL
     }
 }
 
-// A method the calculator does not know stops the recalculation, which names the asset.
+// A depreciated asset whose method is not yet set passes the load's column checks and
+// stops the recalculation, which names the asset.
 TEST_F(CWQDataReadTest, ARecalculationThatStopsNamesTheAsset) {
     const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
-    AddSisan(key, "0001", 20200401, {{"ShoukyakuHouhou", 99}, {"SisanMeishou", "旋盤"}});
+    AddSisan(key, "0001", 20200401, {{"ShoukyakuHouhou", 0}, {"SisanMeishou", "旋盤"}});
     std::unique_ptr<CWQData> data = Open(key);
     data->SetShowProgress(0);
     CWQException e = CaughtWQ([&] { data->ReadData(1); });

@@ -1,6 +1,8 @@
 // The failing SQLite file layer of the tests.
 #include "platform/XqCatalogue/testing/XqFailingVfs.h"
 
+#include "platform/XqCatalogue/XqIdleConnections.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -140,8 +142,13 @@ void XqFailingVfs::FailWritesOf(const std::string& pathEnd) {
 }
 
 void XqFailingVfs::OpenReadOnly(const std::string& pathEnd) {
-    std::lock_guard guard(g_mutex);
-    g_readOnlyEnd = pathEnd;
+    {
+        std::lock_guard guard(g_mutex);
+        g_readOnlyEnd = pathEnd;
+    }
+    // A file whose write permission is taken away is no longer handed out from the kept
+    // connections; as root the permission check passes, so the kept ones go here instead.
+    XqIdleConnections::CloseAll();
 }
 
 void XqFailingVfs::RefuseJournalOf(const std::string& pathEnd) {
