@@ -150,6 +150,18 @@ protected:
         return data;
     }
 
+    // The message of a load that stops. Nothing of the refused data set is kept: another
+    // run can open it at once.
+    std::string RefusedLoadMessage(int32_t key) {
+        std::unique_ptr<CWQData> data = Open(key);
+        data->SetShowProgress(0);
+        const CWQException e = CaughtWQ([&] { data->ReadData(1); });
+        CWQDB other("TOLVE", "Wq70");
+        other.SetDBInfo("SERVER1", "Data1", database_.location);
+        EXPECT_EQ(other.LockCheck(key, 0), 1);
+        return e.GetMessage();
+    }
+
     int32_t businesses_ = 0;
     std::vector<std::string> boxes_;
     ScopedMessageBoxHandler handler_{[this](const std::string& text, const std::string&, uint32_t) {
@@ -525,14 +537,7 @@ TEST_F(CWQDataReadTest, AValueTheLoaderCannotTrustStopsTheLoadNamingTableColumnA
             EXPECT_NO_THROW(Load(key));
             continue;
         }
-        std::unique_ptr<CWQData> data = Open(key);
-        data->SetShowProgress(0);
-        CWQException e = CaughtWQ([&] { data->ReadData(1); });
-        EXPECT_EQ(e.GetMessage(), "データを読み込めませんでした。\n" + c.message);
-        // Nothing of the refused data set is kept: another run can open it at once.
-        CWQDB other("TOLVE", "Wq70");
-        other.SetDBInfo("SERVER1", "Data1", database_.location);
-        EXPECT_EQ(other.LockCheck(key, 0), 1);
+        EXPECT_EQ(RefusedLoadMessage(key), "データを読み込めませんでした。\n" + c.message);
     }
 }
 
@@ -607,13 +612,7 @@ TEST_F(CWQDataReadTest, AValueOfTheOtherTablesTheLoaderCannotTrustStopsTheLoadNa
             EXPECT_NO_THROW(Load(key));
             continue;
         }
-        std::unique_ptr<CWQData> data = Open(key);
-        data->SetShowProgress(0);
-        CWQException e = CaughtWQ([&] { data->ReadData(1); });
-        EXPECT_EQ(e.GetMessage(), "データを読み込めませんでした。\n" + c.message);
-        CWQDB other("TOLVE", "Wq70");
-        other.SetDBInfo("SERVER1", "Data1", database_.location);
-        EXPECT_EQ(other.LockCheck(key, 0), 1);
+        EXPECT_EQ(RefusedLoadMessage(key), "データを読み込めませんでした。\n" + c.message);
     }
 }
 
@@ -625,10 +624,7 @@ TEST_F(CWQDataReadTest, ADepreciatedAssetOfATypeThatCannotBeDepreciatedStopsTheL
         const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
         DataSetFile(key).Exec(("UPDATE WqSisanSyurui SET BunriuKubun = " + std::to_string(bunrui)).c_str());
         AddSisan(key, "0001", 20200401, {});
-        std::unique_ptr<CWQData> data = Open(key);
-        data->SetShowProgress(0);
-        CWQException e = CaughtWQ([&] { data->ReadData(1); });
-        EXPECT_EQ(e.GetMessage(), "データを読み込めませんでした。\nテーブル[WqSisan]　列[SisanSyuruiNaibuCode]：資産種類[06]"
+        EXPECT_EQ(RefusedLoadMessage(key), "データを読み込めませんでした。\nテーブル[WqSisan]　列[SisanSyuruiNaibuCode]：資産種類[06]"
                                   "（テーブル[WqSisanSyurui]）の資産分類区分" +
                                       std::to_string(bunrui) +
                                       "では償却できません。有形・無形・繰延（1・2・4）のいずれかにしてください。\n"
@@ -646,13 +642,7 @@ TEST_F(CWQDataReadTest, ADepreciatedAssetOfATypeThatCannotBeDepreciatedStopsTheL
 TEST_F(CWQDataReadTest, ARecalculationThatStopsNamesTheAsset) {
     const int32_t key = NewBusiness(2, 20230101, 20231231, 20150401);
     AddSisan(key, "0001", 20200401, {{"ShoukyakuHouhou", 0}, {"SisanMeishou", "旋盤"}});
-    std::unique_ptr<CWQData> data = Open(key);
-    data->SetShowProgress(0);
-    CWQException e = CaughtWQ([&] { data->ReadData(1); });
-    EXPECT_EQ(e.GetMessage(), "償却方法のデータ区分が不正です。\nテーブル[WqSisan]　資産コード[0001]　名称[旋盤]");
-    CWQDB other("TOLVE", "Wq70");
-    other.SetDBInfo("SERVER1", "Data1", database_.location);
-    EXPECT_EQ(other.LockCheck(key, 0), 1);
+    EXPECT_EQ(RefusedLoadMessage(key), "償却方法のデータ区分が不正です。\nテーブル[WqSisan]　資産コード[0001]　名称[旋盤]");
 }
 
 TEST_F(CWQDataReadTest, AssetsTheRecordCheckLeavesOutAreNamedInOneWarning) {

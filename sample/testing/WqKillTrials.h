@@ -184,7 +184,10 @@ inline WqKillTrialReport WqRunKillTrials(int64_t databaseId, int32_t dataKey, Wq
             const auto [seconds, killed] = RunChild(*loaded, operation, std::chrono::microseconds(delay));
             if (killed) {
                 ++report.killed;
-                if (++killedInARow >= 6) span += span / 2, killedInARow = 0;
+                if (++killedInARow >= 6) {
+                    span += span / 2;
+                    killedInARow = 0;
+                }
             } else {
                 span = spanOf(seconds);
                 killedInARow = 0;
