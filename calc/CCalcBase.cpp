@@ -3,6 +3,7 @@
 
 #include "calc/ICalcContext.h"
 #include "calc/YenRounding.h"
+#include "core/SettingsRounding.h"
 
 namespace wq {
 
@@ -30,6 +31,12 @@ const KANYOSAKI& CCalcBase::Settings(const char* missing) const {
 short CCalcBase::BcdModeOf(int32_t kind, const char* bad) const {
     const std::optional<short> mode = BcdModeOfKind(kind);
     if (!mode) throw CreateException(bad);
+    return *mode;
+}
+
+short CCalcBase::SettingsBcdModeOf(int32_t kind, const char* column) const {
+    const std::optional<short> mode = BcdModeOfKind(kind);
+    if (!mode) throw CreateException(BadSettingsRoundingKind(column));
     return *mode;
 }
 

@@ -37,6 +37,9 @@ protected:
     const KANYOSAKI& Settings(const char* missing) const;
     // The decimal flag of a rounding kind; any other kind is refused with `bad`.
     short BcdModeOf(int32_t kind, const char* bad) const;
+    // The same of a kind from the business settings' column of that name; any other kind
+    // is refused naming the column.
+    short SettingsBcdModeOf(int32_t kind, const char* column) const;
     // The amount rounded to whole yen by a rounding kind; any other kind is refused.
     double RoundByKindOrRefuse(double amount, int32_t kind, const char* bad) const;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "calc/YenRounding.h"
+#include "core/SettingsRounding.h"
 #include "core/CommonNumber.h"
 #include "data/CWQKanyosaki.h"
 #include "platform/TarnNumber/CTarnNumber.h"
@@ -17,7 +18,6 @@ namespace wq {
 namespace {
 
 const char kNotReady[] = "[SetJigyounendoData()]関数が実行されていません。";
-const char kBadHasuuKubun[] = "[ENZAN_HASUU_KUBUN]の値が不正です。";
 
 // A date check's result for a date that can be completed: a whole date, an era month
 // without day, or a western day without era.
@@ -212,14 +212,14 @@ double CShougakuSisanCalc::WariaiShoukyakugaku(const SHOUGAKUSISAN* rec) {
     // A share of nothing: without a usable denominator no business use is shown, so
     // nothing is charged.
     if (bunbo <= CTarnNumber(0)) return 0;
-    const short flag = static_cast<short>(ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
+    const short flag = static_cast<short>(SettingsBcdModeOf(Kanyosaki().HasuuSyoukyaku, "HasuuSyoukyaku"));
     const CTarnNumber share =
         CalcWariai(rec->Syutokukakaku, rec->JigyouSenyouWariaiBunsi, rec->JigyouSenyouWariaiBunbo);
     return RoundYen(share, flag);
 }
 
 int32_t CShougakuSisanCalc::ChangeBcdMode(int32_t kind) {
-    WQ_TRY { return BcdModeOf(kind, kBadHasuuKubun); }
+    WQ_TRY { return BcdModeOf(kind, kBadRoundingKind); }
     WQ_CATCH("ChangeBcdMode()");
 }
 

@@ -144,11 +144,11 @@ TEST_F(ShougakuAmountTest, AnUnsetRoundingKindIsRefusedOnlyWhereAShareIsRounded)
     share.JigyouSenyouWariaiBunbo = "100";
     share.ToukiShoukyakugaku = 7;
     CWQException e = Caught([&] { calc.CalcAll(&share); });
-    EXPECT_EQ(e.GetMessage(), "[ENZAN_HASUU_KUBUN]の値が不正です。");
-    ASSERT_EQ(e.GetTraceCount(), 3);
-    EXPECT_EQ(e.GetTrace(0).function, "ChangeBcdMode()");
-    EXPECT_EQ(e.GetTrace(1).function, "CalcToukiShoukyakugaku()");
-    EXPECT_EQ(e.GetTrace(2).function, "CalcAll()");
+    EXPECT_EQ(e.GetMessage().find("[ENZAN_HASUU_KUBUN]の値が不正です。\nテーブル[WqKanyosaki]　列[HasuuSyoukyaku]"), 0U)
+        << e.GetMessage();
+    ASSERT_EQ(e.GetTraceCount(), 2);
+    EXPECT_EQ(e.GetTrace(0).function, "CalcToukiShoukyakugaku()");
+    EXPECT_EQ(e.GetTrace(1).function, "CalcAll()");
     EXPECT_EQ(share.ToukiShoukyakugaku, 7);
     // The earlier step had already run.
     EXPECT_EQ(share.JigyouSenyouWariaiText, "80");

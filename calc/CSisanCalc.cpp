@@ -5,6 +5,7 @@
 
 #include "calc/StatutoryRates.h"
 #include "calc/YenRounding.h"
+#include "core/SettingsRounding.h"
 #include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 
@@ -13,7 +14,6 @@ namespace wq {
 namespace {
 
 const char kNoDataSet[] = "[SetData()]関数が実行されていません。";
-const char kBadHasuuKubun[] = "[ENZAN_HASUU_KUBUN]の値が不正です。";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void CSisanCalc::SetKeisanSiteibi(int32_t keisanSiteibi, int32_t cyukanTukisuuMo
 const KANYOSAKI& CSisanCalc::Kanyosaki() const { return Settings(kNoDataSet); }
 
 int32_t CSisanCalc::ChangeBcdMode(int32_t kind) {
-    WQ_TRY { return BcdModeOf(kind, kBadHasuuKubun); }
+    WQ_TRY { return BcdModeOf(kind, kBadRoundingKind); }
     WQ_CATCH("ChangeBcdMode()");
 }
 
@@ -35,13 +35,18 @@ double CSisanCalc::RoundByKind(double amount, int32_t kind) {
     WQ_CATCH("RoundByKind()");
 }
 
+int32_t CSisanCalc::SyoukyakuBcdMode() {
+    WQ_TRY { return SettingsBcdModeOf(Kanyosaki().HasuuSyoukyaku, "HasuuSyoukyaku"); }
+    WQ_CATCH("SyoukyakuBcdMode()");
+}
+
 double CSisanCalc::RoundSyoukyaku(double amount) {
-    WQ_TRY { return RoundByKind(amount, Kanyosaki().HasuuSyoukyaku); }
+    WQ_TRY { return RoundYen(amount, static_cast<short>(SyoukyakuBcdMode())); }
     WQ_CATCH("RoundSyoukyaku()");
 }
 
 double CSisanCalc::RoundZanzon(double amount) {
-    WQ_TRY { return RoundByKind(amount, Kanyosaki().HasuuZanzon); }
+    WQ_TRY { return RoundYen(amount, SettingsBcdModeOf(Kanyosaki().HasuuZanzon, "HasuuZanzon")); }
     WQ_CATCH("RoundZanzon()");
 }
 

@@ -70,6 +70,9 @@ public:
     int32_t ChangeBcdMode(int32_t kind);
     // The amount rounded to whole yen by a rounding kind, through the decimal class.
     double RoundByKind(double amount, int32_t kind);
+    // The flag of the business's kind for depreciation amounts; a kind that is none of the
+    // three is refused naming the settings column.
+    int32_t SyoukyakuBcdMode();
     // By the business's kind for depreciation amounts, and for residual amounts and limits.
     double RoundSyoukyaku(double amount);
     double RoundZanzon(double amount);

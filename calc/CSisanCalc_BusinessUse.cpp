@@ -55,7 +55,7 @@ void CSisanCalc::CalcKeihiSannyuugaku(SISAN* s) {
         }
         // The share of what the year books, never of a limit: a limit may pass the floor
         // that the booked depreciation stops at.
-        const short flags = static_cast<short>(ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
+        const short flags = static_cast<short>(SyoukyakuBcdMode());
         const CTarnNumber share =
             CalcWariai(s->ToukiShoukyakugaku, s->JigyouSenyouWariaiBunsi, s->JigyouSenyouWariaiBunbo);
         s->HituyouKeihiSannyuugaku = RoundYen(share, flags);

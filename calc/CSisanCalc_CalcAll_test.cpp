@@ -227,7 +227,8 @@ TEST_F(CalcAllTest, AFailingStepStopsTheRecordWithItsTrace) {
     Business().HasuuSyoukyaku = 0;
     SISAN t = Asset(20200401, 1000000, 1, 10);
     e = Caught([&] { calc.CalcAll(&t); });
-    EXPECT_EQ(e.GetMessage(), "[ENZAN_HASUU_KUBUN]の値が不正です。");
+    EXPECT_EQ(e.GetMessage().find("[ENZAN_HASUU_KUBUN]の値が不正です。\nテーブル[WqKanyosaki]　列[HasuuSyoukyaku]"), 0U)
+        << e.GetMessage();
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "CalcAll()");
 }
 

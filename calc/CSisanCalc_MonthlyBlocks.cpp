@@ -317,7 +317,7 @@ GETUGAKUDATA CSisanCalc::_CalcGetugakuNormal(GETUGAKUCALCDATA* ctx, int32_t pass
         if (disposed) ZeroMonths(block, std::max(z, 0), last);
 
         // The amount of the range: up to the calculation date less up to the month before.
-        const short rf = static_cast<short>(ChangeBcdMode(k.HasuuSyoukyaku));
+        const short rf = static_cast<short>(SyoukyakuBcdMode());
         double b = 0;
         if (rs != 0) {
             at(k.NendoMonth[rs - 1].NendoTo.ymd);
@@ -532,7 +532,7 @@ void CSisanCalc::CalcGetugaku(SISAN* rec) {
             return;
         }
         GETUGAKUCALCDATA ctx{&t, &m, &snap, &w, rs, rc, 0, m.GetMonthIndexFrom(w.KyouyouNengappi, pe)};
-        const short rf = static_cast<short>(ChangeBcdMode(k.HasuuSyoukyaku));
+        const short rf = static_cast<short>(SyoukyakuBcdMode());
 
         int32_t d = -1;
         const int32_t v = m.GetMonthIndexFrom(w.KyouyouNengappi, w.JyokyakuNengappi);

@@ -197,7 +197,7 @@ GETUGAKUDATA InputRun::Run() {
     // From here the figures are those of the snapshot.
     const int32_t tskm = k.TokubetuShoukyakuKeijyouMonth;
     if (!jyosai && (tskm == 0 || t.IsAllYuukyuu(s) == 1)) {
-        const short rf = static_cast<short>(t.ChangeBcdMode(k.HasuuSyoukyaku));
+        const short rf = static_cast<short>(t.SyoukyakuBcdMode());
         block.Nengaku = t.CalcWariaiShoukyakugaku(s, s->ToukiShoukyakugaku, 0, rf);
     }
 

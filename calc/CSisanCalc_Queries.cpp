@@ -238,7 +238,7 @@ double CSisanCalc::CalcWariaiShoukyakugaku(SISAN* s, double amount, int32_t appl
 
 double CSisanCalc::GetToukiShoukyakugaku(SISAN* s) {
     WQ_TRY {
-        const short flags = static_cast<short>(ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
+        const short flags = static_cast<short>(SyoukyakuBcdMode());
         double amount = CalcWariaiShoukyakugaku(s, s->ToukiShoukyakugaku, 0, flags);
         // Special depreciation booked apart and not spread over the months is not part of
         // what the months share.

@@ -109,10 +109,20 @@ TEST_F(CSisanCalcTest, RoundingFollowsTheBusinessAndRefusesAnUnsetKind) {
     Business().HasuuZanzon = 1;
     EXPECT_EQ(calc.RoundSyoukyaku(1000.01), 1001);
     EXPECT_EQ(calc.RoundZanzon(1000.99), 1000);
+    // The kind comes from the settings, so the message sends the person there.
     Business().HasuuSyoukyaku = 0;
     CWQException e = Caught([&] { calc.RoundSyoukyaku(1000.01); });
+    EXPECT_EQ(e.GetMessage(),
+              "[ENZAN_HASUU_KUBUN]の値が不正です。\nテーブル[WqKanyosaki]　列[HasuuSyoukyaku]："
+              "端数処理の区分は1（切り捨て）・2（切り上げ）・3（四捨五入）のいずれかです。");
+    EXPECT_EQ(e.GetTrace(0).function, "SyoukyakuBcdMode()");
+    Business().HasuuSyoukyaku = 2;
+    Business().HasuuZanzon = 0;
+    e = Caught([&] { calc.RoundZanzon(1000.99); });
+    EXPECT_NE(e.GetMessage().find("テーブル[WqKanyosaki]　列[HasuuZanzon]"), std::string::npos) << e.GetMessage();
+    // A record's own rounding field is no setting: the message names none.
+    e = Caught([&] { calc.RoundByKind(1000.99, 0); });
     EXPECT_EQ(e.GetMessage(), "[ENZAN_HASUU_KUBUN]の値が不正です。");
-    EXPECT_EQ(e.GetTrace(0).function, "ChangeBcdMode()");
 }
 
 TEST_F(CSisanCalcTest, RatesComeFromTheStatutoryTables) {

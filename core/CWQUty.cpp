@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/SettingsRounding.h"
 #include "text/Cp932.h"
 #include "text/TrimRight.h"
 #include "text/WqFormat.h"
@@ -14,7 +15,6 @@ namespace wq {
 
 namespace {
 
-const char kBadRoundingKind[] = "[ENZAN_HASUU_KUBUN]の値が不正です。";
 const char kTextTooWide[] = "データの指定が不正です。";
 const char kBadAdjust[] = "[AJUST_TYPE] の指定が不正です。";
 const char kLengthError[] = "LENGTH ERROR [%d]";
@@ -25,6 +25,16 @@ const char kHalfWidthVoicedMark[] = "ﾞ";  // U+FF9E, byte DE in CP932
 
 constexpr short kPlainText = 0x108;  // every digit, no rounding
 constexpr short kTruncate = 0x100;
+
+// The flag of a rounding kind, 0 for a number that names none.
+int32_t FlagOfKind(int32_t kind) {
+    switch (kind) {
+        case 1: return 0x100;
+        case 2: return 0x200;
+        case 3: return 0x400;
+        default: return 0;
+    }
+}
 
 std::string Plain(const CTarnNumber& n) { return n.GetString(kPlainText, -1, -1, -1, 0); }
 
@@ -82,12 +92,16 @@ CWQUty::CWQUty() : flagOn_("1"), flagOff_("0") {}
 
 int32_t CWQUty::ChangeBcdMode(int32_t kind) {
     WQ_TRY {
-        switch (kind) {
-            case 1: return 0x100;
-            case 2: return 0x200;
-            case 3: return 0x400;
-            default: throw CreateException(kBadRoundingKind);
-        }
+        if (const int32_t flag = FlagOfKind(kind)) return flag;
+        throw CreateException(kBadRoundingKind);
+    }
+    WQ_CATCH("ChangeBcdMode()");
+}
+
+int32_t CWQUty::ChangeBcdMode(int32_t kind, const char* settingsColumn) {
+    WQ_TRY {
+        if (const int32_t flag = FlagOfKind(kind)) return flag;
+        throw CreateException(BadSettingsRoundingKind(settingsColumn));
     }
     WQ_CATCH("ChangeBcdMode()");
 }

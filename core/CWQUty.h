@@ -19,6 +19,9 @@ public:
     // The business's rounding kind (1 truncate, 2 round up, 3 round half up) as the
     // decimal class's rounding flag 0x100, 0x200 or 0x400; throws for another kind.
     int32_t ChangeBcdMode(int32_t kind);
+    // The same of a kind taken from the business settings' column of that name: a kind
+    // that is none of the three names the column to mend.
+    int32_t ChangeBcdMode(int32_t kind, const char* settingsColumn);
     // The part left (left non-zero) or right of byte pos; a double-byte character that
     // pos would split goes to the right.
     std::string CutString(const std::string& text, int32_t pos, int32_t left);

@@ -488,11 +488,12 @@ TEST_F(CWQDataWriteTest, ACodeOutsideItsColumnsSetIsRefusedBySaveAndLoadAlike) {
         int32_t stored;
         std::function<void(CWQData&, int32_t)> set;
         const char* codes;
-        // The record's code, as both sides name it.
+        // The record's code, as both sides name it; none for the one settings row.
         const char* record;
     };
     const auto sisan = [](CWQData& d) { return d.GetSisan()->GetDataFromIndex(0); };
     const auto syurui = [](CWQData& d) { return d.GetSisanSyurui()->GetSisanSyuruiData("06"); };
+    const auto settings = [](CWQData& d) -> KANYOSAKI& { return *d.GetKanyosaki()->GetData(); };
     const char* const kMethods = "0、1、2、3、4、5、6";
     const Case cases[] = {
         {"WqSisan", "ShoukyakuHouhou", 9, 2, [&](CWQData& d, int32_t v) { sisan(d)->ShoukyakuHouhou = v; }, kMethods,
@@ -507,6 +508,10 @@ TEST_F(CWQDataWriteTest, ACodeOutsideItsColumnsSetIsRefusedBySaveAndLoadAlike) {
          "0、1、2", "[06]"},
         {"WqSisanSyurui", "ShoukyakuHouhou", 200, 0, [&](CWQData& d, int32_t v) { syurui(d)->ShoukyakuHouhou = v; },
          kMethods, "[06]"},
+        {"WqKanyosaki", "HasuuSyoukyaku", 4, 1, [&](CWQData& d, int32_t v) { settings(d).HasuuSyoukyaku = v; },
+         "0、1、2、3", ""},
+        {"WqKanyosaki", "HasuuZanzon", 255, 1, [&](CWQData& d, int32_t v) { settings(d).HasuuZanzon = v; },
+         "0、1、2、3", ""},
     };
     const auto store = [&](const Case& c, int32_t value) {
         XqSqliteDb file = XqSqliteDb::Open(XqCatalogue::DataSetPath(database_.id, key), XqSqliteDb::Mode::ReadWrite);
@@ -522,13 +527,17 @@ TEST_F(CWQDataWriteTest, ACodeOutsideItsColumnsSetIsRefusedBySaveAndLoadAlike) {
             c.set(*data, c.value);
             const std::string saved = CaughtWQ([&] { data->WriteData(); }).GetMessage();
             EXPECT_NE(saved.find("保存できない値があります。\n" + refusal), std::string::npos) << saved;
-            EXPECT_NE(saved.find(c.record), std::string::npos) << saved;
+            if (*c.record != '\0') {
+                EXPECT_NE(saved.find(c.record), std::string::npos) << saved;
+            }
             ExpectUnchanged(before, key);
         }
         store(c, c.value);
         const std::string loaded = CaughtWQ([&] { Load(key); }).GetMessage();
         EXPECT_NE(loaded.find("データを読み込めませんでした。\n" + refusal), std::string::npos) << loaded;
-        EXPECT_NE(loaded.find(c.record), std::string::npos) << loaded;
+        if (*c.record != '\0') {
+            EXPECT_NE(loaded.find(c.record), std::string::npos) << loaded;
+        }
         store(c, c.stored);
     }
 }

@@ -382,7 +382,7 @@ void CWQOutPutBaseB30::_fnMakeFutuuSyoukyakuhi(PRLINE* line) {
     if (_fnIsKaiteiShoukyaku(s)) {
         const int32_t teiritu =
             _m_SisanCalc.GetShoukyakurituTeiritu(s->TaiyouNennsuu, s->SyutokuNengappi, s->KeikasotiKubun, s->Keikasoti);
-        const short flags = static_cast<short>(_m_SisanCalc.ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
+        const short flags = static_cast<short>(_m_SisanCalc.SyoukyakuBcdMode());
         const CTarnNumber amount = CTarnNumber(teiritu) * CTarnNumber(s->Kisyuchoubokakaku) / CTarnNumber(1000);
         line->KaiteiFutuuShoukyakuhi = std::atof(amount.GetString(flags, -1, -1, 0, 0).c_str());
         if (line->KaiteiFutuuShoukyakuhi > 0) {

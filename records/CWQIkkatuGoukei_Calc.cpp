@@ -151,7 +151,7 @@ void CWQIkkatuGoukei::CalcData(int32_t method, IKKATUGOUKEI* row, int32_t totals
             gendo = row->ToukiGendogakuInput;
         } else {
             const double raw = row->ShoukyakuTukisuu * total / kShoukyakuTukisuu;
-            const short flag = static_cast<short>(m_Uty.ChangeBcdMode(k.HasuuSyoukyaku));
+            const short flag = static_cast<short>(m_Uty.ChangeBcdMode(k.HasuuSyoukyaku, "HasuuSyoukyaku"));
             gendo = std::atof(CTarnNumber(raw).GetString(flag, -1, -1, 0, 0).c_str());
             if (k.IkkatuAutoCalc == 1) {
                 const double base = method == sisan::kIkkatuKeiri ? row->KisyuMisannyugaku : row->Zenkikurikosi;

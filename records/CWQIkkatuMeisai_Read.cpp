@@ -141,7 +141,7 @@ void CWQIkkatuMeisai::CalcSyutokukakaku(IKKATUMEISAI* line) {
             line->JigyouSenyouSyutokukakaku = line->Syutokukakaku;
             return;
         }
-        const short flag = static_cast<short>(GetUty().ChangeBcdMode(Kanyosaki().HasuuSyoukyaku));
+        const short flag = static_cast<short>(GetUty().ChangeBcdMode(Kanyosaki().HasuuSyoukyaku, "HasuuSyoukyaku"));
         // Nothing is shown as business use without a denominator, so nothing counts.
         if (CTarnNumber(line->JigyouSenyouWariaiBunbo) == CTarnNumber(0)) {
             line->JigyouSenyouSyutokukakaku = 0;

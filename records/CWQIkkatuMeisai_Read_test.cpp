@@ -75,7 +75,9 @@ TEST(CWQIkkatuMeisaiCalcTest, BusinessUseRatioAndCost) {
         meisai.CalcSyutokukakaku(&line);
         ADD_FAILURE() << "an unknown rounding kind was taken";
     } catch (CWQException& e) {
-        EXPECT_EQ(e.GetMessage(), "[ENZAN_HASUU_KUBUN]の値が不正です。");
+        EXPECT_EQ(e.GetMessage().find("[ENZAN_HASUU_KUBUN]の値が不正です。\nテーブル[WqKanyosaki]　列[HasuuSyoukyaku]"),
+                  0U)
+            << e.GetMessage();
     }
 }
 

@@ -113,6 +113,11 @@ TEST_F(AssetChecksRunTest, AValueTheLoaderCannotReadFailsTheRunWhichWritesNothin
          "UPDATE WqShougakuSisan SET JigyouSenyouWariaiBunbo = '0' WHERE SisanCode = '2002'",
          {"テーブル[WqShougakuSisan]　列[JigyouSenyouWariaiBunbo]：割合の分母が0以下か、入っていません。",
           "資産コード[2002]"}},
+        // Settings never filled in stopped the run at the first asset, naming only the asset.
+        {"an unset depreciation rounding kind", "UPDATE WqKanyosaki SET HasuuSyoukyaku = 0",
+         {"[ENZAN_HASUU_KUBUN]の値が不正です。\nテーブル[WqKanyosaki]　列[HasuuSyoukyaku]："}},
+        {"a residual rounding kind outside its codes", "UPDATE WqKanyosaki SET HasuuZanzon = 9",
+         {"テーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。"}},
         {"a small-amount item of negative cost",
          "UPDATE WqShougakuSisan SET Syutokukakaku = -98000 WHERE SisanCode = '2001'",
          {"テーブル[WqShougakuSisan]　列[Syutokukakaku]：取得価額がマイナスです。", "資産コード[2001]"}},
