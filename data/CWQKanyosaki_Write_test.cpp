@@ -83,6 +83,9 @@ TEST_F(CWQKanyosakiWriteTest, EveryColumnOfEveryTableReadsBackAsSaved) {
     // Both month rules at 2 would have the reader rebuild the periods.
     K().TukisuuKeisanKubun = 1;
     K().TukisuuKeisanKubun_Chouhyou = 2;
+    // The rounding kinds hold codes of their own.
+    K().HasuuSyoukyaku = 3;
+    K().HasuuZanzon = 2;
     // Unset dates and empty texts among the set ones.
     K().BepKeisanSiteibi = YMDDATA{};
     K().NendoMonth[11].NendoTo = YMDDATA{};

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string_view>
 
 #include "core/CWQException.h"
@@ -70,16 +72,30 @@ bool IsDecimal(std::string_view text) {
     return digits > 0 && i == text.size();
 }
 
+// The columns of the table the schema does not let be empty. A load builds hundreds of
+// readers over a few dozen tables.
+const std::unordered_set<std::string>& RequiredColumns(const std::string& table) {
+    static std::mutex lock;
+    static auto* const made = new std::map<std::string, std::unordered_set<std::string>>();
+    std::lock_guard<std::mutex> hold(lock);
+    const auto [it, added] = made->try_emplace(table);
+    if (added) {
+        if (const WqTable* t = WqFindTable(table)) {
+            for (const WqColumn& c : t->columns) {
+                if (!c.nullable) it->second.insert(c.name);
+            }
+        }
+    }
+    return it->second;
+}
+
 }  // namespace
 
 CheckedColumnReader::CheckedColumnReader(CWQDB& db, std::string table, RowLabel label)
-    : db_(db), table_(std::move(table)), label_(label ? std::move(label) : RowLabel(KeyLabel)) {
-    if (const WqTable* t = WqFindTable(table_)) {
-        for (const WqColumn& c : t->columns) {
-            if (!c.nullable) required_.insert(c.name);
-        }
-    }
-}
+    : db_(db),
+      table_(std::move(table)),
+      label_(label ? std::move(label) : RowLabel(KeyLabel)),
+      required_(RequiredColumns(table_)) {}
 
 std::string CheckedColumnReader::KeyLabel(CWQDB& db, CVelkDBARecordset* rs) {
     if (rs == nullptr) return std::string();

@@ -129,7 +129,8 @@ private:
     CWQDB& db_;
     std::string table_;
     RowLabel label_;
-    std::unordered_set<std::string> required_;
+    // The table's columns that must hold a value, made once per table for every reader.
+    const std::unordered_set<std::string>& required_;
     CVelkDBARecordset* rs_ = nullptr;
 };
 

@@ -208,9 +208,10 @@ private:
         std::string names = "\"VqDataKey\"", marks = "?1";
         for (size_t i = 0; i < row.values.size(); ++i)
             names += ", \"" + row.values[i].name + "\"", marks += ", ?" + std::to_string(i + 2);
-        sqlite3_stmt* st = nullptr;
         const std::string sql = "INSERT INTO \"" + row.table + "\" (" + names + ") VALUES (" + marks + ")";
-        WQ_FUZZ_CHECK(sqlite3_prepare_v2(file_->get(), sql.c_str(), -1, &st, nullptr) == SQLITE_OK, sql);
+        // The rows of most inputs have the same columns: their statement is prepared once.
+        XqSqliteStmt statement(file_->get(), sql, XqSqliteStmt::Reuse::Kept);
+        sqlite3_stmt* const st = statement.get();
         sqlite3_bind_int64(st, 1, key_);
         for (size_t i = 0; i < row.values.size(); ++i) {
             const RowValue& v = row.values[i];
@@ -225,7 +226,6 @@ private:
         }
         // A value the column's own rules turn away (NOT NULL, a key twice) is no load to test.
         sqlite3_step(st);
-        sqlite3_finalize(st);
     }
 
     void Load(const std::string& table) {

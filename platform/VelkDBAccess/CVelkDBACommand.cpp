@@ -80,7 +80,7 @@ int32_t CVelkDBACommand::Open(CVelkDBARecordset** out, const std::string& sql, i
         return 0;
     }
     if (!Bind(st)) {
-        sqlite3_finalize(st);
+        session_->Finish(st);
         return 0;
     }
     return rs->Start(st, db, mode == 0);
@@ -101,7 +101,7 @@ int32_t CVelkDBACommand::Execute(const std::string& sql, int32_t) {
         if (rc != SQLITE_DONE)
             result = VelkDBAFail(VelkDBAWriteErrorCode(sqlite3_extended_errcode(db), kEVB040), sqlite3_errmsg(db));
     }
-    sqlite3_finalize(st);
+    session_->Finish(st);
     return result;
 }
 

@@ -26,20 +26,20 @@ CVelkDBARecordset::CVelkDBARecordset(CVelkDBASession* session) : session_(sessio
 
 CVelkDBARecordset::~CVelkDBARecordset() {
     for (auto& entry : inserts_) sqlite3_finalize(entry.second);
-    sqlite3_finalize(st_);
+    session_->Finish(st_);
     session_->Release();
 }
 
 int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
     st_ = st;
     db_ = db;
+    // A kept statement whose tables changed since it was prepared is prepared again by its
+    // first step: only then do its columns say what the rows hold.
+    const int32_t stepped = Step();
+    if (!stepped) return stepped;
     int count = sqlite3_column_count(st_);
     count_ = count;
-    for (int i = 0; i < count; ++i) {
-        const char* name = sqlite3_column_name(st_, i);
-        // The first column of a name wins, as a join may repeat one.
-        if (name) columns_.emplace(Lower(name), i);
-    }
+    columns_.Read(st_);
     if (addMode) {
         // Rows can be added only where every column is a plain column of one table.
         for (int i = 0; i < count; ++i) {
@@ -53,11 +53,14 @@ int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
             if (tableColumns_.emplace(Lower(origin), static_cast<int>(addColumns_.size())).second)
                 addColumns_.emplace_back(origin);
         }
-        if (table_.empty()) return VelkDBAFail(kEVB040, "the statement selects no table");
+        if (table_.empty()) {
+            hasRow_ = false;
+            return VelkDBAFail(kEVB040, "the statement selects no table");
+        }
         rowSlot_.assign(addColumns_.size(), -1);
         addMode_ = true;
     }
-    return Step();
+    return stepped;
 }
 
 int32_t CVelkDBARecordset::Step() {
@@ -84,23 +87,22 @@ int CVelkDBARecordset::ColumnIndex(const std::string& column) {
     // name is looked up only where the order changes.
     if (nextResolved_ < resolved_.size() && resolved_[nextResolved_].first == column)
         return resolved_[nextResolved_++].second;
-    auto it = columns_.find(Lower(column));
-    if (it == columns_.end()) {
+    const int position = columns_.Find(column);
+    if (position < 0) {
         VelkDBAFail(kEVB020, "no column " + column);
         return -1;
     }
     if (nextResolved_ < resolved_.size()) {
-        resolved_[nextResolved_++] = {column, it->second};
+        resolved_[nextResolved_++] = {column, position};
     } else if (resolved_.size() < kMaxResolved) {
-        resolved_.emplace_back(column, it->second);
+        resolved_.emplace_back(column, position);
         ++nextResolved_;
     }
-    return it->second;
+    return position;
 }
 
 int CVelkDBARecordset::ColumnPosition(const std::string& column) const {
-    auto it = columns_.find(Lower(column));
-    return it == columns_.end() ? -1 : it->second;
+    return columns_.Find(column);
 }
 
 bool CVelkDBARecordset::IsNullAt(int position) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/VelkDBAColumnNames.h"
 #include "platform/VelkDBAccess/VelkDBADateText.h"
 #include "platform/VelkDBAccess/VelkDBAValue.h"
 
@@ -85,7 +86,7 @@ private:
     sqlite3* db_ = nullptr;
     bool hasRow_ = false;
     int count_ = 0;
-    std::map<std::string, int> columns_;  // lower-case name -> index
+    VelkDBAColumnNames columns_;
     // The columns in the order the reader asked for them on a row (name as asked, index),
     // and the step of the current row; bounded for a reader that asks without end.
     static constexpr size_t kMaxResolved = 4096;

@@ -12,34 +12,73 @@
 #ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-#include <regex>
+#include <string_view>
 #pragma GCC diagnostic pop
 
 #include "platform/VelkDBAccess/CVelkDBACommand.h"
 #include "platform/VelkDBAccess/VelkDBAErrors.h"
+#include "platform/XqCatalogue/XqKeptStatements.h"
 
 namespace wq {
 namespace {
 
+bool IsWordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Where the value of a "VqDataKey =" condition starting at at begins (blanks allowed around
+// "="), or npos when the name there is part of a longer word or no "=" follows.
+size_t KeyValueAt(const std::string& sql, size_t at) {
+    static constexpr std::string_view kName = "VqDataKey";
+    if (at > 0 && IsWordChar(sql[at - 1])) return std::string::npos;
+    size_t i = at + kName.size();
+    while (i < sql.size() && IsBlank(sql[i])) ++i;
+    if (i >= sql.size() || sql[i] != '=') return std::string::npos;
+    ++i;
+    while (i < sql.size() && IsBlank(sql[i])) ++i;
+    return i;
+}
+
+// The run of digits from i, when it is at least `least` and at most `most` digits long and
+// no further digit follows; its end, or npos.
+size_t DigitsEnd(const std::string& sql, size_t i, size_t least, size_t most) {
+    size_t end = i;
+    while (end < sql.size() && IsDigit(sql[end])) ++end;
+    const size_t n = end - i;
+    return n >= least && n <= most ? end : std::string::npos;
+}
+
 // The data key of a statement on a data set's tables: the integer of its first
 // "VqDataKey=" condition (blanks allowed around "="), or the integer bound to it when the
-// condition names a placeholder ("?" counted from the statement's start, or "?N").
+// condition names a placeholder ("?" counted from the statement's start, or "?N"). The
+// statements are wide, so they are scanned by hand: a regular expression over them cost
+// more than the statement.
 bool FindDataKey(const std::string& sql, const std::map<int32_t, VelkDBAValue>* parameters, int64_t& key) {
-    static const std::regex kKey(R"((?:^|[^A-Za-z0-9_])VqDataKey\s*=\s*(-?[0-9]{1,18})(?![0-9]))");
-    static const std::regex kBoundKey(R"((?:^|[^A-Za-z0-9_])VqDataKey\s*=\s*\?([0-9]{0,4})(?![0-9]))");
-    std::smatch m;
-    if (std::regex_search(sql, m, kKey)) {
-        key = std::stoll(m[1].str());
+    for (size_t at = sql.find("VqDataKey"); at != std::string::npos; at = sql.find("VqDataKey", at + 1)) {
+        size_t i = KeyValueAt(sql, at);
+        if (i == std::string::npos) continue;
+        const size_t from = i;
+        if (i < sql.size() && sql[i] == '-') ++i;
+        if (DigitsEnd(sql, i, 1, 18) == std::string::npos) continue;
+        key = std::stoll(sql.substr(from, DigitsEnd(sql, i, 1, 18) - from));
         return true;
     }
-    if (parameters == nullptr || !std::regex_search(sql, m, kBoundKey)) return false;
-    const auto at = static_cast<size_t>(m.position(1)) - 1;
-    const int32_t index = m[1].length() > 0 ? std::stoi(m[1].str())
-                                            : static_cast<int32_t>(std::count(sql.begin(), sql.begin() + at, '?')) + 1;
-    const auto it = parameters->find(index);
-    if (it == parameters->end() || it->second.kind != VelkDBAValue::Kind::Integer) return false;
-    key = it->second.integer;
-    return true;
+    if (parameters == nullptr) return false;
+    for (size_t at = sql.find("VqDataKey"); at != std::string::npos; at = sql.find("VqDataKey", at + 1)) {
+        const size_t mark = KeyValueAt(sql, at);
+        if (mark == std::string::npos || mark >= sql.size() || sql[mark] != '?') continue;
+        const size_t end = DigitsEnd(sql, mark + 1, 0, 4);
+        if (end == std::string::npos) continue;
+        const int32_t index = end > mark + 1 ? std::stoi(sql.substr(mark + 1, end - mark - 1))
+                                             : static_cast<int32_t>(std::count(sql.begin(), sql.begin() + mark, '?')) + 1;
+        const auto it = parameters->find(index);
+        if (it == parameters->end() || it->second.kind != VelkDBAValue::Kind::Integer) return false;
+        key = it->second.integer;
+        return true;
+    }
+    return false;
 }
 
 bool RunConstant(sqlite3* db, const char* sql, std::string& error) {
@@ -50,21 +89,6 @@ bool RunConstant(sqlite3* db, const char* sql, std::string& error) {
 
 // The schema the data set's file is attached under on the master's connection.
 constexpr const char* kDataSetSchema = "dataset";
-
-// Notes whether a statement being prepared reads or writes the attached data set.
-int NoteDataSetUse(void* touches, int action, const char*, const char*, const char* schema, const char*) {
-    switch (action) {
-        case SQLITE_READ:
-        case SQLITE_INSERT:
-        case SQLITE_UPDATE:
-        case SQLITE_DELETE:
-            if (schema && std::strcmp(schema, kDataSetSchema) == 0) *static_cast<bool*>(touches) = true;
-            break;
-        default:
-            break;
-    }
-    return SQLITE_OK;
-}
 
 }  // namespace
 
@@ -137,7 +161,8 @@ sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, const char*& code, 
     try {
         // The data set must still be in the master; a removed one is not reopened from a
         // file left behind.
-        XqSqliteStmt known(master_.get(), "SELECT 1 FROM CmDataManage WHERE VqDataKey = ?1");
+        XqSqliteStmt known(master_.get(), "SELECT 1 FROM CmDataManage WHERE VqDataKey = ?1",
+                           XqSqliteStmt::Reuse::Kept);
         known.BindInt(1, dataKey);
         if (!known.Step() || !std::filesystem::exists(path)) {
             error = "the data set " + std::to_string(dataKey) + " does not exist";
@@ -201,6 +226,7 @@ namespace {
 // Prepares one statement: 1 prepared, -1 refused by SQLite (its message on the connection),
 // 0 for anything else with the error info set.
 int PrepareOne(sqlite3* db, const std::string& sql, sqlite3_stmt** out) {
+    if ((*out = XqKeptStatements::Take(db, sql, XqKeptStatements::Keeper::Session)) != nullptr) return 1;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), out, &tail) != SQLITE_OK) return -1;
     for (; tail && *tail; ++tail) {
@@ -219,11 +245,31 @@ bool NoSuchTable(const std::string& message) { return message.rfind("no such tab
 }  // namespace
 
 int CVelkDBASession::PrepareOnMaster(const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet) {
+    // A kept statement brings what its first preparing learnt about the data set.
+    int note = 0;
+    if ((*out = XqKeptStatements::Take(master_.get(), sql, XqKeptStatements::Keeper::Session, &note)) != nullptr) {
+        touchesDataSet = note != 0;
+        touchesDataSet_[*out] = touchesDataSet;
+        return 1;
+    }
     touchesDataSet = false;
-    sqlite3_set_authorizer(master_.get(), NoteDataSetUse, &touchesDataSet);
-    const int rc = PrepareOne(master_.get(), sql, out);
-    sqlite3_set_authorizer(master_.get(), nullptr, nullptr);
+    int rc = 0;
+    {
+        const XqSchemaUseNote noting(kDataSetSchema, touchesDataSet);
+        rc = PrepareOne(master_.get(), sql, out);
+    }
+    if (rc == 1) touchesDataSet_[*out] = touchesDataSet;
     return rc;
+}
+
+void CVelkDBASession::Finish(sqlite3_stmt* st) {
+    if (st == nullptr) return;
+    int note = 0;
+    if (const auto it = touchesDataSet_.find(st); it != touchesDataSet_.end()) {
+        note = it->second ? 1 : 0;
+        touchesDataSet_.erase(it);
+    }
+    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Session, note);
 }
 
 int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection,
@@ -241,7 +287,7 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
             *connection = master_.get();
             return 1;
         }
-        sqlite3_finalize(*out);
+        Finish(*out);
         *out = nullptr;
     } else {
         const std::string message = sqlite3_errmsg(master_.get());

@@ -45,6 +45,9 @@ public:
     // data set by the value the parameters bind to it.
     int32_t Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection,
                     const std::map<int32_t, VelkDBAValue>* parameters = nullptr);
+    // Gives back a statement Prepare handed out; it is kept with its connection for the next
+    // Prepare of the same text (XqKeptStatements). Null is ignored.
+    void Finish(sqlite3_stmt* st);
 
     // Where the data set of that key keeps its tables.
     std::filesystem::path DataSetPath(int64_t dataKey) const;
@@ -72,6 +75,9 @@ private:
     int64_t attached_ = 0;
     std::map<int64_t, XqSqliteDb> dataSets_;
     std::vector<int64_t> adopted_;
+    // Whether each statement handed out on the master's connection names the data set's
+    // tables: it goes with the statement when it is kept.
+    std::map<sqlite3_stmt*, bool> touchesDataSet_;
     bool inTransaction_ = false;
 };
 

@@ -297,7 +297,7 @@ int32_t CVelkXQMAccess::GetDataList(const CVelkXQMDataListFilter& filter, const 
         }
         XqSqliteDb list = XqCatalogue::OpenMaster(database_.id, XqSqliteDb::Mode::ReadOnly);
         list.Exec("PRAGMA query_only=ON");
-        sqlite3_set_authorizer(list.get(), ListAuthorizer, nullptr);
+        list.SetAuthorizer(ListAuthorizer, nullptr);
         XqSqliteStmt st(list.get(), sql);
         const auto& codes = filter.GetCodeFilterList();
         for (size_t i = 0; filter.HasCodeFilterList() && i < codes.size(); ++i)

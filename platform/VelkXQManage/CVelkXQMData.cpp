@@ -146,7 +146,7 @@ const char kSelectRow[] =
 int32_t CVelkXQMData::Load(int64_t dataKey) {
     try {
         XqSqliteDb m = XqCatalogue::OpenMaster(database_.id, XqSqliteDb::Mode::ReadOnly);
-        XqSqliteStmt st(m.get(), kSelectRow);
+        XqSqliteStmt st(m.get(), kSelectRow, XqSqliteStmt::Reuse::Kept);
         st.BindInt(1, dataKey);
         return TakeRow(st.get(), dataKey);
     } catch (const std::exception& e) {
@@ -165,7 +165,7 @@ int32_t CVelkXQMData::Load(int64_t dataKey, CVelkDBASession* session) {
         result = VelkXQMFail(kEVX110, sqlite3_errmsg(db));
     else
         result = TakeRow(st, dataKey);
-    sqlite3_finalize(st);
+    session->Finish(st);
     return result;
 }
 

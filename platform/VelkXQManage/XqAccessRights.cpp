@@ -10,7 +10,8 @@ namespace wq {
 
 bool XqHasAccessRight(int64_t databaseId, int64_t dataKey) {
     XqSqliteDb m = XqCatalogue::OpenMaster(databaseId, XqSqliteDb::Mode::ReadOnly);
-    XqSqliteStmt st(m.get(), "SELECT 1 FROM XqAccessDenied WHERE VqDataKey = ?1 AND UserName = ?2");
+    XqSqliteStmt st(m.get(), "SELECT 1 FROM XqAccessDenied WHERE VqDataKey = ?1 AND UserName = ?2",
+                    XqSqliteStmt::Reuse::Kept);
     st.BindInt(1, dataKey);
     st.BindText(2, XqCurrentUserName());
     return !st.Step();
@@ -27,7 +28,7 @@ void XqSetAccessDenied(int64_t databaseId, int64_t dataKey, const std::string& u
 
 bool XqDataSetExists(int64_t databaseId, int64_t dataKey) {
     XqSqliteDb m = XqCatalogue::OpenMaster(databaseId, XqSqliteDb::Mode::ReadOnly);
-    XqSqliteStmt st(m.get(), "SELECT 1 FROM CmDataManage WHERE VqDataKey = ?1");
+    XqSqliteStmt st(m.get(), "SELECT 1 FROM CmDataManage WHERE VqDataKey = ?1", XqSqliteStmt::Reuse::Kept);
     st.BindInt(1, dataKey);
     return st.Step() && std::filesystem::exists(XqCatalogue::DataSetPath(databaseId, dataKey));
 }

@@ -65,6 +65,9 @@ fs::path XqCatalogue::LockPath(int64_t databaseId, int64_t dataKey) {
 
 XqSqliteDb XqCatalogue::OpenCatalogue() {
     XqSqliteDb db = XqSqliteDb::Open(Root() / "catalogue.sqlite", XqSqliteDb::Mode::Create);
+    // A kept connection made sure of the tables when it was first opened; its file is
+    // still the same one.
+    if (db.WasKept()) return db;
     db.Exec("CREATE TABLE IF NOT EXISTS XqServer (ServerId INTEGER PRIMARY KEY, Name TEXT NOT NULL UNIQUE COLLATE NOCASE)");
     db.Exec("CREATE TABLE IF NOT EXISTS XqDatabase (DatabaseId INTEGER PRIMARY KEY, ServerId INTEGER NOT NULL, "
             "Name TEXT NOT NULL COLLATE NOCASE, Location TEXT NOT NULL UNIQUE, OwnerName TEXT NOT NULL DEFAULT '', "
@@ -76,14 +79,15 @@ XqSqliteDb XqCatalogue::OpenCatalogue() {
 
 bool XqCatalogue::ServerExists(const std::string& server) {
     XqSqliteDb db = OpenCatalogue();
-    XqSqliteStmt st(db.get(), "SELECT 1 FROM XqServer WHERE Name = ?1");
+    XqSqliteStmt st(db.get(), "SELECT 1 FROM XqServer WHERE Name = ?1", XqSqliteStmt::Reuse::Kept);
     st.BindText(1, server);
     return st.Step();
 }
 
 std::optional<XqDatabaseInfo> XqCatalogue::FindDatabase(const std::string& server, const std::string& database) {
     XqSqliteDb db = OpenCatalogue();
-    XqSqliteStmt st(db.get(), std::string(kSelectDatabase) + "WHERE s.Name = ?1 AND d.Name = ?2");
+    XqSqliteStmt st(db.get(), std::string(kSelectDatabase) + "WHERE s.Name = ?1 AND d.Name = ?2",
+                    XqSqliteStmt::Reuse::Kept);
     st.BindText(1, server);
     st.BindText(2, database);
     if (!st.Step()) return std::nullopt;
@@ -93,7 +97,8 @@ std::optional<XqDatabaseInfo> XqCatalogue::FindDatabase(const std::string& serve
 std::optional<XqDatabaseInfo> XqCatalogue::FindDatabaseByLocation(const std::string& server,
                                                                   const std::string& location) {
     XqSqliteDb db = OpenCatalogue();
-    XqSqliteStmt st(db.get(), std::string(kSelectDatabase) + "WHERE s.Name = ?1 AND d.Location = ?2");
+    XqSqliteStmt st(db.get(), std::string(kSelectDatabase) + "WHERE s.Name = ?1 AND d.Location = ?2",
+                    XqSqliteStmt::Reuse::Kept);
     st.BindText(1, server);
     st.BindText(2, location);
     if (!st.Step()) return std::nullopt;

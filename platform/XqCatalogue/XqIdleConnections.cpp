@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/XqCatalogue/XqKeptStatements.h"
+
 namespace wq {
 namespace {
 
@@ -62,16 +64,42 @@ struct Store {
     }
 };
 
+// Closes the connection with the statements kept for it.
+void CloseWithKept(sqlite3* db) {
+    XqKeptStatements::Forget(db);
+    sqlite3_close_v2(db);
+}
+
 Store& TheStore() {
     static Store* const store = new Store();
     return *store;
 }
 
+// A statement of constant text, kept with the connection between its uses.
+sqlite3_stmt* KeptStatement(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* st = XqKeptStatements::Take(db, sql, XqKeptStatements::Keeper::Plain);
+    if (st == nullptr && sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+// Whether the connection still refuses writes; turning that off is done only when it is on,
+// as setting the flag makes SQLite prepare every statement of the connection again.
+bool QueryOnly(sqlite3* db) {
+    sqlite3_stmt* st = KeptStatement(db, "PRAGMA query_only");
+    if (st == nullptr) return true;
+    const bool on = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) != 0;
+    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Plain);
+    return on;
+}
+
 bool HasTempObjects(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM temp.sqlite_master LIMIT 1", -1, &st, nullptr) != SQLITE_OK) return true;
+    sqlite3_stmt* st = KeptStatement(db, "SELECT 1 FROM temp.sqlite_master LIMIT 1");
+    if (st == nullptr) return true;
     const bool any = sqlite3_step(st) != SQLITE_DONE;
-    sqlite3_finalize(st);
+    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Plain);
     return any;
 }
 
@@ -79,8 +107,8 @@ bool HasTempObjects(sqlite3* db) {
 // in memory or gone, or one on the write-ahead log, whose idle connections still hold the
 // file against a switch back to the rollback journal.
 bool ListFiles(sqlite3* db, std::vector<KeptFile>& files) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &st, nullptr) != SQLITE_OK) return false;
+    sqlite3_stmt* st = KeptStatement(db, "PRAGMA database_list");
+    if (st == nullptr) return false;
     bool keepable = true;
     while (keepable && sqlite3_step(st) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
@@ -91,7 +119,7 @@ bool ListFiles(sqlite3* db, std::vector<KeptFile>& files) {
         keepable = !f.path.empty() && IdOf(f.path, f.id) && XqKeepsRollbackJournal(db, schema.c_str());
         files.push_back(std::move(f));
     }
-    sqlite3_finalize(st);
+    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Plain);
     return keepable;
 }
 
@@ -104,6 +132,8 @@ bool StillGood(Kept& k) {
         FileId now;
         if (IdOf(f.path, now) && now == f.id) continue;
         if (f.schema == "main") return false;
+        // The kept statements may name the file's tables; they are prepared again.
+        XqKeptStatements::Forget(k.db);
         const std::string detach = "DETACH DATABASE " + XqQuoteIdentifier(f.schema);
         if (sqlite3_exec(k.db, detach.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     }
@@ -130,20 +160,21 @@ sqlite3* XqIdleConnections::Take(const std::string& path, XqSqliteDb::Mode mode)
             store.kept.erase(it);
         }
         if (StillGood(found)) return found.db;
-        sqlite3_close_v2(found.db);
+        CloseWithKept(found.db);
     }
 }
 
 void XqIdleConnections::Give(sqlite3* db, const std::string& path, XqSqliteDb::Mode mode) {
     if (db == nullptr) return;
-    // What a user set on the connection goes with that user.
-    sqlite3_set_authorizer(db, nullptr, nullptr);
+    // What a user set on the connection goes with that user; the authorizer XqSqliteDb
+    // put back (XqSchemaUseNote) stays, as setting one would expire the kept statements.
     sqlite3_busy_timeout(db, kXqBusyTimeoutMs);
     Kept k{db, path, mode, sqlite3_vfs_find(nullptr), {}};
-    const bool idle = sqlite3_get_autocommit(db) != 0 && sqlite3_next_stmt(db, nullptr) == nullptr;
-    if (!idle || path.empty() || sqlite3_exec(db, "PRAGMA query_only=0", nullptr, nullptr, nullptr) != SQLITE_OK ||
+    const bool idle = sqlite3_get_autocommit(db) != 0 && XqKeptStatements::OnlyKeptOnes(db);
+    if (!idle || path.empty() ||
+        (QueryOnly(db) && sqlite3_exec(db, "PRAGMA query_only=0", nullptr, nullptr, nullptr) != SQLITE_OK) ||
         HasTempObjects(db) || !ListFiles(db, k.files)) {
-        sqlite3_close_v2(db);
+        CloseWithKept(db);
         return;
     }
     sqlite3* evicted = nullptr;
@@ -157,7 +188,7 @@ void XqIdleConnections::Give(sqlite3* db, const std::string& path, XqSqliteDb::M
             store.kept.erase(store.kept.begin());
         }
     }
-    if (evicted != nullptr) sqlite3_close_v2(evicted);
+    if (evicted != nullptr) CloseWithKept(evicted);
 }
 
 void XqIdleConnections::CloseAll() {
@@ -168,7 +199,7 @@ void XqIdleConnections::CloseAll() {
         store.AdoptAfterFork();
         all.swap(store.kept);
     }
-    for (Kept& k : all) sqlite3_close_v2(k.db);
+    for (Kept& k : all) CloseWithKept(k.db);
 }
 
 }  // namespace wq

@@ -5,7 +5,9 @@
 // A kept connection holds no lock (it is idle and on the rollback journal), and is handed
 // out again only while its file, and every file attached to it, is still the one it opened
 // and may still be opened that way; SQLite itself notices any change another connection
-// made to the contents or the schema. Kept per process: a child of fork starts empty.
+// made to the contents or the schema. A kept connection keeps its kept statements
+// (XqKeptStatements) and the authorizer XqSqliteDb gave it; both go when it is closed.
+// Kept per process: a child of fork starts empty.
 #pragma once
 
 #include <string>

@@ -92,9 +92,8 @@ TEST_F(XqIdleConnectionsTest, WhatTheLastUserSetGoesWithThatUser) {
     {
         XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
         db.Exec("PRAGMA query_only=ON");
-        sqlite3_set_authorizer(
-            db.get(), [](void*, int, const char*, const char*, const char*, const char*) { return SQLITE_DENY; },
-            nullptr);
+        db.SetAuthorizer([](void*, int, const char*, const char*, const char*, const char*) { return SQLITE_DENY; },
+                         nullptr);
     }
     XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
     EXPECT_EQ(Changes(db), 1);
@@ -129,6 +128,34 @@ TEST_F(XqIdleConnectionsTest, AFileOnTheWriteAheadLogIsNotKept) {
     }
     XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
     EXPECT_EQ(Changes(db), 0);
+}
+
+// A statement kept with its connection serves the next use of its text on that connection,
+// leaves the connection idle enough to be kept, and sees a table another connection changed
+// once it has stepped.
+TEST_F(XqIdleConnectionsTest, AKeptStatementComesBackWithItsConnectionAndFollowsTheTable) {
+    const fs::path path = Made("a.sqlite");
+    sqlite3_stmt* first = nullptr;
+    {
+        XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
+        XqSqliteStmt st(db.get(), "SELECT * FROM t", XqSqliteStmt::Reuse::Kept);
+        ASSERT_TRUE(st.Step());
+        first = st.get();
+    }
+    {
+        XqSqliteDb other = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
+        other.Exec("ALTER TABLE t ADD COLUMN w INTEGER DEFAULT 7");
+    }
+    XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
+    EXPECT_EQ(Changes(db), 1) << "the connection with a kept statement was kept";
+    XqSqliteStmt st(db.get(), "SELECT * FROM t", XqSqliteStmt::Reuse::Kept);
+    EXPECT_EQ(st.get(), first);
+    ASSERT_TRUE(st.Step());
+    ASSERT_EQ(st.ColumnCount(), 2);
+    EXPECT_EQ(st.Int(1), 7);
+    // A statement that is not to be kept is never one of the kept ones.
+    XqSqliteStmt fresh(db.get(), "SELECT * FROM t");
+    EXPECT_NE(fresh.get(), first);
 }
 
 }  // namespace

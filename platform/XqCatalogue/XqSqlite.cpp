@@ -3,7 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "platform/XqCatalogue/XqIdleConnections.h"
+#include "platform/XqCatalogue/XqKeptStatements.h"
 
 namespace wq {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 [[noreturn]] void Throw(sqlite3* db, const std::string& what) {
     throw XqSqliteError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
+
+thread_local XqSchemaUseNote* t_note = nullptr;
 
 }  // namespace
 
@@ -35,7 +40,8 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
     out.path_ = path.string();
     out.mode_ = mode;
     out.db_ = XqIdleConnections::Take(out.path_, mode);
-    if (out.db_ != nullptr) return out;
+    out.wasKept_ = out.db_ != nullptr;
+    if (out.wasKept_) return out;
     if (sqlite3_open_v2(path.c_str(), &out.db_, flags, nullptr) != SQLITE_OK) {
         std::string message = out.db_ ? sqlite3_errmsg(out.db_) : "out of memory";
         out.path_.clear();  // a handle that failed to open is never kept
@@ -43,6 +49,7 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
     }
     sqlite3_busy_timeout(out.db_, kXqBusyTimeoutMs);
     sqlite3_extended_result_codes(out.db_, 1);
+    sqlite3_set_authorizer(out.db_, XqNoteSchemaUse, nullptr);
     // A normal sync still syncs the journals at the moments a commit depends on; a full one
     // would add a sync to every commit of every file for a power cut at the wrong instant.
     sqlite3_exec(out.db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -72,14 +79,47 @@ XqSqliteDb& XqSqliteDb::operator=(XqSqliteDb&& o) noexcept {
         db_ = o.db_;
         path_ = std::move(o.path_);
         mode_ = o.mode_;
+        ownAuthorizer_ = o.ownAuthorizer_;
+        wasKept_ = o.wasKept_;
         o.db_ = nullptr;
     }
     return *this;
 }
 
 void XqSqliteDb::Close() {
+    if (db_ != nullptr && ownAuthorizer_) sqlite3_set_authorizer(db_, XqNoteSchemaUse, nullptr);
+    ownAuthorizer_ = false;
     XqIdleConnections::Give(db_, path_, mode_);
     db_ = nullptr;
+}
+
+void XqSqliteDb::SetAuthorizer(int (*callback)(void*, int, const char*, const char*, const char*, const char*),
+                               void* arg) {
+    sqlite3_set_authorizer(db_, callback, arg);
+    ownAuthorizer_ = true;
+}
+
+XqSchemaUseNote::XqSchemaUseNote(const char* schema, bool& touched)
+    : schema_(schema), touched_(touched), outer_(t_note) {
+    t_note = this;
+}
+
+XqSchemaUseNote::~XqSchemaUseNote() { t_note = outer_; }
+
+int XqNoteSchemaUse(void*, int action, const char*, const char*, const char* schema, const char*) {
+    const XqSchemaUseNote* note = t_note;
+    if (note == nullptr || schema == nullptr || std::strcmp(schema, note->schema_) != 0) return SQLITE_OK;
+    switch (action) {
+        case SQLITE_READ:
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+            note->touched_ = true;
+            break;
+        default:
+            break;
+    }
+    return SQLITE_OK;
 }
 
 void XqSqliteDb::Exec(const char* constantSql) {
@@ -90,7 +130,8 @@ int64_t XqSqliteDb::LastInsertRowId() const { return sqlite3_last_insert_rowid(d
 
 int32_t XqSqliteDb::Changes() const { return sqlite3_changes(db_); }
 
-XqSqliteStmt::XqSqliteStmt(sqlite3* db, const std::string& sql) : db_(db) {
+XqSqliteStmt::XqSqliteStmt(sqlite3* db, const std::string& sql, Reuse reuse) : db_(db), reuse_(reuse) {
+    if (reuse == Reuse::Kept && (st_ = XqKeptStatements::Take(db, sql, XqKeptStatements::Keeper::Plain)) != nullptr) return;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st_, &tail) != SQLITE_OK)
         Throw(db, "cannot prepare");
@@ -102,7 +143,13 @@ XqSqliteStmt::XqSqliteStmt(sqlite3* db, const std::string& sql) : db_(db) {
         }
 }
 
-XqSqliteStmt::~XqSqliteStmt() { sqlite3_finalize(st_); }
+XqSqliteStmt::~XqSqliteStmt() {
+    if (reuse_ == Reuse::Kept) {
+        XqKeptStatements::Keep(st_, XqKeptStatements::Keeper::Plain);
+    } else {
+        sqlite3_finalize(st_);
+    }
+}
 
 void XqSqliteStmt::BindText(int index, const std::string& value) {
     if (sqlite3_bind_text(st_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)

@@ -33,12 +33,21 @@ public:
     // same mode is taken up again (XqIdleConnections), with its schema already read.
     static XqSqliteDb Open(const std::filesystem::path& path, Mode mode);
     ~XqSqliteDb();
-    XqSqliteDb(XqSqliteDb&& o) noexcept : db_(o.db_), path_(std::move(o.path_)), mode_(o.mode_) { o.db_ = nullptr; }
+    XqSqliteDb(XqSqliteDb&& o) noexcept
+        : db_(o.db_),
+          path_(std::move(o.path_)),
+          mode_(o.mode_),
+          ownAuthorizer_(o.ownAuthorizer_),
+          wasKept_(o.wasKept_) {
+        o.db_ = nullptr;
+    }
     XqSqliteDb& operator=(XqSqliteDb&& o) noexcept;
     XqSqliteDb(const XqSqliteDb&) = delete;
     XqSqliteDb& operator=(const XqSqliteDb&) = delete;
 
     sqlite3* get() const { return db_; }
+    // Whether the connection was kept from an earlier use (with what that use set up).
+    bool WasKept() const { return wasKept_; }
     explicit operator bool() const { return db_ != nullptr; }
     // Runs constant SQL only (no values inside).
     void Exec(const char* constantSql);
@@ -46,16 +55,45 @@ public:
     int32_t Changes() const;
     // Hands an idle connection over to be kept, or closes it.
     void Close();
+    // Lets the callback allow or deny what the statements prepared from now on do (as
+    // sqlite3_set_authorizer); the connection is given back to be kept without it.
+    void SetAuthorizer(int (*callback)(void*, int, const char*, const char*, const char*, const char*), void* arg);
 
 private:
     sqlite3* db_ = nullptr;
     std::string path_;
     Mode mode_ = Mode::ReadWrite;
+    bool ownAuthorizer_ = false;
+    bool wasKept_ = false;
 };
+
+// While it lives, notes for the statements this thread prepares whether one reads or
+// writes a table of the schema. Every connection XqSqliteDb opens carries the authorizer
+// that notes this from its start, and keeps it while it is kept: setting an authorizer
+// makes SQLite prepare every statement of the connection again, the kept ones too.
+class XqSchemaUseNote {
+public:
+    XqSchemaUseNote(const char* schema, bool& touched);
+    ~XqSchemaUseNote();
+    XqSchemaUseNote(const XqSchemaUseNote&) = delete;
+    XqSchemaUseNote& operator=(const XqSchemaUseNote&) = delete;
+
+private:
+    const char* schema_;
+    bool& touched_;
+    XqSchemaUseNote* outer_;
+    friend int XqNoteSchemaUse(void*, int, const char*, const char*, const char*, const char*);
+};
+
+// The authorizer every connection carries (see XqSchemaUseNote); it allows everything.
+int XqNoteSchemaUse(void*, int action, const char*, const char*, const char* schema, const char*);
 
 class XqSqliteStmt {
 public:
-    XqSqliteStmt(sqlite3* db, const std::string& sql);
+    // Kept: the statement is taken from and given back to the connection's kept statements
+    // (XqKeptStatements), for constant text run often on a connection with no authorizer.
+    enum class Reuse { Fresh, Kept };
+    XqSqliteStmt(sqlite3* db, const std::string& sql, Reuse reuse = Reuse::Fresh);
     ~XqSqliteStmt();
     XqSqliteStmt(const XqSqliteStmt&) = delete;
     XqSqliteStmt& operator=(const XqSqliteStmt&) = delete;
@@ -77,6 +115,7 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
+    Reuse reuse_;
 };
 
 // Whether the schema ("main", or an attached one) keeps a rollback journal, the journal with
