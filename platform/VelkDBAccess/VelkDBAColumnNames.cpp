@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace wq {
@@ -10,15 +9,21 @@ namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The order of a lower-case name and a name of any case, as if both were lower case.
-int Compare(std::string_view lower, std::string_view any) {
-    const size_t n = std::min(lower.size(), any.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto a = static_cast<unsigned char>(lower[i]);
-        const auto b = static_cast<unsigned char>(LowerAscii(any[i]));
-        if (a != b) return a < b ? -1 : 1;
+// FNV-1a of the name in lower case.
+uint32_t HashLower(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(LowerAscii(c));
+        h *= 16777619u;
     }
-    return lower.size() == any.size() ? 0 : (lower.size() < any.size() ? -1 : 1);
+    return h;
+}
+
+bool SameLower(std::string_view lower, std::string_view any) {
+    if (lower.size() != any.size()) return false;
+    for (size_t i = 0; i < lower.size(); ++i)
+        if (lower[i] != LowerAscii(any[i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -27,26 +32,38 @@ void VelkDBAColumnNames::Read(sqlite3_stmt* st) {
     names_.clear();
     entries_.clear();
     const int count = sqlite3_column_count(st);
+    size_t size = 16;
+    while (size < static_cast<size_t>(count) * 2) size *= 2;
+    slots_.assign(size, 0);
     entries_.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(st, i);
         if (name == nullptr) continue;
-        const size_t length = std::strlen(name);
-        entries_.push_back({names_.size(), length, i});
-        for (size_t k = 0; k < length; ++k) names_ += LowerAscii(name[k]);
+        const std::string_view text(name);
+        size_t slot = HashLower(text) & (size - 1);
+        bool seen = false;
+        for (; slots_[slot] != 0; slot = (slot + 1) & (size - 1)) {
+            const Entry& e = entries_[slots_[slot] - 1];
+            if (SameLower(std::string_view(names_).substr(e.offset, e.length), text)) {
+                seen = true;
+                break;
+            }
+        }
+        if (seen) continue;
+        entries_.push_back({static_cast<uint32_t>(names_.size()), static_cast<uint32_t>(text.size()), i});
+        for (char c : text) names_ += LowerAscii(c);
+        slots_[slot] = static_cast<uint32_t>(entries_.size());
     }
-    // Equal names stay in column order, so the first of them is the one kept.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [&](const Entry& a, const Entry& b) { return NameOf(a) < NameOf(b); });
-    entries_.erase(std::unique(entries_.begin(), entries_.end(),
-                               [&](const Entry& a, const Entry& b) { return NameOf(a) == NameOf(b); }),
-                   entries_.end());
 }
 
 int VelkDBAColumnNames::Find(std::string_view name) const {
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
-                                     [&](const Entry& e, std::string_view n) { return Compare(NameOf(e), n) < 0; });
-    return it != entries_.end() && Compare(NameOf(*it), name) == 0 ? it->position : -1;
+    if (slots_.empty()) return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = HashLower(name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry& e = entries_[slots_[slot] - 1];
+        if (SameLower(std::string_view(names_).substr(e.offset, e.length), name)) return e.position;
+    }
+    return -1;
 }
 
 }  // namespace wq

@@ -1,9 +1,10 @@
 // The result columns of a statement found by name, as the database library finds them:
 // letters compared without case, and the first column of a name winning (a join may
-// repeat one). Read once per record set; the names of a wide table are kept in one
-// buffer, since a load opens dozens of record sets of two hundred columns each.
+// repeat one). Read once per record set; a load opens dozens of record sets of two
+// hundred columns each, so the names sit in one buffer with a small hash table over them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,16 +22,16 @@ public:
 
 private:
     struct Entry {
-        size_t offset;
-        size_t length;
+        uint32_t offset;
+        uint32_t length;
         int position;
     };
-    std::string_view NameOf(const Entry& e) const { return std::string_view(names_).substr(e.offset, e.length); }
 
     // Every name in lower case, back to back.
     std::string names_;
-    // Sorted by name, one entry per name.
     std::vector<Entry> entries_;
+    // Open addressing over entries_: index + 1, 0 for an empty slot; a power of two long.
+    std::vector<uint32_t> slots_;
 };
 
 }  // namespace wq

@@ -364,6 +364,22 @@ TEST_F(VelkDBAccessTest, ColumnsAskedForInAnyOrderGiveTheirOwnValues) {
     EXPECT_EQ(rs->IsEOF(), 1);
 }
 
+// A name the result repeats (a join, an alias) stands for its first column, in any case.
+TEST_F(VelkDBAccessTest, ARepeatedColumnNameGivesTheFirstOfItsColumns) {
+    AddBumon("01", "Sales");
+    TarnPtr<CVelkDBARecordset> rs;
+    ASSERT_EQ(Command()->Open(rs.out(),
+                              Sql("SELECT Name AS Label, Code AS LABEL, Code, Name AS code FROM WqBumon WHERE VqDataKey="),
+                              1, 0),
+              1);
+    std::string text;
+    int32_t status = 0;
+    ASSERT_EQ(rs->GetString("label", text, status), 1);
+    EXPECT_EQ(text, "Sales");
+    ASSERT_EQ(rs->GetString("CODE", text, status), 1);
+    EXPECT_EQ(text, "01");
+}
+
 TEST_F(VelkDBAccessTest, AValueThatDoesNotFitTheTypeAskedForIsRefused) {
     AddBumon("A", "");
     TarnPtr<CVelkDBACommand> cmd = Command();
