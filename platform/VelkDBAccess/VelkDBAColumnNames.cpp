@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 
 namespace wq {
 namespace {
@@ -36,22 +35,28 @@ void VelkDBAColumnNames::Read(sqlite3_stmt* st) {
     while (size < static_cast<size_t>(count) * 2) size *= 2;
     slots_.assign(size, 0);
     entries_.reserve(static_cast<size_t>(count));
+    names_.reserve(static_cast<size_t>(count) * 24);
     for (int i = 0; i < count; ++i) {
         const char* name = sqlite3_column_name(st, i);
         if (name == nullptr) continue;
-        const std::string_view text(name);
-        size_t slot = HashLower(text) & (size - 1);
+        // The name goes into the buffer in lower case first; a repeated one is taken out again.
+        const size_t offset = names_.size();
+        for (const char* c = name; *c != '\0'; ++c) names_.push_back(LowerAscii(*c));
+        const std::string_view lower = std::string_view(names_).substr(offset);
+        size_t slot = HashLower(lower) & (size - 1);
         bool seen = false;
         for (; slots_[slot] != 0; slot = (slot + 1) & (size - 1)) {
             const Entry& e = entries_[slots_[slot] - 1];
-            if (SameLower(std::string_view(names_).substr(e.offset, e.length), text)) {
+            if (std::string_view(names_).substr(e.offset, e.length) == lower) {
                 seen = true;
                 break;
             }
         }
-        if (seen) continue;
-        entries_.push_back({static_cast<uint32_t>(names_.size()), static_cast<uint32_t>(text.size()), i});
-        for (char c : text) names_ += LowerAscii(c);
+        if (seen) {
+            names_.resize(offset);
+            continue;
+        }
+        entries_.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(lower.size()), i});
         slots_[slot] = static_cast<uint32_t>(entries_.size());
     }
 }

@@ -296,7 +296,7 @@ int32_t CVelkXQMAccess::GetDataList(const CVelkXQMDataListFilter& filter, const 
             while (st.Step()) protectedKeys.push_back(st.Int(0));
         }
         XqSqliteDb list = XqCatalogue::OpenMaster(database_.id, XqSqliteDb::Mode::ReadOnly);
-        list.Exec("PRAGMA query_only=ON");
+        list.SetQueryOnly();
         list.SetAuthorizer(ListAuthorizer, nullptr);
         XqSqliteStmt st(list.get(), sql);
         const auto& codes = filter.GetCodeFilterList();

@@ -85,16 +85,6 @@ sqlite3_stmt* KeptStatement(sqlite3* db, const std::string& sql) {
     return st;
 }
 
-// Whether the connection still refuses writes; turning that off is done only when it is on,
-// as setting the flag makes SQLite prepare every statement of the connection again.
-bool QueryOnly(sqlite3* db) {
-    sqlite3_stmt* st = KeptStatement(db, "PRAGMA query_only");
-    if (st == nullptr) return true;
-    const bool on = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) != 0;
-    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Plain);
-    return on;
-}
-
 bool HasTempObjects(sqlite3* db) {
     sqlite3_stmt* st = KeptStatement(db, "SELECT 1 FROM temp.sqlite_master LIMIT 1");
     if (st == nullptr) return true;
@@ -107,19 +97,17 @@ bool HasTempObjects(sqlite3* db) {
 // in memory or gone, or one on the write-ahead log, whose idle connections still hold the
 // file against a switch back to the rollback journal.
 bool ListFiles(sqlite3* db, std::vector<KeptFile>& files) {
-    sqlite3_stmt* st = KeptStatement(db, "PRAGMA database_list");
-    if (st == nullptr) return false;
     bool keepable = true;
-    while (keepable && sqlite3_step(st) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        const auto* file = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-        const std::string schema = name ? name : "";
+    for (int n = 0; keepable; ++n) {
+        const char* name = sqlite3_db_name(db, n);
+        if (name == nullptr) break;
+        const std::string schema = name;
         if (schema == "temp") continue;
+        const char* file = sqlite3_db_filename(db, name);
         KeptFile f{schema, file ? file : "", {}};
         keepable = !f.path.empty() && IdOf(f.path, f.id) && XqKeepsRollbackJournal(db, schema.c_str());
         files.push_back(std::move(f));
     }
-    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Plain);
     return keepable;
 }
 
@@ -166,14 +154,11 @@ sqlite3* XqIdleConnections::Take(const std::string& path, XqSqliteDb::Mode mode)
 
 void XqIdleConnections::Give(sqlite3* db, const std::string& path, XqSqliteDb::Mode mode) {
     if (db == nullptr) return;
-    // What a user set on the connection goes with that user; the authorizer XqSqliteDb
-    // put back (XqSchemaUseNote) stays, as setting one would expire the kept statements.
+    // What a user set on the connection went with that user (XqSqliteDb::Close).
     sqlite3_busy_timeout(db, kXqBusyTimeoutMs);
     Kept k{db, path, mode, sqlite3_vfs_find(nullptr), {}};
     const bool idle = sqlite3_get_autocommit(db) != 0 && XqKeptStatements::OnlyKeptOnes(db);
-    if (!idle || path.empty() ||
-        (QueryOnly(db) && sqlite3_exec(db, "PRAGMA query_only=0", nullptr, nullptr, nullptr) != SQLITE_OK) ||
-        HasTempObjects(db) || !ListFiles(db, k.files)) {
+    if (!idle || path.empty() || HasTempObjects(db) || !ListFiles(db, k.files)) {
         CloseWithKept(db);
         return;
     }

@@ -22,8 +22,9 @@ class XqIdleConnections {
 public:
     // A kept connection to path opened in mode, or null.
     static sqlite3* Take(const std::string& path, XqSqliteDb::Mode mode);
-    // Keeps an idle connection, its settings back as Open left them, or closes it when it is
-    // not idle, writes ahead to a log, or the connections kept are many.
+    // Keeps an idle connection whose user's settings XqSqliteDb::Close has undone, or closes
+    // it when it is not idle, has no path, writes ahead to a log, or the connections kept
+    // are many.
     static void Give(sqlite3* db, const std::string& path, XqSqliteDb::Mode mode);
     // Closes every kept connection.
     static void CloseAll();

@@ -91,7 +91,7 @@ TEST_F(XqIdleConnectionsTest, WhatTheLastUserSetGoesWithThatUser) {
     const fs::path path = Made("a.sqlite");
     {
         XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::Create);
-        db.Exec("PRAGMA query_only=ON");
+        db.SetQueryOnly();
         db.SetAuthorizer([](void*, int, const char*, const char*, const char*, const char*) { return SQLITE_DENY; },
                          nullptr);
     }

@@ -80,6 +80,7 @@ XqSqliteDb& XqSqliteDb::operator=(XqSqliteDb&& o) noexcept {
         path_ = std::move(o.path_);
         mode_ = o.mode_;
         ownAuthorizer_ = o.ownAuthorizer_;
+        queryOnly_ = o.queryOnly_;
         wasKept_ = o.wasKept_;
         o.db_ = nullptr;
     }
@@ -87,10 +88,22 @@ XqSqliteDb& XqSqliteDb::operator=(XqSqliteDb&& o) noexcept {
 }
 
 void XqSqliteDb::Close() {
+    // What the user set goes with the user: a connection that keeps refusing writes is
+    // closed rather than kept. Each of these settings makes SQLite prepare every statement
+    // of the connection again, so it is put back only where a user changed it.
+    bool keepable = true;
     if (db_ != nullptr && ownAuthorizer_) sqlite3_set_authorizer(db_, XqNoteSchemaUse, nullptr);
+    if (db_ != nullptr && queryOnly_)
+        keepable = sqlite3_exec(db_, "PRAGMA query_only=0", nullptr, nullptr, nullptr) == SQLITE_OK;
     ownAuthorizer_ = false;
-    XqIdleConnections::Give(db_, path_, mode_);
+    queryOnly_ = false;
+    XqIdleConnections::Give(db_, keepable ? path_ : std::string(), mode_);
     db_ = nullptr;
+}
+
+void XqSqliteDb::SetQueryOnly() {
+    Exec("PRAGMA query_only=ON");
+    queryOnly_ = true;
 }
 
 void XqSqliteDb::SetAuthorizer(int (*callback)(void*, int, const char*, const char*, const char*, const char*),

@@ -38,6 +38,7 @@ public:
           path_(std::move(o.path_)),
           mode_(o.mode_),
           ownAuthorizer_(o.ownAuthorizer_),
+          queryOnly_(o.queryOnly_),
           wasKept_(o.wasKept_) {
         o.db_ = nullptr;
     }
@@ -58,12 +59,16 @@ public:
     // Lets the callback allow or deny what the statements prepared from now on do (as
     // sqlite3_set_authorizer); the connection is given back to be kept without it.
     void SetAuthorizer(int (*callback)(void*, int, const char*, const char*, const char*, const char*), void* arg);
+    // Refuses every write through the connection from now on; the connection is given back
+    // to be kept without the refusal.
+    void SetQueryOnly();
 
 private:
     sqlite3* db_ = nullptr;
     std::string path_;
     Mode mode_ = Mode::ReadWrite;
     bool ownAuthorizer_ = false;
+    bool queryOnly_ = false;
     bool wasKept_ = false;
 };
 
