@@ -39,7 +39,7 @@ int32_t CVelkDBARecordset::Start(sqlite3_stmt* st, sqlite3* db, bool addMode) {
     if (!stepped) return stepped;
     int count = sqlite3_column_count(st_);
     count_ = count;
-    columns_.Read(st_);
+    columns_ = session_->ColumnNames(st_);
     if (addMode) {
         // Rows can be added only where every column is a plain column of one table.
         for (int i = 0; i < count; ++i) {
@@ -87,7 +87,7 @@ int CVelkDBARecordset::ColumnIndex(const std::string& column) {
     // name is looked up only where the order changes.
     if (nextResolved_ < resolved_.size() && resolved_[nextResolved_].first == column)
         return resolved_[nextResolved_++].second;
-    const int position = columns_.Find(column);
+    const int position = columns_ ? columns_->Find(column) : -1;
     if (position < 0) {
         VelkDBAFail(kEVB020, "no column " + column);
         return -1;
@@ -102,7 +102,7 @@ int CVelkDBARecordset::ColumnIndex(const std::string& column) {
 }
 
 int CVelkDBARecordset::ColumnPosition(const std::string& column) const {
-    return columns_.Find(column);
+    return columns_ ? columns_->Find(column) : -1;
 }
 
 bool CVelkDBARecordset::IsNullAt(int position) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +87,7 @@ private:
     sqlite3* db_ = nullptr;
     bool hasRow_ = false;
     int count_ = 0;
-    VelkDBAColumnNames columns_;
+    std::shared_ptr<const VelkDBAColumnNames> columns_;
     // The columns in the order the reader asked for them on a row (name as asked, index),
     // and the step of the current row; bounded for a reader that asks without end.
     static constexpr size_t kMaxResolved = 4096;

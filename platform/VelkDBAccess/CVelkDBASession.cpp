@@ -223,10 +223,13 @@ void CVelkDBASession::RemoveAdoptedFiles() {
 
 namespace {
 
-// Prepares one statement: 1 prepared, -1 refused by SQLite (its message on the connection),
-// 0 for anything else with the error info set.
-int PrepareOne(sqlite3* db, const std::string& sql, sqlite3_stmt** out) {
-    if ((*out = XqKeptStatements::Take(db, sql, XqKeptStatements::Keeper::Session)) != nullptr) return 1;
+// Prepares one statement, or takes up a kept one with what was kept beside it: 1 prepared,
+// -1 refused by SQLite (its message on the connection), 0 for anything else with the error
+// info set.
+int PrepareOne(sqlite3* db, const std::string& sql, sqlite3_stmt** out, int& note,
+               std::shared_ptr<const void>& companion) {
+    *out = XqKeptStatements::Take(db, sql, XqKeptStatements::Keeper::Session, &note, &companion);
+    if (*out != nullptr) return 1;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), out, &tail) != SQLITE_OK) return -1;
     for (; tail && *tail; ++tail) {
@@ -244,32 +247,42 @@ bool NoSuchTable(const std::string& message) { return message.rfind("no such tab
 
 }  // namespace
 
-int CVelkDBASession::PrepareOnMaster(const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet) {
-    // A kept statement brings what its first preparing learnt about the data set.
-    int note = 0;
-    if ((*out = XqKeptStatements::Take(master_.get(), sql, XqKeptStatements::Keeper::Session, &note)) != nullptr) {
-        touchesDataSet = note != 0;
-        touchesDataSet_[*out] = touchesDataSet;
-        return 1;
-    }
+int CVelkDBASession::PrepareOn(sqlite3* db, const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet) {
+    // A kept statement brings what its first preparing learnt about the data set (noted as
+    // 1) and the names of its columns.
+    int note = -1;
+    std::shared_ptr<const void> companion;
     touchesDataSet = false;
     int rc = 0;
     {
         const XqSchemaUseNote noting(kDataSetSchema, touchesDataSet);
-        rc = PrepareOne(master_.get(), sql, out);
+        rc = PrepareOne(db, sql, out, note, companion);
     }
-    if (rc == 1) touchesDataSet_[*out] = touchesDataSet;
+    if (rc != 1) return rc;
+    if (note >= 0) touchesDataSet = note != 0;
+    handed_[*out] = Handed{touchesDataSet, std::static_pointer_cast<const VelkDBAColumnNames>(companion)};
     return rc;
 }
 
 void CVelkDBASession::Finish(sqlite3_stmt* st) {
     if (st == nullptr) return;
-    int note = 0;
-    if (const auto it = touchesDataSet_.find(st); it != touchesDataSet_.end()) {
-        note = it->second ? 1 : 0;
-        touchesDataSet_.erase(it);
+    Handed handed;
+    if (const auto it = handed_.find(st); it != handed_.end()) {
+        handed = std::move(it->second);
+        handed_.erase(it);
     }
-    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Session, note);
+    XqKeptStatements::Keep(st, XqKeptStatements::Keeper::Session, handed.touchesDataSet ? 1 : 0,
+                           std::move(handed.columns));
+}
+
+std::shared_ptr<const VelkDBAColumnNames> CVelkDBASession::ColumnNames(sqlite3_stmt* st) {
+    Handed& handed = handed_[st];
+    if (!handed.columns || !handed.columns->StillFor(st)) {
+        auto names = std::make_shared<VelkDBAColumnNames>();
+        names->Read(st);
+        handed.columns = std::move(names);
+    }
+    return handed.columns;
 }
 
 int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sqlite3** connection,
@@ -277,7 +290,7 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
     *out = nullptr;
     *connection = nullptr;
     bool touchesDataSet = false;
-    int rc = PrepareOnMaster(sql, out, touchesDataSet);
+    int rc = PrepareOn(master_.get(), sql, out, touchesDataSet);
     if (rc == 0) return 0;
     int64_t key = 0;
     const bool keyed = FindDataKey(sql, parameters, key);
@@ -300,7 +313,7 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
     const char* code = kEVB080;
     sqlite3* db = DataSetConnection(key, code, error);
     if (!db) return VelkDBAFail(code, error);
-    rc = db == master_.get() ? PrepareOnMaster(sql, out, touchesDataSet) : PrepareOne(db, sql, out);
+    rc = PrepareOn(db, sql, out, touchesDataSet);
     if (rc == 0) return 0;
     if (rc == 1) {
         *connection = db;

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/TarnBase/CTarnBaseClass.h"
+#include "platform/VelkDBAccess/VelkDBAColumnNames.h"
 #include "platform/VelkDBAccess/VelkDBAValue.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 
@@ -48,6 +50,9 @@ public:
     // Gives back a statement Prepare handed out; it is kept with its connection for the next
     // Prepare of the same text (XqKeptStatements). Null is ignored.
     void Finish(sqlite3_stmt* st);
+    // The names of the columns of a statement Prepare handed out, as it is now: kept with the
+    // statement, and read again once SQLite has prepared it again.
+    std::shared_ptr<const VelkDBAColumnNames> ColumnNames(sqlite3_stmt* st);
 
     // Where the data set of that key keeps its tables.
     std::filesystem::path DataSetPath(int64_t dataKey) const;
@@ -63,9 +68,9 @@ private:
     // Attaches the data set's file to the master's connection; false (and nothing attached)
     // when the file cannot join the master's commit.
     bool AttachDataSet(int64_t dataKey, const char*& code, std::string& error);
-    // Prepares on the master's connection and tells which data set (0: none) the statement
-    // reads or writes there.
-    int PrepareOnMaster(const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet);
+    // Prepares on the connection and tells whether the statement reads or writes the
+    // data set attached to it.
+    int PrepareOn(sqlite3* db, const std::string& sql, sqlite3_stmt** out, bool& touchesDataSet);
     int32_t EndAll(const char* constantSql, const char* what);
     void RemoveAdoptedFiles();
 
@@ -75,9 +80,13 @@ private:
     int64_t attached_ = 0;
     std::map<int64_t, XqSqliteDb> dataSets_;
     std::vector<int64_t> adopted_;
-    // Whether each statement handed out on the master's connection names the data set's
-    // tables: it goes with the statement when it is kept.
-    std::map<sqlite3_stmt*, bool> touchesDataSet_;
+    // What goes with each statement handed out when it is kept: whether it names the
+    // attached data set's tables, and the names of its columns once a record set read them.
+    struct Handed {
+        bool touchesDataSet = false;
+        std::shared_ptr<const VelkDBAColumnNames> columns;
+    };
+    std::map<sqlite3_stmt*, Handed> handed_;
     bool inTransaction_ = false;
 };
 

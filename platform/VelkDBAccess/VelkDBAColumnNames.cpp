@@ -27,7 +27,13 @@ bool SameLower(std::string_view lower, std::string_view any) {
 
 }  // namespace
 
+bool VelkDBAColumnNames::StillFor(sqlite3_stmt* st) const {
+    return st == statement_ && sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) == prepared_;
+}
+
 void VelkDBAColumnNames::Read(sqlite3_stmt* st) {
+    statement_ = st;
+    prepared_ = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
     names_.clear();
     entries_.clear();
     const int count = sqlite3_column_count(st);

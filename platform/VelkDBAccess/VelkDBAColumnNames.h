@@ -19,6 +19,9 @@ public:
     void Read(sqlite3_stmt* st);
     // The position of the column of that name, or -1.
     int Find(std::string_view name) const;
+    // Whether these are still the statement's columns: SQLite has not prepared it again
+    // since they were read.
+    bool StillFor(sqlite3_stmt* st) const;
 
 private:
     struct Entry {
@@ -32,6 +35,8 @@ private:
     std::vector<Entry> entries_;
     // Open addressing over entries_: index + 1, 0 for an empty slot; a power of two long.
     std::vector<uint32_t> slots_;
+    sqlite3_stmt* statement_ = nullptr;
+    int prepared_ = -1;
 };
 
 }  // namespace wq

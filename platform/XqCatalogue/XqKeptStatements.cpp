@@ -19,6 +19,7 @@ struct KeptOne {
     XqKeptStatements::Keeper keeper;
     sqlite3_stmt* st;
     int note;
+    std::shared_ptr<const void> companion;
 };
 
 struct Store {
@@ -34,7 +35,8 @@ Store& TheStore() {
 
 }  // namespace
 
-sqlite3_stmt* XqKeptStatements::Take(sqlite3* db, const std::string& sql, Keeper keeper, int* note) {
+sqlite3_stmt* XqKeptStatements::Take(sqlite3* db, const std::string& sql, Keeper keeper, int* note,
+                                     std::shared_ptr<const void>* companion) {
     Store& store = TheStore();
     std::lock_guard<std::mutex> hold(store.lock);
     const auto own = store.kept.find(db);
@@ -44,13 +46,14 @@ sqlite3_stmt* XqKeptStatements::Take(sqlite3* db, const std::string& sql, Keeper
         if (it->keeper != keeper || it->sql != sql) continue;
         sqlite3_stmt* const st = it->st;
         if (note != nullptr) *note = it->note;
+        if (companion != nullptr) *companion = std::move(it->companion);
         list.erase(std::next(it).base());
         return st;
     }
     return nullptr;
 }
 
-void XqKeptStatements::Keep(sqlite3_stmt* st, Keeper keeper, int note) {
+void XqKeptStatements::Keep(sqlite3_stmt* st, Keeper keeper, int note, std::shared_ptr<const void> companion) {
     if (st == nullptr) return;
     // A statement whose last step failed reports that failure again on reset; it is
     // prepared afresh next time rather than trusted.
@@ -60,13 +63,15 @@ void XqKeptStatements::Keep(sqlite3_stmt* st, Keeper keeper, int note) {
     }
     const char* text = sqlite3_sql(st);
     sqlite3_stmt* evicted = nullptr;
+    std::shared_ptr<const void> evictedCompanion;
     {
         Store& store = TheStore();
         std::lock_guard<std::mutex> hold(store.lock);
         std::vector<KeptOne>& list = store.kept[sqlite3_db_handle(st)];
-        list.push_back({text != nullptr ? text : "", keeper, st, note});
+        list.push_back({text != nullptr ? text : "", keeper, st, note, std::move(companion)});
         if (list.size() > kPerConnection) {
             evicted = list.front().st;
+            evictedCompanion = std::move(list.front().companion);
             list.erase(list.begin());
         }
     }

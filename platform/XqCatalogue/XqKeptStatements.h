@@ -7,6 +7,7 @@
 // an authorizer must not be handed to someone preparing without one, or the other way round.
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct sqlite3;
@@ -20,12 +21,15 @@ public:
     // whose note about each (what it learnt while preparing it) goes with it.
     enum class Keeper { Plain, Session };
 
-    // A kept statement of exactly this text on the connection, or null; note receives what
-    // its keeper noted with it.
-    static sqlite3_stmt* Take(sqlite3* db, const std::string& sql, Keeper keeper, int* note = nullptr);
-    // Resets the statement, unbinds its values and keeps it for its connection with the note;
-    // a statement that cannot be reset, or one too many, is finalized. Null is ignored.
-    static void Keep(sqlite3_stmt* st, Keeper keeper, int note = 0);
+    // A kept statement of exactly this text on the connection, or null; note and companion
+    // receive what its keeper kept with it.
+    static sqlite3_stmt* Take(sqlite3* db, const std::string& sql, Keeper keeper, int* note = nullptr,
+                              std::shared_ptr<const void>* companion = nullptr);
+    // Resets the statement, unbinds its values and keeps it for its connection with the note
+    // and the companion (what the keeper worked out from the statement; it goes when the
+    // statement does); a statement that cannot be reset, or one too many, is finalized.
+    // Null is ignored.
+    static void Keep(sqlite3_stmt* st, Keeper keeper, int note = 0, std::shared_ptr<const void> companion = {});
     // Finalizes every statement kept for the connection.
     static void Forget(sqlite3* db);
     // Whether every statement the connection has is one kept here.
