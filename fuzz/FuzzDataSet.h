@@ -127,7 +127,7 @@ public:
         Exec("BEGIN");
         std::set<std::string> written;
         for (const Row& r : all) {
-            Insert(r);
+            Insert(r, &r == &all.back() ? XqSqliteStmt::Reuse::Fresh : XqSqliteStmt::Reuse::Kept);
             written.insert(r.table);
         }
         Exec("COMMIT");
@@ -204,13 +204,15 @@ private:
         }
     }
 
-    void Insert(const Row& row) {
+    // The fixed rows' statements are kept; the fuzzed row's columns differ from input to
+    // input, and keeping its statement would leave an allocation of every input behind,
+    // which makes libFuzzer run the input a second time to look for a leak.
+    void Insert(const Row& row, XqSqliteStmt::Reuse reuse) {
         std::string names = "\"VqDataKey\"", marks = "?1";
         for (size_t i = 0; i < row.values.size(); ++i)
             names += ", \"" + row.values[i].name + "\"", marks += ", ?" + std::to_string(i + 2);
         const std::string sql = "INSERT INTO \"" + row.table + "\" (" + names + ") VALUES (" + marks + ")";
-        // The rows of most inputs have the same columns: their statement is prepared once.
-        XqSqliteStmt statement(file_->get(), sql, XqSqliteStmt::Reuse::Kept);
+        XqSqliteStmt statement(file_->get(), sql, reuse);
         sqlite3_stmt* const st = statement.get();
         sqlite3_bind_int64(st, 1, key_);
         for (size_t i = 0; i < row.values.size(); ++i) {
