@@ -1,6 +1,7 @@
 // The business settings reader: the settings row of WqKanyosaki with the interim and
 // month-count rules applied where their columns are fetched, then the info tables.
 #include <string>
+#include <vector>
 
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
@@ -37,7 +38,10 @@ void CWQKanyosaki::Read() {
             // A damaged setting would otherwise read as 0 and pass for a choice the person made.
             CheckedColumnReader reader(db, kTable);
             reader.SetRow(rows.get());
-            for (const auto& c : KanyosakiColumns().columns) {
+            const RecordTable<KANYOSAKI>& columns = KanyosakiColumns();
+            const std::vector<CheckedColumnReader::Slot> places = reader.Resolve(columns);
+            for (size_t i = 0; i < columns.columns.size(); ++i) {
+                const auto& c = columns.columns[i];
                 if (c.column == "IsConvertData") {
                     const int32_t isConvertData = reader.Byte(c.column);
                     // Converted corporation data may lack the interim date; it is derived
@@ -49,7 +53,7 @@ void CWQKanyosaki::Read() {
                     }
                     continue;
                 }
-                reader.Read(c, k);
+                reader.Read(c, k, places[i]);
                 if (c.column == "CyukanCalcKubun") {
                     // An individual has no interim settlement of its own.
                     if (master.HojinKojinKubun == 2) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -103,6 +104,30 @@ std::string CheckedColumnReader::KeyLabel(CWQDB& db, CVelkDBARecordset* rs) {
     if (rs->ColumnPosition("TiikiNaibuCode") >= 0) return Format(kRegionLabel, ColumnText(db, rs, "TiikiNaibuCode"));
     if (rs->ColumnPosition("Code") >= 0) return Format(kCodeLabel, TrimRightBlanks(ColumnText(db, rs, "Code")));
     return std::string();
+}
+
+std::shared_ptr<const std::vector<CheckedColumnReader::Slot>> CheckedColumnReader::KeptSlots(
+    const void* columnTable, const std::function<std::vector<Slot>()>& work) const {
+    if (rs_ == nullptr || rs_->ColumnNames() == nullptr) return std::make_shared<const std::vector<Slot>>(work());
+    struct Kept {
+        std::string table;
+        std::weak_ptr<const VelkDBAColumnNames> names;
+        std::shared_ptr<const std::vector<Slot>> slots;
+    };
+    static std::mutex lock;
+    static auto* const kept = new std::map<const void*, Kept>();
+    const std::shared_ptr<const VelkDBAColumnNames>& names = rs_->ColumnNames();
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        const auto it = kept->find(columnTable);
+        // A names object that went and another one at the same address: the weak pointer
+        // tells them apart.
+        if (it != kept->end() && it->second.table == table_ && it->second.names.lock() == names) return it->second.slots;
+    }
+    auto slots = std::make_shared<const std::vector<Slot>>(work());
+    std::lock_guard<std::mutex> hold(lock);
+    (*kept)[columnTable] = Kept{table_, names, slots};
+    return slots;
 }
 
 CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& column) const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <variant>
@@ -61,7 +62,9 @@ public:
         const AllowedCodes* codes = nullptr;
     };
     // The slots of a column table's columns, in its order, for the statement of the row
-    // set now. Good only while rows of that same statement are read.
+    // set now. Good only while rows of that same statement are read. The table is known
+    // by its address, so it must be one of the column tables that last as long as the
+    // program.
     template <class Rec>
     std::vector<Slot> Resolve(const RecordTable<Rec>& table) const;
     // As Read above, through the column's slot: a value stored as its type wants it and
@@ -99,6 +102,13 @@ public:
 
 private:
     Slot ResolveColumn(const std::string& column) const;
+    // The slots of a column table (known by its address) for the statement of the row set
+    // now: worked out once, and kept for as long as the statement keeps its columns. A load
+    // reads the same few tables again and again, each of two hundred columns.
+    std::shared_ptr<const std::vector<Slot>> KeptSlots(const void* columnTable,
+                                                       const std::function<std::vector<Slot>()>& work) const;
+    template <class Rec>
+    std::shared_ptr<const std::vector<Slot>> SlotsOf(const RecordTable<Rec>& table) const;
     // The value at the slot's position when it passes every check of its type, or a null
     // the column may hold (read as 0, empty or no date); false leaves the value untouched
     // for the read by name.
@@ -190,16 +200,25 @@ void CheckedColumnReader::CheckEraDates(const RecordTable<Rec>& table, Rec& reco
 
 template <class Rec, class Record>
 void CheckedColumnReader::ReadAll(const RecordTable<Rec>& table, Record& record) {
-    for (const auto& c : table.columns) Read<Rec>(c, record);
+    const std::shared_ptr<const std::vector<Slot>> places = SlotsOf(table);
+    for (size_t i = 0; i < table.columns.size(); ++i) Read<Rec>(table.columns[i], record, (*places)[i]);
     CheckEraDates<Rec>(table, record);
 }
 
 template <class Rec>
+std::shared_ptr<const std::vector<CheckedColumnReader::Slot>> CheckedColumnReader::SlotsOf(
+    const RecordTable<Rec>& table) const {
+    return KeptSlots(&table, [&] {
+        std::vector<Slot> places;
+        places.reserve(table.columns.size());
+        for (const auto& c : table.columns) places.push_back(ResolveColumn(c.column));
+        return places;
+    });
+}
+
+template <class Rec>
 std::vector<CheckedColumnReader::Slot> CheckedColumnReader::Resolve(const RecordTable<Rec>& table) const {
-    std::vector<Slot> places;
-    places.reserve(table.columns.size());
-    for (const auto& c : table.columns) places.push_back(ResolveColumn(c.column));
-    return places;
+    return *SlotsOf(table);
 }
 
 template <class Rec>

@@ -47,6 +47,9 @@ public:
     // another kind, a text that is no date) gives false and sets no error: the getters by
     // name then read the value and say what is wrong with it.
     int ColumnPosition(const std::string& column) const;
+    // The names ColumnPosition searches: the same object for as long as the statement keeps
+    // its columns, so a reader may keep what it worked out from them beside it.
+    const std::shared_ptr<const VelkDBAColumnNames>& ColumnNames() const { return columns_; }
     bool IsNullAt(int position) const;
     bool IntegerAt(int position, int64_t& value) const;
     // An integer or a real, as GetDouble reads both.
