@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace wq {
 
@@ -207,9 +208,14 @@ const std::vector<WqTable>& WqSchemaTables() {
 }
 
 const WqTable* WqFindTable(std::string_view name) {
-    for (const WqTable& t : WqSchemaTables())
-        if (t.name == name) return &t;
-    return nullptr;
+    // Asked for by name throughout every load; the tables never change once parsed.
+    static const auto* const byName = [] {
+        auto* made = new std::unordered_map<std::string_view, const WqTable*>();
+        for (const WqTable& t : WqSchemaTables()) made->emplace(t.name, &t);
+        return made;
+    }();
+    const auto it = byName->find(name);
+    return it == byName->end() ? nullptr : it->second;
 }
 
 const char* WqColumnTypeName(WqColumnType type) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/Schema/WqSchema.h"
@@ -18,12 +19,20 @@
 namespace wq {
 namespace {
 
-// The master table holding a column ("CmDataManage" or "WqDataManage"), or null.
+// The master table holding a column ("CmDataManage" or "WqDataManage"), or null. Every
+// read of the master row asks it for each of the row's hundred columns.
 const WqTable* TableOf(const std::string& column) {
-    if (column == "VqDataKey") return nullptr;
-    for (const char* name : {"CmDataManage", "WqDataManage"})
-        if (const WqTable* t = WqFindTable(name); t && t->FindColumn(column)) return t;
-    return nullptr;
+    static const auto* const tables = [] {
+        auto* made = new std::unordered_map<std::string, const WqTable*>();
+        // Read from the back, so a name both tables have belongs to the first.
+        for (const char* name : {"WqDataManage", "CmDataManage"})
+            if (const WqTable* t = WqFindTable(name))
+                for (const WqColumn& c : t->columns) (*made)[c.name] = t;
+        made->erase("VqDataKey");
+        return made;
+    }();
+    const auto it = tables->find(column);
+    return it == tables->end() ? nullptr : it->second;
 }
 
 bool IsEncoded(const std::string& column) { return column.rfind("CmEN16_", 0) == 0; }
