@@ -59,15 +59,15 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
 }
 
 bool XqKeepsRollbackJournal(sqlite3* db, const char* schema) {
-    sqlite3_stmt* st = nullptr;
-    const std::string sql = "PRAGMA " + XqQuoteIdentifier(schema) + ".journal_mode";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
     std::string mode;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(st, 0);
-        if (text) mode = reinterpret_cast<const char*>(text);
+    try {
+        // Asked for every file of every connection given back to the idle ones: the
+        // statement is kept with the connection (the pragma reads the mode when it runs).
+        XqSqliteStmt st(db, "PRAGMA " + XqQuoteIdentifier(schema) + ".journal_mode", XqSqliteStmt::Reuse::Kept);
+        if (st.Step()) mode = st.Text(0);
+    } catch (const std::exception&) {
+        return false;
     }
-    sqlite3_finalize(st);
     return mode == "delete" || mode == "truncate" || mode == "persist";
 }
 
