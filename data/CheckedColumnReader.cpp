@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
@@ -110,23 +111,24 @@ std::shared_ptr<const std::vector<CheckedColumnReader::Slot>> CheckedColumnReade
     const void* columnTable, const std::function<std::vector<Slot>()>& work) const {
     if (rs_ == nullptr || rs_->ColumnNames() == nullptr) return std::make_shared<const std::vector<Slot>>(work());
     struct Kept {
-        std::string table;
         std::weak_ptr<const VelkDBAColumnNames> names;
         std::shared_ptr<const std::vector<Slot>> slots;
     };
+    // One column table may serve several tables of the same layout.
     static std::mutex lock;
-    static auto* const kept = new std::map<const void*, Kept>();
+    static auto* const kept = new std::map<std::pair<const void*, std::string>, Kept>();
     const std::shared_ptr<const VelkDBAColumnNames>& names = rs_->ColumnNames();
+    const std::pair<const void*, std::string> key{columnTable, table_};
     {
         std::lock_guard<std::mutex> hold(lock);
-        const auto it = kept->find(columnTable);
+        const auto it = kept->find(key);
         // A names object that went and another one at the same address: the weak pointer
         // tells them apart.
-        if (it != kept->end() && it->second.table == table_ && it->second.names.lock() == names) return it->second.slots;
+        if (it != kept->end() && it->second.names.lock() == names) return it->second.slots;
     }
     auto slots = std::make_shared<const std::vector<Slot>>(work());
     std::lock_guard<std::mutex> hold(lock);
-    (*kept)[columnTable] = Kept{table_, names, slots};
+    (*kept)[key] = Kept{names, slots};
     return slots;
 }
 
@@ -266,20 +268,23 @@ void CheckedColumnReader::CheckEraDate(const std::string& eraColumn, const std::
                                        const std::string& monthColumn, const std::string& dayColumn,
                                        const YMDDATA& date) const {
     if (date.year == 0 && date.month == 0 && date.day == 0) return;
-    const std::string why = Format(kNotADate, date.era, date.year, date.month, date.day);
-    if (date.era < 1 || date.era > CFmDate::GetLatestEra() + 1) Refuse(eraColumn, why);
-    if (date.year < 1) Refuse(yearColumn, why);
-    if (date.month < 1 || date.month > 12) Refuse(monthColumn, why);
-    if (date.day < 0 || date.day > 31) Refuse(dayColumn, why);
+    // Every date of every row passes through here: the words are made only for a refusal.
+    const auto refuse = [&](const std::string& column) {
+        Refuse(column, Format(kNotADate, date.era, date.year, date.month, date.day));
+    };
+    if (date.era < 1 || date.era > CFmDate::GetLatestEra() + 1) refuse(eraColumn);
+    if (date.year < 1) refuse(yearColumn);
+    if (date.month < 1 || date.month > 12) refuse(monthColumn);
+    if (date.day < 0 || date.day > 31) refuse(dayColumn);
     const CWQYMDCalc calc;
     const std::chrono::year_month western{std::chrono::year(calc.GetSeirekiYear(date)),
                                           std::chrono::month(static_cast<unsigned>(date.month))};
     const auto last = static_cast<int32_t>(static_cast<unsigned>(std::chrono::year_month_day_last(
                                                                    western.year(), std::chrono::month_day_last(western.month()))
                                                                    .day()));
-    if (date.day > last) Refuse(dayColumn, why);
+    if (date.day > last) refuse(dayColumn);
     if (date.day != 0) {
-        if (calc.GetSeirekiYMD(date) == 0) Refuse(yearColumn, why);
+        if (calc.GetSeirekiYMD(date) == 0) refuse(yearColumn);
         return;
     }
     // A month entered without its day: one of the month's days lies in the era.
@@ -287,7 +292,7 @@ void CheckedColumnReader::CheckEraDate(const std::string& eraColumn, const std::
     for (day.day = 1; day.day <= last; ++day.day) {
         if (calc.GetSeirekiYMD(day) != 0) return;
     }
-    Refuse(yearColumn, why);
+    refuse(yearColumn);
 }
 
 void CheckedColumnReader::CheckRatio(const std::string& numeratorColumn, const std::string& numerator,

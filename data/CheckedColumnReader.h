@@ -68,9 +68,9 @@ public:
     template <class Rec>
     std::vector<Slot> Resolve(const RecordTable<Rec>& table) const;
     // As Read above, through the column's slot: a value stored as its type wants it and
-    // passing every check is taken by position straight into its plain member; any other
-    // value, and any column of a view or without a plain member, is read by name, which
-    // says what is wrong with it in the same words.
+    // passing every check is taken by position straight into its member; any other value,
+    // and any column of a view, a padded text or a date text, is read by name, which says
+    // what is wrong with it in the same words.
     template <class Rec>
     void Read(const RecordColumn<Rec>& c, Rec& record, Slot slot);
     // As Text above, through the column's slot.
@@ -117,6 +117,10 @@ private:
     bool FastDouble(Slot slot, double& value) const;
     bool FastText(Slot slot, int32_t room, std::string& value) const;
     bool FastDate(Slot slot, YMDDATA& value) const;
+    // The member a column is read into: the plain member its table names, else the one
+    // its field reaches; null when neither holds a T.
+    template <class T, class Rec>
+    static T* MemberOf(const RecordColumn<Rec>& c, Rec& record);
     template <class Rec>
     bool ReadDirect(const RecordColumn<Rec>& c, Rec& record, Slot slot) const;
 
@@ -226,28 +230,36 @@ void CheckedColumnReader::Read(const RecordColumn<Rec>& c, Rec& record, Slot slo
     if (slot.position < 0 || c.link != ColumnLink::None || c.view || !ReadDirect(c, record, slot)) Read(c, record);
 }
 
+template <class T, class Rec>
+T* CheckedColumnReader::MemberOf(const RecordColumn<Rec>& c, Rec& record) {
+    if (auto m = std::get_if<T Rec::*>(&c.direct)) return &(record.**m);
+    if (!c.field) return nullptr;
+    const FieldRef f = c.field(record);
+    auto p = std::get_if<T*>(&f);
+    return p != nullptr ? *p : nullptr;
+}
+
 template <class Rec>
 bool CheckedColumnReader::ReadDirect(const RecordColumn<Rec>& c, Rec& record, Slot slot) const {
     switch (c.type) {
         case ColumnType::Byte:
-            if (auto m = std::get_if<int32_t Rec::*>(&c.direct)) return FastInteger(slot, 0, UINT8_MAX, record.**m);
             if (auto d = std::get_if<DatePart<Rec>>(&c.direct))
                 return FastInteger(slot, 0, UINT8_MAX, (record.*d->date).*d->part);
+            if (int32_t* p = MemberOf<int32_t>(c, record)) return FastInteger(slot, 0, UINT8_MAX, *p);
             return false;
         case ColumnType::Short:
         case ColumnType::Long:
-            if (auto m = std::get_if<int32_t Rec::*>(&c.direct))
-                return FastInteger(slot, INT32_MIN, INT32_MAX, record.**m);
+            if (int32_t* p = MemberOf<int32_t>(c, record)) return FastInteger(slot, INT32_MIN, INT32_MAX, *p);
             return false;
         case ColumnType::Double:
-            if (auto m = std::get_if<double Rec::*>(&c.direct)) return FastDouble(slot, record.**m);
+            if (double* p = MemberOf<double>(c, record)) return FastDouble(slot, *p);
             return false;
         case ColumnType::Text:
         case ColumnType::Text256:
-            if (auto m = std::get_if<std::string Rec::*>(&c.direct)) return FastText(slot, c.size, record.**m);
+            if (std::string* p = MemberOf<std::string>(c, record)) return FastText(slot, c.size, *p);
             return false;
         case ColumnType::Date:
-            if (auto m = std::get_if<YMDDATA Rec::*>(&c.direct)) return FastDate(slot, record.**m);
+            if (YMDDATA* p = MemberOf<YMDDATA>(c, record)) return FastDate(slot, *p);
             return false;
         case ColumnType::PaddedText:
         case ColumnType::DateText:
