@@ -2,6 +2,7 @@
 #include "core/CWQYMDCalc.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "core/FiscalPeriod.h"
 #include "core/IWqSettingsSource.h"
@@ -69,7 +70,12 @@ int32_t MonthEndKind(int32_t ymd) {
 
 CFmDate CWQYMDCalc::LibraryDate(int32_t ymd) {
     CFmDate d;
-    if (ymd > 0) d.SetDate(Format("%08d", ymd));
+    if (ymd > 0) {
+        // Called for every date of every asset: the eight digits are written by hand.
+        std::string text = std::to_string(ymd);
+        if (text.size() < 8) text.insert(0, 8 - text.size(), '0');
+        d.SetDate(text);
+    }
     return d;
 }
 
