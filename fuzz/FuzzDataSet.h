@@ -105,6 +105,22 @@ inline Row PlainSisanRow() {
     return asset;
 }
 
+// SQLite's page caches grow and shrink with what each input reads: the rows change between
+// inputs, so a connection's cached pages of the data set go and come back, and an input
+// whose load stops early leaves them to the next one. Taken from the heap, the pages come
+// back as allocations of that next input, which libFuzzer then runs a second time to look
+// for a leak (one input in seven). A buffer set aside before SQLite starts holds them
+// instead; a cache that outgrows it takes the rest from the heap as before.
+inline const bool kPageCacheSetAside = [] {
+    constexpr int kPageSize = 4096;
+    constexpr int kPages = 4096;
+    int header = 0;
+    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return false;
+    const int slot = kPageSize + header;
+    static unsigned char* const buffer = new unsigned char[static_cast<size_t>(slot) * kPages];
+    return sqlite3_config(SQLITE_CONFIG_PAGECACHE, buffer, slot, kPages) == SQLITE_OK;
+}();
+
 class FuzzDataSet {
 public:
     static FuzzDataSet& Get() {
