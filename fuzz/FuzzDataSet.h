@@ -1,9 +1,9 @@
 // The data set the data-set fuzz targets load: one business in a private home, made once
 // when the target starts. Each input writes the rows it needs (the settings row and the
-// asset type 06 unless it fuzzes those), the last of them with up to eight columns the
-// input picks taking any values of any storage type (null, integer, real, text, bytes),
-// through one connection kept open from input to input; the rows are deleted again after
-// the input. The data set is loaded as a run loads it and turned into statement lines.
+// asset type 06 unless it fuzzes those), then up to eight columns of the last of them,
+// which the input picks, take any values of any storage type (null, integer, real, text,
+// bytes), through one connection kept open from input to input; the rows are deleted again
+// after the input. The data set is loaded as a run loads it and turned into statement lines.
 // Only the program's own exception may come out of the load, and a failed load leaves
 // the data set free for the next run.
 #pragma once
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -138,14 +139,16 @@ public:
         if (!has("WqKanyosaki")) all.push_back(SettingsRow());
         if (!has("WqSisanSyurui")) all.push_back(AssetTypeRow());
         all.insert(all.end(), rows.begin(), rows.end());
-        Fuzz(in, all.back());
+        const std::vector<RowValue> fuzzed = Fuzz(in, all.back().table);
 
         Exec("BEGIN");
         std::set<std::string> written;
+        bool lastWritten = false;
         for (const Row& r : all) {
-            Insert(r, &r == &all.back() ? XqSqliteStmt::Reuse::Fresh : XqSqliteStmt::Reuse::Kept);
+            lastWritten = Insert(r);
             written.insert(r.table);
         }
+        if (lastWritten) Change(all.back().table, fuzzed);
         Exec("COMMIT");
 
         Load(all.back().table);
@@ -196,10 +199,12 @@ private:
         WQ_FUZZ_CHECK(sqlite3_exec(file_->get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, sql);
     }
 
-    // Up to eight columns of the row's table, chosen by the input, take the input's values.
-    static void Fuzz(FuzzBytes& in, Row& row) {
-        const WqTable* table = WqFindTable(row.table);
-        WQ_FUZZ_CHECK(table != nullptr && !table->columns.empty(), row.table);
+    // Up to eight columns of the row's table, chosen by the input, and the input's values
+    // for them; a column chosen twice takes the later value.
+    static std::vector<RowValue> Fuzz(FuzzBytes& in, const std::string& tableName) {
+        const WqTable* table = WqFindTable(tableName);
+        WQ_FUZZ_CHECK(table != nullptr && !table->columns.empty(), tableName);
+        std::vector<RowValue> values;
         for (int n = in.Byte() % 9; n > 0 && !in.Empty(); --n) {
             const WqColumn& target = table->columns[in.Number<uint16_t>() % table->columns.size()];
             if (target.name == "VqDataKey") continue;
@@ -214,35 +219,67 @@ private:
             }
             if (v.kind == RowValue::kText || v.kind == RowValue::kBytes) v.s = in.Text(40);
             bool replaced = false;
-            for (RowValue& existing : row.values)
+            for (RowValue& existing : values)
                 if (existing.name == v.name) existing = v, replaced = true;
-            if (!replaced) row.values.push_back(v);
+            if (!replaced) values.push_back(v);
         }
+        return values;
     }
 
-    // The fixed rows' statements are kept; the fuzzed row's columns differ from input to
-    // input, and keeping its statement would leave an allocation of every input behind,
-    // which makes libFuzzer run the input a second time to look for a leak.
-    void Insert(const Row& row, XqSqliteStmt::Reuse reuse) {
+    static void Bind(sqlite3_stmt* st, int index, const RowValue& v) {
+        if (v.kind == RowValue::kNull) sqlite3_bind_null(st, index);
+        if (v.kind == RowValue::kInteger) sqlite3_bind_int64(st, index, v.i);
+        if (v.kind == RowValue::kReal) sqlite3_bind_double(st, index, v.r);
+        if (v.kind == RowValue::kText)
+            sqlite3_bind_text(st, index, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+        if (v.kind == RowValue::kBytes)
+            sqlite3_bind_blob(st, index, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+    }
+
+    // The fixed rows have the same columns from input to input: their statements are kept.
+    // False when the row was turned away.
+    bool Insert(const Row& row) {
         std::string names = "\"VqDataKey\"", marks = "?1";
         for (size_t i = 0; i < row.values.size(); ++i)
             names += ", \"" + row.values[i].name + "\"", marks += ", ?" + std::to_string(i + 2);
         const std::string sql = "INSERT INTO \"" + row.table + "\" (" + names + ") VALUES (" + marks + ")";
-        XqSqliteStmt statement(file_->get(), sql, reuse);
+        XqSqliteStmt statement(file_->get(), sql, XqSqliteStmt::Reuse::Kept);
         sqlite3_stmt* const st = statement.get();
         sqlite3_bind_int64(st, 1, key_);
-        for (size_t i = 0; i < row.values.size(); ++i) {
-            const RowValue& v = row.values[i];
-            const int index = static_cast<int>(i + 2);
-            if (v.kind == RowValue::kNull) sqlite3_bind_null(st, index);
-            if (v.kind == RowValue::kInteger) sqlite3_bind_int64(st, index, v.i);
-            if (v.kind == RowValue::kReal) sqlite3_bind_double(st, index, v.r);
-            if (v.kind == RowValue::kText)
-                sqlite3_bind_text(st, index, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
-            if (v.kind == RowValue::kBytes)
-                sqlite3_bind_blob(st, index, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+        for (size_t i = 0; i < row.values.size(); ++i) Bind(st, static_cast<int>(i + 2), row.values[i]);
+        return sqlite3_step(st) == SQLITE_DONE;
+    }
+
+    // The input's values go into the row just written by one UPDATE of fixed text per table,
+    // which sets a column to its value when the column's flag is bound and leaves it as it
+    // is otherwise. Written into the INSERT instead, the columns an input picks would make
+    // a statement to prepare afresh for almost every input, at a cost of hundreds of
+    // allocations each. A value the column's own rules turn away (NOT NULL, a key twice)
+    // leaves the row as it was written.
+    void Change(const std::string& tableName, const std::vector<RowValue>& values) {
+        if (values.empty()) return;
+        const WqTable* table = WqFindTable(tableName);
+        std::string& sql = updates_[tableName];
+        if (sql.empty()) {
+            sql = "UPDATE \"" + tableName + "\" SET ";
+            for (size_t i = 0; i < table->columns.size(); ++i) {
+                const std::string column = "\"" + table->columns[i].name + "\"";
+                sql += (i == 0 ? "" : ", ") + column + " = CASE WHEN ?" + std::to_string(2 * i + 1) + " IS NULL THEN " +
+                       column + " ELSE ?" + std::to_string(2 * i + 2) + " END";
+            }
+            sql += " WHERE rowid = ?" + std::to_string(2 * table->columns.size() + 1);
         }
-        // A value the column's own rules turn away (NOT NULL, a key twice) is no load to test.
+        const sqlite3_int64 row = sqlite3_last_insert_rowid(file_->get());
+        XqSqliteStmt statement(file_->get(), sql, XqSqliteStmt::Reuse::Kept);
+        sqlite3_stmt* const st = statement.get();
+        for (const RowValue& v : values) {
+            const WqColumn* column = table->FindColumn(v.name);
+            WQ_FUZZ_CHECK(column != nullptr, v.name);
+            const int at = static_cast<int>(column - table->columns.data());
+            sqlite3_bind_int(st, 2 * at + 1, 1);
+            Bind(st, 2 * at + 2, v);
+        }
+        sqlite3_bind_int64(st, static_cast<int>(2 * table->columns.size() + 1), row);
         sqlite3_step(st);
     }
 
@@ -275,6 +312,8 @@ private:
     int32_t key_ = 0;
     std::string output_;
     std::unique_ptr<XqSqliteDb> file_;
+    // Per table, the text of its UPDATE of the input's values.
+    std::map<std::string, std::string> updates_;
 };
 
 }  // namespace wq::fuzz
