@@ -108,8 +108,6 @@ private:
     bool IsDeclarable(const SHOUGAKUSISAN* rec, const std::string& region, int32_t syutokuYmd) const;
     // This declaration's class, with an item moved into the region counted as continuing.
     int32_t ToukiBunrui(SHOUGAKUSISAN* rec, const std::string& region);
-    // The valuation of later years: cut by the later-year rate once a year.
-    static double Zankaritu(double value, int32_t rate, int32_t years);
     double ChouboKagaku(SHOUGAKUSISAN* rec, const std::string& region, int32_t current);
 
     YMDDATA m_SeturituYMD;

@@ -72,7 +72,7 @@ int32_t CShougakuSisanCalc::GetSikokubunrui(SHOUGAKUSISAN* rec, std::string regi
         }
         if (genshou) {
             if (g < m_NendoData.SinkokuNendoFrom) return 0;
-            if (InCurrentWindow(g)) return own ? 2 : 0;
+            if (InCurrentWindow(g)) return declaration::GoneClass(own, IsFormerRegion(rec, region), rec->IdouUmu == 1);
         }
         // A move between regions is an increase where the item went and a decrease
         // where it was.
@@ -182,10 +182,6 @@ int32_t CShougakuSisanCalc::GetZanzonritu(int32_t life) {
     }
 }
 
-double CShougakuSisanCalc::Zankaritu(double value, int32_t rate, int32_t years) {
-    return declaration::LaterYears(value, rate, years);
-}
-
 void CShougakuSisanCalc::CalcHyoukagaku(SHOUGAKUSISAN* rec, std::string region) {
     WQ_TRY {
         rec->SikokubunruiKeizoku = 0;
@@ -214,7 +210,7 @@ void CShougakuSisanCalc::CalcHyoukagaku(SHOUGAKUSISAN* rec, std::string region) 
                 }
                 // The first year at half the rate, each later year at the full rate.
                 value = rec->ZenHyoukaInputKubun == 1 ? declaration::Cut(zanzon * rec->ZenHyoukaInputKingaku / 1000)
-                                                      : Zankaritu(syonen * cost / 1000, zanzon, years - 1);
+                                                      : declaration::Valuation(cost, syonen, zanzon, years - 1);
                 break;
             case 3:
                 rec->HyoukaZanzonritu = syonen;
@@ -222,7 +218,7 @@ void CShougakuSisanCalc::CalcHyoukagaku(SHOUGAKUSISAN* rec, std::string region) 
                     rec->ToukiHyoukagaku = rec->ToukiHyoukaInputKingaku;
                     return;
                 }
-                value = declaration::Cut(syonen * cost / 1000);
+                value = declaration::Valuation(cost, syonen, zanzon, 0);
                 break;
             case 2:
                 rec->ToukiHyoukagaku = rec->ToukiHyoukaInputKubun == 1 ? rec->ToukiHyoukaInputKingaku : 0;
@@ -261,8 +257,7 @@ void CShougakuSisanCalc::CalcHyoukagakuZenki(SHOUGAKUSISAN* rec, std::string reg
                 return;
             }
             const int32_t syonen = GetZanzonrituSyonen(life);
-            value = c == 1 ? Zankaritu(syonen * cost / 1000, GetZanzonritu(life), years - 2)
-                           : declaration::Cut(syonen * cost / 1000);
+            value = declaration::Valuation(cost, syonen, GetZanzonritu(life), c == 1 ? years - 2 : 0);
         } else {
             rec->ZenHyoukagaku = 0;
             return;

@@ -121,8 +121,10 @@ TEST_F(ShougakuDeclarationTest, MovedItemIsAnIncreaseInTheNewRegionAndADecreaseI
     EXPECT_EQ(s.ToukiChouboKagaku, 0);
 }
 
-// Moved into its region and gone there within the year: a decrease, not valued as held.
-TEST_F(ShougakuDeclarationTest, MovedItemGoneDuringTheYearIsNotValued) {
+// Moved from 001 into 002 and gone within the year: 001 held it on 1 January 2023, the
+// last assessment date it stood on, and declares the decrease; 002 never held it on one
+// and declares nothing. Neither values it as held.
+TEST_F(ShougakuDeclarationTest, MovedItemGoneDuringTheYearIsTheFormerRegionsDecrease) {
     SHOUGAKUSISAN s = Item(20210610, 100000);
     s.IdouUmu = 1;
     s.TiikiCode = "002";
@@ -130,9 +132,20 @@ TEST_F(ShougakuDeclarationTest, MovedItemGoneDuringTheYearIsNotValued) {
     s.GenshouSisanKubun = 1;
     s.GenshouNengappi = Date(20231015);
     calc.CalcAll(&s);
-    EXPECT_EQ(calc.GetSikokubunrui(&s, "002"), 2);
+    EXPECT_EQ(calc.GetSikokubunrui(&s, "001"), 2);
+    EXPECT_EQ(calc.GetSikokubunrui(&s, "002"), 0);
     EXPECT_EQ(s.ToukiHyoukagaku, 0);
     EXPECT_EQ(s.ToukiChouboKagaku, 0);
+}
+
+// Each year's valuation starts from the whole yen of the year before. Cost 1,002, life 5
+// (815, 631), bought in May 2022: previous declaration 815 x 1,002 / 1000 = 816.63 -> 816;
+// this one 631 x 816 / 1000 = 514.896 -> 514 (not 515 from the uncut 816.63).
+TEST_F(ShougakuDeclarationTest, EachYearIsValuedFromThePreviousYearsWholeYen) {
+    SHOUGAKUSISAN s = Item(20220515, 1002, 5);
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.ZenHyoukagaku, 816);
+    EXPECT_EQ(s.ToukiHyoukagaku, 514);
 }
 
 // Bought in April 2020 for 100,000, gone in September 2023: a decrease on this

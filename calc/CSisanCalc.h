@@ -179,9 +179,9 @@ public:
     void CalcZoukaZeimu(SISAN* sisan);
     // The gates the book and the tax side share; false when `amount` is settled by them.
     bool ZoukaApplies(SISAN* sisan, double SISAN::*amount);
-    // The entered increase capped by `entered`, or the rate's share of `ordinary` capped
-    // by `computed`.
-    void SetZouka(SISAN* sisan, double SISAN::*amount, double ordinary, double entered, double computed);
+    // The entered increase, or the rate's share of `ordinary`, capped so that it and
+    // `ordinary` together take no more than `room` (the book value above the floor).
+    void SetZouka(SISAN* sisan, double SISAN::*amount, double ordinary, double room);
     void CalcTokubetuShoukyakugaku(SISAN* sisan);
     void CalcTokubetuShoukyakugakuZeimu(SISAN* sisan);
     void CalcWarimasiShoukyakugaku(SISAN* sisan);
@@ -429,6 +429,11 @@ private:
     void CalcTotals(SISAN* sisan);
     // The book value the special, extra and increase steps cap by.
     double TokubetuBoka(SISAN* sisan);
+    // Put in service this period without an entered opening value.
+    bool IsFreshTokubetu(SISAN* sisan);
+    // The tax adjustment an opening value carries into the period: a positive shortfall
+    // carried in, less the reserve of a compressed entry.
+    static double ZoukaAdjust(const SISAN* sisan);
     // The gates special depreciation passes on either side; false when the amount (the
     // field named) is already settled: cleared, kept, or 0 for a disposal by method 1.
     bool TokubetuApplies(SISAN* sisan, double SISAN::*amount);

@@ -169,6 +169,39 @@ TEST_F(CurrentTest, EqualAmortisationAndLeasePeriodAreCountedInMonths) {
     EXPECT_EQ(lease.ToukiShoukyakugaku, 0);
 }
 
+// A lease is depreciated over its months and no further. 600,000 over 60 months from
+// 1 July 2018 ends on 30 June 2023: the calendar year 2023 has 6 of its months, and the
+// limit is 600,000 x 6 / 60 = 60,000, even when the earlier years left 100,000 instead of
+// the 60,000 their schedule did (before: all 100,000, closing at 0). A lease that ended
+// before the year takes nothing; one ending after it takes the whole year.
+TEST_F(CurrentTest, ALeaseIsDepreciatedUpToItsLastDay) {
+    struct Case {
+        const char* name;
+        int32_t service;
+        int32_t months;
+        double limit;
+    };
+    const Case cases[] = {
+        {"ends on 30 June", 20180701, 6, 60000},
+        {"ended before the year", 20170701, 0, 0},
+        {"ends after the year", 20190701, 12, 100000},
+    };
+    Year(20230101, 20231231);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SISAN s = Asset(c.service, 600000, 5, 60);
+        s.Kisyuchoubokakaku = 100000;
+        calc.CalcAll(&s);
+        EXPECT_EQ(s.ShoukyakuTukisuu, c.months);
+        EXPECT_EQ(s.ShoukyakuTukisuuZeimu, c.months);
+        EXPECT_EQ(s.SansyutuShoukyakugaku, c.limit);
+        EXPECT_EQ(s.FutuuShoukyakuhi, c.limit);
+        EXPECT_EQ(s.ShoukyakuGendogaku, c.limit);
+        EXPECT_EQ(s.ToukiShoukyakugaku, c.limit);
+        EXPECT_EQ(s.Kimatuchoubokakaku, 100000 - c.limit);
+    }
+}
+
 }  // namespace
 }  // namespace sisantest
 }  // namespace wq

@@ -66,11 +66,11 @@ int32_t CSisanCalc::GetSikokubunrui(SISAN* s, std::string tiiki) {
         if (s->JyokyakuKubun == 1) {
             if (s->ZenkiJyokyakuKubun == 1) return 2;
             if (jyokyaku < w.from && IsEightDigitDate(jyokyaku)) return 0;
-            if (w.Contains(jyokyaku)) return own ? 2 : 0;
+            if (w.Contains(jyokyaku)) return declaration::GoneClass(own, former, s->IdouUmu == 1);
         }
         if (s->YuushiUmn == 1) {
             if (yuushi < w.from) return 0;
-            if (w.Contains(yuushi)) return own ? 2 : 0;
+            if (w.Contains(yuushi)) return declaration::GoneClass(own, former, s->IdouUmu == 1);
         }
         // A move between regions is an increase where the asset went and a decrease
         // where it was.

@@ -140,6 +140,54 @@ TEST_F(DeclarationTest, MovedAsset) {
     EXPECT_EQ(s.GenshoujiyuuKeisan, 3);
 }
 
+// Each declaration's valuation starts from the whole yen the declaration before showed.
+// Cost 1,002, life 5, bought 15 May 2022: 2023 declared 815 x 1,002 / 1000 = 816.63,
+// shown as 816; 2024 is 631 x 816 / 1000 = 514.896 -> 514 (from the uncut 816.63 it was
+// 515.29 -> 515, which no one checking the declaration can reach). The next year, as the
+// carry-forward leaves it: previous 514, this year 631 x 514 / 1000 = 324.334 -> 324.
+// The small-amount items are valued by the same rule.
+TEST_F(DeclarationTest, EachYearIsValuedFromThePreviousYearsWholeYen) {
+    SISAN s = Declared(20220515, 1002);
+    FiscalYear(2023);
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.ZenHyoukaKingaku, 816);
+    EXPECT_EQ(s.ToukiHyoukaKingaku, 514);
+    Carry(s);
+    FiscalYear(2024);
+    calc.CalcAll(&s);
+    EXPECT_EQ(s.ZenHyoukaKingaku, 514);
+    EXPECT_EQ(s.ToukiHyoukaKingaku, 324);
+}
+
+// Moved from region 000 to 001 and disposed of (sold, or in place) within the declaration
+// year: on 1 January 2023, the last assessment date it stood on, region 000 held it, so
+// the decrease is 000's; 001 never held it on an assessment date and declares nothing.
+// An asset gone without a move stays its own region's decrease.
+TEST_F(DeclarationTest, AMovedAssetGoneWithinTheYearIsTheFormerRegionsDecrease) {
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "sold");
+        SISAN s = Declared(20200515, 1000000);
+        s.IdouUmu = 1;
+        if (inPlace) {
+            s.YuushiUmn = 1;
+            s.YuushiJyokyaku = Date(20230930);
+            s.YuushiKeisanhouhou = 1;
+        } else {
+            s.JyokyakuKubun = 1;
+            s.JyokyakuNengappi = Date(20230930);
+            s.JyokyakuKeisanhouhou = 1;
+        }
+        FiscalYear(2023);
+        calc.CalcAll(&s);
+        EXPECT_EQ(calc.GetSikokubunrui(&s, "000"), 2);
+        EXPECT_EQ(calc.GetSikokubunrui(&s, "001"), 0);
+        EXPECT_EQ(s.ToukiHyoukaKingaku, 0);
+        s.IdouUmu = 0;
+        EXPECT_EQ(calc.GetSikokubunrui(&s, "001"), 2);
+        EXPECT_EQ(calc.GetSikokubunrui(&s, "000"), 0);
+    }
+}
+
 // Disposed on 30 September 2023, bought in 2020: a decrease (class 2) with no valuation
 // and no book value; decrease reason 1 and kind 1.
 TEST_F(DeclarationTest, AssetDisposedDuringTheYear) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calc/CSisanCalc.h"
+#include "calc/LeaseTerm.h"
 #include "calc/SisanRules.h"
 #include "calc/YenRounding.h"
 #include "core/FiscalPeriod.h"
@@ -196,6 +197,16 @@ void CSisanCalc::CalcShoukyakuTukisuuFor(SISAN* s, bool zeimu) {
         int32_t to = m_KeisanSiteibi;
         if (sisan::IsLeavingByDisposal(kubun)) to = s->JyokyakuNengappi.ymd;
         if (sisan::IsLeavingInPlace(kubun)) to = s->YuushiJyokyaku.ymd;
+        if (c == sisan::kCaseLease) {
+            // The lease period is the life: no month after the lease's last day is
+            // depreciated (所得税法施行令120条の2第1項6号, 法人税法施行令48条の2第1項6号), even
+            // when earlier years left more of the cost than the months left carry.
+            const int32_t end = sisan::LeaseEnd(*s);
+            if (end != 0 && end < to) {
+                to = end;
+                cap = std::max(0, std::min(cap, end < from ? 0 : CalcKikanTukisuu(from, end, 99)));
+            }
+        }
         // Idle months are depreciated on the ordinary side only when the record says so,
         // and never on the tax side.
         count = !zeimu && s->YuukyuuToukiShoukyakuGakuKeijyou != 0 ? CalcKikanTukisuu(from, to, 99)
@@ -213,7 +224,7 @@ void CSisanCalc::CalcShoukyakuTukisuuFor(SISAN* s, bool zeimu) {
         // Entered months are the year's: they count only on the settlement date.
         if (SettlementDate() == m_KeisanSiteibi) count = s->ShoukyakuTukisuuInput;
     }
-    result = std::min(count, cap);
+    result = std::max(0, std::min(count, cap));
 }
 
 void CSisanCalc::CalcShoukyakuTukisuu(SISAN* s) {

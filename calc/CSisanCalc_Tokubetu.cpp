@@ -241,15 +241,6 @@ void CSisanCalc::CalcTokubetuKeijyou(SISAN* s) {
 
 // ----- Increase depreciation -----
 
-namespace {
-
-struct ZoukaBasis {
-    double entered = 0;   // what an entered amount is capped by
-    double computed = 0;  // what a computed amount is capped by
-};
-
-}  // namespace
-
 bool CSisanCalc::ZoukaApplies(SISAN* s, double SISAN::*amount) {
     const int32_t c = DataCase(s);
     const int32_t kubun = DataKubun(s, 0);
@@ -271,36 +262,29 @@ bool CSisanCalc::ZoukaApplies(SISAN* s, double SISAN::*amount) {
     return true;
 }
 
-void CSisanCalc::SetZouka(SISAN* s, double SISAN::*amount, double ordinary, double entered, double computed) {
+// Entered or computed, the increase goes on top of the computed depreciation only as far
+// as the room above the floor (the old 5% amount, or the memorandum value of the 2007
+// rules: 所得税法施行令134条, 法人税法施行令61条) lets it; a negative entry, which the
+// record check refuses, counts as none.
+void CSisanCalc::SetZouka(SISAN* s, double SISAN::*amount, double ordinary, double room) {
     if (s->ZoukaInputKubun == 1) {
-        s->*amount = CapBy(s->ZoukaInput, ordinary, entered);
+        s->*amount = CapBy(std::max(0.0, s->ZoukaInput), ordinary, room);
         return;
     }
     const double value = RoundSyoukyaku(s->ZoukaWriai * ordinary / 100);
     s->ZoukaInput = 0;
-    s->*amount = CapBy(value, ordinary, computed);
+    s->*amount = CapBy(value, ordinary, room);
 }
 
 void CSisanCalc::CalcZouka(SISAN* s) {
     WQ_TRY {
         if (!ZoukaApplies(s, &SISAN::ZoukaShoukyakugaku)) return;
-        const bool fresh = GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
-        const double boka = TokubetuBoka(s);
-        const double floor = _CalcSaiteiBoka(s);
-        const double adjust = std::max(0.0, s->KisyuShoukyakuKafusoku) - s->AssyukuKisyuhikiatekiZandaka;
-        ZoukaBasis b;
-        if (fresh) {
-            b.entered = boka - s->HyoukasonTouki;
-            b.computed = s->KaiteiSyutokugaku - floor - s->HyoukasonTouki;
-        } else if (KeisanSyoriHouhou() == 1) {
-            // The opening value with the tax adjustment carried into the period.
-            b.entered = boka + adjust;
-            b.computed = boka - floor + adjust;
-        } else {
-            b.entered = boka - s->HyoukasonTouki;
-            b.computed = boka;
-        }
-        SetZouka(s, &SISAN::ZoukaShoukyakugaku, s->SansyutuShoukyakugaku, b.entered, b.computed);
+        const double boka = TokubetuBoka(s) - _CalcSaiteiBoka(s);
+        // The opening value carries the tax adjustment into the period when the business
+        // works that way; otherwise the valuation loss of the year comes off it.
+        const bool adjusted = !IsFreshTokubetu(s) && KeisanSyoriHouhou() == 1;
+        const double room = adjusted ? boka + ZoukaAdjust(s) : boka - s->HyoukasonTouki;
+        SetZouka(s, &SISAN::ZoukaShoukyakugaku, s->SansyutuShoukyakugaku, room);
     }
     WQ_CATCH("CalcZouka()");
 }
@@ -308,17 +292,21 @@ void CSisanCalc::CalcZouka(SISAN* s) {
 void CSisanCalc::CalcZoukaZeimu(SISAN* s) {
     WQ_TRY {
         if (!ZoukaApplies(s, &SISAN::ZoukaShoukyakugakuZeimu)) return;
-        const bool fresh = GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
-        const double boka = TokubetuBoka(s);
-        const double floor = _CalcSaiteiBoka(s);
-        const double adjust = std::max(0.0, s->KisyuShoukyakuKafusoku) - s->AssyukuKisyuhikiatekiZandaka;
         // The tax side always carries the opening value with its tax adjustment.
-        ZoukaBasis b;
-        b.entered = fresh ? s->KaiteiSyutokugaku : boka + adjust;
-        b.computed = fresh ? s->KaiteiSyutokugaku - floor : boka - floor + adjust;
-        SetZouka(s, &SISAN::ZoukaShoukyakugakuZeimu, s->SansyutuShoukyakugakuZeimu, b.entered, b.computed);
+        const double boka = TokubetuBoka(s) - _CalcSaiteiBoka(s);
+        const double room = IsFreshTokubetu(s) ? boka : boka + ZoukaAdjust(s);
+        SetZouka(s, &SISAN::ZoukaShoukyakugakuZeimu, s->SansyutuShoukyakugakuZeimu, room);
     }
     WQ_CATCH("CalcZoukaZeimu()");
+}
+
+// Put in service this period without an entered opening value: the cost is its value.
+bool CSisanCalc::IsFreshTokubetu(SISAN* s) {
+    return GetDataKubunKyouyou(s) == 17 && s->KisyuchoubokakakuInputKubun != 1;
+}
+
+double CSisanCalc::ZoukaAdjust(const SISAN* s) {
+    return std::max(0.0, s->KisyuShoukyakuKafusoku) - s->AssyukuKisyuhikiatekiZandaka;
 }
 
 }  // namespace wq

@@ -157,6 +157,52 @@ TEST_F(SpecialTest, IncreaseDepreciation) {
     EXPECT_EQ(s.FutuuShoukyakuhi, 165000);
 }
 
+// An increase, entered or computed, goes on top of the computed depreciation only as far
+// as the room above the floor; the line then adds up: ordinary = computed + increase,
+// limit = ordinary, year = limit, and opening - year stays at the floor.
+//   old rules, cost 1,000,000, opening 60,000, 5% floor 50,000: computed 10,000 (cut to
+//     the room), entered increase 5,000 -> 0; ordinary, limit and year 10,000 (before:
+//     ordinary and limit 15,000, year 10,000)
+//   2007 rules, cost 1,000,000, opening 5,000, memorandum 1: computed 4,999, entered
+//     increase 1 -> 0; ordinary, limit and year 4,999 (before: 5,000)
+//   2007 rules, opening 5,000, increase 10% of the computed (499) -> 0
+//   2007 rules, opening 500,000: computed 250,000 (straight line 4 years, 0.250), entered
+//     5,000 fits: ordinary 255,000
+TEST_F(SpecialTest, AnIncreaseStopsAtTheFloor) {
+    struct Case {
+        const char* name;
+        int32_t syutoku;
+        double opening;
+        int32_t wariai;
+        double input;
+        double computed, increase;
+    };
+    const Case cases[] = {
+        {"old rules, entered", 20050401, 60000, 0, 5000, 10000, 0},
+        {"2007 rules, entered", 20200401, 5000, 0, 1, 4999, 0},
+        {"2007 rules, computed", 20200401, 5000, 10, 0, 4999, 0},
+        {"room enough", 20200401, 500000, 0, 5000, 250000, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SISAN s = Asset(c.syutoku, 1000000, 2, 4);
+        s.Kisyuchoubokakaku = c.opening;
+        s.ZoukaJissiKubun = 1;
+        s.ZoukaWriai = c.wariai;
+        s.ZoukaInputKubun = c.wariai == 0 ? 1 : 0;
+        s.ZoukaInput = c.input;
+        calc.CalcAll(&s);
+        EXPECT_EQ(s.SansyutuShoukyakugaku, c.computed);
+        EXPECT_EQ(s.ZoukaShoukyakugaku, c.increase);
+        EXPECT_EQ(s.ZoukaShoukyakugakuZeimu, c.increase);
+        EXPECT_EQ(s.FutuuShoukyakuhi, c.computed + c.increase);
+        EXPECT_EQ(s.ShoukyakuGendogakuKaikei, c.computed + c.increase);
+        EXPECT_EQ(s.ShoukyakuGendogaku, c.computed + c.increase);
+        EXPECT_EQ(s.ToukiShoukyakugaku, c.computed + c.increase);
+        EXPECT_EQ(s.Kimatuchoubokakaku, c.opening - c.computed - c.increase);
+    }
+}
+
 // A one-time write-off put in service on 15 June 2021 gets no extra depreciation and its
 // block is cleared; from 16 June 2021 it does.
 TEST_F(SpecialTest, OneTimeWriteOffFromItsStartDate) {

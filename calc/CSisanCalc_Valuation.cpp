@@ -1,7 +1,7 @@
 // The fixed-asset-tax valuation of a fixed asset for this and the previous declaration:
 // the declared cost times the first-year residual rate (1 - r/2) in the year of
-// acquisition, then the later-year rate (1 - r) for every further year, each year cut to
-// whole yen and never below 5% of the cost. Yen as double; residual rates in thousandths.
+// acquisition, then the later-year rate (1 - r) for every further year, each year (the
+// first too) cut to whole yen and never below 5% of the cost. Yen as double; residual rates in thousandths.
 #include "calc/CSisanCalc.h"
 #include "calc/DeclarationRules.h"
 #include "calc/SisanRules.h"
@@ -58,7 +58,7 @@ void CSisanCalc::CalcHyoukagaku(SISAN* s, std::string tiiki) {
                 }
                 value = s->ZenHyoukaInputKubun == 1
                             ? declaration::Cut(later * s->ZenHyoukaInputKingaku / 1000)
-                            : declaration::LaterYears(GetZanzonrituSyonen(life) * cost / 1000, later, years - 1);
+                            : declaration::Valuation(cost, GetZanzonrituSyonen(life), later, years - 1);
                 break;
             }
             case 3: {
@@ -73,7 +73,7 @@ void CSisanCalc::CalcHyoukagaku(SISAN* s, std::string tiiki) {
                     s->HyoukaZanzonritu = GetZanzonritu(life);
                     value = declaration::Cut(s->HyoukaZanzonritu * s->ZenHyoukaInputKingaku / 1000);
                 } else {
-                    value = declaration::Cut(first * cost / 1000);
+                    value = declaration::Valuation(cost, first, 0, 0);
                 }
                 break;
             }
@@ -117,8 +117,7 @@ void CSisanCalc::CalcHyoukagakuZenki(SISAN* s, std::string tiiki) {
         }
         const double cost = s->SinkokuSyutokukakaku;
         const int32_t first = GetZanzonrituSyonen(life);
-        double value = c == 1 ? declaration::LaterYears(first * cost / 1000, GetZanzonritu(life), years - 2)
-                              : declaration::Cut(first * cost / 1000);
+        double value = declaration::Valuation(cost, first, GetZanzonritu(life), c == 1 ? years - 2 : 0);
         const double limit = ChouboHyoukaLimit(s);
         if (value < limit) value = limit;
         if (life == 0) {

@@ -60,6 +60,8 @@ bool GoneInYearOfAcquisition(int32_t syutoku, int32_t gone) {
     return syutoku / 10000 == gone / 10000 && syutoku % 10000 != kNewYear;
 }
 
+int32_t GoneClass(bool own, bool former, bool moved) { return (moved ? former : own) ? 2 : 0; }
+
 double LaterYears(double value, int32_t zanzonritu, int32_t years) {
     for (int32_t i = 0; i < years; ++i) {
         const double next = Cut(zanzonritu * value / 1000);
@@ -68,6 +70,10 @@ double LaterYears(double value, int32_t zanzonritu, int32_t years) {
         value = next;
     }
     return value;
+}
+
+double Valuation(double cost, int32_t syonen, int32_t zanzonritu, int32_t years) {
+    return LaterYears(Cut(syonen * cost / 1000), zanzonritu, years);
 }
 
 int32_t FirstYearMonths(const YMDDATA& syutoku) {

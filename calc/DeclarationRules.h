@@ -32,9 +32,22 @@ int32_t ElapsedYears(int32_t ymd, const Window& current, bool kojinOpening);
 // year of its acquisition, and was not acquired on 1 January itself.
 bool GoneInYearOfAcquisition(int32_t syutoku, int32_t gone);
 
+// The class of an asset gone (disposed of, outright or in place) within this
+// declaration's window, for the region asked about: a decrease (2) for the region that
+// held it on the last assessment date, which is the former region of an asset moved
+// within the window and its own region otherwise (地方税法383条); 0 for any other region,
+// which never declared it.
+int32_t GoneClass(bool own, bool former, bool moved);
+
 // The valuation after `years` further years at the later-year residual rate, each year
 // cut to whole yen.
 double LaterYears(double value, int32_t zanzonritu, int32_t years);
+
+// The valuation of a cost in the declaration `years` after its first: the cost times the
+// first-year residual rate, cut to whole yen, then `years` later years (固定資産評価基準
+// 第3章). Each year starts from the whole yen the year before declared, as a person checking
+// the declaration multiplies it.
+double Valuation(double cost, int32_t syonen, int32_t zanzonritu, int32_t years);
 
 // Months of the first declaration year of an asset acquired on the date: 13 less its
 // month, one for 1 January. A day of 0 is read from the YYYYMMDD.

@@ -3,9 +3,8 @@
 // block instead of the new one.
 #include "forms/LeasePeriodRow.h"
 
-#include <algorithm>
-
 #include "calc/CSisanCalc.h"
+#include "calc/LeaseTerm.h"
 #include "calc/SisanRules.h"
 #include "forms/AssetRowTexts.h"
 
@@ -45,41 +44,7 @@ namespace {
 
 bool IsOld(const SISAN& s) { return s.SyutokuNengappi.ymd < sisan::kRules2007; }
 
-int32_t DaysInMonth(int32_t year, int32_t month) {
-    static constexpr int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace
-
-int32_t LeaseLastDay(int32_t start, int32_t months) {
-    const int32_t day = start % 100;
-    // The month the period's last day falls in: the month of the corresponding day, or
-    // the one before when the period starts on a first.
-    const int32_t index = start / 10000 * 12 + start / 100 % 100 - 1 + months - (day == 1 ? 1 : 0);
-    const int32_t year = index / 12;
-    const int32_t month = index % 12 + 1;
-    const int32_t days = DaysInMonth(year, month);
-    // The day before the corresponding day; the month's last day when it has none.
-    const int32_t last = day == 1 ? days : std::min(day - 1, days);
-    return year * 10000 + month * 100 + last;
-}
-
-int32_t LeaseMonthsOfYear(SISAN& s, const AssetRowInputs& in) {
-    const int32_t months = s.ShoukyakuTukisuuZeimu;
-    const int32_t end = s.KeikaLeaseKubun == 1 && s.KeikaLeaseTo.ymd != 0
-                            ? s.KeikaLeaseTo.ymd
-                            : s.KyouyouNengappi.ymd != 0 && s.TaiyouNennsuu > 0
-                                  ? LeaseLastDay(s.KyouyouNengappi.ymd, s.TaiyouNennsuu)
-                                  : 0;
-    if (end == 0 || end >= in.keisanSiteibi) return months;
-    // Counted as the calculator counts the year's months: from the service date when the
-    // lease began in the year, else from the year's start (the calculator's empty date).
-    const int32_t from = in.calc.GetDataKubunKyouyou(&s) == 17 ? s.KyouyouNengappi.ymd : CSisanCalc::kEmptyYMD;
-    const int32_t run = in.calc.CalcKikanTukisuu(from, end, 99);
-    return std::clamp(run, 0, months);
-}
 
 namespace {
 
@@ -136,7 +101,7 @@ void FillCommon(ColumnWriter<N>& w, SISAN& s, const AssetRowInputs& in) {
     }
     FillClosing(w, 16, s, in);
     w.Count(20, s.TaiyouNennsuu);
-    w.Count(21, LeaseMonthsOfYear(s, in));
+    w.Count(21, s.ShoukyakuTukisuuZeimu);
     w.Amount(22, s.FutuuShoukyakuhiZeimu);
 }
 
@@ -196,7 +161,7 @@ void FillLeasePeriodRowH37(BEPPYOULINE1604H37& row, const AssetRowInputs& in) {
     }
     FillClosing(w, 25, s, in);
     w.Count(29, s.TaiyouNennsuu);
-    w.Count(30, LeaseMonthsOfYear(s, in));
+    w.Count(30, s.ShoukyakuTukisuuZeimu);
     // The newest form prints the accounting side's ordinary depreciation here.
     w.Amount(31, s.FutuuShoukyakuhi);
     FillExcess(w, 32, s, in);

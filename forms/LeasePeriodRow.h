@@ -4,6 +4,7 @@
 // write a detail row's columns from its recalculated asset.
 #pragma once
 
+#include "calc/LeaseTerm.h"
 #include "forms/AssetRowInputs.h"
 #include "forms/BeppyouColumns.h"
 
@@ -19,13 +20,7 @@ extern const ColumnLayout<39> kLayout1604H19;
 extern const ColumnLayout<29> kLayout1604H34;
 extern const ColumnLayout<38> kLayout1604H37;
 
-// The last day of a lease of so many months from its first day (YYYYMMDD): the day
-// before the corresponding day, or the month's last day when that month has no such day.
-int32_t LeaseLastDay(int32_t start, int32_t months);
-// The months of the year the lease runs, a part month counting whole: the year's months of
-// depreciation, cut at the lease's last day when it ends before the calculation date (a
-// transitional lease ends on its entered end).
-int32_t LeaseMonthsOfYear(SISAN& s, const AssetRowInputs& in);
+using sisan::LeaseLastDay;
 
 // Writes the columns of a detail row from its MotoData; LineKubun is the builder's.
 void FillLeasePeriodRowH19(BEPPYOULINE1604H19& row, const AssetRowInputs& in);
