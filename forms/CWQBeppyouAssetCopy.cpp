@@ -1,6 +1,7 @@
 // The copy step of the forms that list fixed assets.
 #include "forms/CWQBeppyouAssetCopy.h"
 
+#include "calc/LaterJyokyaku.h"
 #include "records/CWQSisan.h"
 
 namespace wq {
@@ -41,6 +42,9 @@ std::optional<SISAN> CWQBeppyouAssetCopy::AdmittedCopy(const SISAN& sisan) {
     // The form's figures are the copy's, at the forms' calculation date; the data set's
     // record keeps the year-end figures the statements use.
     SISAN copy = sisan;
+    // Sold or disposed of in place after the year's end, the asset was held all year; its
+    // row is worked out and shown as such, as in the statement.
+    LaterJyokyaku::TakeOut(SisanCalc, copy);
     SisanCalc.CalcAll(&copy);
     // The checks settle entries of the record they look at: they look at a copy of it.
     SISAN checked = copy;

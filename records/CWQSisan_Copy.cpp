@@ -11,6 +11,7 @@
 
 #include "calc/CSisanCalc.h"
 #include "calc/ICalcContext.h"
+#include "calc/LaterJyokyaku.h"
 #include "calc/PinnedCalcContext.h"
 #include "core/ChunkedWork.h"
 #include "text/WqFormat.h"
@@ -130,6 +131,10 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
             own.SetData(calc.GetData());
             SetUpClosingYear(own, y, settings);
         }
+        // A disposal dated after the closing year belongs to the new one: through the
+        // closing year the asset was held, so it is worked out and carried as held, and
+        // gets its disposal back in the year the disposal lies in.
+        std::vector<LaterJyokyaku> later(n);
         ChunkedWork::Run(n, ChunkSizeFor(n, threads), threads, [&](int32_t worker, size_t begin, size_t end) {
             CSisanCalc& own = calcs[static_cast<size_t>(worker)];
             for (size_t i = begin; i < end; ++i) {
@@ -137,6 +142,7 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
                 SISAN& s = work.Make(i, *GetDataFromIndex(index));
                 try {
                     s.GetugakuKeisanchuu = 1;
+                    later[i] = LaterJyokyaku::TakeOut(own, s);
                     own.CalcAll(&s);
                     s.GetugakuKeisanchuu = 0;
                 } catch (CWQException& e) {
@@ -150,6 +156,7 @@ void CWQSisan::CopyData(CVelkWndProcessingMsg* progress, const YMDDATA& from, co
             const std::string& key = GetDataPtrFromIndex(i)->Code;
             try {
                 keep[static_cast<size_t>(i)] = _fnCarryRecord(s, key, y);
+                later[static_cast<size_t>(i)].PutBack(s);
             } catch (CWQException& e) {
                 RethrowForAsset(e, s, key);
             }

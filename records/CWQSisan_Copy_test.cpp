@@ -128,6 +128,42 @@ TEST_F(Copy, RetiredAssetsStayOnlyForTheNextDeclarationOrARunningLease) {
     }
 }
 
+// Sold, or disposed of in place, on 11 August 2024, after the closing year April 2023 to
+// March 2024: held all of that year, the desk closes it at 700,000 - 1,000,000 x 0.100 =
+// 600,000, opens the new year there and keeps its disposal for the year the date lies in.
+// Before, the sold desk became an asset retired earlier and the one disposed of in place
+// an asset with nothing left, both opening at 0.
+TEST_F(Copy, AnAssetDisposedOfAfterTheYearIsCarriedAsHeldWithItsDisposal) {
+    const YMDDATA day = Stored(20240811);
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "sold");
+        data_.GetSisan()->ClearData();
+        SISAN desk = Desk();
+        if (inPlace) {
+            desk.YuushiUmn = 1;
+            desk.YuushiJyokyaku = day;
+            desk.YuushiKeisanhouhou = 2;
+        } else {
+            desk = Retired(desk, 20240811);
+        }
+        const std::string key = Add(1, desk);
+        Carry();
+        ASSERT_TRUE(Has(key));
+        const SISAN& s = Record(key);
+        EXPECT_EQ(s.Kisyuchoubokakaku, 600000);
+        EXPECT_EQ(s.ZenkiJyokyakuKubun, 0);
+        const YMDDATA& kept = inPlace ? s.YuushiJyokyaku : s.JyokyakuNengappi;
+        EXPECT_EQ(inPlace ? s.YuushiUmn : s.JyokyakuKubun, 1);
+        EXPECT_EQ(kept.era, day.era);
+        EXPECT_EQ(kept.year, day.year);
+        EXPECT_EQ(kept.month, 8);
+        EXPECT_EQ(kept.day, 11);
+        if (!inPlace) {
+            EXPECT_EQ(s.JyobaikyakuKakaku, 30000);
+        }
+    }
+}
+
 TEST_F(Copy, AssetsRetiredInPlaceStayOnlyWhenFinallyDisposedOfAfterTheFirstOfJanuary) {
     struct Case {
         const char* name;
