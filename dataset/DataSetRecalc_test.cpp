@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "calc/CSisanCalc.h"
+#include "calc/LaterJyokyaku.h"
 #include "export/testing/ExportFixture.h"
 #include "model/SISANLINE.h"
 
@@ -122,6 +124,106 @@ TEST_F(DataSetRecalcTest, SeveralThreadsStopWithTheErrorOneThreadStopsWith) {
         SCOPED_TRACE(threads);
         Reload();
         EXPECT_EQ(Recalculate(threads), serial);
+    }
+}
+
+// The load's recalculation of single assets against figures worked by hand; the year is
+// 2019 (calendar), the declaration year 2020 with its window 2 January 2019 to 1 January
+// 2020.
+class DataSetRecalcFiguresTest : public testing::ExportFixture {
+protected:
+    void Recalculate() {
+        testing::ZVScopedEnv env("WQ_THREADS", "1");
+        DataSetRecalc(data).CalcSisan({});
+    }
+
+    // A calculator on the year as of its last day, as the load sets its own.
+    void SetUpAsTheLoad(CSisanCalc& calc) {
+        calc.SetData(&data);
+        const KANYOSAKI& k = Business();
+        calc.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+        calc.SetKeisanSiteibi(k.JigyonendoTo.ymd, 2, 1);
+    }
+
+    // A machine of region 002, declared as kind 2, straight line over 5 years.
+    SISAN& Declared(const std::string& code, int32_t syutoku, double cost) {
+        SISAN& s = PlainAsset(code, Type("02", "機械装置"), syutoku);
+        s.TaiyouNennsuu = 5;
+        s.TaiyouNennsuuCihouzei = 5;
+        s.KaiteiSyutokugaku = cost;
+        s.Kisyuchoubokakaku = cost;
+        s.ShoukyakuSisanSyurui = 2;
+        s.TiikiCode = "002";
+        s.TiikiZenkaiCode = "001";
+        return s;
+    }
+};
+
+// Cost 1,002, life 5 (first-year rate 815, later-year 631), bought 15 May 2018: the 2019
+// declaration showed 815 x 1,002 / 1000 = 816.63 as 816, and 2020 values that whole yen:
+// 631 x 816 / 1000 = 514.896 -> 514. Before, it multiplied the uncut 816.63 into 515.
+TEST_F(DataSetRecalcFiguresTest, EachDeclarationIsValuedFromTheWholeYenOfTheOneBefore) {
+    Declared("V1", 20180515, 1002);
+    Recalculate();
+    const SISAN& s = *data.GetSisan()->GetDataFromIndex(0);
+    EXPECT_EQ(s.ZenHyoukaKingaku, 816);
+    EXPECT_EQ(s.ToukiHyoukaKingaku, 514);
+    EXPECT_EQ(s.HyoukaZanzonritu, 631);
+}
+
+// Moved from region 001 to 002 and sold on 30 September 2019: region 001 held it on
+// 1 January 2019, the last assessment date it stood on, and declares the decrease; 002
+// never held it on one and declares nothing.
+TEST_F(DataSetRecalcFiguresTest, AMovedAssetSoldInTheYearIsTheFormerRegionsDecrease) {
+    SISAN& moved = Declared("M1", 20160515, 1000000);
+    moved.IdouUmu = 1;
+    moved.JyokyakuKubun = 1;
+    moved.JyokyakuNengappi = Date(20190930);
+    moved.JyokyakuKeisanhouhou = 2;
+    Recalculate();
+    SISAN s = *data.GetSisan()->GetDataFromIndex(0);
+    CSisanCalc calc;
+    SetUpAsTheLoad(calc);
+    EXPECT_EQ(calc.GetSikokubunrui(&s, "001"), 2);
+    EXPECT_EQ(calc.GetSikokubunrui(&s, "002"), 0);
+    EXPECT_EQ(s.ToukiHyoukaKingaku, 0);
+}
+
+// Disposed of in place on 11 August 2020, after the year: held all of 2019, exactly as if
+// sold that day. Cost 100,000, straight line 10 years (0.100), opening 60,000: 10,000 for
+// twelve months, closing 50,000; the disposal in place is the record's again afterwards.
+// Before, the record check refused it and the year booked nothing.
+TEST_F(DataSetRecalcFiguresTest, AnAssetDisposedOfInPlaceAfterTheYearIsHeldAllYear) {
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "sold");
+        data.GetSisan()->ClearData();
+        SISAN& a = PlainAsset("Y1", Type("01", "器具備品"), 20150401);
+        a.Kisyuchoubokakaku = 60000;
+        a.ShoukyakuTukisuu = 0;
+        a.FutuuShoukyakuhi = 0;
+        a.ToukiShoukyakugaku = 0;
+        if (inPlace) {
+            a.YuushiUmn = 1;
+            a.YuushiJyokyaku = Date(20200811);
+            a.YuushiKeisanhouhou = 2;
+        } else {
+            a.JyokyakuKubun = 1;
+            a.JyokyakuNengappi = Date(20200811);
+            a.JyokyakuKeisanhouhou = 2;
+        }
+        Recalculate();
+        const SISAN& s = *data.GetSisan()->GetDataFromIndex(0);
+        EXPECT_EQ(s.ShoukyakuTukisuu, 12);
+        EXPECT_EQ(s.ToukiShoukyakugaku, 10000);
+        EXPECT_EQ(s.Kimatuchoubokakaku, 50000);
+        EXPECT_EQ(inPlace ? s.YuushiUmn : s.JyokyakuKubun, 1);
+        EXPECT_EQ((inPlace ? s.YuushiJyokyaku : s.JyokyakuNengappi).ymd, 20200811);
+        SISAN checked = s;
+        CSisanCalc calc;
+        SetUpAsTheLoad(calc);
+        const LaterJyokyaku later = LaterJyokyaku::TakeOut(calc, checked);
+        EXPECT_TRUE(later.Taken());
+        EXPECT_EQ(calc.RecordCheck(&checked), 0);
     }
 }
 

@@ -2,8 +2,9 @@
 // arithmetic, over a corporation of several hundred assets of every method, useful lives 2
 // to 50 and every age: the first year, the years between, the year the declining balance
 // turns to its revised value or the straight line reaches its memorandum value, the years
-// after, old assets at the old rates and in their five-year write-off, and leases that
-// begin, run and end in the year. The oldest layouts, which serve the years before the
+// after, old assets at the old rates and in their five-year write-off, increases within
+// and beyond the room above the floor, and leases that begin, run and end in the year, one
+// of them opening above its schedule. The oldest layouts, which serve the years before the
 // 2007 rules, are built for a corporation of such a year.
 #include "forms/BeppyouArithmetic.h"
 
@@ -47,12 +48,31 @@ protected:
 
     // An asset of the method and life, with the opening book value (none for an asset
     // bought in the year); the types alternate so that every group has type subtotals.
-    void Put(int32_t houhou, int32_t life, int32_t syutoku, double cost, double opening) {
+    SISAN* Put(int32_t houhou, int32_t life, int32_t syutoku, double cost, double opening) {
         ++count;
         SISAN s = Asset(Format("%d%02d%04d", houhou, life, count), syutoku, std::floor(cost), houhou, life,
                         count % 2 == 0 ? &kikai : &tatemono);
         if (syutoku < 20230401) s.Kisyuchoubokakaku = std::max(1.0, std::floor(opening));
-        Add(s);
+        return Add(s);
+    }
+
+    // Increase depreciation at a rate (wariai), or entered (input) when the rate is 0.
+    static void Increase(SISAN* s, int32_t wariai, double input) {
+        s->ZoukaJissiKubun = 1;
+        s->ZoukaWriai = wariai;
+        s->ZoukaInputKubun = wariai == 0 ? 1 : 0;
+        s->ZoukaInput = input;
+    }
+
+    // Increases on assets of every age: at a rate and entered within the room left, and
+    // entered where the value stands just above its floor (the old 5% of the cost, or the
+    // 1 yen of the 2007 rules), more than the room holds.
+    void Increases(int32_t houhou, int32_t life, double cost, int32_t earlier, int32_t longAgo, int32_t old) {
+        Increase(Put(houhou, life, earlier, cost + 15 * houhou, cost * 0.55), 20, 0);
+        Increase(Put(houhou, life, earlier, cost + 17 * houhou, cost * 0.55), 0, 10000);
+        Increase(Put(houhou, life, longAgo, cost + 19 * houhou, 5000), 0, 1);
+        Increase(Put(houhou, life, longAgo, cost + 21 * houhou, 5000), 50, 0);
+        Increase(Put(houhou, life, old, cost + 23 * houhou, std::floor(cost * 0.05) + 3000), 0, 5000);
     }
 
     // Several hundred assets: for every life 2 to 50, straight-line and declining-balance
@@ -76,6 +96,7 @@ protected:
                 const int32_t old = (1975 + life % 30) * 10000 + 401;
                 Put(houhou, life, old, cost + 11 * houhou, cost * 0.3);
                 Put(houhou, life, old, cost + 13 * houhou, cost * 0.05 * (life % 5 + 1) / 5);
+                if (life % 3 == 0) Increases(houhou, life, cost, earlier, longAgo, old);
             }
             Leases(life, cost, 20230401);
         }
@@ -83,7 +104,8 @@ protected:
 
     // Leases of 12 to 306 months: one begun in the year, one running through it and one
     // ending within it, each opening the year at what its earlier years left (a part month
-    // of the first year counting whole).
+    // of the first year counting whole); and one ending within it that opens above that,
+    // its earlier years having booked less: the year takes its months, not what is left.
     void Leases(int32_t life, double cost, int32_t yearStart) {
         const int32_t months = 6 + life * 6;
         const auto left = [&](int32_t start) {
@@ -96,6 +118,7 @@ protected:
         Put(5, months, running, cost + 19, left(running));
         const int32_t ending = MonthsAfter(yearStart + 14, 7 - months);
         Put(5, months, ending, cost + 23, left(ending));
+        Put(5, months, ending, cost + 29, std::min(cost + 29, left(ending) + std::floor(cost / 10)));
     }
 
     // An older corporation's year, April 2005 to March 2006, for the layouts of those
@@ -173,6 +196,7 @@ TEST_F(BeppyouArithmeticTest, StraightLineForms) {
         EXPECT_GT(Filling<56>(*builder, beppyou::kLayout1601H19, 33), 100);  // new
         EXPECT_GT(Filling<56>(*builder, beppyou::kLayout1601H19, 23), 10);   // old rates
         EXPECT_GT(Filling<56>(*builder, beppyou::kLayout1601H19, 30), 10);   // five-year
+        EXPECT_GT(Filling<56>(*builder, beppyou::kLayout1601H19, 37), 10);   // new, increase
     }
 }
 
@@ -188,6 +212,7 @@ TEST_F(BeppyouArithmeticTest, DecliningBalanceForms) {
         EXPECT_GT(Filling<63>(*builder, beppyou::kLayout1602H19, 40), 50);  // revised
         EXPECT_GT(Filling<63>(*builder, beppyou::kLayout1602H19, 23), 10);  // old rates
         EXPECT_GT(Filling<63>(*builder, beppyou::kLayout1602H19, 30), 10);  // five-year
+        EXPECT_GT(Filling<63>(*builder, beppyou::kLayout1602H19, 44), 10);  // new, increase
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/CSisanCalc.h"
+#include "calc/SisanRules.h"
 #include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
 #include "data/CWQKanyosaki.h"
@@ -53,8 +54,13 @@ int64_t Yen(const std::string& text) { return text.empty() ? 0 : std::stoll(text
 struct Seen {
     int32_t lines = 0;
     int32_t special = 0;
-    int32_t shared = 0;  // lines with a business-use share below 100%
+    int32_t shared = 0;     // lines with a business-use share below 100%
+    int32_t increase = 0;   // lines with an increase
+    int32_t leaseEnds = 0;  // leases that end within the year or before it
 };
+
+// A month as a count of months since year 0.
+int32_t MonthIndex(int32_t ymd) { return ymd / 10000 * 12 + ymd / 100 % 100 - 1; }
 
 class WqStatementLinesTest : public ::testing::Test {
 protected:
@@ -109,15 +115,44 @@ protected:
             if (Hundredths(s.JigyouSenyouWariaiBunsi) != Hundredths(s.JigyouSenyouWariaiBunbo)) ++seen.shared;
 
             EXPECT_EQ(ordinary + special, year) << "ordinary " << ordinary << " special " << special;
+            // The ordinary column is the computed depreciation and the increase.
+            EXPECT_EQ(s.FutuuShoukyakuhi, s.SansyutuShoukyakugaku + s.ZoukaShoukyakugaku);
+            if (s.ZoukaShoukyakugaku != 0 || s.ZoukaInput != 0) ++seen.increase;
+            if (s.ShoukyakuHouhou == sisan::kHouhouLease) CheckLease(s, k, year, seen);
             EXPECT_EQ(expense, Share(year, s.JigyouSenyouWariaiBunsi, s.JigyouSenyouWariaiBunbo, k.HasuuSyoukyaku));
             // A disposal takes the rest of the value off the books.
             if (s.JyokyakuKubun == 1 || s.YuushiUmn == 1) continue;
             EXPECT_EQ(closing, opening - year);
             if (s.Shoukyakukubun == 1) {
-                EXPECT_GE(closing, memorandum[s.SisanCode + "-" + s.SisanBukatuCode]);
+                // The floor: 5% of the cost for an old asset not yet in its five-year tail,
+                // else the memorandum value; a value already below it stays where it is.
+                const double memo = memorandum[s.SisanCode + "-" + s.SisanBukatuCode];
+                const bool old = s.SyutokuNengappi.ymd < sisan::kRules2007 && s.KintouShoukyaku5Nen != 1;
+                const int64_t floor = static_cast<int64_t>(old ? std::max(memo, s.Sashihikikagaku5Per) : memo);
+                EXPECT_GE(closing, std::min(opening, floor)) << "floor " << floor;
+                // Nor does the limit reach below it, where no shortfall or reserve comes in.
+                if (s.KisyuShoukyakuKafusoku == 0 && s.AssyukuKeiriKubun == 0) {
+                    EXPECT_LE(static_cast<int64_t>(s.ShoukyakuGendogaku), std::max<int64_t>(0, opening - floor))
+                        << "floor " << floor;
+                }
             }
         }
         return seen;
+    }
+
+    // A lease bought and put in service on the first of a month is depreciated for the
+    // months of the year up to its last one and no further: cost x months / lease months
+    // at most, whatever its earlier years left.
+    static void CheckLease(const SISANLINE& s, const KANYOSAKI& k, int64_t year, Seen& seen) {
+        const int32_t start = MonthIndex(s.SyutokuNengappi.ymd);
+        const int32_t last = start + s.TaiyouNennsuu - 1;
+        const int32_t from = std::max(start, MonthIndex(k.JigyonendoFrom.ymd));
+        const int32_t to = std::min(last, MonthIndex(k.BepKeisanSiteibi.ymd));
+        const int32_t months = std::max(0, to - from + 1);
+        if (last < MonthIndex(k.BepKeisanSiteibi.ymd)) ++seen.leaseEnds;
+        EXPECT_EQ(s.ShoukyakuTukisuu, months);
+        const double most = std::ceil(s.KaiteiSyutokugaku * months / s.TaiyouNennsuu);
+        EXPECT_LE(static_cast<double>(year), most) << months << " months";
     }
 
     wq::testing::ScopedRegistryHome home_;
@@ -231,6 +266,107 @@ TEST_F(WqStatementLinesTest, EveryLineOfABusinessWithSpecialDepreciationOfEveryK
     EXPECT_GT(seen.lines, 400);
     EXPECT_GT(seen.special, 150);
     EXPECT_GT(seen.shared, 50);
+}
+
+// Increases and leases as a person may leave them, given in turn to the synthetic
+// business's depreciable assets: an increase at a rate, or entered (5,000 yen, or more
+// than the room above the floor takes: up to 5,000 more, as far as the record check lets
+// an entry go, which is the value less the computed depreciation), on assets as they
+// stand and on ones whose value stands 3,000 above the floor (5% of the cost for an old
+// asset, the memorandum value under the 2007 rules); and leases of 60 months bought on
+// the first of a month, ending within the year or before it, whose earlier years booked
+// less than their schedule (a tenth of the cost more is left).
+struct Change {
+    int32_t wariai;    // increase rate; 0 with an entered increase
+    int32_t entered;   // 0 none; 1 5,000 yen; 2 past the room above the floor
+    bool nearFloor;    // the value 3,000 above the floor
+    int32_t leaseEnd;  // not 0: a lease, ending this many months into the year (<= 0: before)
+};
+
+const Change kChanges[] = {
+    {20, 0, false, 0}, {0, 1, false, 0}, {0, 2, false, 0}, {50, 0, true, 0}, {0, 2, true, 0},
+    {0, 2, true, 0},   {0, 0, false, 6}, {0, 0, false, 1}, {0, 0, false, 11}, {0, 0, false, -2},
+};
+
+class IncreasesAndLeases {
+public:
+    explicit IncreasesAndLeases(CWQData& data) : data_(data) {
+        const KANYOSAKI& k = *data.GetKanyosaki()->GetData();
+        calc_.SetData(&data);
+        calc_.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
+        calc_.SetKeisanSiteibi(k.JigyonendoTo.ymd, 2, 1);
+    }
+
+    void Give(SISAN& s, const Change& change) {
+        const int32_t yearStart = data_.GetKanyosaki()->GetData()->JigyonendoFrom.ymd;
+        if (change.leaseEnd != 0) {
+            // Bought on the first of the month 60 months before the month after its last.
+            const int32_t first = MonthIndex(yearStart) + change.leaseEnd - 60;
+            const int32_t ymd = first / 12 * 10000 + (first % 12 + 1) * 100 + 1;
+            s.ShoukyakuHouhou = sisan::kHouhouLease;
+            s.TaiyouNennsuu = 60;
+            s.TaiyouNennsuuCihouzei = 0;
+            s.SyutokuNengappi = Date(ymd);
+            s.KyouyouNengappi = Date(ymd);
+            const double cost = s.KaiteiSyutokugaku;
+            const int32_t before = std::min(60, MonthIndex(yearStart) - first);
+            s.Kisyuchoubokakaku = std::min(cost, cost - std::floor(cost * before / 60) + std::floor(cost / 10));
+            calc_.CalcAll(&s);
+            return;
+        }
+        if (change.nearFloor) {
+            SISAN plain = s;
+            calc_.CalcAll(&plain);
+            s.Kisyuchoubokakaku = calc_._CalcSaiteiBoka(&plain) + 3000;
+        }
+        // The computed depreciation the entered amount is measured against.
+        SISAN plain = s;
+        calc_.CalcAll(&plain);
+        const double floor = calc_._CalcSaiteiBoka(&plain);
+        const double room = std::max(0.0, s.Kisyuchoubokakaku - floor - plain.SansyutuShoukyakugaku);
+        s.ZoukaJissiKubun = 1;
+        s.ZoukaWriai = change.wariai;
+        s.ZoukaInputKubun = change.entered != 0 ? 1 : 0;
+        s.ZoukaInput = change.entered == 1 ? 5000 : change.entered == 2 ? room + std::min(5000.0, floor) : 0;
+        // The memorandum value the lines are checked against is the recalculated record's.
+        calc_.CalcAll(&s);
+    }
+
+private:
+    YMDDATA Date(int32_t ymd) const {
+        YMDDATA d;
+        d.ymd = ymd;
+        data_.GetYMDCalc()->SetWareki(&d);
+        return d;
+    }
+
+    CWQData& data_;
+    CSisanCalc calc_;
+};
+
+TEST_F(WqStatementLinesTest, EveryLineOfABusinessWithIncreasesAndLeaseEndsAddsUp) {
+    const auto home = home_.Dir() / "synthetic";
+    const WqSampleEnvironment env = WqMakeSyntheticEnvironment(home, 600);
+    ::setenv("TOLVE_HOME", home.c_str(), 1);
+    CWQData data;
+    Open(data, env, kSyntheticBusinessCode);
+    IncreasesAndLeases changes(data);
+    CWQSisan& table = *data.GetSisan();
+    int32_t next = 0;
+    for (int32_t i = 0; i < table.GetDataCount(); ++i) {
+        SISAN& s = *table.GetDataFromIndex(i);
+        // Straight line and declining balance of earlier years, as the increase asks.
+        if (s.Shoukyakukubun != 1 || s.JyokyakuKubun == 1 || s.Kisyuchoubokakaku <= 0 ||
+                (s.ShoukyakuHouhou != sisan::kHouhouTeiritu && s.ShoukyakuHouhou != sisan::kHouhouTeigaku)) {
+            continue;
+        }
+        changes.Give(s, kChanges[static_cast<size_t>(next) % std::size(kChanges)]);
+        ++next;
+    }
+    const Seen seen = CheckLines(data);
+    EXPECT_GT(seen.lines, 400);
+    EXPECT_GT(seen.increase, 150);
+    EXPECT_GT(seen.leaseEnds, 150);
 }
 
 }  // namespace
