@@ -213,6 +213,89 @@ TEST_F(YearRulesRunTest, AnAssetSoldAfterTheYearIsInTheStatementAsHeldAllYear) {
     EXPECT_THAT(run.log, Not(HasSubstr("出力されません")));
 }
 
+TEST_F(YearRulesRunTest, AnAssetDisposedOfInPlaceAfterTheYearIsInTheStatementAsHeldAllYear) {
+    // The asset of the sale above, disposed of in place on 11 August 2024 instead: held
+    // all of 2023 exactly as when sold, 21,307,064 x 0.250 = 5,326,766, closing
+    // 10,209,638 - 5,326,766 = 4,882,872. Before, error 812 left it out and its year's
+    // depreciation was missing.
+    ChangeSisan(
+        "UPDATE WqSisan SET KaiteiSyutokugaku = 21307064, Kisyuchoubokakaku = 10209638, YuushiUmn = 1, "
+        "YuushiJyokyakuGengou = 5, YuushiJyokyakuYY = 6, YuushiJyokyakuMM = 8, YuushiJyokyakuDD = 11, "
+        "YuushiKeisanhouhou = 2 WHERE SisanCode = '0007'");
+    const LaunchedRun run = Run();
+    const std::string xml = WrittenFile(run);
+    const std::string line = Line(xml, "0007 ");
+    ASSERT_FALSE(line.empty()) << xml;
+    EXPECT_EQ(Element(line, "KISYUTYOUBOKAKAKU"), "10209638");
+    EXPECT_EQ(Element(line, "SYOUKYAKUKIKAN"), "12");
+    EXPECT_EQ(Element(line, "FUTUUSYOUKYAKUHI"), "5326766");
+    EXPECT_EQ(Element(line, "MISYOUKYAKUZANDAKA"), "4882872");
+    EXPECT_EQ(Element(line, "TEKIYOU_GEDAN"), "");
+    EXPECT_THAT(run.log, HasSubstr("資産コード[0007]　名称[パソコン]　除却年月日[2024年8月11日]"));
+    EXPECT_THAT(run.log, Not(HasSubstr("812")));
+}
+
+TEST_F(YearRulesRunTest, ALeaseIsDepreciatedUpToItsLastDayAndNoFurther) {
+    // 0007 made a lease of 600,000 over 60 months from 1 July 2018 (平成30年), opening
+    // 2023 at 100,000 (its earlier years booked 40,000 less than their schedule). It ends
+    // on 30 June 2023: 6 months, 600,000 x 6 / 60 = 60,000; closing 100,000 - 60,000 =
+    // 40,000. Before, all 100,000 were booked and it closed at 0.
+    ChangeSisan(
+        "UPDATE WqSisan SET ShoukyakuHouhou = 5, TaiyouNennsuu = 60, TaiyouNennsuuCihouzei = 0, "
+        "KaiteiSyutokugaku = 600000, Kisyuchoubokakaku = 100000, "
+        "SyutokuNengappiGengou = 4, SyutokuNengappiYY = 30, SyutokuNengappiMM = 7, SyutokuNengappiDD = 1, "
+        "KyouyouNengappiGengou = 4, KyouyouNengappiYY = 30, KyouyouNengappiMM = 7, KyouyouNengappiDD = 1 "
+        "WHERE SisanCode = '0007'");
+    const LaunchedRun run = Run();
+    const std::string xml = WrittenFile(run);
+    const std::string line = Line(xml, "0007 ");
+    ASSERT_FALSE(line.empty()) << xml;
+    EXPECT_EQ(Element(line, "KISYUTYOUBOKAKAKU"), "100000");
+    EXPECT_EQ(Element(line, "SYOUKYAKUKIKAN"), "6");
+    EXPECT_EQ(Element(line, "FUTUUSYOUKYAKUHI"), "60000");
+    EXPECT_EQ(Element(line, "HITUYOUKEIHISANNYUUGAKU"), "60000");
+    EXPECT_EQ(Element(line, "MISYOUKYAKUZANDAKA"), "40000");
+}
+
+TEST_F(YearRulesRunTest, AnEnteredIncreaseStopsAtTheFloor) {
+    // The year's depreciation (ordinary with the increase, no special) never takes the
+    // value below the floor, so the line adds up: closing = opening - year >= floor.
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* code;
+        const char* opening;
+        const char* year;
+        const char* closing;
+    } cases[] = {
+        // Old rules, cost 1,000,000, opening 60,000, 5% floor 50,000: 10,000 of room,
+        // which the straight line (0.9 x 1,000,000 x 0.033 = 29,700) already fills; the
+        // 5,000 entered goes nowhere. Before: 15,000 shown as ordinary.
+        {"old rules",
+         "UPDATE WqSisan SET KaiteiSyutokugaku = 1000000, Kisyuchoubokakaku = 60000, ZoukaJissiKubun = 1, "
+         "ZoukaInputKubun = 1, ZoukaInput = 5000 WHERE SisanCode = '0002'",
+         "0002 ", "60000", "10000", "50000"},
+        // 2007 rules, opening 5,000, memorandum value 1: 4,999 of room, filled by the
+        // straight line (360,000 x 0.250 = 90,000); the 1 yen entered goes nowhere.
+        // Before: 5,000, down to 0.
+        {"2007 rules",
+         "UPDATE WqSisan SET Kisyuchoubokakaku = 5000, ZoukaJissiKubun = 1, ZoukaInputKubun = 1, ZoukaInput = 1 "
+         "WHERE SisanCode = '0007'",
+         "0007 ", "5000", "4999", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeSisan(c.sql);
+        const LaunchedRun run = Run();
+        const std::string xml = WrittenFile(run);
+        const std::string line = Line(xml, c.code);
+        ASSERT_FALSE(line.empty()) << xml;
+        EXPECT_EQ(Element(line, "KISYUTYOUBOKAKAKU"), c.opening);
+        EXPECT_EQ(Element(line, "FUTUUSYOUKYAKUHI"), c.year);
+        EXPECT_EQ(Element(line, "MISYOUKYAKUZANDAKA"), c.closing);
+    }
+}
+
 TEST_F(YearRulesRunTest, AnAssetDisposedOfBeforeTheYearStaysOutWithItsWarning) {
     // Bought on 20 August 2022 and disposed of on 1 December 2022 (令和4年), without the
     // earlier-year mark: no line in 2023, as before.
