@@ -35,7 +35,8 @@ LaterJyokyaku LaterJyokyaku::TakeOut(CSisanCalc& calc, SISAN& s) {
         s.JyokyakuSyurui = 0;
         s.JyobaikyakuKakaku = 0;
     }
-    // Its final disposal comes on or after it, so it goes too.
+    // Disposed of in place after the year: the same, and its final disposal, which can
+    // come no earlier, goes with it.
     if (s.YuushiUmn == 1 && calc.CheckYMDYuusiJyokyaku(&s) == kYuushiAfterPeriod) {
         if (!later.m_Taken) later.m_Nengappi = s.YuushiJyokyaku;
         later.m_Taken = true;
