@@ -112,9 +112,12 @@ void CWQIkkatuGoukei::CheckReadRows() {
             }
             // The current year's lines were bought this year: its row has nothing to open with.
             if (IsCurrentYearRow(*row) || NendoCheck(row.get()) != 0) continue;
-            const double senyou = GetSyutokukakakuGoukei(row->ShoukyakuHousiki, &row->NendoFrom, &row->NendoTo, 1,
-                                                         row->KisyuchoubokakakuInputKubun, row->DataCounter);
-            if (senyou == 0) continue;
+            auto sum = [&](int32_t kind) {
+                return GetSyutokukakakuGoukei(row->ShoukyakuHousiki, &row->NendoFrom, &row->NendoTo, kind,
+                                              row->KisyuchoubokakakuInputKubun, row->DataCounter);
+            };
+            if (sum(0) == 0) continue;
+            const double senyou = sum(1);
             if (const std::string why = IkkatuKisyuAboveCostFault(row->KisyuMisannyugaku, senyou); !why.empty()) {
                 CheckedColumnReader::RefuseIn(table, "KisyuMisannyugaku", why, RowLabel(*row));
             }
