@@ -365,12 +365,24 @@ int32_t CSisanCalc::ErrorCheckJishiritu(SISAN* s) {
     return static_cast<uint32_t>(s->ShoukyakuJishiritu) > 200u ? 801 : 0;
 }
 
-// Special depreciation taken: a kind the calculation knows (1 special, 2 extra), and no
-// entered amount below 0, which would take from the year's depreciation.
+// Special depreciation taken: a kind the calculation knows (1 special, 2 extra). Then the
+// amounts entered to be added to the year's depreciation, special and increased alike: one
+// below 0 would take from it instead.
 int32_t CSisanCalc::ErrorCheckTokubetu(SISAN* s) {
-    if (s->TokubetuJissiKubun != 1) return 0;
-    if (s->TokubetuKubun != 1 && s->TokubetuKubun != 2) return 870;
-    if (s->TokubetuInputKubun == 1 && s->TokubetuInput < 0) return 871;
+    if (s->TokubetuJissiKubun == 1 && s->TokubetuKubun != 1 && s->TokubetuKubun != 2) return 870;
+    struct EnteredAddition {
+        int32_t SISAN::*taken;
+        int32_t SISAN::*entered;
+        double SISAN::*amount;
+        int32_t code;
+    };
+    static constexpr EnteredAddition kEnteredAdditions[] = {
+        {&SISAN::TokubetuJissiKubun, &SISAN::TokubetuInputKubun, &SISAN::TokubetuInput, 871},
+        {&SISAN::ZoukaJissiKubun, &SISAN::ZoukaInputKubun, &SISAN::ZoukaInput, 872},
+    };
+    for (const EnteredAddition& a : kEnteredAdditions) {
+        if (s->*a.taken == 1 && s->*a.entered == 1 && s->*a.amount < 0) return a.code;
+    }
     return 0;
 }
 

@@ -56,6 +56,8 @@ const std::map<int32_t, const char*>& Reasons() {
         // Special depreciation.
         {870, "特別償却の区分（列[TokubetuKubun]）が1（特別償却）でも2（割増償却）でもありません。"},
         {871, "特別償却額の入力（列[TokubetuInput]）がマイナスです。"},
+        // Increased depreciation.
+        {872, "増加償却額の入力（列[ZoukaInput]）がマイナスです。"},
         // Business use.
         {802, "事業専用割合の分母が0以下です。"},
         {803, "事業専用割合の分子が分母を超えています。"},

@@ -100,8 +100,10 @@ TEST_F(TableWritersTest, AValueTheDatabaseRefusesIsNamedAndTheRollbackKeepsTheRo
          "\n資産コード[0004]　名称[金庫]"},
         {"WqIkkatuMeisai", "SisanMeishou", {{"DataCounter", 0}, {"SisanCode", "0001"}},
          [](CWQData& d) {
-             ASSERT_EQ(d.GetIkkatuMeisai()->Insert("0002", ""), 1);
-             d.GetIkkatuMeisai()->Write(nullptr);
+             CWQIkkatuMeisai& meisai = *d.GetIkkatuMeisai();
+             ASSERT_EQ(meisai.Insert("0002", ""), 1);
+             meisai.GetDataFromIndex(meisai.GetDataCount() - 1)->ShoukyakuHousiki = 1;  // no line without one
+             meisai.Write(nullptr);
          },
          "\n一括償却資産コード[0002]"},
         {"WqIkkatuGoukei", "NendoFrom", {{"ShoukyakuHousiki", 1}, {"DataCounter", 0}},

@@ -1,8 +1,19 @@
 // CTarnBCD_EX: a signed decimal number of 16 significant digits with a decimal exponent
 // from -128 to 127, kept as 10 packed BCD bytes (sign and byte count, exponent, 16
 // digits), with truncating arithmetic, rounding by the BCDMODE_* flags and edited text.
-// Texts in and out are CP932 bytes. Nothing is ever reported: an undefined result is zero
-// or leaves the number as it was.
+// Texts in and out are CP932 bytes. Nothing is ever reported: a result the type cannot
+// form is zero (a new number, a quotient, an exponent overflow) or leaves the number as it
+// was (an assignment of a text of more than 16 significant digits, a bad exponent, a
+// rounding unit out of range), sign included; it is never another number made of some of
+// its digits. Results with more than 16 integer digits and zeros beyond the 16th, such as
+// 12,345,678,901,234,600 or 10^20, are formed like any other.
+//
+// Two choices differ on purpose from the plain letter of the arithmetic, and are kept:
+// - A zero operand takes no part in the alignment of + and -, so 0 + 0.5 is 0.5: a zero
+//   made by the default constructor carries exponent 16, and aligning to it would shift
+//   every decimal of the other operand out.
+// - Comparisons look at sign, magnitude and digits instead of the sign of x - y, which
+//   overflows to zero for large numbers of opposite sign and would call them equal.
 #pragma once
 
 #include "decimal/BcdMode.h"

@@ -202,6 +202,23 @@ TEST(CTarnBCD_EXOperators, CompoundOperatorsStoreThroughTheTargetsSettings) {
     EXPECT_EQ(Plain(x), "0");
 }
 
+// The compound operators store through the assignment too: 9,999,999,999,999,999 + 1 is
+// 10^16 (exponent 17, once cut to sixteen zeros), 1,234,567,890,123,456 x 10 is
+// 12,345,678,901,234,560 and 10^20 - 1 x 10^19 is 9 x 10^19.
+TEST(CTarnBCD_EXOperators, CompoundResultsBeyondSixteenIntegerDigitsAreKept) {
+    CTarnBCD_EX x("9999999999999999");
+    x += CTarnBCD_EX(1);
+    EXPECT_EQ(Hex(x), "08 11 10 00 00 00 00 00 00 00");
+    CTarnBCD_EX y("1234567890123456");
+    y *= CTarnBCD_EX(10);
+    EXPECT_EQ(Plain(y), "12345678901234560");
+    CTarnBCD_EX z("1e20");
+    z -= CTarnBCD_EX("1e19");
+    EXPECT_EQ(Plain(z), "90000000000000000000");
+    ++y;  // the 1 is shifted out of the sum, as in every addition of 16 digits
+    EXPECT_EQ(Plain(y), "12345678901234560");
+}
+
 TEST(CTarnBCD_EXOperators, UnaryMinusFlipsTheSignOfZeroToo) {
     EXPECT_EQ(Plain(-CTarnBCD_EX("12.5")), "-12.5");
     EXPECT_EQ(Plain(-(-CTarnBCD_EX("12.5"))), "12.5");

@@ -116,8 +116,8 @@ CTarnBCD_EX::CTarnBCD_EX(double value) {
     _ConvertDecimal(text);
 }
 
-// A parse abandoned here (more than 16 digits, a bad exponent) keeps the zero set first:
-// a new number has no earlier value to fall back on.
+// A parse abandoned here (more than 16 significant digits, a bad exponent) keeps the zero
+// set first: a new number has no earlier value to fall back on.
 CTarnBCD_EX::CTarnBCD_EX(const char* text) {
     _bcd_init();
     _ZeroClear();
@@ -223,8 +223,12 @@ int CTarnBCD_EX::_ChangeValue(const char* text, int* value) {
     return used;
 }
 
+// Nothing is written until the whole text has been read: an abandoned parse leaves the
+// number as it was, its sign included. Only significant digits are taken: leading zeros
+// stand for places alone, and so do zeros beyond the 16th digit, so that 10^20 and 10^-20
+// are numbers like any other, while a 17th significant digit is one the type cannot hold
+// and no number is made of the others.
 void CTarnBCD_EX::_ConvertDecimal(const char* text) {
-    m_Data[0] = 8;
     const char* p = text != nullptr ? text : "";
     bool negative = false;
     if (*p == '+') {
@@ -236,41 +240,45 @@ void CTarnBCD_EX::_ConvertDecimal(const char* text) {
     unsigned char work[2 + kBcdPackedDigits] = {kBcdPackedDigits};
     unsigned char* digits = work + 2;
     int taken = 0;
-    int afterPoint = 0;
+    int exponent = 0;  // places before the point, counted as the digits are read
     bool point = false;
     for (;; ++p) {
         if (IsDigit(*p)) {
-            if (taken == kBcdPackedDigits) return;  // a 17th digit: abandoned
-            digits[taken++] = static_cast<unsigned char>(*p - '0');
-            if (point) ++afterPoint;
+            const bool leadingZero = taken == 0 && *p == '0';
+            if (taken == kBcdPackedDigits && *p != '0') return;  // a 17th significant digit: abandoned
+            if (!leadingZero && taken < kBcdPackedDigits) digits[taken++] = static_cast<unsigned char>(*p - '0');
+            if (point) {
+                if (leadingZero && exponent > -kExponentTextLimit) --exponent;
+            } else if (!leadingZero && exponent < kExponentTextLimit) {
+                ++exponent;
+            }
         } else if (*p == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    int exponent = taken - afterPoint;
     if (*p == 'E' || *p == 'e') {
         int written = 0;
         if (_ChangeValue(p + 1, &written) == 0) return;  // nothing valid after the E
         exponent += written;
     }
     if (exponent < -128 || exponent > 127) return;
-    bool allZero = true;
-    for (int i = 0; i < taken; ++i) allZero = allZero && digits[i] == 0;
-    if (allZero) {
+    m_Data[0] = 8;
+    if (taken == 0) {
         bcd::SetZero(m_Data, 0);
         return;
     }
     work[0] = static_cast<unsigned char>(kBcdPackedDigits | (negative ? kBcdSignBit : 0));
     work[1] = static_cast<unsigned char>(exponent);
-    _Fdnorm(work);
     _Pack(m_Data, work);
 }
 
-// Counts characters, not digits: an integer part longer than 16 keeps its last 16 and
-// loses the fraction; otherwise the fraction is cut (never rounded) to what the integer
-// part leaves of 16. The leading "-" stays.
+// Counts characters, not digits: the fraction is cut (never rounded) to what the integer
+// part leaves of 16, and dropped with the point when the integer part has 16 characters or
+// more. The integer part is never cut: its last digits would make another number, so the
+// parse takes it whole, or gives up when it holds more than 16 significant digits. The
+// leading "-" stays.
 void CTarnBCD_EX::_StringInitEdit(char* text) {
     if (text == nullptr) return;
     char* body = text + (text[0] == '-' ? 1 : 0);
@@ -278,12 +286,11 @@ void CTarnBCD_EX::_StringInitEdit(char* text) {
     const char* point = std::strchr(body, '.');
     const size_t before = point != nullptr ? static_cast<size_t>(point - body) : length;
     const size_t after = point != nullptr ? length - before - 1 : 0;
-    if (before > kBcdPackedDigits) {
-        std::memmove(body, body + before - kBcdPackedDigits, kBcdPackedDigits);
-        body[kBcdPackedDigits] = '\0';
+    if (before >= kBcdPackedDigits) {
+        body[before] = '\0';
     } else if (before + after > kBcdPackedDigits) {
         const size_t keep = kBcdPackedDigits - before;
-        body[keep == 0 ? before : before + 1 + keep] = '\0';
+        body[before + 1 + keep] = '\0';
     }
 }
 

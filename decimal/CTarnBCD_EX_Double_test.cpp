@@ -1,6 +1,8 @@
 // A double converts to the number its "%16.15f" text gives when the text is cut to 16
 // digits and parsed: the constructor reads the digits straight into the packed bytes,
-// and must give the bytes the parse of the cut text gives, under each rounding mode.
+// and must give the bytes the parse of the cut text gives, under each rounding mode. An
+// integer part of more than 16 digits is parsed whole, which gives a number only when
+// its digits beyond the 16th are zeros.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -59,13 +61,19 @@ TEST(CTarnBCD_EX_Double, DigitsReadStraightFromTheTextMatchTheParsedCutText) {
             const uint64_t bits = state ^ (state >> 29);
             double v = i < static_cast<int>(std::size(fixed)) ? fixed[i] : Drawn(bits, state >> 60);
             if (i >= static_cast<int>(std::size(fixed)) && (bits & 1)) v = -v;
-            if (std::fabs(v) >= 1e16 && std::fabs(v) < 1e19) continue;  // the last-digits cut
             const std::string cut = CutText(v);
-            ASSERT_EQ(testing::Hex(CTarnBCD_EX(v)), testing::Hex(CTarnBCD_EX(cut.c_str())))
+            const CTarnBCD_EX parsed(cut.c_str());
+            ASSERT_EQ(testing::Hex(CTarnBCD_EX(v)), testing::Hex(parsed))
                 << std::hexfloat << v << " " << cut << " mode " << mode;
             CTarnBCD_EX assigned;
             assigned = v;
-            ASSERT_EQ(testing::Hex(assigned), testing::Hex(CTarnBCD_EX(cut.c_str()))) << std::hexfloat << v;
+            // A text of more than 16 significant digits leaves the new number's zero, which
+            // the assignment's own re-parse turns into the zero of a parse.
+            if (testing::Hex(parsed) == "08 10 00 00 00 00 00 00 00 00") {
+                ASSERT_EQ(testing::Plain(assigned), "0") << std::hexfloat << v;
+            } else {
+                ASSERT_EQ(testing::Hex(assigned), testing::Hex(parsed)) << std::hexfloat << v;
+            }
         }
     }
     std::fesetround(saved);

@@ -88,6 +88,26 @@ TEST(CTarnBCD_EXRound, RoundChangesTheNumberAndReturnsIt) {
     EXPECT_EQ(Plain(z), "7");
 }
 
+// A rounded number of more than 16 integer digits is still 16 significant digits and
+// zeros: it is formed whole, not cut to its last 16 characters on its way through the
+// assignment. 12,345,678,901,234,560 to hundreds, half up: the rest 60 is at least the half
+// 50, so 12,345,678,901,234,500 + 100 = 12,345,678,901,234,600 (once 2,345,678,901,234,600).
+TEST(CTarnBCD_EXRound, ResultsBeyondSixteenIntegerDigitsKeepEveryDigit) {
+    CTarnBCD_EX x("12345678901234560");
+    x.Round(BCDMODE_ROUNDHALF, 2);
+    EXPECT_EQ(Plain(x), "12345678901234600");
+    // The text with places takes the same path and leaves the number alone.
+    CTarnBCD_EX y("12345678901234560");
+    EXPECT_STREQ(y.GetString(BCDMODE_ROUNDHALF, -1, -1, -1, 2), "12345678901234600");
+    EXPECT_STREQ(y.GetString(BCDMODE_ROUNDUP, -1, -1, -1, 3), "12345678901235000");
+    EXPECT_EQ(Plain(y), "12345678901234560");
+    // Down, the unit is taken from a negative number: -12,345,678,901,234,560 rounds
+    // away from zero to -12,345,678,901,234,600.
+    CTarnBCD_EX z("-12345678901234560");
+    z.Round(BCDMODE_ROUNDHALF, 2);
+    EXPECT_EQ(Plain(z), "-12345678901234600");
+}
+
 // Units beyond the exponent range, or decimals and places far beyond 16 digits, leave the
 // number as it is; none of them may overflow anything.
 TEST(CTarnBCD_EXRound, SettingsOutsideTheSupportedRangeLeaveTheNumber) {

@@ -77,11 +77,28 @@ TEST(CTarnBCD_EX, TextConstructorGivesZeroWhenItsParseIsAbandoned) {
     EXPECT_EQ(Hex(CTarnBCD_EX("1e-129")), "08 80 10 00 00 00 00 00 00 00");
 }
 
-TEST(CTarnBCD_EX, AbandonedTextAssignmentKeepsTheOldDigitsWithAPositiveSign) {
-    for (const char* text : {"1e999", "1e-999", "1e"}) {
+// A text the type cannot form leaves the number as it was, sign and all; the texts of
+// 10^20 and 10^-20, whose edited texts (21 and 22 characters) the re-parse gives up on,
+// keep theirs too (once +1e20 and +1e-20).
+TEST(CTarnBCD_EX, AbandonedTextAssignmentLeavesTheNumberAsItWas) {
+    for (const char* text : {"1e999", "1e-999", "1e", "12345678901234567"}) {
         CTarnBCD_EX x(-5);
         x = text;
-        EXPECT_EQ(Hex(x), "08 01 50 00 00 00 00 00 00 00") << text;
+        EXPECT_EQ(Hex(x), "88 01 50 00 00 00 00 00 00 00") << text;
+    }
+    const struct {
+        const char* text;
+        const char* bytes;
+    } kept[] = {
+        {"-1e20", "88 15 10 00 00 00 00 00 00 00"},
+        {"-1e-20", "88 ED 10 00 00 00 00 00 00 00"},
+        {"1e20", "08 15 10 00 00 00 00 00 00 00"},
+        {"-123456789012345600000", "88 15 12 34 56 78 90 12 34 56"},
+    };
+    for (const auto& c : kept) {
+        CTarnBCD_EX x(7);
+        x = c.text;
+        EXPECT_EQ(Hex(x), c.bytes) << c.text;
     }
 }
 
@@ -91,8 +108,12 @@ TEST(CTarnBCD_EX, TextAssignmentCutsToSixteenCharactersAndRefusesLongTexts) {
         const char* plain;
     };
     const Case cases[] = {
-        {"12345678901234567", "2345678901234567"},  // the last 16 integer digits
-        {"-12345678901234567.5", "-2345678901234567"},
+        // More than 16 integer digits: taken whole when the rest are zeros, else the
+        // number stays as it was (once the last 16 digits, another number).
+        {"12345678901234567", "7"},
+        {"-12345678901234567.5", "7"},
+        {"12345678901234560.5", "12345678901234560"},  // the fraction cut, the integer whole
+        {"-100000000000000000000", "-100000000000000000000"},
         {"1.23456789012345678", "1.234567890123456"},  // the fraction cut, not rounded
         {"1234567890123456.7", "1234567890123456"},
         {"0.1234567890123456", "0.123456789012345"},  // the leading 0 counts as a character
@@ -117,11 +138,14 @@ TEST(CTarnBCD_EX, IntegersConvertExactlyAndTheMostNegativeLongIsDefined) {
     EXPECT_EQ(Plain(CTarnBCD_EX(static_cast<short>(-32768))), "-32768");
     EXPECT_EQ(Plain(CTarnBCD_EX(INT_MIN)), "-2147483648");
     EXPECT_EQ(Plain(CTarnBCD_EX(1234567890123456L)), "1234567890123456");
-    // 19 digits: the constructor's parse is abandoned, the assignment keeps the last 16.
+    // 19 significant digits: the constructor's parse is abandoned, and the assignment
+    // leaves the number as it was.
     EXPECT_EQ(Hex(CTarnBCD_EX(LONG_MIN)), kEmptyZero);
-    CTarnBCD_EX x;
+    CTarnBCD_EX x(12);
     x = LONG_MIN;
-    EXPECT_EQ(Plain(x), "-3372036854775808");
+    EXPECT_EQ(Plain(x), "12");
+    x = 1000000000000000000L;
+    EXPECT_EQ(Plain(x), "1000000000000000000");
     x = 0;
     EXPECT_EQ(Hex(x), kParsedZero);
 }
@@ -144,8 +168,8 @@ TEST(CTarnBCD_EX, DoublesComeInThroughFifteenDecimalsCutToSixteenCharacters) {
         {123456789012.345, "123456789012.345"},  // %16.15f: 123456789012.345001220703125
         {1.0 / 3.0, "0.333333333333333"},
         {-0.0, "0"},
-        {12345678901234567.0, "2345678901234568"},  // beyond 16 integer digits: the last 16
-        {1e17, "0"},
+        {12345678901234567.0, "0"},  // 17 significant digits: no number
+        {1e17, "100000000000000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Plain(CTarnBCD_EX(c.value)), c.plain) << c.value;
     EXPECT_EQ(Plain(CTarnBCD_EX(0.1f)), "0.100000001490116");
@@ -162,7 +186,8 @@ TEST(CTarnBCD_EX, DoublesBeyondTheSupportedRangeGiveZero) {
         EXPECT_EQ(Hex(x), kParsedZero) << value;
     }
     // Inside the range, negative values up to 10^19 convert like positive ones.
-    EXPECT_EQ(Plain(CTarnBCD_EX(-1234567890123456789.0)), "-4567890123456768");
+    EXPECT_EQ(Plain(CTarnBCD_EX(-1234567890123456768.0)), "0");  // 19 significant digits
+    EXPECT_EQ(Plain(CTarnBCD_EX(-1e18)), "-1000000000000000000");
 }
 
 TEST(CTarnBCD_EX, CopiesTakeTheNumberButNotTheSettings) {

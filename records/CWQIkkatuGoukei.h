@@ -52,7 +52,10 @@ public:
 
     // Appends the data set's rows to the lists of their methods, sets the business's
     // highest DataCounter of each method, adds each list's catch-all row, gives the first
-    // row of each list the current fiscal year and sorts both lists.
+    // row of each list the current fiscal year and sorts both lists. A row of a method
+    // other than 1 and 2, an opening amount below 0 or above the business-use cost of a
+    // past year's lines, and two rows of one method whose years overlap stop the read
+    // naming table, column and row; the detail lines are read first.
     void Read();
     void ClearData();
 
@@ -168,6 +171,9 @@ private:
     int32_t& MaxDataCounter(int32_t method);
     bool IsCurrentYearRow(const IKKATUGOUKEI& row) const;
     int32_t OverlapCheck(const IKKATUGOUKEI& row, const IKKATUGOUKEI* skip);
+    // Refuses the read naming table, column and row when two rows of a method overlap in
+    // their years or a past year's row opens with more than its lines cost.
+    void CheckReadRows();
     std::string NendoCaption(const IKKATUGOUKEI& row) const;
     CWQIkkatuMeisai& Meisai() const;
     // A method's list as it goes into the new year; the codes of the lines that go with

@@ -322,18 +322,16 @@ TEST_F(CWQIkkatuGoukeiWriteTest, RowsAddedAndRemovedSurviveACommitAndAFreshRead)
     EXPECT_EQ(back.GetDataPtrFromIndex(1, 2)->SonotaKubun, 1);
 }
 
-TEST_F(CWQIkkatuGoukeiWriteTest, ARowOfAStrayMethodIsStoredOnceInTheSecondList) {
-    AddRow("WqIkkatuGoukei", {{"ShoukyakuHousiki", 3}, {"DataCounter", 4}, {"NendoFrom", "2022-04-01"},
-                              {"NendoTo", "2023-03-31"}});
+// A row of a stray method was once filed with the second list, away from its lines; the
+// read refuses it, and a list of another method is no list to write.
+TEST_F(CWQIkkatuGoukeiWriteTest, ARowOfAStrayMethodIsRefusedByTheRead) {
     AddRow("WqIkkatuGoukei", {{"ShoukyakuHousiki", 1}, {"DataCounter", 0}, {"NendoFrom", "2023-04-01"},
                               {"NendoTo", "2024-03-31"}});
-    goukei_->Read();
-    for (int round = 0; round < 2; ++round) {
-        goukei_->Write(1);
-        goukei_->Write(2);
-    }
-    EXPECT_EQ(Rows("WqIkkatuGoukei", {"ShoukyakuHousiki", "DataCounter"}),
-              (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "4"}}));
+    AddRow("WqIkkatuGoukei", {{"ShoukyakuHousiki", 3}, {"DataCounter", 4}, {"NendoFrom", "2022-04-01"},
+                              {"NendoTo", "2023-03-31"}});
+    EXPECT_EQ(CaughtWQ([&] { goukei_->Read(); }).GetMessage(),
+              "データを読み込めませんでした。\nテーブル[WqIkkatuGoukei]　列[ShoukyakuHousiki]："
+              "値[3]はこの項目の区分（1、2）にない値です。\n一括償却資産合計[償却方式 3　番号 4]");
     EXPECT_EQ(CaughtWQ([&] { goukei_->Write(3); }).GetMessage(), "償却方式[3]の一括償却資産合計はありません。");
 }
 

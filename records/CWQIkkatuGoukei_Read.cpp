@@ -11,15 +11,27 @@
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/IRecordContext.h"
+#include "records/IkkatuRules.h"
 
 namespace wq {
 
 namespace {
 
+const char kRowLabel[] = "一括償却資産合計[償却方式 %d　番号 %d]";
+const char kRowYear[] = "\n年度[%04d/%02d/%02d～%04d/%02d/%02d]";
+const char kYearOverlaps[] = "この年度が、同じ償却方式のほかの一括償却資産合計の年度と重なっています。";
+
 // A totals row has no asset code: its method and counter name it.
-std::string RowLabel(CWQDB& db, CVelkDBARecordset* rs) {
-    return Format("一括償却資産合計[償却方式 %d　番号 %d]", ColumnByte(db, rs, "ShoukyakuHousiki"),
-                  ColumnLong(db, rs, "DataCounter"));
+std::string StoredRowLabel(CWQDB& db, CVelkDBARecordset* rs) {
+    return Format(kRowLabel, ColumnByte(db, rs, "ShoukyakuHousiki"), ColumnLong(db, rs, "DataCounter"));
+}
+
+// Once read, a row is named by its year as well, which is what the person sees of it.
+std::string RowLabel(const IKKATUGOUKEI& row) {
+    const int32_t f = row.NendoFrom.ymd;
+    const int32_t t = row.NendoTo.ymd;
+    return Format(kRowLabel, row.ShoukyakuHousiki, row.DataCounter) +
+           Format(kRowYear, f / 10000, f / 100 % 100, f % 100, t / 10000, t / 100 % 100, t % 100);
 }
 
 }  // namespace
@@ -38,14 +50,19 @@ void CWQIkkatuGoukei::Read() {
         k.IkkatuGoukeiMaxDataCounter2 = 0;
         const RecordTable<IKKATUGOUKEI>& columns = IkkatuGoukeiColumns();
         {
-            CheckedColumnReader reader(*m_pDB, columns.table, RowLabel);
+            CheckedColumnReader reader(*m_pDB, columns.table, StoredRowLabel);
             DBRows rows;
             OpenTableRows(*m_pDB, rows, columns.table, false);
             for (; !rows.AtEnd(); NextRow(*m_pDB, rows, columns.table)) {
                 auto row = std::make_unique<IKKATUGOUKEI>();
                 reader.SetRow(rows.get());
                 for (const RecordColumn<IKKATUGOUKEI>& c : columns.columns) reader.Read(c, *row);
-                // Every method other than 1 counts as method 2, as its list does.
+                if (const std::string why = IkkatuHousikiFault(row->ShoukyakuHousiki); !why.empty()) {
+                    reader.Refuse("ShoukyakuHousiki", why);
+                }
+                if (const std::string why = IkkatuKisyuNegativeFault(row->KisyuMisannyugaku); !why.empty()) {
+                    reader.Refuse("KisyuMisannyugaku", why);
+                }
                 int32_t& counter = row->ShoukyakuHousiki == sisan::kIkkatuKeiri ? k.IkkatuGoukeiMaxDataCounter1
                                                                : k.IkkatuGoukeiMaxDataCounter2;
                 counter = std::max(counter, row->DataCounter);
@@ -67,8 +84,45 @@ void CWQIkkatuGoukei::Read() {
         }
         DataSort(1);
         DataSort(2);
+        CheckReadRows();
     }
     WQ_CATCH("Read()");
+}
+
+// What no single row shows: two rows of one method counting the same lines (each would
+// become a copy of the other's year on the statement), and an opening amount above what
+// the row's lines cost. The totals are those of the fiscal year's end unless a calculation
+// date is set already; the past years' rows, the only ones with an opening amount, have no
+// line after either. A row none of whose lines is left makes no statement line, and its
+// amounts stay the depreciation product's to keep.
+void CWQIkkatuGoukei::CheckReadRows() {
+    const std::string& table = IkkatuGoukeiColumns().table;
+    const YMDDATA kept = m_KeisanSiteibi;
+    if (m_KeisanSiteibi.ymd == 0) m_KeisanSiteibi = Kanyosaki().JigyonendoTo;
+    struct Restore {
+        YMDDATA& date;
+        YMDDATA kept;
+        ~Restore() { date = kept; }
+    } restore{m_KeisanSiteibi, kept};
+    for (const List& list : m_Lists) {
+        for (const auto& row : list) {
+            if (row->SonotaKubun == 1) continue;
+            if (OverlapCheck(*row, row.get()) != 0) {
+                CheckedColumnReader::RefuseIn(table, "NendoFrom", kYearOverlaps, RowLabel(*row));
+            }
+            // The current year's lines were bought this year: its row has nothing to open with.
+            if (IsCurrentYearRow(*row) || NendoCheck(row.get()) != 0) continue;
+            auto sum = [&](int32_t kind) {
+                return GetSyutokukakakuGoukei(row->ShoukyakuHousiki, &row->NendoFrom, &row->NendoTo, kind,
+                                              row->KisyuchoubokakakuInputKubun, row->DataCounter);
+            };
+            if (sum(0) == 0) continue;
+            const double senyou = sum(1);
+            if (const std::string why = IkkatuKisyuAboveCostFault(row->KisyuMisannyugaku, senyou); !why.empty()) {
+                CheckedColumnReader::RefuseIn(table, "KisyuMisannyugaku", why, RowLabel(*row));
+            }
+        }
+    }
 }
 
 int32_t CWQIkkatuGoukei::NendoCheck(const IKKATUGOUKEI* row) {

@@ -12,6 +12,7 @@
 #include "records/CWQIkkatuMeisai.h"
 #include "records/ColumnValueCheck.h"
 #include "records/IkkatuMeisaiLinks.h"
+#include "records/IkkatuRules.h"
 
 namespace wq {
 
@@ -20,6 +21,7 @@ namespace {
 const char kWriteMessage[] = "一括明細情報を保存しています。";
 const char kCodeTooLong[] = "一括償却資産のコード[%s]が長すぎます。%dバイト以内で入力してください。";
 const char kRowWhere[] = "\n一括償却資産コード[%s]";
+const char kNotStored[] = "保存できない値があります。\nテーブル[%s]　列[%s]：%s";
 
 }  // namespace
 
@@ -95,6 +97,10 @@ void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t coun
     RowColumns row(*GetDB(), rs, IkkatuMeisaiColumns().table);
     IKKATUMEISAI& r = block.DataRecord;
     CheckColumnValues(IkkatuMeisaiColumns(), r);
+    // The load refuses a line of no list; the save does not write one.
+    if (const std::string why = IkkatuHousikiFault(r.ShoukyakuHousiki); !why.empty()) {
+        throw CWQException(Format(kNotStored, IkkatuMeisaiColumns().table, "ShoukyakuHousiki", why));
+    }
     row.Long("DataCounter", counter);
     // Every column, the transfers too whatever IdouJissiFlag says: what the reader skips
     // for a line without transfers is still kept.

@@ -3,6 +3,8 @@
 // and read back from the data-set file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -141,9 +143,13 @@ protected:
         data.GetIkkatuMeisai()->SetCodeLength(4);
     }
 
+    // A line settled in the accounts unless more gives its method.
     void AddLine(const char* code, std::vector<FixtureColumn> more) {
         const std::string naibu = std::string("00000000000") + std::string(code).back();
         more.insert(more.begin(), {{"SisanNaibuCode", naibu}, {"SisanCode", code}});
+        if (std::none_of(more.begin(), more.end(), [](const FixtureColumn& c) { return c.name == "ShoukyakuHousiki"; })) {
+            more.push_back({"ShoukyakuHousiki", 1});
+        }
         AddRow("WqIkkatuMeisai", more);
     }
 
@@ -267,6 +273,12 @@ TEST_F(CWQIkkatuMeisaiWriteTest, ARefusedRowNamesItsLineAndTheTableIsNotHalfWrit
 TEST_F(CWQIkkatuMeisaiWriteTest, AValueItsColumnCannotHoldIsRefusedNotChanged) {
     meisai_->Insert("0001", "");
     meisai_->Insert("0002", "");
+    // A new line has no method until its caller gives it one, and is no line to store.
+    EXPECT_EQ(CaughtWQ([&] { meisai_->Write(nullptr); }).GetMessage(),
+              "保存できない値があります。\nテーブル[WqIkkatuMeisai]　列[ShoukyakuHousiki]："
+              "値[0]はこの項目の区分（1、2）にない値です。\n一括償却資産コード[0001]");
+    meisai_->GetDataFromIndex(0)->ShoukyakuHousiki = 1;
+    meisai_->GetDataFromIndex(1)->ShoukyakuHousiki = 2;
     meisai_->GetDataFromIndex(1)->IdouTukiKeijyou = 258;
     CWQException e = CaughtWQ([&] { meisai_->Write(nullptr); });
     EXPECT_EQ(e.GetMessage(),

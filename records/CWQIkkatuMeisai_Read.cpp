@@ -13,6 +13,7 @@
 #include "data/ColumnIO.h"
 #include "records/CWQIkkatuMeisai.h"
 #include "records/IkkatuMeisaiLinks.h"
+#include "records/IkkatuRules.h"
 #include "records/ReadShareChecks.h"
 
 namespace wq {
@@ -102,6 +103,10 @@ void CWQIkkatuMeisai::ReadRow(CheckedColumnReader& reader, Block& block) {
     // With a denominator of 0 an individual's line would count a cost of 0 into its batch.
     CheckOwnBusinessUse(reader, r, Kanyosaki().HojinKojinKubun == 2);
     CheckExpenseSplit(reader, r);
+    if (const std::string why = IkkatuHousikiFault(r.ShoukyakuHousiki); !why.empty()) {
+        reader.Refuse("ShoukyakuHousiki", why);
+    }
+    CheckCostNotNegative(reader, r.Syutokukakaku);
     // A line brought in by date names no totals row, whatever the column holds.
     if (r.KisyuchoubokakakuInputKubun == 0) r.IkkatuGoukeiDataCounter = -1;
     CalcJigyouSenyouWariai(&r);

@@ -3,6 +3,8 @@
 // real data-set file with their strict and lenient links, and the counting condition.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -122,8 +124,12 @@ protected:
         meisai_->SetCodeLength(4);
     }
 
+    // A line settled in the accounts unless more gives its method.
     void AddLine(const char* code, std::vector<FixtureColumn> more) {
         more.insert(more.begin(), {{"SisanNaibuCode", std::string("0000000") + code}, {"SisanCode", code}});
+        if (std::none_of(more.begin(), more.end(), [](const FixtureColumn& c) { return c.name == "ShoukyakuHousiki"; })) {
+            more.push_back({"ShoukyakuHousiki", 1});
+        }
         AddRow("WqIkkatuMeisai", more);
     }
 
@@ -211,6 +217,30 @@ TEST_F(CWQIkkatuMeisaiReadTest, AnUnknownOfficeStopsTheRead) {
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).className, "CWQIkkatuMeisai");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "Read()");
     EXPECT_EQ(meisai_->GetDataCount(), 1) << "the lines before it stay";
+}
+
+// A line of no list, or of a cost below 0, is refused by name: neither reaches a statement
+// as it stands (a method of 0 or 9 counted nowhere, a cost of -150,000 became a line of
+// -150,000).
+TEST_F(CWQIkkatuMeisaiReadTest, ALineOfNoListOrOfANegativeCostStopsTheRead) {
+    const struct {
+        std::vector<FixtureColumn> columns;
+        const char* said;
+    } cases[] = {
+        {{{"ShoukyakuHousiki", 0}}, "列[ShoukyakuHousiki]：値[0]はこの項目の区分（1、2）にない値です。"},
+        {{{"ShoukyakuHousiki", 9}}, "列[ShoukyakuHousiki]：値[9]はこの項目の区分（1、2）にない値です。"},
+        {{{"Syutokukakaku", -150000.0}}, "列[Syutokukakaku]：取得価額がマイナスです。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        DataSetFile(key_).Exec("DELETE FROM WqIkkatuMeisai");
+        meisai_->ClearData();
+        AddLine("0001", {{"ShoukyakuHousiki", 2}, {"Syutokukakaku", 0.0}});
+        AddLine("0002", c.columns);
+        const std::string message = CaughtWQ([&] { meisai_->Read(nullptr); }).GetMessage();
+        EXPECT_EQ(message, std::string("データを読み込めませんでした。\nテーブル[WqIkkatuMeisai]　") + c.said +
+                               "\n資産コード[0002]");
+    }
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ namespace wq {
 
 namespace {
 
-const char kNegativeCost[] = "取得価額がマイナスです。";
 const char kTypeNotDepreciable[] =
     "資産種類[%s]（テーブル[WqSisanSyurui]）の資産分類区分%dでは償却できません。有形・無形・繰延（1・2・4）のいずれかにしてください。";
 const char kLeftOutHeading[] = "入力内容に誤りがあるため、次の%s %d件は出力されません。\n"
@@ -227,10 +226,7 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
             reader.Refuse("SisanSyuruiNaibuCode", Format(kTypeNotDepreciable, type->Code, type->BunriuKubun));
         }
     }
-    // A small-amount item is charged whole in its first year: a cost below 0 is no cost.
-    if constexpr (std::is_same_v<Data, SHOUGAKUSISAN>) {
-        if (r.Syutokukakaku < 0) reader.Refuse("Syutokukakaku", kNegativeCost);
-    }
+    if constexpr (std::is_same_v<Data, SHOUGAKUSISAN>) CheckCostNotNegative(reader, r.Syutokukakaku);
     block.Code = MakeSisanKey(r.SisanCode, r.SisanBukatuCode);
 }
 

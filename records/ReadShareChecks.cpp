@@ -6,6 +6,7 @@ namespace wq {
 
 namespace {
 
+const char kNegativeCost[] = "取得価額がマイナスです。";
 const char kSplitNotWhole[] = "経費の配賦割合（販売管理費・製造原価・営業外費用）が0～100%の範囲外か、合計が100%になりません。";
 
 }  // namespace
@@ -20,6 +21,10 @@ void CheckExpenseSplit(const CheckedColumnReader& reader, const std::string& han
             {hanbaiBunsi, hanbaiBunbo, seizouBunsi, seizouBunbo, eigyouBunsi, eigyouBunbo})) {
         reader.Refuse("HanbaikanrihiBunsi", kSplitNotWhole);
     }
+}
+
+void CheckCostNotNegative(const CheckedColumnReader& reader, double cost) {
+    if (cost < 0) reader.Refuse("Syutokukakaku", kNegativeCost);
 }
 
 }  // namespace wq

@@ -25,6 +25,10 @@ void CheckExpenseSplit(const CheckedColumnReader& reader, const Rec& r) {
 // share entered with a denominator of 0 or below, or without one, is refused, as the
 // calculators would count nothing of the item. A share not entered at all keeps its
 // meaning (the whole small-amount item; nothing of a lump-sum line).
+// An item charged in its first year or over three (small-amount, lump-sum) has no record
+// check of its own: a cost below 0 is refused, as it would be booked as a negative expense.
+void CheckCostNotNegative(const CheckedColumnReader& reader, double cost);
+
 template <class Rec>
 void CheckOwnBusinessUse(const CheckedColumnReader& reader, const Rec& r, bool kojin) {
     const bool entered = !r.JigyouSenyouWariaiBunsi.empty() || !r.JigyouSenyouWariaiBunbo.empty();

@@ -121,6 +121,27 @@ TEST_F(AssetChecksRunTest, AValueTheLoaderCannotReadFailsTheRunWhichWritesNothin
         {"a small-amount item of negative cost",
          "UPDATE WqShougakuSisan SET Syutokukakaku = -98000 WHERE SisanCode = '2001'",
          {"テーブル[WqShougakuSisan]　列[Syutokukakaku]：取得価額がマイナスです。", "資産コード[2001]"}},
+        // The lump-sum details and totals as the other asset tables: a negative cost was
+        // written as cost and depreciation -150,000; a line of method 9 counted in neither
+        // list, so the 2023 line (195,000 / 65,000) vanished; a totals row of another
+        // method was filed with the second list, away from its lines.
+        {"a lump-sum line of negative cost",
+         "UPDATE WqIkkatuMeisai SET Syutokukakaku = -150000 WHERE SisanCode = '1001'",
+         {"テーブル[WqIkkatuMeisai]　列[Syutokukakaku]：取得価額がマイナスです。\n"
+          "資産コード[1001]　名称[パソコン周辺機器]"}},
+        {"a lump-sum line of method 9", "UPDATE WqIkkatuMeisai SET ShoukyakuHousiki = 9 WHERE SisanCode = '1004'",
+         {"テーブル[WqIkkatuMeisai]　列[ShoukyakuHousiki]：値[9]はこの項目の区分（1、2）にない値です。\n"
+          "資産コード[1004]　名称[複合プリンタ]"}},
+        {"a lump-sum totals row of method 9",
+         "UPDATE WqIkkatuGoukei SET ShoukyakuHousiki = 9 WHERE DataCounter = 0",
+         {"テーブル[WqIkkatuGoukei]　列[ShoukyakuHousiki]：値[9]はこの項目の区分（1、2）にない値です。\n"
+          "一括償却資産合計[償却方式 9　番号 0]"}},
+        // Both rows counted the 2023 lines: the 2022 line (84,000) became a copy of 2023's.
+        {"two lump-sum totals rows of one year",
+         "UPDATE WqIkkatuGoukei SET NendoFrom = (SELECT NendoFrom FROM WqIkkatuGoukei WHERE DataCounter = 0), "
+         "NendoTo = (SELECT NendoTo FROM WqIkkatuGoukei WHERE DataCounter = 0) WHERE DataCounter = 1",
+         {"テーブル[WqIkkatuGoukei]　列[NendoFrom]：この年度が、同じ償却方式のほかの一括償却資産合計の年度と"
+          "重なっています。\n一括償却資産合計[償却方式 1　番号 1]\n年度[2023/01/01～2023/12/31]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
