@@ -1,7 +1,7 @@
 // A run ended by SIGTERM, SIGINT or SIGHUP leaves nothing behind: the signal only wakes a
 // watcher thread (the handler writes one byte to a pipe, which is all a handler may safely
 // do), and that thread removes the registered temporary files, runs the registered last
-// steps (telling the caller the run failed) and ends the process with 128 + the signal's
+// steps (telling the caller how the run ended) and ends the process with 128 + the signal's
 // number. Work a signal must not cut in half runs under an InterruptionLock. The signals a
 // write can raise (SIGXFSZ past the file-size limit, SIGPIPE on a pipe nobody reads) are
 // ignored instead, so that the write fails with EFBIG or EPIPE and the run ends through its
