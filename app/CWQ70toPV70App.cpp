@@ -95,7 +95,9 @@ std::string ShownLine(const std::string& line) {
 // run ends, whichever way it ends (a signal too), so the income-tax product never stays
 // locked. Only a window that names a live caller of this user is touched at all. A caller
 // that waits for the result is told of the failure when a signal ends the run; the
-// interruption lock keeps that from mixing with the run's own report.
+// interruption lock keeps that from mixing with the run's own report. Once the file is in
+// place the run has succeeded, whatever ends it afterwards: the caller is told so and
+// reads the file.
 class CWQ70toPV70App::CallerWindowHold {
 public:
     // reportMessage: the result message of a caller that waits for one.
@@ -118,6 +120,7 @@ public:
     bool Report(uint32_t message, int32_t result) {
         InterruptionLock lock;
         if (!held_) return false;
+        if (IsRunResultCommitted()) result = 0;
         PostMessage(window_, message, kReportWParam, result);
         SetForegroundWindow(window_);
         Release();

@@ -1,7 +1,8 @@
 // Entry point of WQ70toPV70: sets up the run's windows or the unattended driver, runs the
 // application object once and exits with its result (0 when the export ran, 1 otherwise).
 // SIGTERM, SIGINT or SIGHUP during the run ends it with 128 + the signal's number after
-// its temporary files are removed and a waiting caller is told of the failure.
+// its temporary files are removed and a waiting caller is told of the failure, or of the
+// success once the file is in place.
 #include <exception>
 #include <string>
 

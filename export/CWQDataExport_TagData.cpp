@@ -18,6 +18,7 @@
 #include "core/CommonEra.h"
 #include "core/ProgramTitle.h"
 #include "text/Cp932.h"
+#include "text/ShowNul.h"
 #include "text/WqFormat.h"
 #include "dataset/CWQData.h"
 #include "data/CWQKanyosaki.h"
@@ -25,6 +26,7 @@
 #include "export/CWQDataExport.h"
 #include "export/KikanDate.h"
 #include "export/ProductVersion.h"
+#include "platform/Interruption/Interruption.h"
 #include "platform/TarnNumber/CTarnNumber.h"
 #include "platform/TarnZVC/TagFileStream.h"
 #include "platform/TolveHome/TolveHome.h"
@@ -41,6 +43,8 @@ const char kInProgramHome[] =
     "別の場所を指定してください。";
 const char kNotCp932[] = "Shift_JISで書けない文字";
 const char kNotXml[] = "XMLに書けない文字";
+const char kNotText[] = "文字として読めないバイト";
+const char kTargetNotWritable[] = "出力先のファイル %s は書き込みできないため、出力しませんでした。（%s）";
 const char kShougakuMei[] = "少額";
 const char kTeiritu[] = "定率";
 const char kLease[] = "リース";
@@ -175,6 +179,24 @@ void SetHouhou(SisanTexts& t, const SISANLINE* s) {
             t.Set(tag::SyoukyakuHouhou, "6");
             break;
     }
+}
+
+// What the file refused, in the element named and the place where: "資産コード A-01 の
+// SISANMEI に、… があります。"
+std::string RefusalText(const TagFileStream& file, const std::string& where) {
+    std::string what;
+    switch (file.GetRefusal()) {
+        case TagFileStream::Refusal::NotText:
+            what = std::string(kNotText) + " " + DescribeBytes(file.RefusedBytes());
+            break;
+        case TagFileStream::Refusal::NotXml:
+            what = std::string(kNotXml) + " " + DescribeCharacter(file.RefusedCharacter());
+            break;
+        default:
+            what = std::string(kNotCp932) + " " + DescribeCharacter(file.RefusedCharacter());
+            break;
+    }
+    return where + " の " + file.RefusedElement() + " に、" + what + " があります。";
 }
 
 void ShowExclamation(const std::string& text) {
@@ -344,18 +366,22 @@ int32_t CWQDataExport::MakeTagData() {
         file.Close();
 
         std::string error;
-        const bool saved = file.Finish(error);
+        // The replace settles the run: from then on the caller is to hear that it was written.
+        const bool saved = file.Finish(error, CommitRunResult);
         if (!saved && file.GetRefusal() != TagFileStream::Refusal::None) {
+            // Described before the lines are freed.
             const std::string where = refusedLine != nullptr ? writer.Describe(refusedLine) : file.RefusedParent();
-            const bool xml = file.GetRefusal() == TagFileStream::Refusal::NotXml;
-            const std::string text = std::string(kWriteFailed) + "\n" + where + " の " + file.RefusedElement() + " に、" +
-                                     (xml ? kNotXml : kNotCp932) + " " + DescribeCharacter(file.RefusedCharacter()) +
-                                     " があります。";
             DeleteData();
-            ShowExclamation(text);
+            // The refused text itself may hold the NUL, which no message may pass on as it is.
+            ShowExclamation(ShowNul(std::string(kWriteFailed) + "\n" + RefusalText(file, where)));
             return 0;
         }
         DeleteData();
+        if (!saved && file.TargetRefusal()) {
+            ShowExclamation(std::string(kWriteFailed) + "\n" +
+                            Format(kTargetNotWritable, m_OutputPath, *file.TargetRefusal()));
+            return 0;
+        }
         if (!saved) {
             ShowExclamation(std::string(kWriteFailed) + "\n" + error);
             return 0;

@@ -191,16 +191,21 @@ TEST_F(TagDataTest, ACharacterTheFileCannotHoldStopsTheExportAndIsNamed) {
         const char* memo;
         const char* komonsaki;
         std::vector<const char*> parts;
+        std::string code = "A";
     };
     const Case cases[] = {
         {"森鷗外文庫", "", "山田商店", {"資産コード A-01", "SISANMEI", "Shift_JISで書けない文字", "U+9DD7"}},
         {"机", "改行\x01", "山田商店", {"資産コード A-01", "TEKIYOU_JYOUDAN", "XMLに書けない文字", "U+0001"}},
         {"机", "", "髙𠮷商店", {"REPORT/BASIC", "KOMONSAKINAME", "U+20BB7"}},
+        // Bytes that are no character are named as bytes: no U+FFFD is in the data.
+        {"机\xFF\xFE", "", "山田商店", {"資産コード A-01 の SISANMEI に、文字として読めないバイト 0xFF 0xFE があります。"}},
+        // A NUL in the code is shown, and the message goes on after it.
+        {"机", "改行\x01", "山田商店", {"資産コード C\\0D-01 の ", "XMLに書けない文字"}, std::string("C\0D", 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data.GetSisan()->ClearData();
-        SISAN& s = PlainAsset("A", type);
+        SISAN& s = PlainAsset(c.code, type);
         s.SisanBukatuCode = "01";
         s.SisanMeishou = c.name;
         s.Memo1 = c.memo;
@@ -211,6 +216,8 @@ TEST_F(TagDataTest, ACharacterTheFileCannotHoldStopsTheExportAndIsNamed) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind("ファイルの書き込みに失敗しました。\n", 0), 0u) << messages[0];
         for (const char* part : c.parts) EXPECT_NE(messages[0].find(part), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find('\0'), std::string::npos) << messages[0];
+        EXPECT_EQ(messages[0].find("U+FFFD"), std::string::npos) << messages[0];
         EXPECT_EQ(ReadFile(out), "earlier");
         EXPECT_EQ(Entries(out.parent_path()), std::vector<std::string>{"export.xml"});
         EXPECT_TRUE(Entries(tmp).empty());

@@ -179,6 +179,15 @@ size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& cp) {
     return len;
 }
 
+size_t DamagedUtf8Length(std::string_view text, size_t pos, size_t max) {
+    size_t length = 0;
+    char32_t cp = 0;
+    // Only damage decodes to U+FFFD in a single byte: the character itself takes three.
+    while (pos + length < text.size() && length < max && DecodeUtf8(text, pos + length, cp) == 1 && cp == 0xFFFD)
+        ++length;
+    return length;
+}
+
 std::string EncodeUtf8(char32_t cp) {
     std::string out;
     if (cp < 0x80) {
@@ -322,6 +331,16 @@ std::string FromCp932(std::string_view cp932) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(cp932[failedAt]));
         throw Cp932Error("not a CP932 text: byte " + std::string(hex) + " at offset " + std::to_string(failedAt), 0);
+    }
+    return out;
+}
+
+std::string DescribeBytes(std::string_view bytes) {
+    std::string out;
+    for (const char b : bytes) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(b));
+        out += (out.empty() ? "" : " ") + std::string(hex);
     }
     return out;
 }

@@ -28,6 +28,9 @@ private:
 // damaged text always moves on.
 size_t DecodeUtf8(std::string_view text, size_t pos, char32_t& cp);
 std::string EncodeUtf8(char32_t cp);
+// How many bytes from pos on start no valid UTF-8 character, one after the other, counting
+// at most max: 0 when a character (U+FFFD itself too) starts at pos.
+size_t DamagedUtf8Length(std::string_view text, size_t pos, size_t max);
 
 // Bytes the character takes in CP932. A character CP932 cannot hold counts 2, the width
 // it would most likely be given by whoever has to replace it.
@@ -69,5 +72,7 @@ std::string FromCp932(std::string_view cp932);
 
 // "U+301C '〜'": how messages name a character.
 std::string DescribeCharacter(char32_t cp);
+// "0xFF 0xFE": how messages name bytes that are no character.
+std::string DescribeBytes(std::string_view bytes);
 
 }  // namespace wq

@@ -176,5 +176,19 @@ TEST(Cp932, DecodesUtf8AndStepsOverDamage) {
     for (char32_t c : {U'A', U'é', U'ア', U'𠮷'}) EXPECT_EQ(DecodeUtf8(EncodeUtf8(c), 0, cp), EncodeUtf8(c).size());
 }
 
+// Damage is told from the character U+FFFD itself, and named by its bytes.
+TEST(Cp932, MeasuresAndNamesDamagedBytes) {
+    const struct {
+        std::string text;
+        size_t at;
+        size_t length;
+    } cases[] = {
+        {"A\xFF\xFE" "B", 1, 2}, {"\xE3\x82" "A", 0, 2}, {"\xEF\xBF\xBD", 0, 0}, {"ア\x80", 0, 0},
+        {std::string(12, '\xFF'), 0, 8},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DamagedUtf8Length(c.text, c.at, 8), c.length) << DescribeBytes(c.text);
+    EXPECT_EQ(DescribeBytes("\xFF\xFE\x01"), "0xFF 0xFE 0x01");
+}
+
 }  // namespace
 }  // namespace wq

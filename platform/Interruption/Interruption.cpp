@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -16,6 +17,8 @@ namespace wq {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Raised by a write that cannot succeed: ignored, the write returns its error instead.
+constexpr int kWriteSignals[] = {SIGXFSZ, SIGPIPE};
 
 struct State {
     std::recursive_mutex mutex;
@@ -34,6 +37,7 @@ State& TheState() {
 int g_wakeRead = -1;
 int g_wakeWrite = -1;
 pid_t g_watchingProcess = 0;
+std::atomic<bool> g_resultCommitted{false};
 
 void OnSignal(int signo) {
     // A child forked without exec has the handler but no watcher: it ends as usual.
@@ -122,8 +126,13 @@ void StartInterruptionWatch() {
             if (::sigaction(signo, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
             ::sigaction(signo, &action, nullptr);
         }
+        for (int signo : kWriteSignals) ::signal(signo, SIG_IGN);
     });
 }
+
+void CommitRunResult() { g_resultCommitted = true; }
+
+bool IsRunResultCommitted() { return g_resultCommitted; }
 
 void EndInterruptionWatch() {
     // Taken for good: the watcher, if woken now, waits until the process has ended.

@@ -4,7 +4,9 @@
 #include "platform/Interruption/Interruption.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +143,27 @@ TEST_F(InterruptionTest, ASignalAfterTheEndLeavesTheRunsOwnResult) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_TRUE(fs::exists(dir_ / "registered"));
+}
+
+// A write past the file-size limit or into a pipe nobody reads fails with its error, which
+// the run's own error path handles, instead of ending the process on the spot.
+TEST_F(InterruptionTest, AWriteThatCannotSucceedFailsInsteadOfEndingTheRun) {
+    const int status = RunInChild([this] {
+        StartInterruptionWatch();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int file = ::open((dir_ / "limited").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool tooLarge = ::write(file, "12345678", 8) == 4 && ::write(file, "5", 1) < 0 && errno == EFBIG;
+        int fds[2];
+        ::pipe(fds);
+        ::close(fds[0]);
+        const bool broken = ::write(fds[1], "x", 1) < 0 && errno == EPIPE;
+        ::_exit(tooLarge && broken ? 5 : 6);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
+    EXPECT_EQ(WEXITSTATUS(status), 5);
 }
 
 // A child forked without exec inherits the handler but not the watcher.

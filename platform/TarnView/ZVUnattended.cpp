@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "text/Cp932.h"
+#include "text/ShowNul.h"
 #include "text/WqFormat.h"
 #include "platform/TarnView/CFileDialog.h"
 #include "platform/TarnView/CZVComboBox.h"
@@ -559,7 +560,7 @@ int ZVUnattended::AnswerMessageBox(const std::string& text, const std::string& c
         where = std::string("[") + kOutsideSection + "] " + kOutsideAnswers;
     }
     int code = answer.empty() ? DefaultMessageBoxAnswer(style) : AnswerCode(answer, where);
-    std::fputs(Format(kLogBox, caption, text, AnswerName(code)).c_str(), log_);
+    std::fputs(Format(kLogBox, ShowNul(caption), ShowNul(text), AnswerName(code)).c_str(), log_);
     std::fflush(log_);
     std::vector<int> allowed = MessageBoxAnswers(style);
     if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) {

@@ -170,6 +170,17 @@ TEST(Unattended, MessageBoxesAnswerFromTheFileAndPrintTheirText) {
     EXPECT_THAT(err, HasSubstr("[WQ70toPV70] 終了しますか？ -> キャンセル\n"));
 }
 
+// A NUL in a message would end its log line there: what follows it is shown too.
+TEST(Unattended, TheLogShowsANulInAMessageAndWhatFollowsIt) {
+    ZVAnswers answers;
+    ::testing::internal::CaptureStderr();
+    {
+        ZVUnattended driver{answers};
+        KoAfxMessageBox(std::string("資産コード C\0D の TANI", 28), MB_OK);
+    }
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("] 資産コード C\\0D の TANI -> OK\n"));
+}
+
 TEST(Unattended, AnAnswerTheBoxDoesNotOfferFailsTheDialog) {
     ZVAnswers answers;
     answers.Set("ZVSampleDialog", "keys", "F5");

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr size_t kBufferBytes = 1 << 18;
+// Damaged bytes named in a refusal: enough to find them in the data.
+constexpr size_t kRefusedBytes = 8;
 
 }  // namespace
 
@@ -104,7 +106,14 @@ bool TagFileStream::Encode(std::string_view text, std::string_view element, bool
             continue;
         }
         char32_t c = 0;
-        pos += DecodeUtf8(text, pos, c);
+        const size_t length = DecodeUtf8(text, pos, c);
+        const size_t damaged = c == 0xFFFD ? DamagedUtf8Length(text, pos, kRefusedBytes) : 0;
+        if (damaged != 0) {
+            Refuse(c, Refusal::NotText, element);
+            refusedBytes_ = text.substr(pos, damaged);
+            return false;
+        }
+        pos += length;
         if (!IsXmlCharacter(c)) {
             Refuse(c, Refusal::NotXml, element);
             return false;
@@ -120,6 +129,7 @@ bool TagFileStream::Encode(std::string_view text, std::string_view element, bool
 void TagFileStream::Refuse(char32_t c, Refusal reason, std::string_view element) {
     refusal_ = reason;
     refusedCharacter_ = c;
+    refusedBytes_.clear();
     refusedElement_ = element;
     refusedParent_.clear();
     for (const std::string& name : open_) refusedParent_ += (refusedParent_.empty() ? "" : "/") + name;
@@ -139,12 +149,12 @@ void TagFileStream::Flush() {
     buffer_.clear();
 }
 
-bool TagFileStream::Finish(std::string& error) {
+bool TagFileStream::Finish(std::string& error, const std::function<void()>& committed) {
     while (!open_.empty()) Close();
     if (refusal_ != Refusal::None) return false;
     if (!fileFailed_ && !buffer_.empty()) fileFailed_ = !file_.Append(buffer_, fileError_);
     buffer_.clear();
-    if (!fileFailed_) fileFailed_ = !file_.Commit(fileError_);
+    if (!fileFailed_) fileFailed_ = !file_.Commit(fileError_, committed);
     if (fileFailed_) error = fileError_;
     return !fileFailed_;
 }

@@ -4,6 +4,8 @@
 // character passed and every byte reached the disk (see WholeFileWrite.h).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@ namespace wq {
 
 class TagFileStream {
 public:
-    enum class Refusal { None, NotXml, NotCp932 };
+    // NotText: bytes that are no UTF-8 character, so no character to name.
+    enum class Refusal { None, NotXml, NotCp932, NotText };
 
     // Starts the copy beside path; a failure to start it is reported by Finish, after the
     // checks of every text, as the writer of a whole document would report it.
@@ -29,15 +32,21 @@ public:
     void Close();
     // An element holding text (none when empty). True when this text refused the character
     // that stands as the document's refusal: the first character XML 1.0 or CP932 cannot
-    // hold, in document order, except that a NUL anywhere is reported before any other.
+    // hold, or the first bytes that are no character, in document order, except that a NUL
+    // anywhere is reported before any other.
     bool Text(std::string_view name, std::string_view text);
 
     // Writes what is left and replaces the file; false when a character was refused (see
     // the getters) or the write failed (error says why). Nothing is left beside the file.
-    bool Finish(std::string& error);
+    // committed runs together with the replace (see WholeFileWriter::Commit).
+    bool Finish(std::string& error, const std::function<void()>& committed = {});
+    // The system's reason when the failed write was refused by the file itself.
+    const std::optional<std::string>& TargetRefusal() const { return file_.TargetRefusal(); }
 
     Refusal GetRefusal() const { return refusal_; }
     char32_t RefusedCharacter() const { return refusedCharacter_; }
+    // The bytes of a NotText refusal: those that follow each other, at most eight.
+    const std::string& RefusedBytes() const { return refusedBytes_; }
     // The refused element's name, and the path of the element holding it ("REPORT/BASIC").
     const std::string& RefusedElement() const { return refusedElement_; }
     const std::string& RefusedParent() const { return refusedParent_; }
@@ -62,6 +71,7 @@ private:
     bool childPending_ = false;
     Refusal refusal_ = Refusal::None;
     char32_t refusedCharacter_ = 0;
+    std::string refusedBytes_;
     std::string refusedElement_;
     std::string refusedParent_;
 };

@@ -114,12 +114,16 @@ TEST_F(TagFileStreamTest, RefusesTheFirstCharacterAndANulBeforeAnyOther) {
         char32_t character;
         TagFileStream::Refusal refusal;
         const char* element;
+        std::string bytes = {};
     };
     const Item good{"SISAN", {{"SISANMEI", "机"}}};
     const std::vector<Case> cases = {
         {"not CP932", {good, {"SISAN", {{"SISANMEI", "山田𠮷郎"}, {"TANI", "ゔ"}}}}, 0x20BB7,
          TagFileStream::Refusal::NotCp932, "SISANMEI"},
-        {"damaged UTF-8", {{"SISAN", {{"SISANMEI", "A\xFF"}}}}, 0xFFFD, TagFileStream::Refusal::NotCp932, "SISANMEI"},
+        {"damaged UTF-8", {{"SISAN", {{"SISANMEI", "A\xFF\xFE" "B\xFD"}}}}, 0xFFFD, TagFileStream::Refusal::NotText,
+         "SISANMEI", "\xFF\xFE"},
+        {"U+FFFD itself", {{"SISAN", {{"SISANMEI", "A\xEF\xBF\xBD"}}}}, 0xFFFD, TagFileStream::Refusal::NotCp932,
+         "SISANMEI"},
         {"control character", {{"SISAN", {{"TANI", "a\x01"}}}}, 0x01, TagFileStream::Refusal::NotXml, "TANI"},
         {"NUL after another", {{"SISAN", {{"SISANMEI", "ゔ"}}}, good, {"SISAN", {{"TANI", std::string("a\0b", 3)}}}},
          0, TagFileStream::Refusal::NotXml, "TANI"},
@@ -134,6 +138,7 @@ TEST_F(TagFileStreamTest, RefusesTheFirstCharacterAndANulBeforeAnyOther) {
         EXPECT_EQ(stream.GetRefusal(), c.refusal);
         EXPECT_EQ(stream.RefusedCharacter(), c.character);
         EXPECT_EQ(stream.RefusedElement(), c.element);
+        EXPECT_EQ(stream.RefusedBytes(), c.bytes);
         EXPECT_EQ(stream.RefusedParent(), "REPORT/DATA/SISAN");
         EXPECT_EQ(Read(file), "earlier");
         EXPECT_EQ(Entries(), std::vector<std::string>{"out.xml"});

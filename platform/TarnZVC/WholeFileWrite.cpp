@@ -25,11 +25,14 @@ namespace wq {
 namespace {
 
 constexpr const char kCopySuffix[] = ".part";
-// Test hook of the end-to-end tests, inert unless set: the file it names is created once
-// the copy is written, and the write then waits before the rename, so that a test can
-// interrupt the run at that point.
-constexpr const char kTestHoldVariable[] = "WQ_TEST_HOLD_BEFORE_REPLACE";
+// Test hooks of the end-to-end tests, inert unless set: the file the variable names is
+// created at that point of the write, which then waits until the test removes the file or
+// the limit has passed, so that a test can interrupt the run there or change the target.
+constexpr const char kHoldBeforeReplace[] = "WQ_TEST_HOLD_BEFORE_REPLACE";
+constexpr const char kHoldAfterReplace[] = "WQ_TEST_HOLD_AFTER_REPLACE";
 constexpr auto kTestHoldLimit = std::chrono::seconds(60);
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMaxLinks = 40;
 
 std::string Reason(const std::string& step, const std::string& path) {
     return step + " " + path + ": " + std::strerror(errno);
@@ -101,11 +104,36 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-void HoldForTestIfAsked() {
-    const char* marker = std::getenv(kTestHoldVariable);
+void HoldForTestIfAsked(const char* variable) {
+    const char* marker = std::getenv(variable);
     if (marker == nullptr || *marker == '\0') return;
     std::ofstream(marker) << ::getpid() << "\n";
-    std::this_thread::sleep_for(kTestHoldLimit);
+    const auto end = std::chrono::steady_clock::now() + kTestHoldLimit;
+    while (::access(marker, F_OK) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// The file path finally names: each symbolic link on the way is replaced by what it names
+// (a relative one read from its own folder). A link to a missing file names that file,
+// which the write then creates, as an editor saving through a link does.
+bool FinalTarget(const std::string& path, std::string& target) {
+    std::filesystem::path at(path);
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = at.string();
+            return true;
+        }
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+        if (ec) {
+            errno = ec.value();
+            return false;
+        }
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    errno = ELOOP;
+    return false;
 }
 
 }  // namespace
@@ -128,13 +156,20 @@ bool WholeFileWriter::Fail(const std::string& step, std::string& error) {
 
 bool WholeFileWriter::Open(const std::string& path, std::string& error) {
     Discard();
+    targetRefusal_.reset();
     path_ = path;
-    std::filesystem::path target(path);
-    if (target.filename().empty()) {
+    if (std::filesystem::path(path).filename().empty()) {
         error = "no file name in " + path;
         return false;
     }
+    if (!FinalTarget(path, path_)) return Fail("cannot follow the links of", error);
+    std::filesystem::path target(path_);
+    if (target.filename().empty()) {
+        error = "no file name in " + path_;
+        return false;
+    }
     dir_ = target.parent_path().empty() ? "." : target.parent_path().string();
+    if (!CheckTarget(error)) return false;
     RemoveLeftCopies(dir_, target);
     fd_ = CreateBeside(dir_, target, tempPath_, registration_);
     if (fd_ < 0) {
@@ -143,9 +178,34 @@ bool WholeFileWriter::Open(const std::string& path, std::string& error) {
     }
     // Only the permission bits: a setuid or setgid bit must not pass to new content.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+    if (::stat(path_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
         ::fchmod(fd_, existing.st_mode & 0777) != 0)
         return Fail("cannot copy the permissions of", error);
+    return true;
+}
+
+// Opening for writing without truncating asks the system exactly what writing the file in
+// place would: the permission bits, a read-only mount, an immutable file, for the rights
+// this process runs with. Anything but a plain file is refused, as the replace would put a
+// plain file in place of a folder, a device or a pipe.
+bool WholeFileWriter::CheckTarget(std::string& error) {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        return Fail("cannot look at", error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        targetRefusal_ = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        error = path_ + " is not a regular file";
+        Discard();
+        return false;
+    }
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        targetRefusal_ = std::strerror(errno);
+        return Fail("cannot open for writing", error);
+    }
+    ::close(fd);
     return true;
 }
 
@@ -158,7 +218,7 @@ bool WholeFileWriter::Append(std::string_view bytes, std::string& error) {
     return true;
 }
 
-bool WholeFileWriter::Commit(std::string& error) {
+bool WholeFileWriter::Commit(std::string& error, const std::function<void()>& committed) {
     if (fd_ < 0) {
         error = "no file is open for " + path_;
         return false;
@@ -167,15 +227,19 @@ bool WholeFileWriter::Commit(std::string& error) {
     int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) return Fail("cannot close", error);
-    HoldForTestIfAsked();
+    HoldForTestIfAsked(kHoldBeforeReplace);
     {
         // An interruption either finds the copy still beside the target and removes it, or
-        // comes after the replace: never half-way.
+        // comes after the replace and what goes with it: never half-way.
         InterruptionLock lock;
+        // The target may have been made read-only, or replaced, while the copy was written.
+        if (!CheckTarget(error)) return false;
         if (::rename(tempPath_.c_str(), path_.c_str()) != 0) return Fail("cannot replace", error);
         tempPath_.clear();
         registration_.reset();
+        if (committed) committed();
     }
+    HoldForTestIfAsked(kHoldAfterReplace);
     // The rename itself reaches the disk with the folder; a failure here loses nothing
     // that a reader could see, so it is not reported.
     int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

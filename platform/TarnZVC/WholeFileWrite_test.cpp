@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -98,16 +99,87 @@ TEST_F(WholeFileWriteTest, RemovesTheCopiesThatEndedWritersLeftBesideTheSameTarg
     EXPECT_EQ(left, kept);
 }
 
-// The target being a folder makes the final rename fail after the bytes were written:
-// the written copy must not stay behind.
-TEST_F(WholeFileWriteTest, RemovesItsCopyWhenTheReplaceFails) {
-    fs::create_directory(dir_ / "taken");
-    std::ofstream(dir_ / "taken" / "inside") << "keep";
+// The root user may write any file; an ordinary user runs each case in a child that has
+// dropped to nobody, so that the permission bits count as they do for a person.
+int RunAsOrdinaryUser(const fs::path& dir, const std::function<bool()>& body) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0) {
+        for (const auto& e : fs::recursive_directory_iterator(dir)) {
+            EXPECT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
+        }
+        EXPECT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A target that does not take writing is refused with the system's reason and keeps its
+// bytes, whether it was so from the start or became so while the copy was written; no copy
+// stays beside it.
+TEST_F(WholeFileWriteTest, RefusesATargetThatDoesNotTakeWriting) {
+    const fs::path file = dir_ / "out.xml";
+    const struct {
+        const char* what;
+        std::function<void()> before;  // before Open
+        std::function<void()> during;  // between Open and Commit
+        const char* reason;
+    } cases[] = {
+        {"read-only", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); }, [] {},
+         "Permission denied"},
+        {"made read-only", [] {}, [&] { fs::permissions(file, fs::perms::owner_read); }, "Permission denied"},
+        {"a folder", [&] { fs::remove(file); fs::create_directory(file); }, [] {}, "not a regular file"},
+        {"made a folder", [] {}, [&] { fs::remove(file); fs::create_directory(file); }, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file) << "earlier";
+        c.before();
+        const int result = RunAsOrdinaryUser(dir_, [&] {
+            WholeFileWriter writer;
+            std::string error;
+            const bool written =
+                writer.Open(file.string(), error) && (c.during(), writer.Append("new", error)) && writer.Commit(error);
+            return !written && error.find(c.reason) != std::string::npos && writer.TargetRefusal().has_value();
+        });
+        EXPECT_EQ(result, 0);
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(Read(file), "earlier");
+        }
+        EXPECT_EQ(EntryCount(), 1u);
+        fs::permissions(file, fs::perms::owner_all);
+        fs::remove_all(file);
+    }
+}
+
+// A symbolic link is written through, by a chain of links too, and stays a link; the file
+// it names keeps its permissions. A link to a missing file creates that file.
+TEST_F(WholeFileWriteTest, WritesThroughASymbolicLinkWhichStaysALink) {
+    fs::create_directory(dir_ / "real");
+    const fs::path target = dir_ / "real" / "out.xml";
+    std::ofstream(target) << "earlier";
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    fs::create_symlink("real/out.xml", dir_ / "first");
+    fs::create_symlink(dir_ / "first", dir_ / "second");
+    fs::create_symlink("missing.xml", dir_ / "real" / "dangling");
     std::string error;
-    EXPECT_FALSE(WriteWholeFile((dir_ / "taken").string(), "x", error));
-    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
-    EXPECT_EQ(EntryCount(), 1u);
-    EXPECT_EQ(Read(dir_ / "taken" / "inside"), "keep");
+    ASSERT_TRUE(WriteWholeFile((dir_ / "second").string(), "new", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "second"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "first"));
+    EXPECT_EQ(Read(target), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_TRUE(WriteWholeFile((dir_ / "real" / "dangling").string(), "created", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "real" / "dangling"));
+    EXPECT_EQ(Read(dir_ / "real" / "missing.xml"), "created");
+    EXPECT_EQ(EntryCount(), 3u);
+    EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir_ / "real"), {})), 3u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "text/ShowNul.h"
+
 namespace wq {
 namespace {
 
@@ -22,7 +24,7 @@ MessageBoxHandler& Current() {
 }  // namespace
 
 void WriteRunLog(const std::string& text, const std::string& caption) {
-    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "[%s] %s\n", ShowNul(caption).c_str(), ShowNul(text).c_str());
 }
 
 std::vector<int> MessageBoxAnswers(uint32_t style) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace wq {
 namespace {
 
@@ -33,6 +35,13 @@ TEST(MessageBoxPort, ScopedHandlerRecordsAndRestores) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(ShowMessageBox("after", "t", MB_YESNO | MB_DEFBUTTON2), IDNO);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("after"), std::string::npos);
+}
+
+// A NUL in a message would end the line there, the element and the reason after it lost.
+TEST(MessageBoxPort, TheRunLogShowsANulAndWhatFollowsIt) {
+    testing::internal::CaptureStderr();
+    WriteRunLog(std::string("資産コード C\0D の SISANMEI", 32), "題");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[題] 資産コード C\\0D の SISANMEI\n");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// posix_spawn with file actions for the log, and a polling wait: waitpid has no time limit
-// of its own, and a signal-based timer would disturb the test's other threads.
+// fork and exec, with nothing between them but system calls (the test's other threads may
+// hold locks the child would never see released), and a polling wait: waitpid has no time
+// limit of its own, and a signal-based timer would disturb the test's other threads.
 #include "tests/e2e/ChildProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,40 +38,77 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// The child's side: its output to the log, its limits, a start as from a desktop (no
+// signal blocked or ignored, whatever the test runner passed on), then the program. A step
+// that fails sends its errno to the parent through the pipe, which exec otherwise closes.
+[[noreturn]] void ReportFailure(int reportFd) {
+    const int error = errno;
+    [[maybe_unused]] const ssize_t n = ::write(reportFd, &error, sizeof error);
+    ::_exit(127);
+}
+
+[[noreturn]] void StartChild(const char* program, char** argv, char** envp, const char* log, const ChildLimits& limits,
+                             int reportFd) {
+    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = ::open(log, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+        ::dup2(out, STDERR_FILENO) < 0)
+        ReportFailure(reportFd);
+    if (limits.fileSize) {
+        const rlimit size{*limits.fileSize, *limits.fileSize};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ReportFailure(reportFd);
+    }
+    if (limits.user && (::setgroups(0, nullptr) != 0 || ::setgid(*limits.user) != 0 || ::setuid(*limits.user) != 0))
+        ReportFailure(reportFd);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    for (int signo = 1; signo < NSIG; ++signo) ::sigaction(signo, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(program, argv, envp);
+    ReportFailure(reportFd);
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                           const std::map<std::string, std::string>& environment,
-                           const std::filesystem::path& log) {
+                           const std::map<std::string, std::string>& environment, const std::filesystem::path& log,
+                           const ChildLimits& limits) {
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = MergedEnvironment(environment);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envpPointers = Pointers(envp);
+    const std::string programPath = program.string();
+    const std::string logPath = log.string();
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    // The child starts as from a desktop: no signal blocked or ignored, whatever the test
-    // runner passed on to this process.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     started_ = std::chrono::steady_clock::now();
-    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, &attributes, argvPointers.data(),
-                                    envpPointers.data());
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(report[0]);
+        StartChild(programPath.c_str(), argvPointers.data(), envpPointers.data(), logPath.c_str(), limits, report[1]);
+    }
+    const int forkError = errno;
+    ::close(report[1]);
+    if (pid_ < 0) {
+        ::close(report[0]);
+        throw std::runtime_error("cannot start " + programPath + ": " + std::strerror(forkError));
+    }
+    int childError = 0;
+    ssize_t n;
+    while ((n = ::read(report[0], &childError, sizeof childError)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (n > 0) {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
         pid_ = -1;
-        throw std::runtime_error("cannot start " + program.string() + ": " + std::strerror(error));
+        throw std::runtime_error("cannot start " + programPath + ": " + std::strerror(childError));
     }
 }
 

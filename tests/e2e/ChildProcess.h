@@ -6,7 +6,9 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -18,13 +20,24 @@ struct ChildResult {
     std::chrono::milliseconds elapsed{0};
 };
 
+// What the child runs under besides its environment, as a person's shell could set it.
+struct ChildLimits {
+    // The user, and the group of the same number, the child runs as (its own groups
+    // dropped); only a process run by root can start one as another user.
+    std::optional<uid_t> user;
+    // The file-size limit (ulimit -f) in bytes.
+    std::optional<rlim_t> fileSize;
+};
+
 class ChildProcess {
 public:
     // Starts program with args (after argv[0]) and the caller's environment changed by
-    // environment (an empty value removes the variable); both output streams go to log.
-    // Throws std::runtime_error when the program cannot be started.
+    // environment (an empty value removes the variable); both output streams go to log,
+    // which is made before the child takes its limits. Throws std::runtime_error when the
+    // program cannot be started.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::map<std::string, std::string>& environment, const std::filesystem::path& log);
+                 const std::map<std::string, std::string>& environment, const std::filesystem::path& log,
+                 const ChildLimits& limits = {});
     // Kills and reaps a child that was not waited for.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

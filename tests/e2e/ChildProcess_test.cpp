@@ -69,6 +69,24 @@ TEST_F(ChildProcessTest, ASignalSentToTheChildEndsIt) {
     EXPECT_FALSE(child.Signal(SIGTERM)) << "a child that was waited for is gone";
 }
 
+TEST_F(ChildProcessTest, TheChildRunsUnderItsLimits) {
+    ChildLimits limits;
+    limits.fileSize = 8192;
+    if (::geteuid() == 0) limits.user = 65534;
+    ChildProcess child("/bin/sh", {"-c", "echo $(id -u) $(id -G); grep 'Max file size' /proc/self/limits"}, {},
+                       dir_ / "log", limits);
+    ASSERT_TRUE(child.Wait(10s).finished);
+    const std::string user = Log().substr(0, Log().find('\n'));
+    if (limits.user) {
+        EXPECT_EQ(user, "65534 65534");
+    }
+    // "Max file size <soft> <hard> bytes"
+    std::istringstream limit(Log().substr(Log().find('\n') + 1));
+    std::string max, file, size, soft, hard;
+    limit >> max >> file >> size >> soft >> hard;
+    EXPECT_EQ(soft + " " + hard, "8192 8192") << Log();
+}
+
 TEST_F(ChildProcessTest, AProgramThatCannotBeStartedIsAnError) {
     EXPECT_THROW(ChildProcess(dir_ / "missing", {}, {}, dir_ / "log"), std::runtime_error);
 }

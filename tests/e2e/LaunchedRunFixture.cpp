@@ -83,14 +83,15 @@ std::string LaunchedRunFixture::CommandLine(const fs::path& output, const std::s
 
 std::unique_ptr<ChildProcess> LaunchedRunFixture::Start(const std::string& commandLine, const std::string& answers,
                                                         const std::string& logName,
-                                                        std::map<std::string, std::string> environment) const {
+                                                        std::map<std::string, std::string> environment,
+                                                        const ChildLimits& limits) const {
     // insert keeps what is there already: a test's own variables win over the shared ones.
     environment.insert(launchEnvironment_.begin(), launchEnvironment_.end());
     environment.insert({{"TOLVE_HOME", home_.string()},
                         {"TOLVE_UNATTENDED", (AnswersFolder() / answers).string()},
                         {"QT_QPA_PLATFORM", "offscreen"}});
     return std::make_unique<ChildProcess>(WQ70TOPV70_PATH, std::vector<std::string>{commandLine}, environment,
-                                          Log(logName));
+                                          Log(logName), limits);
 }
 
 LaunchedRun LaunchedRunFixture::Finish(ChildProcess& program, const CallerWindowListener& caller,

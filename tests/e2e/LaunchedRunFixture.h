@@ -56,10 +56,12 @@ protected:
     std::string ShortCommandLine(const std::filesystem::path& output) const;
 
     // Starts the program with commandLine, the answers file of AnswersFolder() and the
-    // environment of every launch added to environment; its output goes to Log(logName).
+    // environment of every launch added to environment, under limits; its output goes to
+    // Log(logName).
     std::unique_ptr<ChildProcess> Start(const std::string& commandLine, const std::string& answers,
                                         const std::string& logName,
-                                        std::map<std::string, std::string> environment = {}) const;
+                                        std::map<std::string, std::string> environment = {},
+                                        const ChildLimits& limits = {}) const;
     // Waits for a started program and collects what it told caller and its log.
     LaunchedRun Finish(ChildProcess& program, const CallerWindowListener& caller, const std::string& logName) const;
     // Start and Finish with a caller listening all the while.
