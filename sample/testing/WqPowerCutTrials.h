@@ -7,6 +7,7 @@
 // and so is its end, where the writes after the last sync may still be lost. Test code only.
 #pragma once
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,6 +163,8 @@ inline WqPowerCutReport WqRunPowerCutTrials(int64_t databaseId, int32_t dataKey,
     if (kept.at(master.string()) != Bytes(master) || kept.at(dataSet.string()) != Bytes(dataSet))
         report.faults.push_back("the files laid out from the log of a whole run are not the files it left");
 
+    // The disks checked and found sound, and whether they were new.
+    std::map<std::map<std::string, std::optional<std::string>>, bool> checked;
     for (int cut = 1; cut <= report.syncs + 1; ++cut) {
         putBack();
         const std::string at = cut <= report.syncs ? "sync " + std::to_string(cut) : std::string("the end");
@@ -171,7 +174,14 @@ inline WqPowerCutReport WqRunPowerCutTrials(int64_t databaseId, int32_t dataKey,
             for (const Survival& s : kSurvivals) {
                 const std::string trial = "cut at " + at + ", " + s.name + ": ";
                 ++report.checks;
-                LayOut(XqFilesAfterCut(events, before, s.survival, s.seed), master, dataSet);
+                const auto files = XqFilesAfterCut(events, before, s.survival, s.seed);
+                // Several ways often lay out the same disk; it is checked once.
+                const auto same = checked.find(files);
+                if (same != checked.end()) {
+                    ++(same->second ? report.newPairs : report.oldPairs);
+                    continue;
+                }
+                LayOut(files, master, dataSet);
                 XqIdleConnections::CloseAll();
                 const std::string masterCheck = Integrity(master), dataSetCheck = Integrity(dataSet);
                 if (masterCheck != "ok" || dataSetCheck != "ok") {
@@ -183,8 +193,10 @@ inline WqPowerCutReport WqRunPowerCutTrials(int64_t databaseId, int32_t dataKey,
                 const bool dataOld = d == oldDataSet, dataNew = d == newDataSet;
                 if (masterOld && dataOld) {
                     ++report.oldPairs;
+                    checked.emplace(files, false);
                 } else if (masterNew && dataNew) {
                     ++report.newPairs;
+                    checked.emplace(files, true);
                 } else {
                     const auto side = [](bool o, bool n) { return o ? "old" : n ? "new" : "neither"; };
                     report.faults.push_back(trial + "master " + side(masterOld, masterNew) + ", data set " +
