@@ -142,7 +142,7 @@ bool CVelkDBASession::AttachDataSet(int64_t dataKey, const char*& code, std::str
     }
     if (XqKeepsRollbackJournal(master_.get(), kDataSetSchema)) {
         std::string ignored;
-        RunConstant(master_.get(), "PRAGMA dataset.synchronous=NORMAL", ignored);
+        RunConstant(master_.get(), "PRAGMA dataset.synchronous=FULL", ignored);
         attached_ = dataKey;
         return true;
     }

@@ -50,9 +50,10 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
     sqlite3_busy_timeout(out.db_, kXqBusyTimeoutMs);
     sqlite3_extended_result_codes(out.db_, 1);
     sqlite3_set_authorizer(out.db_, XqNoteSchemaUse, nullptr);
-    // A normal sync still syncs the journals at the moments a commit depends on; a full one
-    // would add a sync to every commit of every file for a power cut at the wrong instant.
-    sqlite3_exec(out.db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // A full sync syncs a journal's pages before the count that makes them count, and again
+    // after: a power cut then never leaves a journal whose playback writes a page that never
+    // reached it. The saves are few and a person waits for them; one sync more is cheap.
+    sqlite3_exec(out.db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (mode != Mode::ReadOnly && !XqKeepsRollbackJournal(out.db_, "main"))
         sqlite3_exec(out.db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     return out;
