@@ -232,8 +232,6 @@ TEST_F(CWQKanyosakiWriteTest, NoSessionIsReportedThroughTheWriter) {
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "Write()");
 }
 
-}  // namespace
-}  // namespace wq
 
 // What the next load would refuse is refused by the save first, naming the column.
 TEST_F(CWQKanyosakiWriteTest, SettingsTheLoadWouldRefuseAreNotSaved) {
@@ -287,3 +285,6 @@ TEST_F(CWQKanyosakiWriteTest, SettingsTheLoadWouldRefuseAreNotSaved) {
     WriteCommitted();
     EXPECT_EQ(Rows("WqKanyosaki", {"NendoTo2"}), (std::vector<std::vector<std::string>>{{"2023-05-31"}}));
 }
+
+}  // namespace
+}  // namespace wq
