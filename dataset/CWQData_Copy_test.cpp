@@ -569,6 +569,8 @@ TEST_F(CWQDataCopyTest, NoPeriodEndingOnTheFiscalEndLeavesTheCoveredPeriodAlone)
     k.JyokyosaimuInfo.TaisyouKikan = 5;
     k.LeaseBukkenDaichoInfo.TaisyouKikan = 7;
     const auto [from, to] = ToNextYear(*data);
+    // A corporation's: an individual's year is the calendar year.
+    k.HojinKojinKubun = 1;
     k.JigyonendoTo = Ymd(20150228);
 
     try {
