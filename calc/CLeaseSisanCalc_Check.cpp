@@ -41,8 +41,9 @@ int32_t CLeaseSisanCalc::ErrorCheck(LEASESISAN* rec) {
     }
     if (rec->LeaseSisanKubun == 1 && type->BunriuKubun == 4) return 28;
     if (rec->SisanCode.empty()) return 4;
-    // A count no schedule can be built for is refused like a negative one.
-    if (rec->ShiharaiKaisuu < 0 || rec->ShiharaiKaisuu > kMaxShiharaiKaisuu) return 18;
+    // A count no schedule can be built for is refused like a negative one; without a
+    // payment the lease has no schedule at all.
+    if (rec->ShiharaiKaisuu <= 0 || rec->ShiharaiKaisuu > kMaxShiharaiKaisuu) return 18;
     if (!IsValidEraDate(rec->KeiyakuKaisibi)) return 11;
     if (!IsValidEraDate(rec->KeiyakuSyuuryoubi)) return 12;
     if (!IsValidEraDate(rec->ShiharaiKaisibi)) return 13;

@@ -72,6 +72,7 @@ TEST_F(LeaseCheckTest, ErrorCheckGivesTheFirstFailedCheck) {
         {"operating lease on a deferred asset", [&](LEASESISAN& r) { r.LeaseSisanKubun = 3; r.SisanSyuruiRecord = &deferred; }, 0},
         {"no code", [](LEASESISAN& r) { r.SisanCode.clear(); }, 4},
         {"negative count", [](LEASESISAN& r) { r.ShiharaiKaisuu = -1; }, 18},
+        {"no payment", [](LEASESISAN& r) { r.ShiharaiKaisuu = 0; }, 18},
         {"count beyond a century", [](LEASESISAN& r) { r.ShiharaiKaisuu = CLeaseSisanCalc::kMaxShiharaiKaisuu + 1; }, 18},
         {"contract start not a date", [&](LEASESISAN& r) { r.KeiyakuKaisibi = notADate; }, 11},
         {"empty contract start", [](LEASESISAN& r) { r.KeiyakuKaisibi = YMDDATA{}; }, 0},

@@ -113,7 +113,9 @@ public:
     // ----- Business master and secure-database state -----
     // Reads the business master, the data set's property record and security, and the
     // secured-database state. 1 when read; 0 after the error box, with the master
-    // emptied: the caller must not go on with it.
+    // emptied: the caller must not go on with it. A value no statement can be made from
+    // (a date that is none, a damaged encoded name, an empty name, an individual's year
+    // that is not the calendar year) is raised, naming table, column and business.
     int32_t ReadData();
     // The master's fields into the settings record's fields of the same names, texts cut
     // to the target's room.

@@ -5,9 +5,12 @@
 #include <mutex>
 
 #include "core/CWQDB.h"
+#include "core/DataManageRules.h"
+#include "core/WqValueRefusal.h"
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
+#include "platform/Schema/WqSchema.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/CVelkXQMPWDConfirm.h"
 
@@ -15,6 +18,20 @@ namespace wq {
 namespace {
 
 const char kMasterOutOfRange[] = "関与先のマスタの列[%s]に、範囲外の数値が入っています。";
+const char kNotADate[] = "日付として読めない値[%s]が入っています。正しい日付（例 2023-01-01）に直してください。";
+const char kNotEncoded[] =
+    "名称が壊れていて文字に戻せません（保存されている値[%s]）。事業者の名称を入力し直してください。";
+
+// The platform's table that holds a column of the master.
+std::string MasterTableOf(const std::string& column) {
+    for (const char* name : {"CmDataManage", "WqDataManage"}) {
+        if (const WqTable* t = WqFindTable(name)) {
+            for (const WqColumn& c : t->columns)
+                if (c.name == column) return name;
+        }
+    }
+    return "CmDataManage";
+}
 
 std::mutex& PromptMutex() {
     static std::mutex m;
@@ -36,10 +53,66 @@ int32_t PartnerReadOnly(const std::string& program, const std::string& server, c
     return result;
 }
 
+// The master row's columns into the record, in the order of its fields; the refusal of the
+// first value the statement cannot be made from, or the empty text.
+std::string ReadMasterRow(const CVelkXQMData& data, DATAMANAGE& master) {
+    std::string code;
+    int32_t codeStatus = 0;
+    data.GetString("KomonsakiCode", code, codeStatus);
+    const std::string label = KomonsakiLabel(code);
+    for (const DataManageField& f : DataManageFields()) {
+        int32_t status = 0;
+        switch (f.kind) {
+            case DataManageField::Kind::Text: {
+                std::string text;
+                if (data.GetString(f.name, text, status) != 1) {
+                    return WqReadRefusal(MasterTableOf(f.name), f.name, Format(kNotEncoded, text), label).GetMessage();
+                }
+                master.*f.text = status == 1 ? std::string() : Cp932Cut(text, f.room - 1);
+                break;
+            }
+            case DataManageField::Kind::Date: {
+                COleDateTime value = VelkDBANullDateTime();
+                if (data.GetDateTime(f.name, value, status) != 1) {
+                    std::string stored;
+                    int32_t storedStatus = 0;
+                    data.GetString(f.name, stored, storedStatus);
+                    return WqReadRefusal(MasterTableOf(f.name), f.name, Format(kNotADate, stored), label).GetMessage();
+                }
+                master.*f.date = status == 1 ? YMDDATA{} : CWQDB::ToYMD(value);
+                break;
+            }
+            case DataManageField::Kind::Int: {
+                int32_t value = 0;
+                if (data.GetInt(f.name, value, status) != 1) throw CWQException(Format(kMasterOutOfRange, f.name));
+                master.*f.number = value;
+                break;
+            }
+            case DataManageField::Kind::Flag: {
+                uint8_t value = 0;
+                if (data.GetByte(f.name, value, status) != 1) throw CWQException(Format(kMasterOutOfRange, f.name));
+                master.*f.number = status == 1 ? 0 : value;
+                break;
+            }
+        }
+    }
+    if (const std::string why = KomonsakiNameFault(master.CmEN16_KomonsakiName); !why.empty()) {
+        return WqReadRefusal(MasterTableOf("CmEN16_KomonsakiName"), "CmEN16_KomonsakiName", why, label).GetMessage();
+    }
+    if (const std::string why = KojinNendoFault(master.HojinKojinKubun, master.JigyonendoFrom, master.JigyonendoTo);
+        !why.empty()) {
+        return WqReadRefusal(MasterTableOf("JigyonendoFrom"), "JigyonendoFrom・JigyonendoTo", why, label).GetMessage();
+    }
+    return std::string();
+}
+
 }  // namespace
 
 int32_t CWQDB::ReadData() {
     m_DataManage = DATAMANAGE{};
+    // A value of the master the statement cannot be made from is the data's fault, not the
+    // platform's: it stops the load with the place to mend rather than being shown here.
+    std::string refusal;
     try {
         WQ_TRY {
             PlatformLink link;
@@ -50,37 +123,8 @@ int32_t CWQDB::ReadData() {
                 throw CreateException("LPVELKXQM_XQACCESS [GetData()] ERROR");
 
             DATAMANAGE master;
-            for (const DataManageField& f : DataManageFields()) {
-                int32_t status = 0;
-                switch (f.kind) {
-                    case DataManageField::Kind::Text: {
-                        std::string text;
-                        data->GetString(f.name, text, status);
-                        master.*f.text = status == 1 ? std::string() : Cp932Cut(text, f.room - 1);
-                        break;
-                    }
-                    case DataManageField::Kind::Date: {
-                        COleDateTime value = VelkDBANullDateTime();
-                        data->GetDateTime(f.name, value, status);
-                        master.*f.date = status == 1 ? YMDDATA{} : ToYMD(value);
-                        break;
-                    }
-                    case DataManageField::Kind::Int: {
-                        int32_t value = 0;
-                        if (data->GetInt(f.name, value, status) != 1)
-                            throw CreateException(Format(kMasterOutOfRange, f.name));
-                        master.*f.number = value;
-                        break;
-                    }
-                    case DataManageField::Kind::Flag: {
-                        uint8_t value = 0;
-                        if (data->GetByte(f.name, value, status) != 1)
-                            throw CreateException(Format(kMasterOutOfRange, f.name));
-                        master.*f.number = status == 1 ? 0 : value;
-                        break;
-                    }
-                }
-            }
+            refusal = ReadMasterRow(*data, master);
+            if (!refusal.empty()) throw CWQException(refusal);
 
             m_DataProperty.Comment.clear();
             m_DataProperty.CarryingOutFlag = 0;
@@ -112,9 +156,12 @@ int32_t CWQDB::ReadData() {
         }
         WQ_CATCH("ReadData()")
     } catch (CWQException& e) {
-        e.Show();
+        if (refusal.empty()) {
+            e.Show();
+            return 0;
+        }
+        throw;
     }
-    return 0;
 }
 
 void CWQDB::CopyDataManage(KANYOSAKI* kanyosaki) const {

@@ -4,6 +4,8 @@
 #include "core/CWQDB.h"
 
 #include "core/CWQRegist.h"
+#include "core/DataManageRules.h"
+#include "core/WqValueRefusal.h"
 #include "core/WqWriteRefusal.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
@@ -19,6 +21,8 @@ constexpr const char* kNoBusinessCode = "事業者コードが入力されてい
 
 // The platform's table of the business list, which the master save writes.
 constexpr const char* kMasterTable = "CmDataManage";
+// The platform's table of the business's fiscal year.
+constexpr const char* kYearTable = "WqDataManage";
 // The platform's table of the access log.
 constexpr const char* kLogTable = "XqAccessLog";
 
@@ -107,6 +111,20 @@ int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
         if (kanyosaki->KomonsakiCode.empty()) {
             ShowExclamation(kNoBusinessCode);
             return 0;
+        }
+        // What the next read would refuse is never written.
+        const std::string label = "\n" + KomonsakiLabel(kanyosaki->KomonsakiCode);
+        if (const std::string why = KomonsakiNameFault(kanyosaki->CmEN16_KomonsakiName); !why.empty()) {
+            CWQException e = WqStoreRefusal(kMasterTable, "CmEN16_KomonsakiName", why);
+            e.SetMessage(e.GetMessage() + label);
+            throw e;
+        }
+        if (const std::string why =
+                KojinNendoFault(kanyosaki->HojinKojinKubun, kanyosaki->JigyonendoFrom, kanyosaki->JigyonendoTo);
+            !why.empty()) {
+            CWQException e = WqStoreRefusal(kYearTable, "JigyonendoFrom・JigyonendoTo", why);
+            e.SetMessage(e.GetMessage() + label);
+            throw e;
         }
         PlatformLink link;
         ConnectPlatform(link, true);

@@ -477,6 +477,60 @@ TEST_F(CWQDBTest, AwkwardTextsGoThroughTheMasterWriteTheDuplicateCheckAndTheLog)
     }
 }
 
+// What the master's next read would refuse is never written: an individual's year that is
+// not the calendar year, and a business without a name.
+TEST_F(CWQDBTest, AMasterTheReadWouldRefuseIsNotSaved) {
+    auto guard = RecordBoxes();
+    struct Case {
+        const char* what;
+        int32_t kind;
+        int32_t from, to;
+        const char* name;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an individual's thirteen months", 2, 20230101, 20240131, "青葉商店",
+         "保存できない値があります。\nテーブル[WqDataManage]　列[JigyonendoFrom・JigyonendoTo]：個人の事業年度は1月1日から"
+         "12月31日までの暦年です（所得税法）。事業年度[2023年1月1日～2024年1月31日]は暦年ではありません。"
+         "事業年度を、同じ年の1月1日から12月31日までに直してください。\n事業者コード[K1]"},
+        {"an individual's year from April", 2, 20230401, 20240331, "青葉商店",
+         "保存できない値があります。\nテーブル[WqDataManage]　列[JigyonendoFrom・JigyonendoTo]：個人の事業年度は"},
+        {"no name", 1, 20230401, 20240331, "",
+         "保存できない値があります。\nテーブル[CmDataManage]　列[CmEN16_KomonsakiName]：事業者の名称が入っていません。"
+         "名称を入力してください。\n事業者コード[K1]"},
+    };
+    const int64_t before = Count("SELECT COUNT(*) FROM CmDataManage WHERE VqDataKey >= ?1", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KANYOSAKI k;
+        k.KomonsakiCode = "K1";
+        k.CmEN16_KomonsakiName = c.name;
+        k.HojinKojinKubun = c.kind;
+        k.JigyonendoFrom = YMDDATA{c.from};
+        k.JigyonendoTo = YMDDATA{c.to};
+        CWQDB writer("TOLVE", "Wq70");
+        writer.SetDBInfo("SERVER1", "Data1", db_.location);
+        try {
+            writer.WriteData(&k);
+            ADD_FAILURE() << "saved";
+        } catch (CWQException& e) {
+            EXPECT_EQ(e.GetMessage().substr(0, std::string(c.said).size()), c.said);
+        }
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM CmDataManage WHERE VqDataKey >= ?1", 0), before);
+    }
+    // A corporation keeps a year of its own choosing.
+    KANYOSAKI k;
+    k.KomonsakiCode = "K1";
+    k.CmEN16_KomonsakiName = "青葉商事";
+    k.HojinKojinKubun = 1;
+    k.JigyonendoFrom = YMDDATA{20230401, 5, 5, 4, 1};
+    k.JigyonendoTo = YMDDATA{20240331, 5, 6, 3, 31};
+    CWQDB writer("TOLVE", "Wq70");
+    writer.SetDBInfo("SERVER1", "Data1", db_.location);
+    EXPECT_EQ(writer.WriteData(&k), 1);
+    EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(CWQDBTest, TheAccessLogRecordsTheEntryOrRefusesWithItsBox) {
     auto guard = RecordBoxes();
     CVelkXQMAccess access(db_);

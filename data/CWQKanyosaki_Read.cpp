@@ -9,6 +9,7 @@
 #include "core/FiscalPeriod.h"
 #include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
+#include "data/KanyosakiRules.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
 
@@ -75,6 +76,7 @@ void CWQKanyosaki::Read() {
                     }
                 }
             }
+            if (const auto fault = KanyosakiFaultOf(k)) reader.Refuse(fault->column, fault->why);
         }
         ReadKensakujouken();
         ReadShougakuInfo();

@@ -21,6 +21,23 @@ std::string Iso(int32_t ymd) { return Format("%04d-%02d-%02d", ymd / 10000, ymd 
 
 FixtureValue Date(int32_t ymd) { return ymd == 0 ? FixtureValue(nullptr) : FixtureValue(Iso(ymd)); }
 
+// The twelve monthly periods of a year beginning on the first of the month given, each
+// beginning the day after the one before ends, as the settings' rules want them; columns
+// added after them.
+std::vector<FixtureColumn> WithMonths(int32_t year, int32_t month, std::vector<FixtureColumn> columns) {
+    static constexpr int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int32_t i = 1; i <= 12; ++i) {
+        const int32_t last = kDays[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
+        columns.push_back({Format("NendoFrom%d", i), Iso(year * 10000 + month * 100 + 1)});
+        columns.push_back({Format("NendoTo%d", i), Iso(year * 10000 + month * 100 + last)});
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return columns;
+}
+
 class CWQKanyosakiReadTest : public TableTestFixture {
 protected:
     void SetUp() override {
@@ -140,11 +157,10 @@ TEST_F(CWQKanyosakiReadTest, AnyOtherPairOfMonthRulesKeepsTheStoredPeriods) {
         SCOPED_TRACE(Format("%d/%d", pair[0], pair[1]));
         const int32_t key = AddDataSet();
         AddRowTo(key, "WqKanyosaki",
-                 {{"TukisuuKeisanKubun", pair[0]},
-                  {"TukisuuKeisanKubun_Chouhyou", pair[1]},
-                  {"HyoudaiMonth1", 6},
-                  {"NendoFrom1", Iso(20220601)},
-                  {"NendoTo12", Iso(20230531)}});
+                 WithMonths(2022, 6,
+                            {{"TukisuuKeisanKubun", pair[0]},
+                             {"TukisuuKeisanKubun_Chouhyou", pair[1]},
+                             {"HyoudaiMonth1", 6}}));
         auto db = OpenDB(key);
         CWQData data;
         data.CreateClass();
@@ -180,21 +196,20 @@ TEST_F(CWQKanyosakiReadTest, NoSessionIsReportedThroughTheReader) {
 TEST_F(CWQKanyosakiReadTest, TheRowsValuesLandInTheRecordWithTextsCutToTheirRoom) {
     Master(2, 20230101, 20231231);
     const std::string title = std::string(59, 'x') + "台帳";  // 63 bytes: 台 would straddle the room
-    SettingsRow({{"SeturituYMD", Iso(20230401)},
+    SettingsRow(WithMonths(2023, 1, {{"SeturituYMD", Iso(20230401)},
                  {"HasuuSyoukyaku", 3},
                  {"HasuuZanzon", 2},
                  {"HasuuLease", 1},
                  {"BukatsuLength", 3},
                  {"KessansyoRendousaki", 4},
                  {"HasuuGetujiSyori", 5},
-                 {"NendoTo3", Iso(20230331)},
                  {"HyoudaiMonth12", 12},
                  {"DaiChouhyoumei1", title},
                  {"DaiChouhyoumei8", "  空白付き  "},
                  {"BepKeisanSiteibi", Iso(20231231)},
                  {"BepSyuturyokujyun", 2},
                  {"ShoukyakuHousiki", 2},
-                 {"IkkatuIdouDispKubun", 1}});
+                 {"IkkatuIdouDispKubun", 1}}));
     k_->GetData()->KomonsakiCode = "kept";
     k_->Read();
     EXPECT_EQ(K().SeturituYMD, (YMDDATA{20230401, 5, 5, 4, 1}));

@@ -5,10 +5,12 @@
 
 #include "core/CWQDB.h"
 #include "core/CWQException.h"
+#include "core/WqValueRefusal.h"
 #include "core/WqWriteRefusal.h"
 #include "text/WqFormat.h"
 #include "data/CWQKanyosaki.h"
 #include "data/ColumnIO.h"
+#include "data/KanyosakiRules.h"
 
 namespace wq {
 
@@ -41,6 +43,9 @@ void WriteOneRow(CWQDB* db, const RecordTable<Rec>& table, Rec& record) {
 
 void CWQKanyosaki::Write() {
     WQ_TRY {
+        // What the next read would refuse is never saved.
+        if (const auto fault = KanyosakiFaultOf(m_Kanyosaki))
+            throw WqStoreRefusal(KanyosakiColumns().table, fault->column, fault->why);
         // IsConvertData is an unkept column of the table: the walk passes it by.
         WriteOneRow(m_pDB, KanyosakiColumns(), m_Kanyosaki);
         WriteKensakujouken();

@@ -4,6 +4,7 @@
 // four label-printer rows, and the errors that name the table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -86,8 +87,10 @@ TEST_F(CWQKanyosakiWriteTest, EveryColumnOfEveryTableReadsBackAsSaved) {
     // The rounding kinds hold codes of their own.
     K().HasuuSyoukyaku = 3;
     K().HasuuZanzon = 2;
-    // Unset dates and empty texts among the set ones.
+    K().HasuuLease = 1;
+    // Unset dates and empty texts among the set ones; a year of eleven months.
     K().BepKeisanSiteibi = YMDDATA{};
+    K().NendoMonth[11].NendoFrom = YMDDATA{};
     K().NendoMonth[11].NendoTo = YMDDATA{};
     K().GensonInfo.KeisanSiteibi = YMDDATA{};
     K().DaiChouhyoumei8.clear();
@@ -227,6 +230,60 @@ TEST_F(CWQKanyosakiWriteTest, NoSessionIsReportedThroughTheWriter) {
     const CWQException e = CaughtWQ([&] { k_.Write(); });
     EXPECT_EQ(e.GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "Write()");
+}
+
+
+// What the next load would refuse is refused by the save first, naming the column.
+TEST_F(CWQKanyosakiWriteTest, SettingsTheLoadWouldRefuseAreNotSaved) {
+    struct Case {
+        const char* what;
+        std::function<void(KANYOSAKI&)> change;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a lease rounding kind of 9", [](KANYOSAKI& k) { k.HasuuLease = 9; },
+         "列[HasuuLease]：値[9]はこの項目の区分（0、1、2、3）にない値です。"},
+        {"a filing month of 13",
+         [](KANYOSAKI& k) {
+             k.TeisyutuGengou = 5;
+             k.TeisyutuYY = 6;
+             k.TeisyutuMM = 13;
+             k.TeisyutuDD = 1;
+         },
+         "列[TeisyutuGengou・TeisyutuYY・TeisyutuMM・TeisyutuDD]：提出年月日[元号5 6年13月1日]は暦にない日付です。"},
+        {"a day between two months",
+         [](KANYOSAKI& k) {
+             k.NendoMonth[0] = NENDOMONTH{4, Ymd(20230401), Ymd(20230429)};
+             k.NendoMonth[1] = NENDOMONTH{5, Ymd(20230501), Ymd(20230531)};
+         },
+         "列[NendoFrom2]：2月目の期間[2023年5月1日～2023年5月31日]が、1月目の期間[2023年4月1日～2023年4月29日]の"
+         "翌日から始まっていません。"},
+        {"a month after an empty one",
+         [](KANYOSAKI& k) { k.NendoMonth[1] = NENDOMONTH{5, Ymd(20230501), Ymd(20230531)}; },
+         "列[NendoFrom2]：2月目の期間[2023年5月1日～2023年5月31日]が、空の1月目の後にあります。"},
+        {"a month of a start alone", [](KANYOSAKI& k) { k.NendoMonth[0].NendoFrom = Ymd(20230401); },
+         "列[NendoTo1]：1月目の期間の開始日と終了日の片方だけが入っています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        K() = KANYOSAKI{};
+        K().HasuuSyoukyaku = 1;
+        K().HasuuZanzon = 1;
+        c.change(K());
+        db_->StartTransaction();
+        const CWQException e = CaughtWQ([&] { k_.Write(); });
+        db_->Rollback();
+        EXPECT_EQ(e.GetMessage().rfind("保存できない値があります。\nテーブル[WqKanyosaki]　", 0), 0u) << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find(c.said), std::string::npos) << e.GetMessage();
+    }
+    // Twelve months that follow each other are saved.
+    K() = KANYOSAKI{};
+    K().HasuuSyoukyaku = 1;
+    K().HasuuZanzon = 1;
+    K().NendoMonth[0] = NENDOMONTH{4, Ymd(20230401), Ymd(20230430)};
+    K().NendoMonth[1] = NENDOMONTH{5, Ymd(20230501), Ymd(20230531)};
+    WriteCommitted();
+    EXPECT_EQ(Rows("WqKanyosaki", {"NendoTo2"}), (std::vector<std::vector<std::string>>{{"2023-05-31"}}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
 #include "data/CheckedColumnReader.h"
+#include "data/UniqueCodeCheck.h"
 #include "data/ColumnIO.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 
@@ -149,6 +150,7 @@ void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
             DBRows rows;
             OpenTableRows(*GetDB(), rows, kTable, true);
             CheckedColumnReader reader(*GetDB(), kTable);
+            UniqueCodeCheck codes;
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, kTable)) {
                 auto r = std::make_unique<SISANSYURUI>();
                 InitStruct(r.get());
@@ -161,6 +163,7 @@ void CWQSisanSyurui::Read(CVelkWndProcessingMsg* progress) {
                     ikkatuRead = true;
                 } else {
                     CheckCodeRead(reader, "Code", r->Code);
+                    codes.Check(reader, "Code", r->Code, r->Code);
                     lastLength = static_cast<int32_t>(Cp932Width(r->Code));
                     AppendRecord(std::move(r));
                 }

@@ -13,6 +13,7 @@
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
+#include "core/WqValueRefusal.h"
 #include "text/Cp932.h"
 #include "text/TrimRight.h"
 #include "text/WqFormat.h"
@@ -26,7 +27,6 @@ namespace wq {
 
 namespace {
 
-const char kCannotRead[] = "データを読み込めませんでした。\nテーブル[%s]　列[%s]：%s";
 const char kMissing[] = "この列がありません。";
 const char kNotOfType[] = "%sとして読めない値が入っています。";
 const char kNoValue[] = "値が入っていません。この列は空にできません。";
@@ -216,7 +216,7 @@ void CheckedColumnReader::Refuse(const std::string& column, const std::string& w
 
 void CheckedColumnReader::RefuseIn(const std::string& table, const std::string& column, const std::string& why,
                                    const std::string& label) {
-    throw CWQException(Format(kCannotRead, table, column, why) + (label.empty() ? "" : "\n" + label));
+    throw WqReadRefusal(table, column, why, label);
 }
 
 int32_t CheckedColumnReader::Byte(const std::string& column) {

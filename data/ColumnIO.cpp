@@ -5,6 +5,7 @@
 
 #include "core/CWQException.h"
 #include "core/CWQYMDCalc.h"
+#include "core/WqValueRefusal.h"
 #include "core/WqWriteRefusal.h"
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
@@ -21,8 +22,6 @@ const char kDeleteSql[] = "DELETE FROM %s WHERE VqDataKey=?";
 const char kCountSql[] = "SELECT COUNT(*) AS CNT FROM %s WHERE VqDataKey = ?";
 // A value the database would not take is named rather than saved as an empty column.
 const char kCannotWrite[] = "データを書き込めませんでした。\nテーブル[%s]　列[%s]：%s";
-// A value the load would refuse or cut is kept out of the file, so the data set opens again.
-const char kCannotStore[] = "保存できない値があります。\nテーブル[%s]　列[%s]：%s";
 const char kKeyColumn[] = "VqDataKey";
 const char kCounterColumn[] = "DataCounter";
 const char kFileDamaged[] = "データファイルが壊れているか、データベースではないため、データを開けませんでした。";
@@ -122,7 +121,7 @@ RowColumns::RowColumns(CWQDB& db, CVelkDBARecordset* rs, std::string table)
     : db_(db), rs_(rs), table_(std::move(table)) {}
 
 void RowColumns::Refuse(const std::string& column, const std::string& why) const {
-    throw CWQException(Format(kCannotStore, table_, column, why));
+    throw WqStoreRefusal(table_, column, why);
 }
 
 void RowColumns::Byte(const std::string& column, int32_t value) {

@@ -32,6 +32,7 @@ constexpr uint64_t UpTo(int last) { return (uint64_t{1} << (last + 1)) - 1; }
 const AllowedCodes kAllowedCodes[] = {
     {"WqKanyosaki", "HasuuSyoukyaku", UpTo(3)},
     {"WqKanyosaki", "HasuuZanzon", UpTo(3)},
+    {"WqKanyosaki", "HasuuLease", UpTo(3)},
     {"WqSisan", "ShoukyakuHouhou", UpTo(6)},
     {"WqSisan", "Shoukyakukubun", UpTo(2)},
     {"WqSisanSyurui", "ShoukyakuHouhou", UpTo(6)},

@@ -10,6 +10,7 @@
 #include "data/CWQKanyosaki.h"
 #include "data/TableTestFixture.h"
 #include "dataset/CWQData.h"
+#include "platform/TarnBase/TarnBpStringEncode16.h"
 #include "platform/WinRegistry/testing/ScopedRegistryHome.h"
 
 namespace wq {
@@ -198,6 +199,18 @@ TEST_F(CWQDataBopDataTest, ReadingsBecomeKatakanaAndTheAddressReadingTwoLinesOf4
 class CWQDataBopStatusTest : public TableTestFixture {};
 
 TEST_F(CWQDataBopStatusTest, TheStatusTextFollowsTheDataState) {
+    // A master the read takes: a name and an individual's calendar year.
+    {
+        XqSqliteDb m = XqCatalogue::OpenMaster(database_.id);
+        XqSqliteStmt name(m.get(), "UPDATE CmDataManage SET CmEN16_KomonsakiName = ?2 WHERE VqDataKey = ?1");
+        name.BindInt(1, key_);
+        name.BindText(2, TarnBpStringEncode16("状態テスト商店"));
+        name.Step();
+        XqSqliteStmt year(m.get(), "UPDATE WqDataManage SET JigyonendoFrom = '2023-01-01', "
+                                   "JigyonendoTo = '2023-12-31' WHERE VqDataKey = ?1");
+        year.BindInt(1, key_);
+        year.Step();
+    }
     CWQData data;
     data.CreateClass();
     CWQDB& db = *data.GetDB();

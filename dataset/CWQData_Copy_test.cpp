@@ -307,6 +307,29 @@ TEST_F(CWQDataCopyTest, AMasterThatRefusesTheNewYearStopsBeforeAnyTable) {
     }
 }
 
+// An individual's new year is the calendar year: one of thirteen months is refused by the
+// master's save, and nothing is carried.
+TEST_F(CWQDataCopyTest, AnIndividualsNewYearThatIsNotTheCalendarYearIsRefused) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::unique_ptr<CWQData> data = Load(key);
+    const auto [from, to] = ToNextYear(*data);
+    KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+    k.JigyonendoTo = Ymd(k.JigyonendoTo.ymd + 10000 - 1100);  // 31 January of the year after
+    const DataSetSnapshot before = TakeSnapshot(database_.id, key);
+    StepProbe probe;
+
+    const CWQException e = CaughtWQ([&] { data->CopyData(from, to); });
+
+    EXPECT_NE(e.GetMessage().find("テーブル[WqDataManage]　列[JigyonendoFrom・JigyonendoTo]：個人の事業年度は1月1日から"
+                                  "12月31日までの暦年です"),
+              std::string::npos)
+        << e.GetMessage();
+    EXPECT_EQ(probe.Steps(), std::vector<std::string>{"事業者情報"});
+    ExpectUnchanged(before, key);
+}
+
 // The access-log entry of the carry-forward is written inside its transaction, last: an
 // entry the database refuses carries nothing, after the writer's box, and leaves the object
 // to be loaded again.
@@ -546,6 +569,8 @@ TEST_F(CWQDataCopyTest, NoPeriodEndingOnTheFiscalEndLeavesTheCoveredPeriodAlone)
     k.JyokyosaimuInfo.TaisyouKikan = 5;
     k.LeaseBukkenDaichoInfo.TaisyouKikan = 7;
     const auto [from, to] = ToNextYear(*data);
+    // A corporation's: an individual's year is the calendar year.
+    k.HojinKojinKubun = 1;
     k.JigyonendoTo = Ymd(20150228);
 
     try {

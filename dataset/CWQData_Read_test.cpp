@@ -183,7 +183,7 @@ TEST_F(CWQDataReadTest, AFailureInTheMiddleLetsGoOfEverythingItHeld) {
          "桁数9は、4から8の範囲外です（テーブル[WqHonsiten]のコード）。"},
         {"a lump-sum line of an office that does not exist", {}, true,
          "データを読み込めませんでした。\nテーブル[WqIkkatuMeisai]　列[HonsitenNaibuCode]：内部コード[00000077]の本支店が"
-         "ありません。\n資産コード[0001]"},
+         "ありません。本支店を登録し直すか、この行の本支店を設定し直してください。\n資産コード[0001]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -361,6 +361,7 @@ TEST_F(CWQDataWriteTest, ARefusedSaveSaysWhyAndWhereAndWritesNothing) {
     {
         KANYOSAKI other;
         other.KomonsakiCode = "000456";
+        other.CmEN16_KomonsakiName = "別の事業者";
         other.HojinKojinKubun = 2;
         other.JigyonendoFrom = Ymd(20230101);
         other.JigyonendoTo = Ymd(20231231);

@@ -14,6 +14,7 @@
 #include "records/CWQIkkatuMeisai.h"
 #include "records/IkkatuMeisaiLinks.h"
 #include "records/IkkatuRules.h"
+#include "records/OwnLinkCheck.h"
 #include "records/ReadShareChecks.h"
 
 namespace wq {
@@ -21,9 +22,6 @@ namespace wq {
 namespace {
 
 const char kReadMessage[] = "一括資産情報を読込んでいます。";
-const char kNoLinkedRecord[] = "内部コード[%s]の%sがありません。";
-const char kHonsiten[] = "本支店";
-const char kBumon[] = "部門";
 
 }  // namespace
 
@@ -81,12 +79,9 @@ void CWQIkkatuMeisai::ReadRow(CheckedColumnReader& reader, Block& block) {
                 code->clear();
                 // The line's own office and department must exist; the ones of its
                 // transfers may have gone.
-                const bool strict = c.column == "HonsitenNaibuCode" || c.column == "BumonNaibuCode";
+                const bool strict = IsOwnLinkColumn(c.column);
                 if (strict && !naibu.empty()) {
-                    if (table == nullptr || table->IsExistFromNaibuCode(naibu) != 1) {
-                        reader.Refuse(c.column, Format(kNoLinkedRecord, naibu,
-                                                       c.link == ColumnLink::Honsiten ? kHonsiten : kBumon));
-                    }
+                    CheckOwnLink(reader, c.column, c.link, table, naibu);
                     linked = table->GetDataPtrFromNaibuCD(naibu);
                     *code = linked->Code;
                 } else if (!strict) {

@@ -213,7 +213,7 @@ TEST_F(CWQIkkatuMeisaiReadTest, AnUnknownOfficeStopsTheRead) {
     CWQException e = CaughtWQ([&] { meisai_->Read(nullptr); });
     EXPECT_EQ(e.GetMessage(),
               "データを読み込めませんでした。\nテーブル[WqIkkatuMeisai]　列[HonsitenNaibuCode]：内部コード[00000042]の本支店が"
-              "ありません。\n資産コード[0002]");
+              "ありません。本支店を登録し直すか、この行の本支店を設定し直してください。\n資産コード[0002]");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).className, "CWQIkkatuMeisai");
     EXPECT_EQ(e.GetTrace(e.GetTraceCount() - 1).function, "Read()");
     EXPECT_EQ(meisai_->GetDataCount(), 1) << "the lines before it stay";

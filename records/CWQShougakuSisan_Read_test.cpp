@@ -1,5 +1,6 @@
 // The small-amount reader on a real data-set file: the previous region, the increase
-// mark, an unknown asset type kept without one, and texts taken as they stand.
+// mark, an item without an asset type kept and one of an unknown type passed over, and
+// texts taken as they stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "data/CWQSisanSyurui.h"
 #include "data/TableTestFixture.h"
 #include "records/CWQShougakuSisan.h"
+#include "platform/Windows/MessageBox.h"
 #include "statutory/CWQTiiki.h"
 
 namespace wq {
@@ -79,18 +81,29 @@ TEST_F(CWQShougakuSisanReadTest, MarksTypesAndTexts) {
     AddItem(1, {{"ZoukajiyuuInputKubun", 9}, {"SisanSyuruiNaibuCode", "00000001"}, {"Memo1", "100%s 50%d"}});
     AddItem(2, {{"ZoukajiyuuInputKubun", 1}, {"SisanSyuruiNaibuCode", "00000055"}});
     AddItem(3, {{"SisanSyuruiNaibuCode", "00000001"}});
+    AddItem(4, {{"ZoukajiyuuInputKubun", 1}});
+    std::vector<std::string> boxes;
+    ScopedMessageBoxHandler handler([&](const std::string& text, const std::string&, uint32_t) {
+        boxes.push_back(text);
+        return IDOK;
+    });
     table_->Read(nullptr);
 
-    ASSERT_EQ(table_->GetDataCount(), 3) << "an unknown type keeps the item and the ones after it";
+    // A type that does not exist passes the item over, named, as a fixed asset is; an item
+    // without a type is kept.
+    ASSERT_EQ(table_->GetDataCount(), 3) << "an unknown type passes over that item only";
     EXPECT_EQ(Item(1).ZoukajiyuuInputKubun, 0);
     EXPECT_EQ(Item(1).ZoukajiyuuJidouFlag, 1);
     EXPECT_EQ(Item(1).SisanSyuruiRecord, data_.GetSisanSyurui()->GetDataPtr("06"));
     EXPECT_EQ(Item(1).Memo1, "100%s 50%d");
-    EXPECT_EQ(Item(2).ZoukajiyuuInputKubun, 1);
-    EXPECT_EQ(Item(2).ZoukajiyuuJidouFlag, 0);
-    EXPECT_EQ(Item(2).SisanSyuruiRecord, nullptr);
     EXPECT_NE(Item(3).SisanSyuruiRecord, nullptr);
-    EXPECT_TRUE(table_->GetSkippedRows().empty());
+    EXPECT_EQ(Item(4).ZoukajiyuuInputKubun, 1);
+    EXPECT_EQ(Item(4).ZoukajiyuuJidouFlag, 0);
+    EXPECT_EQ(Item(4).SisanSyuruiRecord, nullptr);
+    ASSERT_EQ(table_->GetSkippedRows().size(), 1u);
+    EXPECT_EQ(table_->GetSkippedRows()[0].sisanCode, "0002");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("資産コード[0002]　資産種類の内部コード[00000055]"), std::string::npos) << boxes[0];
 }
 
 }  // namespace

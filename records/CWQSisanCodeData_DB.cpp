@@ -9,11 +9,13 @@
 #include "core/CWQDB.h"
 #include "data/CheckedColumnReader.h"
 #include "data/ColumnIO.h"
+#include "data/UniqueCodeCheck.h"
 #include "platform/Windows/MessageBox.h"
 #include "model/KANYOSAKI.h"
 #include "records/AssetLinks.h"
 #include "records/CWQSisanCodeData.h"
 #include "records/IRecordContext.h"
+#include "records/OwnLinkCheck.h"
 #include "records/ReadShareChecks.h"
 #include "model/LEASESISAN.h"
 #include "model/SHOUGAKUSISAN.h"
@@ -202,7 +204,9 @@ void CWQSisanTable<Data>::ReadRow(CheckedColumnReader& reader, const RecordTable
                 const FieldRef f = c.field(r);
                 auto codeMember = std::get_if<std::string*>(&f);
                 if (codeMember == nullptr) break;
-                CODEHEADER* linked = ResolveLink(LinkTable(c.link), reader.Text(c.column, 0, place), **codeMember);
+                const std::string naibu = reader.Text(c.column, 0, place);
+                if (IsOwnLinkColumn(c.column)) CheckOwnLink(reader, c.column, c.link, LinkTable(c.link), naibu);
+                CODEHEADER* linked = ResolveLink(LinkTable(c.link), naibu, **codeMember);
                 SetLinkRecord(r, c.link, *codeMember, linked);
                 break;
             }
@@ -246,10 +250,14 @@ void CWQSisanTable<Data>::ReadRows(CVelkWndProcessingMsg* progress, const std::s
             OpenTableRows(*GetDB(), rows, columns.table, false);
             reader.SetRow(rows.get());
             const std::vector<CheckedColumnReader::Slot> places = reader.Resolve(columns);
+            UniqueCodeCheck codes;
             for (; !rows.AtEnd(); NextRow(*GetDB(), rows, columns.table)) {
                 std::unique_ptr<Block> block = NewBlock();
                 reader.SetRow(rows.get());
                 ReadRow(reader, columns, places, *block, keys);
+                const Data& r = block->DataRecord;
+                codes.Check(reader, "SisanCode", block->Code,
+                            r.SisanBukatuCode.empty() ? r.SisanCode : r.SisanCode + "-" + r.SisanBukatuCode);
                 if (_fnReadRowRule(*block, rows.get())) AddBlock(std::move(block));
                 StepProgress(bar);
             }

@@ -1,6 +1,7 @@
 // The asset tables' database frame on a real data-set file: keys from code and split
 // code, links to the code tables, conditional columns, the code length of the first row,
-// key order, the table's own rule per row, and blocks written and read back.
+// key order, the table's own rule per row, the refusal of a second row of one key and of
+// an own link to no record, and blocks written and read back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,7 +67,6 @@ TEST_F(CWQSisanCodeDataDBTest, RowsBecomeBlocksKeyedByCodeAndSplitCodeWithTheirL
                        {"SisanCode", "000123  "},
                        {"HonsitenNaibuCode", "00000002"},
                        {"SisanSyuruiNaibuCode", "00000001"},
-                       {"TiikiNaibuCode", "00000001"},
                        {"SisanMeishou", "机 "},
                        {"KaiteiSyutokugaku", 150000.0},
                        {"IdouJissiFlag", 1},
@@ -76,7 +76,6 @@ TEST_F(CWQSisanCodeDataDBTest, RowsBecomeBlocksKeyedByCodeAndSplitCodeWithTheirL
     AddRow("WqSisan", {{"SisanNaibuCode", "000000000002"},
                        {"SisanCode", "0001"},
                        {"SisanBukatuCode", "1 "},
-                       {"HonsitenNaibuCode", "99999999"},
                        {"IdouHonsitenNaibuCode1", "00000001"},
                        {"GensonThouhou", 2}});
     AddRow("WqSisan", {{"SisanNaibuCode", "000000000003"}, {"SisanCode", "00012"}, {"SisanBukatuCode", "01"}});
@@ -99,7 +98,7 @@ TEST_F(CWQSisanCodeDataDBTest, RowsBecomeBlocksKeyedByCodeAndSplitCodeWithTheirL
     EXPECT_EQ(a.HonsitenCode, "0002");
     EXPECT_EQ(a.HonsitenRecord, data_.GetHonsiten()->GetDataPtr("0002"));
     EXPECT_EQ(a.SisanSyuruiRecord, data_.GetSisanSyurui()->GetDataPtr("01"));
-    EXPECT_EQ(a.TiikiCode, "");  // no region table here: the link stays empty
+    EXPECT_EQ(a.TiikiCode, "");
     EXPECT_EQ(a.SisanMeishou, "机 ");
     EXPECT_EQ(a.KaiteiSyutokugaku, 150000.0);
     EXPECT_EQ(a.Idou[2].IdouHonsitenCode, "0001");
@@ -109,7 +108,7 @@ TEST_F(CWQSisanCodeDataDBTest, RowsBecomeBlocksKeyedByCodeAndSplitCodeWithTheirL
 
     const SISAN& b = *table_.GetDataFromCode("00011");
     EXPECT_EQ(b.SisanBukatuCode, "1");
-    EXPECT_EQ(b.HonsitenCode, "");  // an unknown internal code is an empty link, not an error
+    EXPECT_EQ(b.HonsitenCode, "");
     EXPECT_EQ(b.HonsitenRecord, nullptr);
     EXPECT_EQ(b.SisanSyuruiRecord, nullptr);
     // Transfers and impairment are read only for assets whose flag says so.
@@ -117,14 +116,51 @@ TEST_F(CWQSisanCodeDataDBTest, RowsBecomeBlocksKeyedByCodeAndSplitCodeWithTheirL
     EXPECT_EQ(b.GensonThouhou, 0);
 }
 
-TEST_F(CWQSisanCodeDataDBTest, TwoRowsOfOneKeyStayBothAndTheLaterIsFound) {
+// A lookup by key would find only one of two rows of one key: the second stops the load.
+TEST_F(CWQSisanCodeDataDBTest, TwoRowsOfOneKeyAreRefusedNamingTheSecond) {
     AddRow("WqSisan", {{"SisanNaibuCode", "000000000001"}, {"SisanCode", "0002"}, {"SisanMeishou", "first"}});
     AddRow("WqSisan", {{"SisanNaibuCode", "000000000002"}, {"SisanCode", "0001"}});
     AddRow("WqSisan", {{"SisanNaibuCode", "000000000003"}, {"SisanCode", "0002"}, {"SisanMeishou", "second"}});
+    const CWQException e = CaughtWQ([&] { table_.Read(nullptr); });
+    EXPECT_EQ(e.GetMessage().rfind("データを読み込めませんでした。\nテーブル[WqSisan]　列[SisanCode]：コード[0002]の行が"
+                                   "2件以上あります。",
+                                   0),
+              0u)
+        << e.GetMessage();
+    EXPECT_NE(e.GetMessage().find("second"), std::string::npos) << e.GetMessage();
+}
+
+// The office, department and region an asset names as its own must exist; those of its
+// transfers may have gone and are read as no link.
+TEST_F(CWQSisanCodeDataDBTest, AnOwnLinkToNoRecordIsRefusedAndATransfersIsLeftEmpty) {
+    const struct {
+        const char* column;
+        const char* said;
+    } cases[] = {
+        {"HonsitenNaibuCode", "列[HonsitenNaibuCode]：内部コード[99999999]の本支店がありません。"},
+        {"BumonNaibuCode", "列[BumonNaibuCode]：内部コード[99999999]の部門がありません。"},
+        {"TiikiNaibuCode", "列[TiikiNaibuCode]：内部コード[99999999]の申告先地域がありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        DataSetFile(key_).Exec("DELETE FROM WqSisan");
+        AddRow("WqSisan", {{"SisanNaibuCode", "000000000001"},
+                           {"SisanCode", "0001"},
+                           {"SisanSyuruiNaibuCode", "00000001"},
+                           {c.column, "99999999"}});
+        const CWQException e = CaughtWQ([&] { table_.Read(nullptr); });
+        EXPECT_NE(e.GetMessage().find(c.said), std::string::npos) << e.GetMessage();
+        EXPECT_NE(e.GetMessage().find("資産コード[0001]"), std::string::npos) << e.GetMessage();
+        table_.ClearData();
+    }
+    DataSetFile(key_).Exec("DELETE FROM WqSisan");
+    AddRow("WqSisan", {{"SisanNaibuCode", "000000000001"},
+                       {"SisanCode", "0001"},
+                       {"SisanSyuruiNaibuCode", "00000001"},
+                       {"IdouJissiFlag", 1},
+                       {"IdouHonsitenNaibuCode1", "99999999"}});
     table_.Read(nullptr);
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"000100", "000200", "000200"}));
-    EXPECT_EQ(table_.GetDataFromIndex(1)->SisanMeishou, "first");
-    EXPECT_EQ(table_.GetDataFromCode("000200")->SisanMeishou, "second");
+    EXPECT_EQ(table_.GetDataFromCode("000100")->Idou[0].IdouHonsitenRecord, nullptr);
 }
 
 TEST_F(CWQSisanCodeDataDBTest, ABusinessWithoutAssetsKeepsTheLoadersLength) {
@@ -151,8 +187,7 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
                        {"SisanMeishou", "O'Brien 100% \"x\""},
                        {"KaiteiSyutokugaku", 1234567.5},
                        {"TaiyouNennsuu", 15},
-                       {"SisanSyuruiNaibuCode", "00000001"},
-                       {"HonsitenNaibuCode", "99999999"}});
+                       {"SisanSyuruiNaibuCode", "00000001"}});
     table_.Read(nullptr);
     // A link kept as its code only is stored by the record that code names.
     table_.GetDataFromCode("000300")->HonsitenCode = "0002";

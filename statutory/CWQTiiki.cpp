@@ -72,6 +72,7 @@ void CWQTiiki::ReadRegion(CheckedColumnReader& reader, TIIKI& r) {
                                                                 : EntryText(reader.Byte(c.column), c.kind);
     }
     r.Sinkokusho.JigyoukaisiYMD = DateTextOf(reader.Date("JigyoukaisiYMD"), r.Sinkokusho.JigyoukaisiYMD);
+    if (const std::string why = TiikiTeisyutuFault(r.Sinkokusho); !why.empty()) reader.Refuse(kTiikiTeisyutuColumns, why);
 }
 
 void CWQTiiki::Read(CVelkWndProcessingMsg* progress) {

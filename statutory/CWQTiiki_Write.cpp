@@ -3,6 +3,7 @@
 // The caller's transaction makes the replacement whole or nothing. Only constant names and
 // the integer data key, by which the session finds the data set's file, go into SQL text.
 #include "core/CWQDB.h"
+#include "core/WqValueRefusal.h"
 #include "core/WqWriteRefusal.h"
 #include "text/WqFormat.h"
 #include "data/ColumnIO.h"
@@ -43,6 +44,9 @@ void ForRegion(const TIIKI& region, Step step) {
 }  // namespace
 
 void CWQTiiki::WriteRegion(CVelkDBARecordset* rs, const TIIKI& r, int32_t counter) {
+    // What the next read would refuse is never saved.
+    if (const std::string why = TiikiTeisyutuFault(r.Sinkokusho); !why.empty())
+        throw WqStoreRefusal(GetTableName(), kTiikiTeisyutuColumns, why);
     RowColumns row(*GetDB(), rs, GetTableName());
     row.Long("DataCounter", counter);
     row.Text("Code", r.Code);

@@ -1,6 +1,8 @@
 // The WqTiiki column lists of the head flags, the declaration header and the print options.
 #include "statutory/TiikiColumns.h"
 
+#include "data/KanyosakiRules.h"
+
 namespace wq {
 
 namespace {
@@ -131,6 +133,12 @@ int32_t TiikiLeadingDigits(const std::string& text) {
         if (value < 100000000) value = value * 10 + (c - '0');
     }
     return static_cast<int32_t>(value);
+}
+
+std::string TiikiTeisyutuFault(const SINKOKUSHO& s) {
+    const YMDDATA date{0, TiikiLeadingDigits(s.TeisyutuGengou), TiikiLeadingDigits(s.TeisyutuYY),
+                       TiikiLeadingDigits(s.TeisyutuMM), TiikiLeadingDigits(s.TeisyutuDD)};
+    return TeisyutuDateFault(date);
 }
 
 const std::array<TiikiFlagColumn, 17>& TiikiHeadFlagColumns() {

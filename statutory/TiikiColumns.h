@@ -51,4 +51,10 @@ const std::array<TiikiFlagColumn, 17>& TiikiHeadFlagColumns();
 // column as this number, and the period texts read their era and dates by it.
 int32_t TiikiLeadingDigits(const std::string& text);
 
+// The columns of the declaration's filing date, named together in a refusal.
+inline constexpr const char* kTiikiTeisyutuColumns = "TeisyutuGengou・TeisyutuYY・TeisyutuMM・TeisyutuDD";
+// Why the header's filing date (era, era year, month, day) is no date, with what to
+// correct; the empty text for a date or no date at all. Held alike by the read and the save.
+std::string TiikiTeisyutuFault(const SINKOKUSHO& s);
+
 }  // namespace wq

@@ -75,6 +75,21 @@ inline void FillEveryColumn(KANYOSAKI& k) {
             }
         }
     });
+    // The filing date and the monthly periods are held together by the settings' rules: a
+    // date, and months that each begin the day after the one before ends.
+    k.TeisyutuGengou = 5;
+    k.TeisyutuYY = 6;
+    k.TeisyutuMM = 3;
+    k.TeisyutuDD = 15;
+    for (size_t i = 0; i < k.NendoMonth.size(); ++i) {
+        static constexpr int32_t kLastDay[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29, 31};
+        const int32_t month = static_cast<int32_t>((i + 3) % 12 + 1);
+        const int32_t year = i < 9 ? 2023 : 2024;
+        k.NendoMonth[i].NendoFrom.ymd = year * 10000 + month * 100 + 1;
+        k.NendoMonth[i].NendoTo.ymd = year * 10000 + month * 100 + kLastDay[i];
+        CWQYMDCalc().SetWareki(&k.NendoMonth[i].NendoFrom);
+        CWQYMDCalc().SetWareki(&k.NendoMonth[i].NendoTo);
+    }
 }
 
 inline std::string FieldText(const FieldRef& f) {

@@ -216,8 +216,12 @@ int32_t CVelkXQMData::GetString(const std::string& column, std::string& value, i
     if (!v->isText) {
         value = std::to_string(v->number);
     } else if (IsEncoded(column)) {
-        // A stored text that is not in the encoded form is shown as it stands.
-        if (!TarnBpStringDecode16(v->text, value)) value = v->text;
+        // A stored text that is not in the encoded form is handed out as it stands, and
+        // said to be damaged: written into a statement it would pass for the name.
+        if (!TarnBpStringDecode16(v->text, value)) {
+            value = v->text;
+            return VelkXQMFail(kEVX110, "the encoded column " + column + " holds a text not in the encoded form");
+        }
     } else {
         value = v->text;
     }
@@ -228,6 +232,9 @@ int32_t CVelkXQMData::GetDateTime(const std::string& column, COleDateTime& value
     const Value* v = Find(column);
     status = v ? 0 : 1;
     value = v ? VelkDBAParseIso(v->text) : VelkDBANullDateTime();
+    // A stored value that is no date would otherwise read as no date at all.
+    if (v && value.GetStatus() != COleDateTime::valid)
+        return VelkXQMFail(kEVX110, "the master column " + column + " holds no date");
     return 1;
 }
 

@@ -29,8 +29,11 @@ public:
     // changed is read as the transaction has it.
     int32_t Load(int64_t dataKey, CVelkDBASession* session);
 
-    // Getters report no failure: an unknown or null column gives status 1 and an empty value.
+    // An unknown or null column gives status 1 and an empty value.
+    // 0 with "EVX110" for an encoded column whose text is not in the encoded form; the
+    // value is the text as stored.
     int32_t GetString(const std::string& column, std::string& value, int32_t& status) const;
+    // 0 with "EVX110" for a stored value that is no date; the value is then invalid.
     int32_t GetDateTime(const std::string& column, COleDateTime& value, int32_t& status) const;
     // 0 with "EVX110" for a stored number outside the type's range; the value is then 0.
     int32_t GetInt(const std::string& column, int32_t& value, int32_t& status) const;

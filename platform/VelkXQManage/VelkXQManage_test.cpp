@@ -144,6 +144,46 @@ TEST_F(VelkXQManageTest, AMasterNumberOutsideItsTypeIsRefused) {
     EXPECT_EQ(status, 1);
 }
 
+// A damaged value is handed out as stored and said to be damaged, so that the reader does
+// not take it for no date or for the name.
+TEST_F(VelkXQManageTest, AMasterDateThatIsNoneAndAnEncodedTextThatIsNotAreRefused) {
+    const int64_t key = XqTestAddDataSet(db_, {"0001", "山田", "2023-01-01", "2023-12-31", 2});
+    const struct {
+        const char* sql;
+        const char* column;
+        bool date;
+    } cases[] = {
+        {"UPDATE WqDataManage SET JigyonendoFrom = '2023-02-30' WHERE VqDataKey = ?1", "JigyonendoFrom", true},
+        {"UPDATE WqDataManage SET JigyonendoFrom = 'R5/1/1' WHERE VqDataKey = ?1", "JigyonendoFrom", true},
+        {"UPDATE CmDataManage SET CmEN16_KomonsakiName = 'U0041UD800U0042' WHERE VqDataKey = ?1",
+         "CmEN16_KomonsakiName", false},
+        {"UPDATE CmDataManage SET CmEN16_KomonsakiName = 'U00ZZ' WHERE VqDataKey = ?1", "CmEN16_KomonsakiName", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        {
+            XqSqliteDb m = XqCatalogue::OpenMaster(db_.id);
+            XqSqliteStmt st(m.get(), c.sql);
+            st.BindInt(1, key);
+            st.Step();
+        }
+        TarnPtr<CVelkXQMData> data;
+        ASSERT_EQ(access_->GetData(key, data.out(), 0), 1);
+        int32_t status = 1;
+        if (c.date) {
+            COleDateTime value;
+            EXPECT_EQ(data->GetDateTime(c.column, value, status), 0);
+            EXPECT_FALSE(value.GetStatus() == COleDateTime::valid);
+        } else {
+            std::string text;
+            EXPECT_EQ(data->GetString(c.column, text, status), 0);
+            EXPECT_FALSE(text.empty());
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(TarnCreateErrorInfo().code, "EVX110");
+    }
+}
+
 TEST_F(VelkXQManageTest, TheAccessLogRecordsWhatIsWritten) {
     int64_t key = XqTestAddDataSet(db_, {"0001", "山田", "2023-01-01", "2023-12-31", 2});
     TarnPtr<CVelkXQMLogWriter> writer;
