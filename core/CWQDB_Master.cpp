@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "core/CWQDB.h"
+#include "core/TextRoom.h"
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
@@ -15,6 +16,11 @@ namespace wq {
 namespace {
 
 const char kMasterOutOfRange[] = "関与先のマスタの列[%s]に、範囲外の数値が入っています。";
+// A master text is never cut: the business name or the trade name would reach the statement
+// and the next save shorter, without a word.
+const char kMasterTooLong[] = "関与先のマスタを読み込めませんでした。\nテーブル[%s]　列[%s]：%s\n事業者コード[%s]";
+// Every text of the master is a column of the business list.
+const char kMasterTextTable[] = "CmDataManage";
 
 std::mutex& PromptMutex() {
     static std::mutex m;
@@ -56,7 +62,11 @@ int32_t CWQDB::ReadData() {
                     case DataManageField::Kind::Text: {
                         std::string text;
                         data->GetString(f.name, text, status);
-                        master.*f.text = status == 1 ? std::string() : Cp932Cut(text, f.room - 1);
+                        if (status == 1) text.clear();
+                        if (const std::string why = TextFault(text, KeptRoom(f)); !why.empty())
+                            throw CreateException(Format(kMasterTooLong, kMasterTextTable, f.name, why,
+                                                         master.KomonsakiCode));
+                        master.*f.text = std::move(text);
                         break;
                     }
                     case DataManageField::Kind::Date: {

@@ -4,7 +4,9 @@
 #include "core/CWQDB.h"
 
 #include "core/CWQRegist.h"
+#include "core/TextRoom.h"
 #include "core/WqWriteRefusal.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/JDateConvert.h"
@@ -16,6 +18,10 @@ constexpr const char* kLogFailure =
     "アクセスログの書き込みに失敗したため、処理を継続できません。\nデータベース接続を確認してください。";
 
 constexpr const char* kNoBusinessCode = "事業者コードが入力されていないため、データを保存できません。";
+
+// A master text the next load would refuse is not saved: the platform's file takes any
+// length, and the trade name would come back cut.
+constexpr const char* kMasterCannotStore = "保存できない値があります。\nテーブル[%s]　列[%s]：%s\n事業者コード[%s]";
 
 // The platform's table of the business list, which the master save writes.
 constexpr const char* kMasterTable = "CmDataManage";
@@ -29,6 +35,21 @@ constexpr const char* kSelectByCode =
     "WHERE CmDataManage.KomonsakiCode = ? AND WqDataManage.JigyonendoFrom = ? AND WqDataManage.JigyonendoTo = ?";
 // The data set itself left out of the search; its key is bound as the fourth value.
 constexpr const char* kOtherThanThis = " AND CmDataManage.VqDataKey <> ?";
+
+// Every master text of the settings record against the room the next load holds it to,
+// before anything of the master changes.
+void CheckMasterTexts(KANYOSAKI& kanyosaki) {
+    const RecordTable<KANYOSAKI>& sources = KanyosakiMasterFields();
+    for (const DataManageField& f : DataManageFields()) {
+        const RecordColumn<KANYOSAKI>* source = f.kind == DataManageField::Kind::Text ? sources.Find(f.name) : nullptr;
+        if (!source) continue;
+        const FieldRef ref = source->field(kanyosaki);
+        const auto p = std::get_if<std::string*>(&ref);
+        if (!p) continue;
+        if (const std::string why = TextFault(**p, KeptRoom(f)); !why.empty())
+            throw CWQException(Format(kMasterCannotStore, kMasterTable, f.name, why, kanyosaki.KomonsakiCode));
+    }
+}
 
 }  // namespace
 
@@ -108,6 +129,7 @@ int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
             ShowExclamation(kNoBusinessCode);
             return 0;
         }
+        CheckMasterTexts(*kanyosaki);
         PlatformLink link;
         ConnectPlatform(link, true);
         TarnPtr<CVelkXQMData> data;
