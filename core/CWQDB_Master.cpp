@@ -7,6 +7,7 @@
 #include "core/CWQDB.h"
 #include "core/DataManageRules.h"
 #include "core/WqValueRefusal.h"
+#include "core/TextRoom.h"
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
@@ -68,7 +69,12 @@ std::string ReadMasterRow(const CVelkXQMData& data, DATAMANAGE& master) {
                 if (data.GetString(f.name, text, status) != 1) {
                     return WqReadRefusal(MasterTableOf(f.name), f.name, Format(kNotEncoded, text), label).GetMessage();
                 }
-                master.*f.text = status == 1 ? std::string() : Cp932Cut(text, f.room - 1);
+                if (status == 1) text.clear();
+                // A master text is never cut: the business name or the trade name would reach
+                // the statement and the next save shorter, without a word.
+                if (const std::string why = TextFault(text, KeptRoom(f)); !why.empty())
+                    return WqReadRefusal(MasterTableOf(f.name), f.name, why, label).GetMessage();
+                master.*f.text = std::move(text);
                 break;
             }
             case DataManageField::Kind::Date: {

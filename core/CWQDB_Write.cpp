@@ -6,7 +6,9 @@
 #include "core/CWQRegist.h"
 #include "core/DataManageRules.h"
 #include "core/WqValueRefusal.h"
+#include "core/TextRoom.h"
 #include "core/WqWriteRefusal.h"
+#include "text/WqFormat.h"
 #include "model/KANYOSAKI.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQMDLG/JDateConvert.h"
@@ -33,6 +35,26 @@ constexpr const char* kSelectByCode =
     "WHERE CmDataManage.KomonsakiCode = ? AND WqDataManage.JigyonendoFrom = ? AND WqDataManage.JigyonendoTo = ?";
 // The data set itself left out of the search; its key is bound as the fourth value.
 constexpr const char* kOtherThanThis = " AND CmDataManage.VqDataKey <> ?";
+
+// Every master text of the settings record against the room the next load holds it to,
+// before anything of the master changes: the platform's file takes any length, and the
+// trade name would come back cut.
+void CheckMasterTexts(KANYOSAKI& kanyosaki, const std::string& label) {
+    const RecordTable<KANYOSAKI>& sources = KanyosakiMasterFields();
+    for (const DataManageField& f : DataManageFields()) {
+        const RecordColumn<KANYOSAKI>* source = f.kind == DataManageField::Kind::Text ? sources.Find(f.name) : nullptr;
+        if (!source) continue;
+        const FieldRef ref = source->field(kanyosaki);
+        const auto p = std::get_if<std::string*>(&ref);
+        if (!p) continue;
+        if (const std::string why = TextFault(**p, KeptRoom(f)); !why.empty())
+        {
+            CWQException e = WqStoreRefusal(kMasterTable, f.name, why);
+            e.SetMessage(e.GetMessage() + label);
+            throw e;
+        }
+    }
+}
 
 }  // namespace
 
@@ -114,6 +136,7 @@ int32_t CWQDB::WriteData(KANYOSAKI* kanyosaki) {
         }
         // What the next read would refuse is never written.
         const std::string label = "\n" + KomonsakiLabel(kanyosaki->KomonsakiCode);
+        CheckMasterTexts(*kanyosaki, label);
         if (const std::string why = KomonsakiNameFault(kanyosaki->CmEN16_KomonsakiName); !why.empty()) {
             CWQException e = WqStoreRefusal(kMasterTable, "CmEN16_KomonsakiName", why);
             e.SetMessage(e.GetMessage() + label);

@@ -368,7 +368,10 @@ TEST_F(CWQDBTest, ADataSetRemovedAfterListingIsGoneForTheLockAndTheMasterRead) {
 }
 
 TEST_F(CWQDBTest, TheBusinessMasterIsReadAndCopiedIntoTheSettingsRecord) {
-    const std::string longName = "株式会社" + std::string(60, 'x');  // 68 bytes: longer than both rooms
+    // The longest texts the load holds whole: 52 bytes of name (the settings record's
+    // room, below the master's 55) and 30 of trade name.
+    const std::string longName = "株式会社" + std::string(44, 'x');
+    const std::string yago = Cp932Cut(kAwkward, 30);
     const int32_t key = AddBusiness("C%_1", longName, "2019-04-01", "2020-03-31", 1);
     {
         CVelkXQMAccess access(db_);
@@ -376,7 +379,7 @@ TEST_F(CWQDBTest, TheBusinessMasterIsReadAndCopiedIntoTheSettingsRecord) {
         access.OpenData(key, lock.out(), 0);
         TarnPtr<CVelkXQMData> data;
         access.GetData(key, data.out(), 0);
-        data->SetString("CmUDRO_Yago", kAwkward, 0);
+        data->SetString("CmUDRO_Yago", yago, 0);
         data->SetByte("AoiroUmu", 1, 0);
         data->SetInt("XqMaskMode", 0, 0);
         ASSERT_EQ(data->SaveData(nullptr, nullptr), 1);
@@ -389,11 +392,11 @@ TEST_F(CWQDBTest, TheBusinessMasterIsReadAndCopiedIntoTheSettingsRecord) {
     ASSERT_EQ(db.ReadData(), 1);
     const DATAMANAGE& m = *db.GetDataManage();
     EXPECT_EQ(m.KomonsakiCode, "C%_1");
-    EXPECT_EQ(m.CmEN16_KomonsakiName, "株式会社" + std::string(47, 'x'));  // 55 bytes
+    EXPECT_EQ(m.CmEN16_KomonsakiName, longName);
     EXPECT_EQ(m.JigyonendoFrom, (YMDDATA{20190401, 4, 31, 4, 1}));
     EXPECT_EQ(m.JigyonendoTo, (YMDDATA{20200331, 5, 2, 3, 31}));
     EXPECT_EQ(m.HojinKojinKubun, 1);
-    EXPECT_EQ(m.CmUDRO_Yago, Cp932Cut(kAwkward, 30));
+    EXPECT_EQ(m.CmUDRO_Yago, yago);
     EXPECT_EQ(m.AoiroUmu, 1);
     EXPECT_EQ(m.ZoukaUmu, 0);
     EXPECT_EQ(m.JigyoukaisiYMD, YMDDATA{});
@@ -408,7 +411,7 @@ TEST_F(CWQDBTest, TheBusinessMasterIsReadAndCopiedIntoTheSettingsRecord) {
     KANYOSAKI k;
     db.CopyDataManage(&k);
     EXPECT_EQ(k.KomonsakiCode, "C%_1");
-    EXPECT_EQ(k.CmEN16_KomonsakiName, "株式会社" + std::string(44, 'x'));  // 52 bytes
+    EXPECT_EQ(k.CmEN16_KomonsakiName, longName);
     EXPECT_EQ(k.JigyonendoFrom, m.JigyonendoFrom);
     EXPECT_EQ(k.HojinKojinKubun, 1);
     EXPECT_EQ(k.CmUDRO_Yago, m.CmUDRO_Yago);

@@ -1,6 +1,10 @@
 // The business master's columns in the order they are read from the platform.
 #include "core/DATAMANAGE.h"
 
+#include <algorithm>
+
+#include "model/KANYOSAKI.h"
+
 namespace wq {
 namespace {
 
@@ -91,6 +95,11 @@ std::vector<DataManageField> Build() {
 const std::vector<DataManageField>& DataManageFields() {
     static const std::vector<DataManageField> fields = Build();
     return fields;
+}
+
+int32_t KeptRoom(const DataManageField& field) {
+    const RecordColumn<KANYOSAKI>* kept = KanyosakiMasterFields().Find(field.name);
+    return kept != nullptr && kept->size > 0 ? std::min(field.room, kept->size) : field.room;
 }
 
 }  // namespace wq

@@ -92,5 +92,10 @@ struct DataManageField {
 };
 
 const std::vector<DataManageField>& DataManageFields();
+// The room a master text is held to when read and when saved: its own, or that of the
+// settings record's field it is copied into when that is smaller (the business name keeps
+// 52 bytes there, 55 in the master). A text longer than this is refused both ways, never
+// cut.
+int32_t KeptRoom(const DataManageField& field);
 
 }  // namespace wq

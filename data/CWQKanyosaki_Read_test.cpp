@@ -193,9 +193,9 @@ TEST_F(CWQKanyosakiReadTest, NoSessionIsReportedThroughTheReader) {
     EXPECT_EQ(e.GetMessage(), "LPVELKDBA_SESSION NULL POINTER ERROR");
 }
 
-TEST_F(CWQKanyosakiReadTest, TheRowsValuesLandInTheRecordWithTextsCutToTheirRoom) {
+TEST_F(CWQKanyosakiReadTest, TheRowsValuesLandInTheRecordWithTextsWholeToTheirRoom) {
     Master(2, 20230101, 20231231);
-    const std::string title = std::string(59, 'x') + "台帳";  // 63 bytes: 台 would straddle the room
+    const std::string title = std::string(56, 'x') + "台帳";  // 60 bytes: the whole room
     SettingsRow(WithMonths(2023, 1, {{"SeturituYMD", Iso(20230401)},
                  {"HasuuSyoukyaku", 3},
                  {"HasuuZanzon", 2},
@@ -222,7 +222,7 @@ TEST_F(CWQKanyosakiReadTest, TheRowsValuesLandInTheRecordWithTextsCutToTheirRoom
     EXPECT_EQ(K().HasuuGetujiSyori, 5);
     EXPECT_EQ(K().NendoMonth[2].NendoTo.ymd, 20230331);
     EXPECT_EQ(K().NendoMonth[11].HyoudaiMonth, 12);
-    EXPECT_EQ(K().DaiChouhyoumei1, std::string(59, 'x'));
+    EXPECT_EQ(K().DaiChouhyoumei1, title);
     EXPECT_EQ(K().DaiChouhyoumei8, "  空白付き  ");
     EXPECT_EQ(K().BepKeisanSiteibi.ymd, 20231231);
     EXPECT_EQ(K().BepSyuturyokujyun, 2);
@@ -230,6 +230,15 @@ TEST_F(CWQKanyosakiReadTest, TheRowsValuesLandInTheRecordWithTextsCutToTheirRoom
     EXPECT_EQ(K().IkkatuIdouDispKubun, 1);
     EXPECT_EQ(K().CyuukannYMD, YMDDATA{});
     EXPECT_EQ(K().KomonsakiCode, "kept");  // the master's head is not the row's
+}
+
+// A title one character past its room was read cut, and the next save kept it so.
+TEST_F(CWQKanyosakiReadTest, ATextLongerThanItsRoomIsRefusedNamingTableAndColumn) {
+    Master(2, 20230101, 20231231);
+    SettingsRow({{"DaiChouhyoumei1", std::string(59, 'x') + "台帳"}});
+    EXPECT_EQ(CaughtWQ([&] { k_->Read(); }).GetMessage(),
+              "データを読み込めませんでした。\nテーブル[WqKanyosaki]　列[DaiChouhyoumei1]："
+              "文字列が63バイトあり、入る60バイトを超えています。");
 }
 
 TEST_F(CWQKanyosakiReadTest, TheInfoTablesFillTheirAreas) {
@@ -300,7 +309,7 @@ TEST_F(CWQKanyosakiReadTest, TheInfoTablesFillTheirAreas) {
 TEST_F(CWQKanyosakiReadTest, LabelPrinterRowsFillTheirSlotsAndOnlyThose) {
     Master(2, 20230101, 20231231);
     SettingsRow({});
-    AddRow("WqTepraPrint", {{"TaisyouSisan", 3}, {"TapeSize", 12}, {"ItemName5", "資産コードと名称の長い項目"}});
+    AddRow("WqTepraPrint", {{"TaisyouSisan", 3}, {"TapeSize", 12}, {"ItemName5", "資産コードと名"}});
     AddRow("WqTepraPrint", {{"TaisyouSisan", 0}, {"ItemSelect1", 1}});
     AddRow("WqTepraPrint", {{"TaisyouSisan", 1}, {"ItemName1", "first"}});
     AddRow("WqTepraPrint", {{"TaisyouSisan", 1}, {"ItemName1", "second"}});
@@ -311,7 +320,7 @@ TEST_F(CWQKanyosakiReadTest, LabelPrinterRowsFillTheirSlotsAndOnlyThose) {
 
     const auto& slots = K().TepraPrint;
     EXPECT_EQ(slots[3].TapeSize, 12);
-    EXPECT_EQ(slots[3].ItemName5, "資産コードと名");  // 14 bytes
+    EXPECT_EQ(slots[3].ItemName5, "資産コードと名");  // 14 bytes, the whole room
     EXPECT_EQ(slots[0].ItemSelect1, 1);
     EXPECT_EQ(slots[1].ItemName1, "second");
     EXPECT_EQ(slots[2].ItemName2, "untouched");

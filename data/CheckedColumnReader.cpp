@@ -138,6 +138,7 @@ CheckedColumnReader::Slot CheckedColumnReader::ResolveColumn(const std::string& 
     slot.position = rs_->ColumnPosition(column);
     slot.required = required_.count(column) != 0;
     slot.codes = AllowedCodesOf(table_, column);
+    slot.amount = IsAmountTable(table_);
     return slot;
 }
 
@@ -158,7 +159,7 @@ bool CheckedColumnReader::FastInteger(Slot slot, int64_t low, int64_t high, int3
 bool CheckedColumnReader::FastDouble(Slot slot, double& value) const {
     double stored = 0.0;
     if (rs_->NumberAt(slot.position, stored)) {
-        if (!std::isfinite(stored) || std::fabs(stored) >= kAmountLimit) return false;
+        if (slot.amount ? !IsAmount(stored) : !IsWithinAmountLimit(stored)) return false;
         value = stored;
         return true;
     }
@@ -233,15 +234,25 @@ int32_t CheckedColumnReader::Long(const std::string& column) {
 double CheckedColumnReader::Double(const std::string& column) {
     const double value = *static_cast<const double*>(Fetch(column, DATAVALUE_DOUBLE, kNumber));
     // The save holds amounts to the same rule.
-    if (const std::string why = NumberFault(value); !why.empty()) Refuse(column, why);
+    if (const std::string why = NumberFault(value, IsAmountTable(table_)); !why.empty()) Refuse(column, why);
     return value;
 }
 
 std::string CheckedColumnReader::Text(const std::string& column, int32_t room) {
     const std::string& value = *static_cast<const std::string*>(Fetch(column, DATAVALUE_STRING, kText));
-    // Most texts fit their field and are taken as they are.
-    if (room <= 0 || Cp932Width(value) <= static_cast<size_t>(room - 1)) return value;
-    return Cp932Cut(value, static_cast<size_t>(room - 1));
+    // A text is never cut to its field: a quantity would lose a digit and a name its end
+    // without a word. The buffer has cut at 255 bytes already, so the stored text is
+    // measured where the row still holds it; a number stored in a text column is
+    // measured as the text it reads as.
+    std::string_view stored = value;
+    std::string_view raw;
+    if (const int position = rs_ != nullptr ? rs_->ColumnPosition(column) : -1;
+        position >= 0 && rs_->TextAt(position, raw)) {
+        stored = raw;
+    }
+    // The save holds texts to the same rule.
+    if (const std::string why = TextFault(stored, room); !why.empty()) Refuse(column, why);
+    return value;
 }
 
 std::string CheckedColumnReader::Text(const std::string& column, int32_t room, Slot slot) {

@@ -1,9 +1,9 @@
 // The columns of an asset table's current row, read as their types say for the tables
 // whose values become figures of the statement. A missing column, a value its type cannot
-// hold, a null where the schema wants a value, a number that is not finite or has more
-// than the 16 digits of the decimal type, and a business-use ratio outside 0 to 100% stop
-// the read with a CWQException naming the table, the column and the row's asset. Amounts
-// are yen.
+// hold, a null where the schema wants a value, an amount that is not whole yen below the
+// limit of data/ColumnRule.h, a text longer than its field, and a business-use ratio
+// outside 0 to 100% stop the read with a CWQException naming the table, the column and
+// the row's asset. Amounts are yen.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +44,8 @@ public:
     int32_t Byte(const std::string& column);
     int32_t Long(const std::string& column);
     double Double(const std::string& column);
-    // Cut to room - 1 CP932 bytes when a room is given.
+    // At most room - 1 CP932 bytes when a room is given, 255 otherwise; a longer text is
+    // refused, never cut.
     std::string Text(const std::string& column, int32_t room = 0);
     YMDDATA Date(const std::string& column);
 
@@ -60,6 +61,8 @@ public:
         bool required = false;
         // The codes the column may hold (data/ColumnRule.h), or null.
         const AllowedCodes* codes = nullptr;
+        // A number column that holds whole yen (data/ColumnRule.h).
+        bool amount = true;
     };
     // The slots of a column table's columns, in its order, for the statement of the row
     // set now. Good only while rows of that same statement are read. The table is known

@@ -63,14 +63,16 @@ TEST_F(CheckedColumnReaderTest, ReadByPositionGivesWhatTheReadByNameGives) {
         {"TaiyouNennsuu", int64_t{2147483648}}, {"TaiyouNennsuu", int64_t{-2147483649}},
         {"TaiyouNennsuu", 2.5}, {"TaiyouNennsuu", "十年"}, {"TaiyouNennsuu", nullptr},
         {"TokubetuWariai", 40000},
-        // Amounts: fractions, whole numbers stored as integers, the limit of 16 digits,
-        // numbers that are not finite, text and null.
-        {"KaiteiSyutokugaku", 1234.5}, {"KaiteiSyutokugaku", 0.1}, {"KaiteiSyutokugaku", int64_t{9007199254740993}},
+        // Amounts: fractions, whole numbers stored as integers, the limit of 15 digits and
+        // beyond, numbers that are not finite, text and null.
+        {"KaiteiSyutokugaku", 1234.5}, {"KaiteiSyutokugaku", 0.1}, {"KaiteiSyutokugaku", 2.0},
+        {"KaiteiSyutokugaku", int64_t{999999999999999}}, {"KaiteiSyutokugaku", 1e15},
+        {"KaiteiSyutokugaku", -999999999999999.0}, {"KaiteiSyutokugaku", int64_t{9007199254740993}},
         {"KaiteiSyutokugaku", 9999999999999998.0}, {"KaiteiSyutokugaku", 1e16}, {"KaiteiSyutokugaku", -1e16},
         {"KaiteiSyutokugaku", int64_t{10000000000000000}}, {"KaiteiSyutokugaku", HUGE_VAL},
         {"KaiteiSyutokugaku", -HUGE_VAL}, {"KaiteiSyutokugaku", "百万円"}, {"KaiteiSyutokugaku", nullptr},
-        // Texts: room 17 (16 bytes kept), full-width characters cut whole, the 255-byte
-        // buffer of a room-less read, numbers stored in a text column, null.
+        // Texts: room 17 (16 bytes kept, one more refused), full-width characters, the
+        // 255-byte buffer of a room-less read, numbers stored in a text column, null.
         {"Kouzou", "木造"}, {"Kouzou", "1234567890123456"}, {"Kouzou", "12345678901234567"},
         {"Kouzou", "鉄筋コンクリート造り"}, {"Kouzou", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ"}, {"Kouzou", ""}, {"Kouzou", 3},
         {"Kouzou", nullptr}, {"SisanMeishou", wide}, {"SisanMeishou", "机"},

@@ -137,7 +137,7 @@ void RowColumns::Long(const std::string& column, int32_t value) {
 }
 
 void RowColumns::Double(const std::string& column, double value) {
-    Check(column, NumberFault(value));
+    Check(column, NumberFault(value, IsAmountTable(table_)));
     CheckColumnWritten(db_.SetColumnDouble(rs_, column, value), table_, column);
 }
 

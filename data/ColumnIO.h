@@ -65,7 +65,7 @@ void CheckColumnWritten(int32_t result, const std::string& table, const std::str
 // The columns of the row being added to one table. Each value is held to its column's
 // rule (data/ColumnRule.h) before it is set, and a value that breaks it raises
 // "保存できない値があります。\nテーブル[<table>]　列[<column>]：<reason>": what the load
-// would refuse or cut never reaches the file. A value the database refuses raises
+// would refuse never reaches the file. A value the database refuses raises
 // CheckColumnWritten's error. The caller adds which record the row is.
 class RowColumns {
 public:
@@ -74,7 +74,7 @@ public:
     void Byte(const std::string& column, int32_t value);
     void Long(const std::string& column, int32_t value);
     void Double(const std::string& column, double value);
-    // room counts CP932 bytes with the terminator, as the reader cuts the text; 0 for the
+    // room counts CP932 bytes with the terminator, as the reader holds the text; 0 for the
     // 255 bytes every text is read with at most.
     void Text(const std::string& column, const std::string& value, int32_t room = 0);
     void Date(const std::string& column, const YMDDATA& value);

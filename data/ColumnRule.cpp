@@ -3,9 +3,7 @@
 
 #include <cmath>
 
-#include "core/CWQDB.h"
 #include "core/CWQYMDCalc.h"
-#include "text/Cp932.h"
 #include "text/WqFormat.h"
 
 namespace wq {
@@ -15,8 +13,8 @@ namespace {
 const char kNotAByte[] = "値[%lld]は0から255までの整数ではありません。";
 const char kNotACode[] = "値[%lld]はこの項目の区分（%s）にない値です。";
 const char kNotFinite[] = "有限の数値ではありません。";
-const char kTooManyDigits[] = "16桁を超える数値です。";
-const char kTooLong[] = "文字列が%dバイトあり、入る%dバイトを超えています。";
+const char kTooManyDigits[] = "15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。";
+const char kNotWholeYen[] = "1円未満の端数がある金額です。金額は1円単位です。";
 const char kNotADate[] = "日付[%d]は暦にない日付です。";
 const char kEraNotADate[] = "和暦の日付[元号%d %d年%d月%d日]は暦にない日付です。";
 const char kEraMissing[] = "日付[%d]に和暦の元号と年が入っていません。";
@@ -77,20 +75,13 @@ std::string CodeFault(const AllowedCodes* codes, int64_t value) {
     return Format(kNotACode, static_cast<long long>(value), allowed);
 }
 
-std::string NumberFault(double value) {
-    if (!std::isfinite(value)) return kNotFinite;
-    if (std::fabs(value) >= kAmountLimit) return kTooManyDigits;
-    return std::string();
-}
+bool IsAmountTable(std::string_view table) { return table != "WqKensakujouken"; }
 
-std::string TextFault(std::string_view text, int32_t room) {
-    const size_t limit = room > 0 ? static_cast<size_t>(room - 1) : CWQDB::kTextBufferSize - 1;
-    // Counted only when the text could be too wide: no character takes more CP932 bytes
-    // than UTF-8 bytes.
-    if (text.size() <= limit) return std::string();
-    const size_t width = Cp932Width(text);
-    if (width <= limit) return std::string();
-    return Format(kTooLong, static_cast<int32_t>(width), static_cast<int32_t>(limit));
+std::string NumberFault(double value, bool amount) {
+    if (!std::isfinite(value)) return kNotFinite;
+    if (!IsWithinAmountLimit(value)) return kTooManyDigits;
+    if (amount && !IsAmount(value)) return kNotWholeYen;
+    return std::string();
 }
 
 std::string DateFault(const YMDDATA& date) {

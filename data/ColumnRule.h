@@ -8,13 +8,33 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextRoom.h"
 #include "model/RecordColumn.h"
 #include "model/YMDDATA.h"
 
 namespace wq {
 
-// The decimal type holds 16 digits: an amount of 10^16 or more cannot be calculated.
-inline constexpr double kAmountLimit = 1e16;
+// The number columns (doubles) of the data set's tables hold yen: costs, book values,
+// entered amounts, lease payments; rates and shares are kept as texts or worked out, never
+// stored. An amount is whole yen below 10^15, at most fifteen digits. Every whole number
+// below 2^53 = 9,007,199,254,740,992 is exact in a double, so nine such amounts add up
+// exactly, and a line's own arithmetic (cost less depreciation plus an increase) and the
+// totals of a business stay well inside that; the decimal type's sixteen digits keep one
+// digit for a total. At 10^16 a double can no longer tell neighbouring yen apart
+// (9,999,999,999,999,997 is read as ...996), and a fraction of a yen is printed cut while
+// the sums go on with it, so neither is ever taken in.
+inline constexpr double kAmountLimit = 1e15;
+
+// Finite and below the amount limit either way.
+inline bool IsWithinAmountLimit(double value) { return value > -kAmountLimit && value < kAmountLimit; }
+// Whole yen below the limit.
+inline bool IsAmount(double value) {
+    return IsWithinAmountLimit(value) && value == static_cast<double>(static_cast<int64_t>(value));
+}
+// Whether the table's number columns hold amounts. A saved search's bounds on cost,
+// opening value and depreciation only select assets and add up to nothing: any number
+// within the limit will do there.
+bool IsAmountTable(std::string_view table);
 
 // A byte column holds 0 to 255; short and long columns hold what their member holds.
 std::string IntegerFault(ColumnType type, int64_t value);
@@ -36,11 +56,9 @@ inline bool IsAllowedCode(const AllowedCodes* codes, int64_t value) {
 }
 // A value outside the codes; the empty text when there are none or the value is one.
 std::string CodeFault(const AllowedCodes* codes, int64_t value);
-// A number that is finite and below the amount limit.
-std::string NumberFault(double value);
-// At most room - 1 CP932 bytes; a room of 0 or less is the 255 bytes every text column
-// reads at most.
-std::string TextFault(std::string_view text, int32_t room);
+// A number that is not finite, not below the amount limit or, in an amount column, not
+// whole yen; the empty text when it fits. Text rooms are TextFault's (core/TextRoom.h).
+std::string NumberFault(double value, bool amount);
 // A date column: no date (0) or a day of the calendar.
 std::string DateFault(const YMDDATA& date);
 // A date kept as era, era year, month and day: all empty, or an era with what follows

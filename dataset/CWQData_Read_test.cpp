@@ -385,12 +385,14 @@ TEST_F(CWQDataReadTest, AValueTheLoaderCannotTrustStopsTheLoadNamingTableColumnA
         {"infinity", {"WqSisan", {{"KaiteiSyutokugaku", HUGE_VAL}}}, nullptr,
          "テーブル[WqSisan]　列[KaiteiSyutokugaku]：有限の数値ではありません。" + desk},
         {"1e308", {"WqSisan", {{"KaiteiSyutokugaku", 1e308}}}, nullptr,
-         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：16桁を超える数値です。" + desk},
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。" + desk},
         {"1e20", {"WqSisan", {{"Kisyuchoubokakaku", 1e20}}}, nullptr,
-         "テーブル[WqSisan]　列[Kisyuchoubokakaku]：16桁を超える数値です。" + desk},
+         "テーブル[WqSisan]　列[Kisyuchoubokakaku]：15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。" + desk},
         {"seventeen digits", {"WqSisan", {{"KaiteiSyutokugaku", -1e16}}}, nullptr,
-         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：16桁を超える数値です。" + desk},
-        {"sixteen digits", {"WqSisan", {{"KaiteiSyutokugaku", 9007199254740992.0}}}, nullptr, ""},
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。" + desk},
+        {"2^53", {"WqSisan", {{"KaiteiSyutokugaku", 9007199254740992.0}}}, nullptr,
+         "テーブル[WqSisan]　列[KaiteiSyutokugaku]：15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。" + desk},
+        {"fifteen digits", {"WqSisan", {{"KaiteiSyutokugaku", 999999999999999.0}}}, nullptr, ""},
         {"a business-use ratio of -50/100", {"WqSisan", {{"JigyouSenyouWariaiBunsi", "-50"}}}, nullptr,
          "テーブル[WqSisan]　列[JigyouSenyouWariaiBunsi]：割合 -50/100 が0～100%の範囲外です。" + desk},
         {"a business-use ratio of 150/100", {"WqSisan", {{"JigyouSenyouWariaiBunsi", "150"}}}, nullptr,
@@ -428,7 +430,7 @@ TEST_F(CWQDataReadTest, AValueTheLoaderCannotTrustStopsTheLoadNamingTableColumnA
          "資産コード[0004-01]"},
         {"a lump-sum total of 1e20",
          {"WqIkkatuGoukei", {{"ShoukyakuHousiki", 1}, {"DataCounter", 3}, {"SyutokukakakuInput", 1e20}}}, nullptr,
-         "テーブル[WqIkkatuGoukei]　列[SyutokukakakuInput]：16桁を超える数値です。\n"
+         "テーブル[WqIkkatuGoukei]　列[SyutokukakakuInput]：15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。\n"
          "一括償却資産合計[償却方式 1　番号 3]"},
         // Dates kept as era, year, month and day: each part that cannot be one is named.
         // The asset was bought and put into service on 1 June 2020, Reiwa (era 5) 2.

@@ -31,6 +31,7 @@
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkWnd/testing/RecordingProcessingMsg.h"
 #include "platform/VelkXQManage/CVelkXQMAccess.h"
+#include "platform/TarnBase/TarnBpStringEncode16.h"
 #include "platform/Windows/MessageBox.h"
 #include "platform/XqCatalogue/testing/XqFailingVfs.h"
 #include "records/CWQIkkatuGoukei.h"
@@ -541,6 +542,166 @@ TEST_F(CWQDataWriteTest, ACodeOutsideItsColumnsSetIsRefusedBySaveAndLoadAlike) {
         }
         store(c, c.stored);
     }
+}
+
+// A text longer than its field and an amount that is not whole yen below 10^15 are refused
+// by the save, naming the column and the asset, and the same value put into the file by
+// hand is refused by the load in the same words: the load never cuts a quantity, a name or
+// a remark, and never takes an amount whose figures would not add up.
+TEST_F(CWQDataWriteTest, AValueTheLoadWouldCutOrCouldNotAddUpIsRefusedBySaveAndLoadAlike) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    const std::string name51(51, 'n');
+    // Twenty full-width characters and one more byte: 41 bytes.
+    std::string remark41;
+    for (int i = 0; i < 20; ++i) remark41 += "備";
+    remark41 += "x";
+    struct Case {
+        const char* what;
+        const char* column;
+        // The value as the file holds it (SQL), and as the program holds it.
+        std::string stored;
+        std::function<void(SISAN&)> set;
+        // What the column holds again after the case.
+        const char* original;
+        std::string reason;
+    };
+    const std::string kNotWhole = "1円未満の端数がある金額です。金額は1円単位です。";
+    const std::string kTooLarge = "15桁を超える金額です。金額は15桁（999兆9999億9999万9999円）までです。";
+    const std::vector<Case> cases = {
+        // A quantity of ten characters in a field of nine: it reached the statement as 123456789.
+        {"quantity", "Suuryou", "'1234567890'", [](SISAN& s) { s.Suuryou = "1234567890"; }, "NULL",
+         "文字列が10バイトあり、入る9バイトを超えています。"},
+        {"quantity with a fraction", "Suuryou", "'12345678.5'", [](SISAN& s) { s.Suuryou = "12345678.5"; }, "NULL",
+         "文字列が10バイトあり、入る9バイトを超えています。"},
+        {"a quantity stored as a number", "Suuryou", "1234567890", [](SISAN& s) { s.Suuryou = "1234567890"; },
+         "NULL", "文字列が10バイトあり、入る9バイトを超えています。"},
+        {"remark", "Memo1", "'" + remark41 + "'", [&](SISAN& s) { s.Memo1 = remark41; }, "NULL",
+         "文字列が41バイトあり、入る40バイトを超えています。"},
+        {"unit", "Tanni", "'ｾｯﾄﾀﾝｲ'", [](SISAN& s) { s.Tanni = "ｾｯﾄﾀﾝｲ"; }, "NULL",
+         "文字列が6バイトあり、入る5バイトを超えています。"},
+        {"name", "SisanMeishou", "'" + name51 + "'", [&](SISAN& s) { s.SisanMeishou = name51; }, "NULL",
+         "文字列が51バイトあり、入る50バイトを超えています。"},
+        // An opening value of 2.5 printed as opening 2, depreciation 2, closing 1.
+        {"opening 2.5", "Kisyuchoubokakaku", "2.5", [](SISAN& s) { s.Kisyuchoubokakaku = 2.5; }, "800000", kNotWhole},
+        {"opening 1234.5", "Kisyuchoubokakaku", "1234.5", [](SISAN& s) { s.Kisyuchoubokakaku = 1234.5; }, "800000",
+         kNotWhole},
+        {"opening -0.5", "Kisyuchoubokakaku", "-0.5", [](SISAN& s) { s.Kisyuchoubokakaku = -0.5; }, "800000",
+         kNotWhole},
+        // A cost of 0.5 passed the check for a cost of 0 and printed 0.
+        {"cost 0.5", "KaiteiSyutokugaku", "0.5", [](SISAN& s) { s.KaiteiSyutokugaku = 0.5; }, "1000000", kNotWhole},
+        // Sixteen digits: 9,999,999,999,999,997 has no double and arrived as ...996, and
+        // ...998 printed a closing value 1 yen off.
+        {"cost of sixteen digits", "KaiteiSyutokugaku", "9999999999999997",
+         [](SISAN& s) { s.KaiteiSyutokugaku = 9999999999999997.0; }, "1000000", kTooLarge},
+        {"opening of sixteen digits", "Kisyuchoubokakaku", "9999999999999998.0",
+         [](SISAN& s) { s.Kisyuchoubokakaku = 9999999999999998.0; }, "800000", kTooLarge},
+        {"the largest of sixteen digits", "Kisyuchoubokakaku", "9999999999999999",
+         [](SISAN& s) { s.Kisyuchoubokakaku = 9999999999999999.0; }, "800000", kTooLarge},
+        {"10^15", "KaiteiSyutokugaku", "1000000000000000", [](SISAN& s) { s.KaiteiSyutokugaku = 1e15; }, "1000000",
+         kTooLarge},
+    };
+    const auto store = [&](const Case& c, const std::string& value) {
+        XqSqliteDb file = XqSqliteDb::Open(XqCatalogue::DataSetPath(database_.id, key), XqSqliteDb::Mode::ReadWrite);
+        XqSqliteStmt(file.get(), Format("UPDATE WqSisan SET %s = %s", c.column, value)).Step();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string refusal = Format("テーブル[WqSisan]　列[%s]：", c.column) + c.reason;
+        {
+            std::unique_ptr<CWQData> data = Load(key);
+            const DataSetSnapshot before = Take(key);
+            c.set(*data->GetSisan()->GetDataFromIndex(0));
+            const std::string saved = CaughtWQ([&] { data->WriteData(); }).GetMessage();
+            EXPECT_NE(saved.find("保存できない値があります。\n" + refusal), std::string::npos) << saved;
+            EXPECT_NE(saved.find("[0100]"), std::string::npos) << saved;
+            ExpectUnchanged(before, key);
+        }
+        store(c, c.stored);
+        const std::string loaded = CaughtWQ([&] { Load(key); }).GetMessage();
+        EXPECT_NE(loaded.find("データを読み込めませんでした。\n" + refusal + "\n資産コード[0100]"), std::string::npos)
+            << loaded;
+        store(c, c.original);
+    }
+    // The largest amount and the longest texts the rule lets through load and save as they are.
+    store(cases[0], "'123456789'");
+    store(cases[6], "999999999999999");
+    {
+        std::unique_ptr<CWQData> data = Load(key);
+        SISAN& s = *data->GetSisan()->GetDataFromIndex(0);
+        EXPECT_EQ(s.Suuryou, "123456789");
+        EXPECT_EQ(s.Kisyuchoubokakaku, 999999999999999.0);
+        s.SisanMeishou = std::string(50, 'n');
+        EXPECT_EQ(data->WriteData(), 1);
+    }
+    EXPECT_EQ(Load(key)->GetSisan()->GetDataFromIndex(0)->SisanMeishou, std::string(50, 'n'));
+}
+
+// The business master's texts are held to the room the load copies them into: the trade
+// name of forty full-width characters (80 bytes, room 30) was saved whole, read back as 30
+// bytes and saved again at 30; a business name of 53 to 55 bytes fits the master but was
+// cut to the 52 the settings record keeps. The save refuses both, naming the column and the
+// business, and the load refuses what the file holds.
+TEST_F(CWQDataWriteTest, AMasterTextTheLoadWouldCutIsRefusedBySaveAndLoad) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::string yago;
+    for (int i = 0; i < 40; ++i) yago += "屋";
+    struct Case {
+        const char* column;
+        std::string value;
+        std::string KANYOSAKI::*member;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"CmUDRO_Yago", yago, &KANYOSAKI::CmUDRO_Yago, "文字列が80バイトあり、入る30バイトを超えています。"},
+        {"CmEN16_KomonsakiName", std::string(53, 'a'), &KANYOSAKI::CmEN16_KomonsakiName,
+         "文字列が53バイトあり、入る52バイトを超えています。"},
+        {"CmEN16_KomonsakiName", std::string(55, 'a'), &KANYOSAKI::CmEN16_KomonsakiName,
+         "文字列が55バイトあり、入る52バイトを超えています。"},
+    };
+    const auto store = [&](const char* column, const std::string& value) {
+        XqSqliteDb master = XqCatalogue::OpenMaster(database_.id);
+        XqSqliteStmt st(master.get(), Format("UPDATE CmDataManage SET %s = ?1 WHERE VqDataKey = ?2", column));
+        st.BindText(1, std::string(column).rfind("CmEN16_", 0) == 0 ? TarnBpStringEncode16(value) : value);
+        st.BindInt(2, key);
+        st.Step();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " of " + std::to_string(c.value.size()) + " bytes");
+        const std::string where = Format("テーブル[CmDataManage]　列[%s]：", c.column) + c.reason + "\n事業者コード[000123]";
+        std::string kept;
+        {
+            std::unique_ptr<CWQData> data = Load(key);
+            KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+            kept = k.*c.member;
+            k.*c.member = c.value;
+            const std::string saved = CaughtWQ([&] { data->WriteData(); }).GetMessage();
+            EXPECT_NE(saved.find("保存できない値があります。\n" + where), std::string::npos) << saved;
+        }
+        // Nothing reached the master: the next load finds the text it had.
+        EXPECT_EQ(Load(key)->GetKanyosaki()->GetData()->*c.member, kept);
+        store(c.column, c.value);
+        boxes_.clear();
+        CaughtWQ([&] { Load(key); });
+        const std::string shown = Joined(boxes_);
+        EXPECT_NE(shown.find("データを読み込めませんでした。\n" + where), std::string::npos) << shown;
+        store(c.column, c.column == std::string("CmUDRO_Yago") ? "" : "保存テスト事業者");
+    }
+    // The longest texts that fit load and save unchanged.
+    store("CmEN16_KomonsakiName", std::string(52, 'a'));
+    // Fifteen full-width characters: 30 bytes.
+    const std::string yago30 = yago.substr(0, 15 * std::string("屋").size());
+    {
+        std::unique_ptr<CWQData> data = Load(key);
+        KANYOSAKI& k = *data->GetKanyosaki()->GetData();
+        EXPECT_EQ(k.CmEN16_KomonsakiName, std::string(52, 'a'));
+        k.CmUDRO_Yago = yago30;
+        EXPECT_EQ(data->WriteData(), 1);
+    }
+    EXPECT_EQ(Load(key)->GetKanyosaki()->GetData()->CmUDRO_Yago, yago30);
 }
 
 // A data set made by the program itself: created by its first save (master row, file and

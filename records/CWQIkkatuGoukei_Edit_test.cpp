@@ -276,7 +276,7 @@ TEST_F(CWQIkkatuGoukeiWriteTest, RowsAddedAndRemovedSurviveACommitAndAFreshRead)
     carried.CmEN16_HisouzokuHiGappeiHojin = "4A4B";
     carried.ShoukyakuTukisuuInputKubun = 1;
     carried.ShoukyakuTukisuuInput = 6;
-    carried.KisyuMisannyugaku = 12345.5;
+    carried.KisyuMisannyugaku = 12345;
     carried.ToukiGendogakuInputKubun = 1;
     carried.ToukiGendogakuInput = 2000;
     carried.YouninngakuInputKubun = 1;
@@ -313,7 +313,7 @@ TEST_F(CWQIkkatuGoukeiWriteTest, RowsAddedAndRemovedSurviveACommitAndAFreshRead)
     EXPECT_EQ(b.CmEN16_HisouzokuHiGappeiHojin, "4A4B");
     EXPECT_EQ(b.ShoukyakuTukisuuInputKubun, 1);
     EXPECT_EQ(b.ShoukyakuTukisuuInput, 6);
-    EXPECT_EQ(b.KisyuMisannyugaku, 12345.5);
+    EXPECT_EQ(b.KisyuMisannyugaku, 12345.0);
     EXPECT_EQ(b.ToukiGendogakuInput, 2000);
     EXPECT_EQ(b.YouninngakuInputKubun, 1);
     EXPECT_EQ(b.YouninngakuInput, 30);

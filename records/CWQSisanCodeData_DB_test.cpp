@@ -185,7 +185,7 @@ TEST_F(CWQSisanCodeDataDBTest, WrittenBlocksReadBackEqual) {
     AddRow("WqSisan", {{"SisanNaibuCode", "000000000001"},
                        {"SisanCode", "0003"},
                        {"SisanMeishou", "O'Brien 100% \"x\""},
-                       {"KaiteiSyutokugaku", 1234567.5},
+                       {"KaiteiSyutokugaku", 1234567.0},
                        {"TaiyouNennsuu", 15},
                        {"SisanSyuruiNaibuCode", "00000001"}});
     table_.Read(nullptr);

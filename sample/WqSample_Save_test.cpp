@@ -234,6 +234,9 @@ TEST_F(WqSampleSaveTest, ValuesAtTheEdgesOfTheirColumnsAreRefusedOrComeBackWhole
     const Edge edges[] = {
         {"an amount of 10^16 has 17 digits", [](SISAN& s) { s.KaiteiSyutokugaku = 1e16; }, "KaiteiSyutokugaku"},
         {"a negative amount of 10^16", [](SISAN& s) { s.Kisyuchoubokakaku = -1e16; }, "Kisyuchoubokakaku"},
+        {"an amount of 16 digits no longer adds up", [](SISAN& s) { s.Kisyuchoubokakaku = 9999999999999998.0; },
+         "Kisyuchoubokakaku"},
+        {"half a yen", [](SISAN& s) { s.Kisyuchoubokakaku = 2.5; }, "Kisyuchoubokakaku"},
         {"method 300 would be stored as 44", [](SISAN& s) { s.ShoukyakuHouhou = 300; }, "ShoukyakuHouhou"},
         {"method -1 would be stored as 255", [](SISAN& s) { s.ShoukyakuHouhou = -1; }, "ShoukyakuHouhou"},
         {"a name of 51 bytes", [](SISAN& s) { s.SisanMeishou = std::string(51, 'A'); }, "SisanMeishou"},
@@ -247,7 +250,7 @@ TEST_F(WqSampleSaveTest, ValuesAtTheEdgesOfTheirColumnsAreRefusedOrComeBackWhole
         {"a name of 50 bytes", [](SISAN& s) { s.SisanMeishou = std::string(50, 'A'); }, nullptr},
         {"'A' and 24 double-byte characters are 49 bytes", [&](SISAN& s) { s.SisanMeishou = "A" + doubleByte24; },
          nullptr},
-        {"the largest amount of 16 digits", [](SISAN& s) { s.Kisyuchoubokakaku = 9999999999999998.0; }, nullptr},
+        {"the largest amount of 15 digits", [](SISAN& s) { s.Kisyuchoubokakaku = 999999999999999.0; }, nullptr},
         {"method 255", [](SISAN& s) { s.ShoukyakuHouhouHenkouKubun = 255; }, nullptr},
     };
     int32_t tried = 0;
