@@ -182,6 +182,9 @@ public:
     // The entered increase, or the rate's share of `ordinary`, capped so that it and
     // `ordinary` together take no more than `room` (the book value above the floor).
     void SetZouka(SISAN* sisan, double SISAN::*amount, double ordinary, double room);
+    // An increase on top of `ordinary`, a negative one counting as none, cut so that the
+    // two take no more than `room`: the one rule for every path that adds an increase.
+    static double CapZouka(double increase, double ordinary, double room);
     void CalcTokubetuShoukyakugaku(SISAN* sisan);
     void CalcTokubetuShoukyakugakuZeimu(SISAN* sisan);
     void CalcWarimasiShoukyakugaku(SISAN* sisan);

@@ -57,6 +57,41 @@ TEST_F(ImpairmentOrdinaryTest, AnIncreaseIsAddedToEachPart) {
     EXPECT_EQ(s.ToukiShoukyakugaku, 73359);
 }
 
+// An entered increase goes on each part only as far as the room above the floor, as it
+// does without an impairment; a negative entry counts as none. Impaired on 15 August,
+// five months before and seven after of a twelve-month year.
+//   100,000 entered: before 41,666 + 5/12 of it (41,666) = 83,332, leaving 716,668; the
+//     loss of 706,668 leaves 10,000, room 9,999 above the memorandum 1 yen. After: the
+//     method's amount with the rest of the increase (58,333) passes the room, so 7/12 of
+//     it (5,832) and the increase cut to 4,167 take exactly 9,999 (before: 5,832 + 58,333
+//     = 64,165, which the year's 93,331 no longer added up to). The books close at 1.
+//   -50,000 entered: as none. Before 41,666, leaving 758,334; the loss of 458,334 leaves
+//     300,000; after 7 x (143 x 300,000) / 12 / 1000 = 25,025; the year 66,691.
+TEST_F(ImpairmentOrdinaryTest, AnEnteredIncreaseStopsAtTheFloorAndANegativeOneCountsAsNone) {
+    struct Case {
+        const char* name;
+        double entered, sonsitu;
+        double mae, go;
+    };
+    const Case cases[] = {
+        {"past the room", 100000, 706668, 83332, 9999},
+        {"negative", -50000, 458334, 41666, 25025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SISAN s = StraightLine(20230815, c.sonsitu);
+        s.ZoukaJissiKubun = 1;
+        s.ZoukaInputKubun = 1;
+        s.ZoukaInput = c.entered;
+        calc.CalcAll(&s);
+        EXPECT_EQ(s.GensonMaeShoukyakugaku, c.mae);
+        EXPECT_EQ(s.GensonTAtochoubo, 800000 - c.mae - c.sonsitu);
+        EXPECT_EQ(s.GensonGoShoukyakugaku, c.go);
+        EXPECT_EQ(s.ToukiShoukyakugaku, c.mae + c.go);
+        EXPECT_EQ(s.Kimatuchoubokakaku, 800000 - c.mae - c.go - c.sonsitu);
+    }
+}
+
 TEST_F(ImpairmentOrdinaryTest, TheBeforePartStopsAtTheFloor) {
     // From an opening value of 30,000 the five months' 41,666 would pass the memorandum
     // 1 yen: 29,999 before, leaving 1, which the loss of 10,000 takes to 0 (nothing after).

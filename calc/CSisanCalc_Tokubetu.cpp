@@ -266,14 +266,18 @@ bool CSisanCalc::ZoukaApplies(SISAN* s, double SISAN::*amount) {
 // as the room above the floor (the old 5% amount, or the memorandum value of the 2007
 // rules: 所得税法施行令134条, 法人税法施行令61条) lets it; a negative entry, which the
 // record check refuses, counts as none.
+double CSisanCalc::CapZouka(double increase, double ordinary, double room) {
+    return CapBy(std::max(0.0, increase), ordinary, room);
+}
+
 void CSisanCalc::SetZouka(SISAN* s, double SISAN::*amount, double ordinary, double room) {
     if (s->ZoukaInputKubun == 1) {
-        s->*amount = CapBy(std::max(0.0, s->ZoukaInput), ordinary, room);
+        s->*amount = CapZouka(s->ZoukaInput, ordinary, room);
         return;
     }
     const double value = RoundSyoukyaku(s->ZoukaWriai * ordinary / 100);
     s->ZoukaInput = 0;
-    s->*amount = CapBy(value, ordinary, room);
+    s->*amount = CapZouka(value, ordinary, room);
 }
 
 void CSisanCalc::CalcZouka(SISAN* s) {

@@ -153,11 +153,15 @@ void SisanImpairment::GensonMaePart(SISAN* s, double b0, double floor, const Gen
     const bool ninni = s->NinniShoukyakuInputKubun == 1;
     double x = ninni ? s->NinniShoukyakuInput : gaku.nengaku;
     double y = ninni ? (mp > 0 ? RoundSyoukyaku(mb * s->NinniShoukyakuInput / mp) : 0) : gaku.tukigaku;
-    // The increase is taken on each part, and not while the five-year write-off runs.
+    // The increase is taken on each part, and not while the five-year write-off runs; on
+    // each only as far as the room above the floor, as without an impairment.
     if ((this->*side.gonen)(s) == 0 && s->ZoukaJissiKubun == 1) {
         const bool input = s->ZoukaInputKubun == 1;
-        x += RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
-        y += input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+        const double zx = RoundSyoukyaku(input ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+        const double zy =
+            input ? (mp > 0 ? RoundSyoukyaku(mb * s->ZoukaInput / mp) : 0) : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+        x += CSisanCalc::CapZouka(zx, x, cap);
+        y += CSisanCalc::CapZouka(zy, y, cap);
     }
     s->*side.part = Max0(x) >= cap ? Min(y, cap) : y;
 }
@@ -196,7 +200,8 @@ int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         const int32_t v = kanendo ? IsKintouShoukyaku5NenGenson(s) : m_Calc._fnSelectKubun(s, 21);
         const bool zouka = v == 0 && s->ZoukaJissiKubun == 1;
         const double zoukaGo = mp > 0 ? RoundSyoukyaku(s->ZoukaInput - mb * s->ZoukaInput / mp) : 0;
-        if (zouka) x += s->ZoukaInputKubun == 1 ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * x / 100);
+        const bool input = s->ZoukaInputKubun == 1;
+        if (zouka) x += CSisanCalc::CapZouka(input ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * x / 100), x, cap);
 
         double y = 0;
         if (Max0(x) >= cap) {
@@ -209,8 +214,10 @@ int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2174(SISAN* s) {
         }
         if (ninni) y = ninniGo;
         y = Max0(y);
+        // At the cap the months after already take their share of the room; the increase
+        // has only what is left of it.
         double add = 0;
-        if (zouka) add = s->ZoukaInputKubun == 1 ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * y / 100);
+        if (zouka) add = CSisanCalc::CapZouka(input ? zoukaGo : RoundSyoukyaku(s->ZoukaWriai * y / 100), y, cap);
         s->GensonGoShoukyakugaku = y + add;
         return 0;
     }
@@ -234,7 +241,8 @@ int32_t SisanImpairment::CalcFutuuuShoukyakugaku_2173(SISAN* s) {
         double x = GensonKanendoHouhouGaku(s);
         if (s->NinniShoukyakuInputKubun == 1) x = s->NinniShoukyakuInput;
         if (IsKintouShoukyaku5NenGenson(s) == 0 && s->ZoukaJissiKubun == 1) {
-            x += RoundSyoukyaku(s->ZoukaInputKubun == 1 ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+            const double z = RoundSyoukyaku(s->ZoukaInputKubun == 1 ? s->ZoukaInput : s->ZoukaWriai * x / 100);
+            x += CSisanCalc::CapZouka(z, x, cap);
         }
         s->GensonKanendoShoukyakugaku = Min(Max0(x), cap);
         return 0;

@@ -20,6 +20,7 @@
 #include "forms/CWQHoujinzei.h"
 #include "records/CWQIkkatuGoukei.h"
 #include "records/CWQIkkatuMeisai.h"
+#include "records/CWQShougakuSisan.h"
 #include "records/CWQSisan.h"
 #include "statutory/CWQTiiki.h"
 #include "statutory/CWqZeimuShoushoN.h"
@@ -59,6 +60,8 @@ protected:
         data.GetIkkatuGoukei()->SetDB(db);
         data.GetSisan()->SetDB(db);
         data.GetSisan()->SetCodeLength(4);
+        data.GetShougakuSisan()->SetDB(db);
+        data.GetShougakuSisan()->SetCodeLength(4);
         data.GetHoujinzei()->SetDB(db);
     }
 
@@ -177,6 +180,58 @@ TEST_F(TableWritersTest, AValueTheDatabaseRefusesIsNamedAndTheRollbackKeepsTheRo
         const std::string where = c.where;
         EXPECT_EQ(message.substr(message.size() - std::min(message.size(), where.size())), where) << message;
         EXPECT_EQ(Rows(c.table, {"VqDataKey"}), before);
+    }
+}
+
+// A negative cost of a small-amount item or a lump-sum line, which the load refuses, is
+// refused by the save first, for the same reason, naming table, column and row; the
+// caller's rollback keeps the row saved before.
+TEST_F(TableWritersTest, ANegativeCostTheLoadRefusesIsNotSaved) {
+    struct Case {
+        const char* table;
+        std::function<void(CWQData&)> save;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"WqShougakuSisan",
+         [](CWQData& d) {
+             CWQShougakuSisan& t = *d.GetShougakuSisan();
+             ASSERT_EQ(t.Insert("000400", ""), 1);
+             SHOUGAKUSISAN item = t.GetSisanData("000400");
+             item.SisanCode = "0004";
+             item.SisanMeishou = "書棚";
+             item.Syutokukakaku = -1;
+             t.SetSisanData("000400", item);
+             t.Write(nullptr);
+         },
+         "資産コード[0004]　名称[書棚]"},
+        {"WqIkkatuMeisai",
+         [](CWQData& d) {
+             CWQIkkatuMeisai& meisai = *d.GetIkkatuMeisai();
+             ASSERT_EQ(meisai.Insert("0002", ""), 1);
+             IKKATUMEISAI& line = *meisai.GetDataFromIndex(meisai.GetDataCount() - 1);
+             line.ShoukyakuHousiki = 1;
+             line.Syutokukakaku = -150000;
+             meisai.Write(nullptr);
+         },
+         "一括償却資産コード[0002]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        key_ = AddDataSet();
+        db_ = OpenDB(key_);
+        CWQData data;
+        Prepare(data, db_.get());
+        AddRow(c.table, {{"DataCounter", 0}, {"SisanCode", "0001"}});
+        const std::vector<std::vector<std::string>> before = Rows(c.table, {"VqDataKey", "SisanCode"});
+
+        db_->StartTransaction();
+        const CWQException e = CaughtWQ([&] { c.save(data); });
+        db_->Rollback();
+
+        EXPECT_EQ(e.GetMessage(), Format("保存できない値があります。\nテーブル[%s]　列[Syutokukakaku]：取得価額がマイナスです。\n%s",
+                                         c.table, c.where));
+        EXPECT_EQ(Rows(c.table, {"VqDataKey", "SisanCode"}), before);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "records/ColumnValueCheck.h"
 #include "records/IkkatuMeisaiLinks.h"
 #include "records/IkkatuRules.h"
+#include "records/ReadShareChecks.h"
 
 namespace wq {
 
@@ -97,10 +98,11 @@ void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t coun
     RowColumns row(*GetDB(), rs, IkkatuMeisaiColumns().table);
     IKKATUMEISAI& r = block.DataRecord;
     CheckColumnValues(IkkatuMeisaiColumns(), r);
-    // The load refuses a line of no list; the save does not write one.
+    // The load refuses a line of no list or of a negative cost; the save does not write one.
     if (const std::string why = IkkatuHousikiFault(r.ShoukyakuHousiki); !why.empty()) {
         throw CWQException(Format(kNotStored, IkkatuMeisaiColumns().table, "ShoukyakuHousiki", why));
     }
+    CheckCostNotNegativeOnSave(IkkatuMeisaiColumns().table, r.Syutokukakaku);
     row.Long("DataCounter", counter);
     // Every column, the transfers too whatever IdouJissiFlag says: what the reader skips
     // for a line without transfers is still kept.

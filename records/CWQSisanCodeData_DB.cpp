@@ -321,6 +321,8 @@ void CWQSisanTable<Data>::WriteRow(CVelkDBARecordset* rs, const RecordTable<Data
                                    int32_t counter) {
     RowColumns row(*GetDB(), rs, columns.table);
     Data& r = block.DataRecord;
+    // The load refuses a small-amount item of a negative cost; the save does not write one.
+    if constexpr (std::is_same_v<Data, SHOUGAKUSISAN>) CheckCostNotNegativeOnSave(columns.table, r.Syutokukakaku);
     row.Long("DataCounter", counter);
     for (const auto& c : columns.columns) {
         if (StoredAsZero(r, c.column)) {

@@ -1,13 +1,20 @@
 #include "records/ReadShareChecks.h"
 
 #include "calc/DeclarationRules.h"
+#include "core/CWQException.h"
+#include "text/WqFormat.h"
 
 namespace wq {
 
 namespace {
 
 const char kNegativeCost[] = "取得価額がマイナスです。";
+const char kNotStored[] = "保存できない値があります。\nテーブル[%s]　列[%s]：%s";
+const char kCostColumn[] = "Syutokukakaku";
 const char kSplitNotWhole[] = "経費の配賦割合（販売管理費・製造原価・営業外費用）が0～100%の範囲外か、合計が100%になりません。";
+
+// One reason for the load and the save, so the two never word it apart.
+std::string NegativeCostFault(double cost) { return cost < 0 ? kNegativeCost : std::string(); }
 
 }  // namespace
 
@@ -24,7 +31,13 @@ void CheckExpenseSplit(const CheckedColumnReader& reader, const std::string& han
 }
 
 void CheckCostNotNegative(const CheckedColumnReader& reader, double cost) {
-    if (cost < 0) reader.Refuse("Syutokukakaku", kNegativeCost);
+    if (const std::string why = NegativeCostFault(cost); !why.empty()) reader.Refuse(kCostColumn, why);
+}
+
+void CheckCostNotNegativeOnSave(const std::string& table, double cost) {
+    if (const std::string why = NegativeCostFault(cost); !why.empty()) {
+        throw CWQException(Format(kNotStored, table, kCostColumn, why));
+    }
 }
 
 }  // namespace wq

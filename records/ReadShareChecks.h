@@ -28,6 +28,9 @@ void CheckExpenseSplit(const CheckedColumnReader& reader, const Rec& r) {
 // An item charged in its first year or over three (small-amount, lump-sum) has no record
 // check of its own: a cost below 0 is refused, as it would be booked as a negative expense.
 void CheckCostNotNegative(const CheckedColumnReader& reader, double cost);
+// The same rule before such a row of `table` is stored: what the load would refuse is not
+// saved. The save's caller names the row.
+void CheckCostNotNegativeOnSave(const std::string& table, double cost);
 
 template <class Rec>
 void CheckOwnBusinessUse(const CheckedColumnReader& reader, const Rec& r, bool kojin) {
