@@ -68,14 +68,14 @@ int32_t CWQDB::ReadData() {
                     case DataManageField::Kind::Int: {
                         int32_t value = 0;
                         if (data->GetInt(f.name, value, status) != 1)
-                            throw CreateException(Format(kMasterOutOfRange, f.name));
+                            throw CreateDataException(Format(kMasterOutOfRange, f.name));
                         master.*f.number = value;
                         break;
                     }
                     case DataManageField::Kind::Flag: {
                         uint8_t value = 0;
                         if (data->GetByte(f.name, value, status) != 1)
-                            throw CreateException(Format(kMasterOutOfRange, f.name));
+                            throw CreateDataException(Format(kMasterOutOfRange, f.name));
                         master.*f.number = status == 1 ? 0 : value;
                         break;
                     }

@@ -216,7 +216,7 @@ void CheckedColumnReader::Refuse(const std::string& column, const std::string& w
 
 void CheckedColumnReader::RefuseIn(const std::string& table, const std::string& column, const std::string& why,
                                    const std::string& label) {
-    throw CWQException(Format(kCannotRead, table, column, why) + (label.empty() ? "" : "\n" + label));
+    throw DataError(Format(kCannotRead, table, column, why) + (label.empty() ? "" : "\n" + label));
 }
 
 int32_t CheckedColumnReader::Byte(const std::string& column) {

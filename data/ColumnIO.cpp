@@ -48,7 +48,7 @@ void BindKey(CWQDB& db, DBRows& rows) { rows.command->SetParameterLong(1, db.Get
                                                       : code == kEVB080 ? kFileGone : nullptr;
     if (text == nullptr) throw CWQException(what);
     const DATAMANAGE& business = *db.GetDataManage();
-    throw CWQException(std::string(text) + Format(kFileWhere, business.KomonsakiCode, business.CmEN16_KomonsakiName,
+    throw EnvironmentError(std::string(text) + Format(kFileWhere, business.KomonsakiCode, business.CmEN16_KomonsakiName,
                                                   db.GetSession()->DataSetPath(db.GetDataKey()).string()));
 }
 
@@ -122,7 +122,7 @@ RowColumns::RowColumns(CWQDB& db, CVelkDBARecordset* rs, std::string table)
     : db_(db), rs_(rs), table_(std::move(table)) {}
 
 void RowColumns::Refuse(const std::string& column, const std::string& why) const {
-    throw CWQException(Format(kCannotStore, table_, column, why));
+    throw DataError(Format(kCannotStore, table_, column, why));
 }
 
 void RowColumns::Byte(const std::string& column, int32_t value) {
