@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Interruption/Interruption.h"
+#include "platform/SystemCause/SystemCause.h"
 
 namespace wq {
 namespace {
@@ -31,8 +32,10 @@ constexpr const char kCopySuffix[] = ".part";
 constexpr const char kTestHoldVariable[] = "WQ_TEST_HOLD_BEFORE_REPLACE";
 constexpr auto kTestHoldLimit = std::chrono::seconds(60);
 
-std::string Reason(const std::string& step, const std::string& path) {
-    return step + " " + path + ": " + std::strerror(errno);
+// The person is told the cause and what to do; the step only tells the reader of this code
+// where it failed.
+std::string Reason(const std::string& /*step*/, const std::string& path) {
+    return DescribeCause(path, CauseOfErrno(errno));
 }
 
 std::string CopyPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
@@ -131,7 +134,7 @@ bool WholeFileWriter::Open(const std::string& path, std::string& error) {
     path_ = path;
     std::filesystem::path target(path);
     if (target.filename().empty()) {
-        error = "no file name in " + path;
+        error = DescribeCause(path, CauseOfErrno(EISDIR));
         return false;
     }
     dir_ = target.parent_path().empty() ? "." : target.parent_path().string();

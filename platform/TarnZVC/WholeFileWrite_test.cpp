@@ -50,7 +50,17 @@ TEST_F(WholeFileWriteTest, ReplacesAnExistingFileAndKeepsItsPermissions) {
 TEST_F(WholeFileWriteTest, FailsWithTheReasonWhenTheFolderIsMissing) {
     std::string error;
     EXPECT_FALSE(WriteWholeFile((dir_ / "no" / "out.xml").string(), "x", error));
-    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(error, "場所：" + (dir_ / "no" / "out.xml").string() +
+                         "\n原因：指定したフォルダーまたはファイルがありません。\n"
+                         "場所が正しいか確認してから、もう一度実行してください。");
+    EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(WholeFileWriteTest, APathWithoutAFileNameIsToldAsSuch) {
+    std::string error;
+    const std::string folder = dir_.string() + "/";
+    EXPECT_FALSE(WriteWholeFile(folder, "x", error));
+    EXPECT_EQ(error, "場所：" + folder + "\n原因：ファイル名ではなく、フォルダーを指しています。\nファイル名まで指定してください。");
     EXPECT_EQ(EntryCount(), 0u);
 }
 
@@ -105,7 +115,7 @@ TEST_F(WholeFileWriteTest, RemovesItsCopyWhenTheReplaceFails) {
     std::ofstream(dir_ / "taken" / "inside") << "keep";
     std::string error;
     EXPECT_FALSE(WriteWholeFile((dir_ / "taken").string(), "x", error));
-    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_NE(error.find("原因：ファイル名ではなく、フォルダーを指しています。"), std::string::npos) << error;
     EXPECT_EQ(EntryCount(), 1u);
     EXPECT_EQ(Read(dir_ / "taken" / "inside"), "keep");
 }
