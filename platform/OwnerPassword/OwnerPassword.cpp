@@ -21,11 +21,6 @@ constexpr const char kFileName[] = "owner-password";
 
 constexpr const char kNotMade[] = "所有者パスワードのファイル %s を作れません。%s%s";
 constexpr const char kUnreadable[] = "所有者パスワードのファイル %s を読めません。%s%s";
-std::string Problem(const char* format, const std::string& path, int error) {
-    const SystemCause cause = CauseOfErrno(error);
-    return Format(format, path, cause.cause, cause.advice);
-}
-
 constexpr const char kLink[] =
     "所有者パスワードのファイル %s はシンボリックリンクです。リンク先ではなく、ファイルそのものを置いてください。";
 constexpr const char kNotAFile[] = "所有者パスワードのファイル %s は通常のファイルではありません。";
@@ -35,6 +30,12 @@ constexpr const char kTooOpen[] =
 constexpr const char kNotAPassword[] =
     "所有者パスワードのファイル %s にパスワードとして読めない内容があります（%zu バイト目）。"
     "制御文字や UTF-8 でないバイトは使えません。";
+
+// The file's failure in the person's words: the system's cause and what to do.
+std::string Problem(const char* format, const std::string& path, int error) {
+    const SystemCause cause = CauseOfErrno(error);
+    return Format(format, path, cause.cause, cause.advice);
+}
 
 // The offset of the first byte that cannot be part of a password, or npos: a control
 // character (a line break inside included) or a byte that starts no UTF-8 character.
