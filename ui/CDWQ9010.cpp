@@ -166,7 +166,7 @@ int CDWQ9010::OnInitDialog() {
                 // A missing home, catalogue or master and a damaged one each need another mend.
                 if (read != 1) {
                     std::string server, database;
-                    GetConnect(server, database);
+                    CVelkXQMSLVDialog::GetConnect(server, database);
                     const std::string problem = XqCatalogue::ListProblem(server, database);
                     if (!problem.empty()) text += "\n" + problem;
                 }
