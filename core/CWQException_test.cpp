@@ -111,7 +111,9 @@ public:
     WQ_DECLARE_RUNTIME_CLASS(CWQKanyosaki)
     void Read() {
         WQ_TRY {
-            throw CreateDataException("データを読み込めませんでした。\nテーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。");
+            throw CreateDataException(
+                "データを読み込めませんでした。\n"
+                "テーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。");
         }
         WQ_CATCH("Read()")
     }
@@ -142,7 +144,8 @@ TEST(CWQException, TheKindChoosesTheFrameAndPassesEveryCatcher) {
     ASSERT_EQ(rec.texts.size(), 3u);
     EXPECT_EQ(rec.texts[0],
               "データに誤りがあるため、処理を実行できませんでした。\n\n原因\n"
-              "    データを読み込めませんでした。\nテーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。\n\n"
+              "    データを読み込めませんでした。\n"
+              "テーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。\n\n"
               "上に示した箇所のデータを正しい値に直してから、もう一度実行してください。");
     EXPECT_EQ(rec.styles[0], MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(rec.texts[1],
