@@ -184,7 +184,8 @@ TEST_F(TagDataTest, AWriteThatFailsHalfWayKeepsTheEarlierFile) {
         result = Export(out);
     }
     EXPECT_EQ(result, 0);
-    EXPECT_NE(LastMessage().find("File too large"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("原因：ファイルが、この場所で書けるファイルの大きさの上限を超えます。"), std::string::npos)
+        << LastMessage();
     EXPECT_EQ(ReadFile(out), "earlier");
     EXPECT_EQ(Entries(out.parent_path()), (std::vector<std::string>{"export.xml", "first.xml"}));
     EXPECT_TRUE(Entries(tmp).empty());

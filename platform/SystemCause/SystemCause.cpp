@@ -33,6 +33,8 @@ const char kInUseAdvice[] = "使用しているプログラムを終了してか
 const char kTooManyFiles[] = "同時に開けるファイルの数を超えました。";
 const char kNoMemory[] = "メモリーが足りません。";
 const char kCloseOthersAdvice[] = "他のプログラムを終了してから、もう一度実行してください。";
+const char kTooLarge[] = "ファイルが、この場所で書けるファイルの大きさの上限を超えます。";
+const char kTooLargeAdvice[] = "大きなファイルを書ける場所を指定してください。";
 const char kExists[] = "同じ名前のものが既にあります。";
 const char kDamaged[] = "ファイルが壊れているか、データベースのファイルではありません。";
 const char kDamagedAdvice[] = "バックアップからファイルを戻してください。";
@@ -76,6 +78,8 @@ SystemCause CauseOfErrno(int error) {
             return {kNoMemory, kCloseOthersAdvice};
         case EEXIST:
             return {kExists, kCheckPlaceAdvice};
+        case EFBIG:
+            return {kTooLarge, kTooLargeAdvice};
         default:
             return {Format(kOtherSystem, error), kOtherAdvice};
     }
