@@ -36,7 +36,7 @@ short CCalcBase::BcdModeOf(int32_t kind, const char* bad) const {
 
 short CCalcBase::SettingsBcdModeOf(int32_t kind, const char* column) const {
     const std::optional<short> mode = BcdModeOfKind(kind);
-    if (!mode) throw CreateException(BadSettingsRoundingKind(column));
+    if (!mode) throw CreateDataException(BadSettingsRoundingKind(column));
     return *mode;
 }
 

@@ -170,7 +170,7 @@ int32_t CShougakuSisanCalc::GetZanzonrituSyonen(int32_t life) {
     try {
         return StatutoryRates::GetZanzonrituSyonen(life);
     } catch (const std::invalid_argument&) {
-        throw CreateException(kBadTaiyouNennsuu);
+        throw CreateDataException(kBadTaiyouNennsuu);
     }
 }
 
@@ -178,7 +178,7 @@ int32_t CShougakuSisanCalc::GetZanzonritu(int32_t life) {
     try {
         return StatutoryRates::GetZanzonritu(life);
     } catch (const std::invalid_argument&) {
-        throw CreateException(kBadTaiyouNennsuu);
+        throw CreateDataException(kBadTaiyouNennsuu);
     }
 }
 

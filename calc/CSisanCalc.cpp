@@ -56,7 +56,7 @@ int32_t CSisanCalc::Rate(F f) {
         return f();
     } catch (const std::invalid_argument&) {
         // A useful life from the data that no table holds.
-        throw CreateException("[TAIYOU_NENNSUU]の値が不正です。");
+        throw CreateDataException("[TAIYOU_NENNSUU]の値が不正です。");
     }
 }
 

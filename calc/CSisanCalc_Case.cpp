@@ -27,8 +27,8 @@ const char kContradiction[] = "判定ロジックに矛盾があります。";
 int32_t CSisanCalc::DataCase(SISAN* s) {
     WQ_TRY {
         if (s->Shoukyakukubun == 2) return sisan::kCaseHishoukyaku;
-        if (s->Shoukyakukubun != 1) throw CreateException(kBadShoukyakukubun);
-        if (s->SisanSyuruiRecord == nullptr) throw CreateException(kNoSisanSyurui);
+        if (s->Shoukyakukubun != 1) throw CreateDataException(kBadShoukyakukubun);
+        if (s->SisanSyuruiRecord == nullptr) throw CreateDataException(kNoSisanSyurui);
         switch (s->SisanSyuruiRecord->BunriuKubun) {
             case 4:
                 // A deferred asset follows the tangible rules except for arbitrary
@@ -44,19 +44,19 @@ int32_t CSisanCalc::DataCase(SISAN* s) {
                     case sisan::kHouhouIchiji: return sisan::kCaseIchiji;
                     case sisan::kHouhouLease: return sisan::kCaseLease;
                     case sisan::kHouhouNinni: return sisan::kCaseNinni;
-                    default: throw CreateException(kBadHouhou);
+                    default: throw CreateDataException(kBadHouhou);
                 }
             case 2:
                 switch (s->ShoukyakuHouhou) {
                     case sisan::kHouhouTeigaku: return sisan::kCaseMukeiTeigaku;
                     case sisan::kHouhouLease: return sisan::kCaseLease;
                     case sisan::kHouhouNinni: return sisan::kCaseNinniMukei;
-                    default: throw CreateException(kBadMukeiHouhou);
+                    default: throw CreateDataException(kBadMukeiHouhou);
                 }
             case 3:
-                throw CreateException(kToushiTou);
+                throw CreateDataException(kToushiTou);
             default:
-                throw CreateException(kBadBunrui);
+                throw CreateDataException(kBadBunrui);
         }
     }
     WQ_CATCH("DataCase()");
@@ -115,7 +115,7 @@ int32_t CSisanCalc::GetDataKubunJyokyaku(SISAN* s) {
             case 2:
                 return 14;
             default:
-                throw CreateException(kBadJyokyakuHouhou);
+                throw CreateDataException(kBadJyokyakuHouhou);
         }
     }
     WQ_CATCH("GetDataKubunJyokyaku()");
@@ -212,12 +212,12 @@ int32_t CSisanCalc::GetJyokyakuKubun(SISAN* s) {
                 case 2:
                     return 3;
                 default:
-                    throw CreateException(kBadJyokyakuHouhou2);
+                    throw CreateDataException(kBadJyokyakuHouhou2);
             }
         }
         if (s->YuushiUmn != 1) return 0;
         const int32_t kind = m_YMDCalc.GetYMDCheck(s->YuushiJyokyaku);
-        if (kind != 0 && kind != 2 && kind != 3) throw CreateException(kBadYuushiYMD);
+        if (kind != 0 && kind != 2 && kind != 3) throw CreateDataException(kBadYuushiYMD);
         s->YuushiJyokyaku.ymd = m_YMDCalc.AjustYMD(s->YuushiJyokyaku);
         return s->YuushiJyokyaku.ymd >= PeriodStart() ? 5 : 4;
     }

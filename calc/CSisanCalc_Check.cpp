@@ -476,7 +476,7 @@ int32_t CSisanCalc::ErrorCheck460(SISAN* s) {
 int32_t CSisanCalc::CheckAssyuku(SISAN* s, std::string& side) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         if (kind == 0) return 0;
         const double kichou = s->AssyukuKichougaku;
         const double maeKakaku = s->AssyukumaeSyutokukakaku;

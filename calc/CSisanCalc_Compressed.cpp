@@ -18,7 +18,7 @@ bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->Si
 int32_t CSisanCalc::_fnSelectKubun(SISAN* s, int32_t item) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         const bool reserve = kind == 2 || kind == 3;
         switch (item) {
             case 21: return reserve ? IsKintouShoukyaku5NenAsyuku(s) : IsKintouShoukyaku5Nen(s);
@@ -36,7 +36,7 @@ int32_t CSisanCalc::_fnSelectKubun(SISAN* s, int32_t item) {
 double CSisanCalc::_fnSelectKingaku(SISAN* s, int32_t item) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         const bool reserve = kind == 2 || kind == 3;
         switch (item) {
             case 20: return reserve ? _CalcSaiteiBokaAsyuku(s) : _CalcSaiteiBoka(s);
@@ -61,7 +61,7 @@ double CSisanCalc::_fnSelectKingaku(SISAN* s, int32_t item) {
 
 int32_t CSisanCalc::_fnSelectRitu(SISAN* s, int32_t item) {
     WQ_TRY {
-        if (s->AssyukuKeiriKubun > 3) throw CreateException(kBadAssyuku);
+        if (s->AssyukuKeiriKubun > 3) throw CreateDataException(kBadAssyuku);
         switch (item) {
             case 32: return s->ZanzonInputRitu;
             case 35: return s->ShoukyakukanouInputRitu;
@@ -115,7 +115,7 @@ double CSisanCalc::_CalcSaiteiBokaAsyuku(SISAN* s) {
         }
         const int32_t kind = s->AssyukuKeiriKubun;
         if (kind == 0 || kind == 1) return 0;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         if (syutoku >= sisan::kRules2007) return s->ZanzonBokaKingaku;
         const double oldFloor = IsSeibutu(s) ? s->ZanzonKingaku_Asyuku : s->Sashihikikagaku5Per_Asyuku;
         const int32_t end = m_KessanKubun == 2 ? m_NendoData.CyuukannYMD.ymd : PeriodEnd();

@@ -34,7 +34,7 @@ bool IsReserve(int32_t kind) { return kind == 2 || kind == 3; }
 void CSisanCalc::CalcSyutokukakaku(SISAN* s) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         switch (kind) {
             case 0:
                 s->AssyukumaeSyutokukakaku = s->KaiteiSyutokugaku;
@@ -97,7 +97,7 @@ void CSisanCalc::CalcKaiteiSyutokuKagakuZeimu(SISAN* s, int32_t dataCase) {
 void CSisanCalc::CalcKaiteiSyutokuKagakuAsyuku(SISAN* s, int32_t dataCase) {
     s->KaiteiSyutokuKagaku_Asyuku = 0;
     const int32_t kind = s->AssyukuKeiriKubun;
-    if (kind > 3) throw CreateException(kBadAssyuku);
+    if (kind > 3) throw CreateDataException(kBadAssyuku);
     if (!IsReserve(kind)) return;
     if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007) {
         s->TeirituKintougakuKubun_Asyuku = 0;
@@ -289,7 +289,7 @@ void CSisanCalc::CalcKeisanKisogaku(SISAN* s) {
 void CSisanCalc::CalcKeisanKisogakuAsyuku(SISAN* s) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         s->KeisanKisogaku_Asyuku = IsReserve(kind) ? CalcKeisanKisogakuFor(s, kKisoAsyuku) : 0;
     }
     WQ_CATCH("CalcKeisanKisogaku()");

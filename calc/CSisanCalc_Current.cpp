@@ -277,7 +277,7 @@ void CSisanCalc::CalcToukiShoukyakugaku(SISAN* s) {
             if (s->KisyuchoubokakakuInputKubun == 1) {
                 opening = s->KisyuchoubokakakuTouki;
             } else if (kind > 3) {
-                throw CreateException(kBadAssyuku);
+                throw CreateDataException(kBadAssyuku);
             } else {
                 opening = reserve ? s->ChouboSyutokukakaku : s->KaiteiSyutokugaku;
             }

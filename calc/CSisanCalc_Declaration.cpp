@@ -106,7 +106,7 @@ int32_t CSisanCalc::GetSinkokushoStatus(SISAN* s) {
         if (s->SihontekiSisyutuKubun < 0 || s->SihontekiSisyutuKubun > 2) return 0;
         if (s->ShoukyakuSisanSyurui < 1 || s->ShoukyakuSisanSyurui > 6) return 0;
         if (s->Shoukyakukubun == 2) return 0;
-        if (s->Shoukyakukubun != 1) throw CreateException(kBadShoukyakukubun);
+        if (s->Shoukyakukubun != 1) throw CreateDataException(kBadShoukyakukubun);
         const int32_t a = s->SyuruibetuMeisaiSyutokuNengappi.ymd;
         if (a == 0 || a == kEmptyYMD || BaseYMD(s) > SinkokuWindow(false).to) return 0;
         // Bought and gone before any assessment date came round.

@@ -20,7 +20,7 @@ bool IsSeibutu(const SISAN* s) { return s->SisanSyuruiRecord != nullptr && s->Si
 // Whether the compressed-entry twin runs: the reserve kinds only.
 bool ReserveKind(const SISAN* s, const CSisanCalc& calc) {
     const int32_t kind = s->AssyukuKeiriKubun;
-    if (kind > 3) throw calc.CreateException(kBadAssyuku);
+    if (kind > 3) throw calc.CreateDataException(kBadAssyuku);
     return kind == 2 || kind == 3;
 }
 

@@ -60,7 +60,7 @@ void CSisanCalc::CalcChouseimaeShoukyakugakuAsyuku(SISAN* s, int32_t dataCase) {
     if (dataCase != sisan::kCaseTeiritu || s->SyutokuNengappi.ymd < sisan::kRules2007 || life < 1 || life > 100) return;
     const int32_t kind = s->AssyukuKeiriKubun;
     if (kind == 0 || kind == 1) return;
-    if (kind > 3) throw CreateException(kBadAssyuku);
+    if (kind > 3) throw CreateDataException(kBadAssyuku);
 
     double base = s->Kisyuchoubokakaku;
     if (GetDataKubunKyouyou(s) == 17) {

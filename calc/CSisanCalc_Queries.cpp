@@ -114,7 +114,7 @@ int32_t CSisanCalc::IsKintouShoukyaku5NenAsyuku(SISAN* s) {
     WQ_TRY {
         const int32_t kind = s->AssyukuKeiriKubun;
         if (kind == 0 || kind == 1) return 0;
-        if (kind != 2 && kind != 3) throw CreateException(kBadAssyuku);
+        if (kind != 2 && kind != 3) throw CreateDataException(kBadAssyuku);
         if (!GonenCandidate(s, m_NendoData, m_KessanKubun, true)) return 0;
         double kisyu = s->Kisyuchoubokakaku;
         if (GetDataKubunKyouyou(s) == 17) {

@@ -40,7 +40,7 @@ void CSisanCalc::CalcShoukyakurituAsyuku(SISAN* s) {
         s->Shoukyakuritu_Asyuku = 0;
         const int32_t kind = s->AssyukuKeiriKubun;
         if (kind == 0 || kind == 1) return;
-        if (kind > 3) throw CreateException(kBadAssyuku);
+        if (kind > 3) throw CreateDataException(kBadAssyuku);
         s->Shoukyakuritu_Asyuku = CalcShoukyakurituFor(s, true);
     }
     WQ_CATCH("CalcShoukyakuritu()");

@@ -18,6 +18,8 @@ public:
 
     // An exception with this message and code 1; the caller throws it.
     CWQException CreateException(const std::string& message) const;
+    // The same for a mistake in the person's data or input (CWQException.h, DataError).
+    CWQException CreateDataException(const std::string& message) const;
     // Appends {this object's run-time class name, label} to the trace.
     void AddTrace(CWQException& e, const char* label) const;
 };

@@ -90,13 +90,13 @@ std::string ReadMasterRow(const CVelkXQMData& data, DATAMANAGE& master) {
             }
             case DataManageField::Kind::Int: {
                 int32_t value = 0;
-                if (data.GetInt(f.name, value, status) != 1) throw CWQException(Format(kMasterOutOfRange, f.name));
+                if (data.GetInt(f.name, value, status) != 1) throw DataError(Format(kMasterOutOfRange, f.name));
                 master.*f.number = value;
                 break;
             }
             case DataManageField::Kind::Flag: {
                 uint8_t value = 0;
-                if (data.GetByte(f.name, value, status) != 1) throw CWQException(Format(kMasterOutOfRange, f.name));
+                if (data.GetByte(f.name, value, status) != 1) throw DataError(Format(kMasterOutOfRange, f.name));
                 master.*f.number = status == 1 ? 0 : value;
                 break;
             }
@@ -130,7 +130,7 @@ int32_t CWQDB::ReadData() {
 
             DATAMANAGE master;
             refusal = ReadMasterRow(*data, master);
-            if (!refusal.empty()) throw CWQException(refusal);
+            if (!refusal.empty()) throw DataError(refusal);
 
             m_DataProperty.Comment.clear();
             m_DataProperty.CarryingOutFlag = 0;

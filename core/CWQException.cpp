@@ -2,6 +2,7 @@
 #include "core/CWQException.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/ProgramTitle.h"
 #include "platform/Windows/MessageBox.h"
@@ -14,10 +15,40 @@ constexpr const char kErrorLead[] = "内部的なエラーにより処理の実�
 constexpr const char kCauseHeader[] = "原因\n";
 constexpr const char kDetailHeader[] = "詳細情報";
 constexpr const char kErrorClose[] = "再度処理を実行しても正常に動作しない場合は，サポートまでご連絡ください。";
+// A mistake in the data is the person's to mend, and no trace or support can help with it.
+constexpr const char kDataLead[] = "データに誤りがあるため、処理を実行できませんでした。";
+constexpr const char kDataClose[] = "上に示した箇所のデータを正しい値に直してから、もう一度実行してください。";
+constexpr const char kEnvironmentLead[] = "次の理由により、処理を実行できませんでした。";
+constexpr const char kEnvironmentClose[] = "上に示した原因を取り除いてから、もう一度実行してください。";
+
+// The cause indented as in the internal frame; no trace, which tells the person nothing,
+// and no call to support, who cannot mend the person's data or disk.
+std::string PersonFrame(const char* lead, const std::string& message, const char* close) {
+    std::string text = lead;
+    text += "\n\n";
+    text += kCauseHeader;
+    text += "    " + message;
+    text += "\n\n";
+    text += close;
+    return text;
+}
 
 }  // namespace
 
-CWQException::CWQException(const CWQException& other) : message_(other.message_), code_(other.code_) {
+CWQException DataError(std::string message) {
+    CWQException e(std::move(message));
+    e.SetKind(CWQException::Kind::Data);
+    return e;
+}
+
+CWQException EnvironmentError(std::string message) {
+    CWQException e(std::move(message));
+    e.SetKind(CWQException::Kind::Environment);
+    return e;
+}
+
+CWQException::CWQException(const CWQException& other)
+    : message_(other.message_), code_(other.code_), kind_(other.kind_) {
     for (const auto& entry : other.trace_) AddTrace(entry.className, entry.function);
 }
 
@@ -25,6 +56,7 @@ CWQException& CWQException::operator=(const CWQException& other) {
     if (this != &other) {
         message_ = other.message_;
         code_ = other.code_;
+        kind_ = other.kind_;
         trace_.clear();
         for (const auto& entry : other.trace_) AddTrace(entry.className, entry.function);
     }
@@ -46,6 +78,15 @@ CWQTraceEntry CWQException::GetTrace(int32_t index) const {
 }
 
 std::string CWQException::BuildErrorText() const {
+    // The one place that chooses the frame.
+    switch (kind_) {
+        case Kind::Data:
+            return PersonFrame(kDataLead, message_, kDataClose);
+        case Kind::Environment:
+            return PersonFrame(kEnvironmentLead, message_, kEnvironmentClose);
+        case Kind::Internal:
+            break;
+    }
     std::string text = kErrorLead;
     text += "\n\n";
     text += kCauseHeader;
@@ -62,9 +103,13 @@ std::string CWQException::BuildErrorText() const {
 void CWQException::Show() {
     std::string caption;
     if (!GetProgramTitle(caption)) caption.clear();
-    ShowMessageBox(BuildErrorText(), caption, MB_OK | MB_ICONERROR);
+    ShowMessageBox(BuildErrorText(), caption, BoxStyle());
     message_.clear();
     trace_.clear();
+}
+
+uint32_t CWQException::BoxStyle() const {
+    return MB_OK | (kind_ == Kind::Internal ? MB_ICONERROR : MB_ICONEXCLAMATION);
 }
 
 void CWQException::Abort() {

@@ -93,7 +93,8 @@ TEST(CWQException, BoxTextAndClearing) {
               "    CWQHonsiten::GetDataPtr()\n    CWQData::ReadData()\n\n"
               "再度処理を実行しても正常に動作しない場合は，サポートまでご連絡ください。");
     EXPECT_EQ(rec.styles[0], MB_OK | MB_ICONERROR);
-    EXPECT_EQ(rec.captions[0], "");  // the title cannot be read: the box still shows
+    // The title cannot be read: the box still shows, captioned with the program's name.
+    EXPECT_EQ(rec.captions[0], "WQ70toPV70");
     EXPECT_EQ(e.GetMessage(), "");
     EXPECT_EQ(e.GetTraceCount(), 0);
     EXPECT_EQ(e.GetCode(), 7);
@@ -103,6 +104,60 @@ TEST(CWQException, BoxTextAndClearing) {
     EXPECT_EQ(rec.texts[1],
               "内部的なエラーにより処理の実行に失敗しました。\n\n原因\n    \n\n詳細情報\n\n"
               "再度処理を実行しても正常に動作しない場合は，サポートまでご連絡ください。");
+}
+
+class CWQKanyosaki : public CComObject {
+public:
+    WQ_DECLARE_RUNTIME_CLASS(CWQKanyosaki)
+    void Read() {
+        WQ_TRY {
+            throw CreateDataException(
+                "データを読み込めませんでした。\n"
+                "テーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。");
+        }
+        WQ_CATCH("Read()")
+    }
+};
+
+// A mistake in the data, and a cause outside the program, are framed for the person who
+// must act: the place and the cause, no trace, no call to support. The kind passes every
+// catching method.
+TEST(CWQException, TheKindChoosesTheFrameAndPassesEveryCatcher) {
+    Recorder rec;
+    CWQKanyosaki settings;
+    try {
+        settings.Read();
+        FAIL() << "no exception";
+    } catch (CWQException& e) {
+        EXPECT_EQ(e.GetKind(), CWQException::Kind::Data);
+        EXPECT_EQ(e.GetTraceCount(), 1);
+        CWQException copy;
+        copy = e;
+        EXPECT_EQ(copy.GetKind(), CWQException::Kind::Data);
+        e.Show();
+    }
+    EnvironmentError("ディスクの空きが足りません。").Show();
+    CWQException internal("LOOKUP ERROR");
+    internal.AddTrace("CWQHonsiten", "GetDataPtr()");
+    internal.Show();
+
+    ASSERT_EQ(rec.texts.size(), 3u);
+    EXPECT_EQ(rec.texts[0],
+              "データに誤りがあるため、処理を実行できませんでした。\n\n原因\n"
+              "    データを読み込めませんでした。\n"
+              "テーブル[WqKanyosaki]　列[HasuuZanzon]：値[9]はこの項目の区分（0、1、2、3）にない値です。\n\n"
+              "上に示した箇所のデータを正しい値に直してから、もう一度実行してください。");
+    EXPECT_EQ(rec.styles[0], MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(rec.texts[1],
+              "次の理由により、処理を実行できませんでした。\n\n原因\n    ディスクの空きが足りません。\n\n"
+              "上に示した原因を取り除いてから、もう一度実行してください。");
+    EXPECT_EQ(rec.styles[1], MB_OK | MB_ICONEXCLAMATION);
+    // A fault of the program keeps the internal frame with its trace.
+    EXPECT_EQ(rec.texts[2],
+              "内部的なエラーにより処理の実行に失敗しました。\n\n原因\n    LOOKUP ERROR\n\n詳細情報\n"
+              "    CWQHonsiten::GetDataPtr()\n\n"
+              "再度処理を実行しても正常に動作しない場合は，サポートまでご連絡ください。");
+    EXPECT_EQ(rec.styles[2], MB_OK | MB_ICONERROR);
 }
 
 TEST(CWQException, TwentyOneCatchersAreShownNormallyTheTwentySecondEndsTheProcess) {

@@ -40,7 +40,8 @@ TEST_F(ProgramTitle, TheErrorBoxIsCaptionedWithTheRegistryTitleOnceItIsSet) {
     CWQException("SECOND").Show();
 
     ASSERT_EQ(boxes_.size(), 2u);
-    EXPECT_EQ(boxes_[0].caption, "");
+    // No title in the settings yet: the box still carries the program's name.
+    EXPECT_EQ(boxes_[0].caption, "WQ70toPV70");
     EXPECT_EQ(boxes_[1].caption, "減価償却 WQ70");
     EXPECT_NE(boxes_[1].text.find("SECOND"), std::string::npos);
 

@@ -14,11 +14,11 @@ const char kCannotStore[] = "保存できない値があります。\nテーブ�
 
 CWQException WqReadRefusal(const std::string& table, const std::string& column, const std::string& why,
                            const std::string& row) {
-    return CWQException(Format(kCannotRead, table, column, why) + (row.empty() ? "" : "\n" + row));
+    return DataError(Format(kCannotRead, table, column, why) + (row.empty() ? "" : "\n" + row));
 }
 
 CWQException WqStoreRefusal(const std::string& table, const std::string& column, const std::string& why) {
-    return CWQException(Format(kCannotStore, table, column, why));
+    return DataError(Format(kCannotStore, table, column, why));
 }
 
 }  // namespace wq

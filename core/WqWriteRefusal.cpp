@@ -50,6 +50,28 @@ const char* CausePhrase(WqWriteCause cause) {
     return kRefused;
 }
 
+// Who is to act on a cause: a file, disk or process outside the program is the person's
+// surroundings; a duplicate business code is in the data. A data set written without its
+// lock, and a row the database refused although every value passed its column's rule
+// before the write, are faults of the program.
+CWQException::Kind KindOf(WqWriteCause cause) {
+    switch (cause) {
+        case WqWriteCause::DuplicateBusinessCode:
+            return CWQException::Kind::Data;
+        case WqWriteCause::NotLocked:
+        case WqWriteCause::Refused:
+            return CWQException::Kind::Internal;
+        case WqWriteCause::ReadOnly:
+        case WqWriteCause::InUse:
+        case WqWriteCause::DiskFull:
+        case WqWriteCause::Damaged:
+        case WqWriteCause::Unreadable:
+        case WqWriteCause::FileMissing:
+            break;
+    }
+    return CWQException::Kind::Environment;
+}
+
 CWQException Refusal(WqWriteCause cause, const std::string& table, const std::string& record,
                      const std::string& databaseWords) {
     std::string text = std::string(CausePhrase(cause)) + kCannotWrite;
@@ -59,6 +81,7 @@ CWQException Refusal(WqWriteCause cause, const std::string& table, const std::st
         text += Format(table.empty() ? kDatabaseWordsAlone : kDatabaseWords, databaseWords);
     if (theRecord) text += record;
     CWQException e(text);
+    e.SetKind(KindOf(cause));
     if (!theRecord) e.SetCode(kWqCodeNotTheRecord);
     return e;
 }
@@ -93,7 +116,9 @@ CWQException WqOpenRefusalError() {
     const WqWriteCause cause = WqWriteCauseOf(last.code);
     std::string text = std::string(CausePhrase(cause)) + kCannotOpen;
     if (WqCauseIsTheRecord(cause) && !last.message.empty()) text += Format(kDatabaseWordsAlone, last.message);
-    return CWQException(text);
+    CWQException e(text);
+    e.SetKind(KindOf(cause));
+    return e;
 }
 
 void AddRecordWhere(CWQException& e, const std::string& where) {

@@ -85,7 +85,7 @@ int32_t CWQCodeData::GetBunkatuCodeLength() const { return m_BunkatuCodeLength; 
 
 void CWQCodeData::CheckLength(int32_t length, int32_t minLength, int32_t maxLength) const {
     if (length < minLength || length > maxLength) {
-        throw CreateException(Format(kCodeLengthError, length, minLength, maxLength, m_TableName));
+        throw CreateDataException(Format(kCodeLengthError, length, minLength, maxLength, m_TableName));
     }
 }
 
@@ -148,7 +148,7 @@ int32_t CWQCodeData::EraseRecord(const std::string& code) {
     if (it == m_Records.end()) throw CreateException("NOT EXIST DELETE DATA ERROR");
     if (m_RecordUser) {
         if (const std::string user = m_RecordUser(**it); !user.empty()) {
-            throw CreateException(Format(kInUse, code, user));
+            throw CreateDataException(Format(kInUse, code, user));
         }
     }
     m_Records.erase(it);
@@ -166,7 +166,7 @@ void CWQCodeData::CheckCodeRead(const CheckedColumnReader& reader, const std::st
 
 void CWQCodeData::CheckCodeToWrite(const CODEHEADER& record) const {
     if (IsCodeInLimits(record.Code)) return;
-    throw CreateException(Format(kCodeOutside, record.Code, static_cast<int32_t>(Cp932Width(record.Code)),
+    throw CreateDataException(Format(kCodeOutside, record.Code, static_cast<int32_t>(Cp932Width(record.Code)),
                                  m_MinCodeLength, m_MaxCodeLength, m_TableName));
 }
 

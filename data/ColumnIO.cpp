@@ -47,8 +47,9 @@ void BindKey(CWQDB& db, DBRows& rows) { rows.command->SetParameterLong(1, db.Get
                                                       : code == kEVB080 ? kFileGone : nullptr;
     if (text == nullptr) throw CWQException(what);
     const DATAMANAGE& business = *db.GetDataManage();
-    throw CWQException(std::string(text) + Format(kFileWhere, business.KomonsakiCode, business.CmEN16_KomonsakiName,
-                                                  db.GetSession()->DataSetPath(db.GetDataKey()).string()));
+    throw EnvironmentError(std::string(text) + Format(kFileWhere, business.KomonsakiCode,
+                                                      business.CmEN16_KomonsakiName,
+                                                      db.GetSession()->DataSetPath(db.GetDataKey()).string()));
 }
 
 // Opens a statement whose one placeholder is the data key.

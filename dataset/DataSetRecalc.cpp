@@ -340,7 +340,7 @@ void DataSetRecalc::NoteLeftOutSisan() {
             if (failed[at]) std::rethrow_exception(failed[at]);
             found = findings[at];
         }
-        if (found.noJyokyakuDate) throw CWQException(Format(kNoJyokyakuDate, CodeText(s), s.SisanMeishou));
+        if (found.noJyokyakuDate) throw DataError(Format(kNoJyokyakuDate, CodeText(s), s.SisanMeishou));
         if (found.code == 0) {
             if (found.laterYmd != 0) later.push_back({&s, found.laterYmd});
             continue;

@@ -28,6 +28,7 @@
 #include "export/ProductVersion.h"
 #include "platform/Interruption/Interruption.h"
 #include "platform/TarnNumber/CTarnNumber.h"
+#include "platform/SystemCause/SystemCause.h"
 #include "platform/TarnZVC/TagFileStream.h"
 #include "platform/TolveHome/TolveHome.h"
 #include "platform/Windows/MessageBox.h"
@@ -289,7 +290,8 @@ struct CWQDataExport::SisanWriter {
 std::string CWQDataExport::GetProductVersion(const std::string& path) const { return ReadProductVersion(path); }
 
 void CWQDataExport::ShowLastError(const std::string& what) {
-    std::string text = std::strerror(errno);
+    const SystemCause cause = CauseOfErrno(errno);
+    std::string text = cause.cause + cause.advice;
     if (!what.empty()) text += "\n" + what;
     ShowExclamation(text);
 }

@@ -73,7 +73,10 @@ TEST_F(TagDataTest, AMissingFolderWritesNothingAndSaysWhy) {
     EXPECT_EQ(Export(outside.Path() / "missing" / "export.xml"), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(LastMessage().find("ファイルの書き込みに失敗しました。"), std::string::npos) << LastMessage();
-    EXPECT_NE(LastMessage().find("No such file or directory"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("\n原因：指定したフォルダーまたはファイルがありません。\n"
+                                 "場所が正しいか確認してから、もう一度実行してください。"),
+              std::string::npos)
+        << LastMessage();
     EXPECT_FALSE(fs::exists(outside.Path() / "missing"));
     EXPECT_TRUE(Entries(tmp).empty());
 }
@@ -137,7 +140,9 @@ TEST_F(TagDataTest, AReadOnlyFolderKeepsTheEarlierFile) {
     }
     ::chmod(out.parent_path().c_str(), 0755);
     EXPECT_EQ(result, 0);
-    EXPECT_NE(LastMessage().find("Permission denied"), std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage(), "ファイルの書き込みに失敗しました。\n場所：" + out.string() +
+                                 "\n原因：この場所を読み書きする権限がありません。\n"
+                                 "権限のある場所を指定するか、管理者に権限を確認してください。");
     EXPECT_EQ(ReadFile(out), "earlier");
     EXPECT_EQ(Entries(out.parent_path()), std::vector<std::string>{"export.xml"});
     EXPECT_TRUE(Entries(tmp).empty());
@@ -179,7 +184,8 @@ TEST_F(TagDataTest, AWriteThatFailsHalfWayKeepsTheEarlierFile) {
         result = Export(out);
     }
     EXPECT_EQ(result, 0);
-    EXPECT_NE(LastMessage().find("File too large"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("原因：ファイルが、この場所で書けるファイルの大きさの上限を超えます。"), std::string::npos)
+        << LastMessage();
     EXPECT_EQ(ReadFile(out), "earlier");
     EXPECT_EQ(Entries(out.parent_path()), (std::vector<std::string>{"export.xml", "first.xml"}));
     EXPECT_TRUE(Entries(tmp).empty());

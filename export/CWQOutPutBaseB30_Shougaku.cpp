@@ -39,7 +39,7 @@ void CWQOutPutBaseB30::AddShougakuData() {
         // The line stands for the special rule, so the year's items must keep its limits;
         // the limit of a year the business began or ended in is prorated by its months.
         const std::string broken = table->CheckGoukeiKingaku(kProrate, k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD);
-        if (!broken.empty()) throw CreateException(broken);
+        if (!broken.empty()) throw CreateDataException(broken);
 
         bool any = false;
         bool mae = false;

@@ -300,7 +300,7 @@ std::string CWQSisanTable<Data>::UserOf(const CODEHEADER& record, ColumnLink lin
 template <class Data>
 void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
     if (!m_SkippedRows.empty()) {
-        throw CreateException(Format(kSkippedRefused, _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size())) +
+        throw CreateDataException(Format(kSkippedRefused, _fnAssetKindName(), static_cast<int32_t>(m_SkippedRows.size())) +
                               SkippedRowList(m_SkippedRows, kListed) + MoreRows(m_SkippedRows.size()));
     }
     if (_fnKeepsRecordWithoutSisanSyurui()) return;
@@ -313,7 +313,7 @@ void CWQSisanTable<Data>::_fnCheckBeforeWrite() const {
         missing += AssetWhere(*header, r);
     }
     if (count == 0) return;
-    throw CreateException(Format(kWriteRefused, _fnAssetKindName(), count) + missing);
+    throw CreateDataException(Format(kWriteRefused, _fnAssetKindName(), count) + missing);
 }
 
 template <class Data>

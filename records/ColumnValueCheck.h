@@ -23,12 +23,12 @@ void CheckColumnValues(const RecordTable<Rec>& table, Rec& record) {
         const FieldRef f = ViewOf(c, record);
         if (c.type == ColumnType::Byte) {
             if (auto p = std::get_if<int32_t*>(&f); p && (**p < 0 || **p > 255)) {
-                throw CWQException(Format("テーブル[%s]　列[%s]：値[%d]は0から255までの整数でないため保存できません。",
+                throw DataError(Format("テーブル[%s]　列[%s]：値[%d]は0から255までの整数でないため保存できません。",
                                           table.table, c.column, **p));
             }
         } else if (c.type == ColumnType::Double) {
             if (auto p = std::get_if<double*>(&f); p && !std::isfinite(**p)) {
-                throw CWQException(
+                throw DataError(
                     Format("テーブル[%s]　列[%s]：数値でない値のため保存できません。", table.table, c.column));
             }
         }

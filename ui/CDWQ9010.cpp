@@ -16,6 +16,7 @@
 #include "platform/TarnView/ZVVirtualKey.h"
 #include "platform/VelkInstInf/CVelkOEMInfo.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 namespace {
@@ -161,7 +162,15 @@ int CDWQ9010::OnInitDialog() {
             // The caller asked for this business: the row the list starts on is another
             // one's, and a run that went on would write that business's statement.
             if (!_m_SelectKey.empty()) {
-                ShowBox(Format(read == 1 ? kCodeNotListed : kListUnread, ShownCode(_m_SelectKey)), MB_ICONEXCLAMATION);
+                std::string text = Format(read == 1 ? kCodeNotListed : kListUnread, ShownCode(_m_SelectKey));
+                // A missing home, catalogue or master and a damaged one each need another mend.
+                if (read != 1) {
+                    std::string server, database;
+                    CVelkXQMSLVDialog::GetConnect(server, database);
+                    const std::string problem = XqCatalogue::ListProblem(server, database);
+                    if (!problem.empty()) text += "\n" + problem;
+                }
+                ShowBox(text, MB_ICONEXCLAMATION);
                 EndDialog(IDCANCEL);
             }
         }

@@ -9,7 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 
@@ -24,6 +27,8 @@
 #include "platform/VelkXQManage/VelkXQMErrors.h"
 #include "platform/VelkXQManage/XqAccessRights.h"
 #include "platform/VelkXQManage/VelkXQManage.h"
+#include "platform/TolveHome/TolveHome.h"
+#include "platform/XqCatalogue/XqCatalogue.h"
 
 namespace wq {
 namespace {
@@ -157,7 +162,59 @@ TEST_F(CDWQ9010Test, ALaunchedRunForABusinessNotListedEndsBeforeTheListIsShown) 
     SetUpAsTheRun(unread, 2, "0001");
     EXPECT_EQ(unread.DoModal(), IDCANCEL);
     EXPECT_THAT(boxes.Texts(), ElementsAre("データの一覧を読み込めないため、事業者コード「0001」のデータを開けません。"
-                                           "処理を中止します。"));
+                                           "処理を中止します。\n接続先「SERVER1」に、データベース「NOPE」がありません。"));
+}
+
+// A missing catalogue (an empty home), a missing master and a damaged file each need another
+// mend: the box names the file and the cause.
+TEST_F(CDWQ9010Test, AListThatCannotBeReadSaysWhichFileAndWhy) {
+    namespace fs = std::filesystem;
+    const fs::path master = XqCatalogue::MasterPath(database.id);
+    const fs::path catalogue = XqCatalogue::Root() / "catalogue.sqlite";
+    const fs::path kept = fs::path(::testing::TempDir()) / ("wq-list-kept-" + std::to_string(::getpid()));
+    fs::create_directories(kept);
+    fs::copy_file(master, kept / "master", fs::copy_options::overwrite_existing);
+    fs::copy_file(catalogue, kept / "catalogue", fs::copy_options::overwrite_existing);
+    // A new file in the old one's place, so that no connection kept open reads the old one.
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto replace = [&](const fs::path& file, const std::string& bytes) {
+        std::ofstream(file.string() + ".new", std::ios::binary) << bytes;
+        fs::rename(file.string() + ".new", file);
+    };
+    const std::string unread = "データの一覧を読み込めないため、事業者コード「0001」のデータを開けません。処理を中止します。\n";
+    const std::string damaged = "\n原因：ファイルが壊れているか、データベースのファイルではありません。\n"
+                                "バックアップからファイルを戻してください。";
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        std::string said;
+    } cases[] = {
+        {"a missing master", [&] { fs::remove(master); },
+         "データベースの管理ファイルを読めません。\n場所：" + master.string() +
+             "\n原因：指定したフォルダーまたはファイルがありません。\n場所が正しいか確認してから、もう一度実行してください。"},
+        {"a damaged master", [&] { replace(master, std::string(4096, 'x')); },
+         "データベースの管理ファイルを読めません。\n場所：" + master.string() + damaged},
+        {"a damaged catalogue", [&] { replace(catalogue, "not a catalogue"); },
+         "データベースの一覧のファイルを読めません。\n場所：" + catalogue.string() + damaged},
+        {"a missing catalogue", [&] { fs::remove(catalogue); },
+         "データの保管場所 " + TolveHome().string() +
+             " に、接続先「SERVER1」のデータベースがありません。保管場所（環境変数 TOLVE_HOME）が正しいか確認してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        boxes.boxes.clear();
+        CDWQ9010 list;
+        SetUpAsTheRun(list, 2, "0001");
+        EXPECT_EQ(list.DoModal(), IDCANCEL);
+        EXPECT_THAT(boxes.Texts(), ElementsAre(unread + c.said));
+        replace(master, read(kept / "master"));
+        replace(catalogue, read(kept / "catalogue"));
+    }
+    fs::remove_all(kept);
 }
 
 TEST_F(CDWQ9010Test, OpensTheChosenDataSetAndHandsOverItsLock) {

@@ -11,6 +11,7 @@
 
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
+#include "platform/SystemCause/SystemCause.h"
 #include "platform/TolveHome/TolveHome.h"
 
 namespace wq {
@@ -18,8 +19,8 @@ namespace {
 
 constexpr const char kFileName[] = "owner-password";
 
-constexpr const char kNotMade[] = "所有者パスワードのファイル %s を作れません。（%s）";
-constexpr const char kUnreadable[] = "所有者パスワードのファイル %s を読めません。（%s）";
+constexpr const char kNotMade[] = "所有者パスワードのファイル %s を作れません。%s%s";
+constexpr const char kUnreadable[] = "所有者パスワードのファイル %s を読めません。%s%s";
 constexpr const char kLink[] =
     "所有者パスワードのファイル %s はシンボリックリンクです。リンク先ではなく、ファイルそのものを置いてください。";
 constexpr const char kNotAFile[] = "所有者パスワードのファイル %s は通常のファイルではありません。";
@@ -29,6 +30,12 @@ constexpr const char kTooOpen[] =
 constexpr const char kNotAPassword[] =
     "所有者パスワードのファイル %s にパスワードとして読めない内容があります（%zu バイト目）。"
     "制御文字や UTF-8 でないバイトは使えません。";
+
+// The file's failure in the person's words: the system's cause and what to do.
+std::string Problem(const char* format, const std::string& path, int error) {
+    const SystemCause cause = CauseOfErrno(error);
+    return Format(format, path, cause.cause, cause.advice);
+}
 
 // The offset of the first byte that cannot be part of a password, or npos: a control
 // character (a line break inside included) or a byte that starts no UTF-8 character.
@@ -69,12 +76,12 @@ bool ReadOwnerPassword(std::string& password, std::string& problem) {
         if (fd < 0) {
             const int error = errno;
             if (error == ENOENT) return true;
-            problem = error == ELOOP ? Format(kLink, path) : Format(kUnreadable, path, std::strerror(error));
+            problem = error == ELOOP ? Format(kLink, path) : Problem(kUnreadable, path, error);
             return false;
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0) {
-            problem = Format(kUnreadable, path, std::strerror(errno));
+            problem = Problem(kUnreadable, path, errno);
         } else if (!S_ISREG(st.st_mode)) {
             problem = Format(kNotAFile, path);
         } else if (st.st_uid != ::geteuid()) {
@@ -87,7 +94,7 @@ bool ReadOwnerPassword(std::string& password, std::string& problem) {
         while (problem.empty()) {
             ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) problem = Format(kUnreadable, path, std::strerror(errno));
+            if (n < 0) problem = Problem(kUnreadable, path, errno);
             if (n <= 0) break;
             text.append(buf, static_cast<size_t>(n));
         }
@@ -140,13 +147,13 @@ bool ReadOrCreateOwnerPassword(const std::string& fresh, std::string& password, 
         if (fd >= 0) {
             const bool ok = WriteAll(fd, fresh) && ::fsync(fd) == 0;
             if (::close(fd) != 0 || !ok) {
-                problem = Format(kNotMade, path, std::strerror(errno));
+                problem = Problem(kNotMade, path, errno);
                 ::unlink(path.c_str());
                 password.clear();
                 return false;
             }
         } else if (errno != EEXIST) {
-            problem = Format(kNotMade, path, std::strerror(errno));
+            problem = Problem(kNotMade, path, errno);
             password.clear();
             return false;
         }

@@ -1,29 +1,12 @@
 // Message boxes with the program title as caption.
 #include "platform/TarnView/AfxMessageBox.h"
 
-#include <mutex>
-
 namespace wq {
-namespace {
 
-std::mutex g_mutex;
+// One title for every box: the port's.
+void AfxSetAppTitle(const std::string& title) { SetMessageBoxTitle(title); }
 
-std::string& Title() {
-    static std::string title = "WQ70toPV70";
-    return title;
-}
-
-}  // namespace
-
-void AfxSetAppTitle(const std::string& title) {
-    std::lock_guard lock(g_mutex);
-    Title() = title;
-}
-
-std::string AfxGetAppTitle() {
-    std::lock_guard lock(g_mutex);
-    return Title();
-}
+std::string AfxGetAppTitle() { return MessageBoxTitle(); }
 
 int AfxMessageBox(const std::string& text, uint32_t type, uint32_t) {
     return ShowMessageBox(text, AfxGetAppTitle(), type);

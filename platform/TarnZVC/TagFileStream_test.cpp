@@ -159,7 +159,8 @@ TEST_F(TagFileStreamTest, ReportsARefusalBeforeAFailedWrite) {
     std::string error;
     EXPECT_FALSE(Stream(stream, {{"SISAN", {{"SISANMEI", "机"}}}}, error));
     EXPECT_EQ(stream.GetRefusal(), TagFileStream::Refusal::None);
-    EXPECT_EQ(error, "cannot create a file beside " + missing + ": No such file or directory");
+    EXPECT_EQ(error, "場所：" + missing + "\n原因：指定したフォルダーまたはファイルがありません。\n"
+                     "場所が正しいか確認してから、もう一度実行してください。");
     EXPECT_TRUE(Entries().empty());
 }
 

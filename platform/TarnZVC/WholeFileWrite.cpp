@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Interruption/Interruption.h"
+#include "platform/SystemCause/SystemCause.h"
 
 namespace wq {
 namespace {
@@ -31,11 +32,17 @@ constexpr const char kCopySuffix[] = ".part";
 constexpr const char kHoldBeforeReplace[] = "WQ_TEST_HOLD_BEFORE_REPLACE";
 constexpr const char kHoldAfterReplace[] = "WQ_TEST_HOLD_AFTER_REPLACE";
 constexpr auto kTestHoldLimit = std::chrono::seconds(60);
+// A device, a pipe or a socket at the output path: the replace would put a plain file in
+// its place.
+constexpr const char kNotAPlainFile[] = "ファイルではなく、装置やパイプなどを指しています。";
+constexpr const char kPlainFileAdvice[] = "出力先にはファイル名を指定してください。";
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMaxLinks = 40;
 
-std::string Reason(const std::string& step, const std::string& path) {
-    return step + " " + path + ": " + std::strerror(errno);
+// The person is told the cause and what to do; the step only tells the reader of this code
+// where it failed.
+std::string Reason(const std::string& /*step*/, const std::string& path) {
+    return DescribeCause(path, CauseOfErrno(errno));
 }
 
 std::string CopyPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
@@ -159,13 +166,13 @@ bool WholeFileWriter::Open(const std::string& path, std::string& error) {
     targetRefusal_.reset();
     path_ = path;
     if (std::filesystem::path(path).filename().empty()) {
-        error = "no file name in " + path;
+        error = DescribeCause(path, CauseOfErrno(EISDIR));
         return false;
     }
     if (!FinalTarget(path, path_)) return Fail("cannot follow the links of", error);
     std::filesystem::path target(path_);
     if (target.filename().empty()) {
-        error = "no file name in " + path_;
+        error = DescribeCause(path_, CauseOfErrno(EISDIR));
         return false;
     }
     dir_ = target.parent_path().empty() ? "." : target.parent_path().string();
@@ -195,14 +202,15 @@ bool WholeFileWriter::CheckTarget(std::string& error) {
         return Fail("cannot look at", error);
     }
     if (!S_ISREG(st.st_mode)) {
-        targetRefusal_ = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
-        error = path_ + " is not a regular file";
+        const SystemCause cause = S_ISDIR(st.st_mode) ? CauseOfErrno(EISDIR) : SystemCause{kNotAPlainFile, kPlainFileAdvice};
+        targetRefusal_ = cause.cause;
+        error = DescribeCause(path_, cause);
         Discard();
         return false;
     }
     const int fd = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        targetRefusal_ = std::strerror(errno);
+        targetRefusal_ = CauseOfErrno(errno).cause;
         return Fail("cannot open for writing", error);
     }
     ::close(fd);

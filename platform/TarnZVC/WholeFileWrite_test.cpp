@@ -51,7 +51,17 @@ TEST_F(WholeFileWriteTest, ReplacesAnExistingFileAndKeepsItsPermissions) {
 TEST_F(WholeFileWriteTest, FailsWithTheReasonWhenTheFolderIsMissing) {
     std::string error;
     EXPECT_FALSE(WriteWholeFile((dir_ / "no" / "out.xml").string(), "x", error));
-    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(error, "場所：" + (dir_ / "no" / "out.xml").string() +
+                         "\n原因：指定したフォルダーまたはファイルがありません。\n"
+                         "場所が正しいか確認してから、もう一度実行してください。");
+    EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(WholeFileWriteTest, APathWithoutAFileNameIsToldAsSuch) {
+    std::string error;
+    const std::string folder = dir_.string() + "/";
+    EXPECT_FALSE(WriteWholeFile(folder, "x", error));
+    EXPECT_EQ(error, "場所：" + folder + "\n原因：ファイル名ではなく、フォルダーを指しています。\nファイル名まで指定してください。");
     EXPECT_EQ(EntryCount(), 0u);
 }
 
@@ -131,10 +141,13 @@ TEST_F(WholeFileWriteTest, RefusesATargetThatDoesNotTakeWriting) {
         const char* reason;
     } cases[] = {
         {"read-only", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); }, [] {},
-         "Permission denied"},
-        {"made read-only", [] {}, [&] { fs::permissions(file, fs::perms::owner_read); }, "Permission denied"},
-        {"a folder", [&] { fs::remove(file); fs::create_directory(file); }, [] {}, "not a regular file"},
-        {"made a folder", [] {}, [&] { fs::remove(file); fs::create_directory(file); }, "not a regular file"},
+         "原因：この場所を読み書きする権限がありません。"},
+        {"made read-only", [] {}, [&] { fs::permissions(file, fs::perms::owner_read); },
+         "原因：この場所を読み書きする権限がありません。"},
+        {"a folder", [&] { fs::remove(file); fs::create_directory(file); }, [] {},
+         "原因：ファイル名ではなく、フォルダーを指しています。"},
+        {"made a folder", [] {}, [&] { fs::remove(file); fs::create_directory(file); },
+         "原因：ファイル名ではなく、フォルダーを指しています。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+
+#include "platform/SystemCause/SystemCause.h"
 
 namespace wq {
 namespace {
@@ -20,14 +23,17 @@ std::filesystem::path Resolve() {
     return std::filesystem::path(user) / ".local" / "share" / "tolve";
 }
 
+constexpr const char kCannotMake[] = "このプログラムのデータを保管するフォルダーを作れません。\n";
+
 // Creates each missing level; the last one private to the user.
 void MakePrivateFolder(const std::filesystem::path& dir) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) return;
     std::filesystem::create_directories(dir.parent_path(), ec);
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        throw std::runtime_error("cannot create " + dir.string() + ": " + std::strerror(errno));
-    if (!std::filesystem::is_directory(dir, ec)) throw std::runtime_error(dir.string() + " is not a folder");
+        throw std::runtime_error(std::string(kCannotMake) + DescribeCause(dir.string(), CauseOfErrno(errno)));
+    if (!std::filesystem::is_directory(dir, ec))
+        throw std::runtime_error(std::string(kCannotMake) + DescribeCause(dir.string(), CauseOfErrno(ENOTDIR)));
 }
 
 }  // namespace

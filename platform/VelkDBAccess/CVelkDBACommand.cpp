@@ -99,7 +99,9 @@ int32_t CVelkDBACommand::Execute(const std::string& sql, int32_t) {
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
-            result = VelkDBAFail(VelkDBAWriteErrorCode(sqlite3_extended_errcode(db), kEVB040), sqlite3_errmsg(db));
+            result = VelkDBAFail(
+                VelkDBAWriteErrorCode(sqlite3_extended_errcode(db), kEVB040, sqlite3_system_errno(db)),
+                sqlite3_errmsg(db));
     }
     session_->Finish(st);
     return result;

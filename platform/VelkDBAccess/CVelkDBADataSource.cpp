@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "platform/TarnBase/CTarnBaseClass.h"
 #include "platform/VelkDBAccess/CVelkDBASession.h"
 #include "platform/VelkDBAccess/VelkDBAErrors.h"
@@ -30,7 +32,11 @@ const char* VelkDBAFileErrorCode(int sqliteResult, const char* otherwise) {
     }
 }
 
-const char* VelkDBAWriteErrorCode(int sqliteResult, const char* otherwise) {
+const char* VelkDBAWriteErrorCode(int sqliteResult, const char* otherwise, int systemError) {
+    if ((sqliteResult & 0xFF) == SQLITE_IOERR) {
+        if (systemError == ENOSPC || systemError == EDQUOT) return kEVB089;
+        if (systemError == EROFS) return kEVB087;
+    }
     switch (sqliteResult & 0xFF) {
         case SQLITE_READONLY:
             return kEVB087;

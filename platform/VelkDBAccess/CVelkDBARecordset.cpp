@@ -357,7 +357,9 @@ int32_t CVelkDBARecordset::Update() {
         if (rowValues_[i].BindTo(insert, static_cast<int>(i + 1)) != SQLITE_OK)
             result = VelkDBAFail(kEVB040, sqlite3_errmsg(db_));
     if (result && sqlite3_step(insert) != SQLITE_DONE)
-        result = VelkDBAFail(VelkDBAWriteErrorCode(sqlite3_extended_errcode(db_), kEVB040), sqlite3_errmsg(db_));
+        result = VelkDBAFail(
+            VelkDBAWriteErrorCode(sqlite3_extended_errcode(db_), kEVB040, sqlite3_system_errno(db_)),
+            sqlite3_errmsg(db_));
     // Reset at once: a statement left pending keeps its bound texts and its hold on the file.
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);

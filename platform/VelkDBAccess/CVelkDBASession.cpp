@@ -356,7 +356,8 @@ int32_t CVelkDBASession::EndAll(const char* constantSql, const char* what) {
     std::string error;
     if (sqlite3_get_autocommit(master_.get()) == 0 && !RunConstant(master_.get(), constantSql, error)) {
         firstError = error;
-        firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(master_.get()), kEVB070);
+        firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(master_.get()), kEVB070,
+                                          sqlite3_system_errno(master_.get()));
         if (sqlite3_get_autocommit(master_.get()) == 0) RunConstant(master_.get(), "ROLLBACK", error);
     }
     // Data sets of their own connection follow the pair: committed only when it was.
@@ -365,7 +366,8 @@ int32_t CVelkDBASession::EndAll(const char* constantSql, const char* what) {
         if (sqlite3_get_autocommit(db.get()) != 0) continue;
         if (!RunConstant(db.get(), keep ? "COMMIT" : "ROLLBACK", error) && firstError.empty()) {
             firstError = error;
-            firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(db.get()), kEVB070);
+            firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(db.get()), kEVB070,
+                                              sqlite3_system_errno(db.get()));
         }
         if (sqlite3_get_autocommit(db.get()) == 0) RunConstant(db.get(), "ROLLBACK", error);
     }

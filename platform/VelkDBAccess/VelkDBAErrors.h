@@ -28,7 +28,9 @@ int VelkDBAFail(const char* code, const std::string& message);
 // opened or read, otherwise the given code.
 const char* VelkDBAFileErrorCode(int sqliteResult, const char* otherwise);
 // The same for a statement that writes, which also tells a read-only file (EVB087), a file
-// another connection holds (EVB088) and a full disk (EVB089) apart.
-const char* VelkDBAWriteErrorCode(int sqliteResult, const char* otherwise);
+// another connection holds (EVB088) and a full disk (EVB089) apart. systemError is the errno
+// SQLite kept (sqlite3_system_errno): SQLite reports some writes that found the disk full
+// or read-only as mere I/O errors.
+const char* VelkDBAWriteErrorCode(int sqliteResult, const char* otherwise, int systemError = 0);
 
 }  // namespace wq

@@ -4,8 +4,10 @@
 #include "platform/VelkDBAccess/VelkDBAccess.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/OwnerPassword/OwnerPassword.h"
+#include "platform/VelkDBAccess/VelkDBAErrors.h"
 #include "platform/XqCatalogue/testing/XqFailingVfs.h"
 #include "platform/XqCatalogue/testing/XqTestHome.h"
 
@@ -283,6 +286,25 @@ TEST_F(VelkDBAccessTest, AStatementFindsItsDataSetByTheKeyBoundToIt) {
     cmd->SetParameterString(1, std::to_string(key_));
     EXPECT_EQ(cmd->Execute("DELETE FROM WqBumon WHERE VqDataKey=?", 0), 0);
     EXPECT_EQ(Count("WqBumon"), 1);
+}
+
+// SQLite says "disk I/O error" for some writes that found the disk full or read-only; the
+// errno it kept tells the person's cause, not broken hardware.
+TEST(VelkDBAWriteErrorCode, AnIoErrorIsTheCauseTheSystemGave) {
+    const struct {
+        int result;
+        int systemError;
+        const char* code;
+    } cases[] = {
+        {SQLITE_IOERR_WRITE, ENOSPC, kEVB089}, {SQLITE_IOERR_FSYNC, EDQUOT, kEVB089},
+        {SQLITE_IOERR_WRITE, EROFS, kEVB087},  {SQLITE_IOERR_WRITE, EIO, kEVB086},
+        {SQLITE_IOERR_WRITE, 0, kEVB086},      {SQLITE_FULL, 0, kEVB089},
+        {SQLITE_CONSTRAINT, ENOSPC, kEVB040},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        EXPECT_STREQ(VelkDBAWriteErrorCode(c.result, kEVB040, c.systemError), c.code);
+    }
 }
 
 TEST_F(VelkDBAccessTest, RefusedStatementsAndCallsSayWhy) {

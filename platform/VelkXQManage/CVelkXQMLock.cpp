@@ -9,8 +9,10 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 
+#include "platform/SystemCause/SystemCause.h"
 #include "platform/VelkXQManage/VelkXQMErrors.h"
 #include "platform/XqCatalogue/XqCatalogue.h"
 
@@ -29,18 +31,20 @@ int32_t CVelkXQMLock::Acquire(int64_t databaseId, int64_t dataKey, CVelkXQMLock*
     std::lock_guard guard(g_heldMutex);
     if (g_held.count({databaseId, dataKey})) return VelkXQMFail(kEVX020, "the data set is already open in this process");
     int fd = -1;
+    std::string path;
     try {
-        fd = ::open(XqCatalogue::LockPath(databaseId, dataKey).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        path = XqCatalogue::LockPath(databaseId, dataKey).string();
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     } catch (const std::exception& e) {
         return VelkXQMFail(kEVX110, e.what());
     }
-    if (fd < 0) return VelkXQMFail(kEVX110, std::string("cannot open the lock file: ") + std::strerror(errno));
+    if (fd < 0) return VelkXQMFail(kEVX110, DescribeCause(path, CauseOfErrno(errno)));
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) return VelkXQMFail(kEVX010, "the data set is open in another process");
-        return VelkXQMFail(kEVX110, std::string("cannot lock: ") + std::strerror(error));
+        return VelkXQMFail(kEVX110, DescribeCause(path, CauseOfErrno(error)));
     }
     g_held.insert({databaseId, dataKey});
     *out = new CVelkXQMLock(databaseId, dataKey, fd);

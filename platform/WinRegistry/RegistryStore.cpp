@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "text/WqFormat.h"
+#include "platform/SystemCause/SystemCause.h"
 #include "platform/TolveHome/TolveHome.h"
 
 namespace wq::registry {
@@ -26,9 +27,13 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr const char kInUse[] =
     "設定ファイル %s は他のプロセスが使用中です。そのプロセスが終わってから、もう一度実行してください。";
 constexpr const char kDamaged[] = "設定ファイル %s が壊れているため、読み書きできません。";
-constexpr const char kCannotOpen[] = "設定ファイル %s を開けません。（%s）";
+constexpr const char kCannotOpen[] = "設定ファイル %s を開けません。%s%s";
 constexpr const char kDiskFull[] = "設定ファイル %s に書き込めません。ディスクの空きが足りません。";
-constexpr const char kCannotUse[] = "設定ファイル %s を読み書きできません。（%s）";
+constexpr const char kCannotUse[] = "設定ファイル %s を読み書きできません。%s%s";
+
+std::string CannotOpen(const std::string& path, const SystemCause& cause) {
+    return Format(kCannotOpen, path, cause.cause, cause.advice);
+}
 
 constexpr const char kSchema[] =
     "CREATE TABLE IF NOT EXISTS reg_key("
@@ -155,12 +160,12 @@ void RegistryStore::Open(int busyTimeoutMs) {
     // The file is private to the user from its first byte; SQLite gives its journal files
     // the same mode.
     int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw StoreError{ERROR_REGISTRY_IO_FAILED, Format(kCannotOpen, path_, std::strerror(errno))};
+    if (fd < 0) throw StoreError{ERROR_REGISTRY_IO_FAILED, CannotOpen(path_, CauseOfErrno(errno))};
     struct stat st {};
     int statResult = ::fstat(fd, &st);
     int statError = errno;
     ::close(fd);
-    if (statResult != 0) throw StoreError{ERROR_REGISTRY_IO_FAILED, Format(kCannotOpen, path_, std::strerror(statError))};
+    if (statResult != 0) throw StoreError{ERROR_REGISTRY_IO_FAILED, CannotOpen(path_, CauseOfErrno(statError))};
     device_ = st.st_dev;
     inode_ = st.st_ino;
     if (int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -248,11 +253,14 @@ void RegistryStore::Fail(int sqliteResult) const {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_READONLY:
-            problem = Format(kCannotOpen, path_, sqlite3_errstr(sqliteResult));
+            problem = CannotOpen(path_, CauseOfSqlite(sqliteResult, db_ ? sqlite3_system_errno(db_) : 0));
             break;
-        default:
-            problem = Format(kCannotUse, path_, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(sqliteResult));
+        default: {
+            // A full disk often comes back as an I/O error; the system's errno tells it.
+            const SystemCause cause = CauseOfSqlite(sqliteResult, db_ ? sqlite3_system_errno(db_) : 0);
+            problem = Format(kCannotUse, path_, cause.cause, cause.advice);
             break;
+        }
     }
     StoreError error{ERROR_REGISTRY_IO_FAILED, problem};
     error.heldElsewhere = (sqliteResult & 0xFF) == SQLITE_BUSY || (sqliteResult & 0xFF) == SQLITE_LOCKED;

@@ -21,6 +21,11 @@ MessageBoxHandler& Current() {
     return handler;
 }
 
+std::string& Title() {
+    static std::string title = "WQ70toPV70";
+    return title;
+}
+
 }  // namespace
 
 void WriteRunLog(const std::string& text, const std::string& caption) {
@@ -47,11 +52,23 @@ int DefaultMessageBoxAnswer(uint32_t style) {
 
 int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) {
     MessageBoxHandler handler;
+    std::string title;
     {
         std::lock_guard lock(g_mutex);
         handler = Current();
+        if (caption.empty()) title = Title();
     }
-    return handler(text, caption, style);
+    return handler(text, caption.empty() ? title : caption, style);
+}
+
+void SetMessageBoxTitle(const std::string& title) {
+    std::lock_guard lock(g_mutex);
+    Title() = title;
+}
+
+std::string MessageBoxTitle() {
+    std::lock_guard lock(g_mutex);
+    return Title();
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

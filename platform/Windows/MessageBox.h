@@ -38,7 +38,14 @@ constexpr int IDNO = 7;
 // Text and caption are UTF-8.
 using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, uint32_t style)>;
 
+// An empty caption is given the program's title: no box of the program goes out with an
+// empty title bar, whatever its caller could read.
 int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style);
+
+// The program's title, the caption of a box whose caller passes none. The program sets it
+// once at start-up from its settings; until then it is the program's name.
+void SetMessageBoxTitle(const std::string& title);
+std::string MessageBoxTitle();
 
 // The buttons a box of this style offers, as the answers they give, in screen order.
 std::vector<int> MessageBoxAnswers(uint32_t style);

@@ -44,5 +44,22 @@ TEST(MessageBoxPort, TheRunLogShowsANulAndWhatFollowsIt) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[題] 資産コード C\\0D の SISANMEI\n");
 }
 
+// Most callers pass the title they read from the settings, which may hold none.
+TEST(MessageBoxPort, ABoxWithoutCaptionCarriesTheProgramsTitle) {
+    std::vector<std::string> captions;
+    ScopedMessageBoxHandler guard([&](const std::string&, const std::string& caption, uint32_t) {
+        captions.push_back(caption);
+        return IDOK;
+    });
+    const std::string before = MessageBoxTitle();
+    EXPECT_EQ(before, "WQ70toPV70");
+    ShowMessageBox("本文", "", MB_OK);
+    SetMessageBoxTitle("固定資産台帳");
+    ShowMessageBox("本文", "", MB_OK);
+    ShowMessageBox("本文", "開く", MB_OK);
+    SetMessageBoxTitle(before);
+    EXPECT_EQ(captions, (std::vector<std::string>{"WQ70toPV70", "固定資産台帳", "開く"}));
+}
+
 }  // namespace
 }  // namespace wq

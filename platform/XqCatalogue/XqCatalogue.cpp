@@ -4,13 +4,18 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "text/WqFormat.h"
 #include "platform/OwnerPassword/OwnerPassword.h"
 #include "platform/Schema/WqSchema.h"
+#include "platform/SystemCause/SystemCause.h"
 #include "platform/TolveHome/TolveHome.h"
 
 namespace wq {
@@ -36,6 +41,28 @@ XqDatabaseInfo ReadInfo(XqSqliteStmt& st) {
     info.level1 = static_cast<int32_t>(st.Int(8));
     info.level2 = static_cast<int32_t>(st.Int(9));
     return info;
+}
+
+const char kCatalogueUnreadable[] = "データベースの一覧のファイルを読めません。\n";
+const char kMasterUnreadable[] = "データベースの管理ファイルを読めません。\n";
+const char kNoServer[] =
+    "データの保管場所 %s に、接続先「%s」のデータベースがありません。"
+    "保管場所（環境変数 TOLVE_HOME）が正しいか確認してください。";
+const char kNoDatabase[] = "接続先「%s」に、データベース「%s」がありません。";
+// Every SQLite database file begins with these 16 bytes.
+const char kSqliteHeader[] = "SQLite format 3";
+
+// Why a file cannot be read as a database: the system's cause, or a damaged file when it
+// does not begin as one; nothing when it does.
+std::optional<SystemCause> DatabaseFileCause(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return CauseOfErrno(errno);
+    char head[sizeof kSqliteHeader] = {};
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kSqliteHeader, sizeof head) != 0)
+        return CauseOfSqlite(SQLITE_NOTADB, 0);
+    return std::nullopt;
 }
 
 const char* const kSelectDatabase =
@@ -82,6 +109,25 @@ bool XqCatalogue::ServerExists(const std::string& server) {
     XqSqliteStmt st(db.get(), "SELECT 1 FROM XqServer WHERE Name = ?1", XqSqliteStmt::Reuse::Kept);
     st.BindText(1, server);
     return st.Step();
+}
+
+std::string XqCatalogue::ListProblem(const std::string& server, const std::string& database) {
+    try {
+        // Opening the catalogue would make a missing one; a missing one then lists no server.
+        const fs::path catalogue = Root() / "catalogue.sqlite";
+        if (fs::exists(catalogue)) {
+            if (auto cause = DatabaseFileCause(catalogue))
+                return kCatalogueUnreadable + DescribeCause(catalogue.string(), *cause);
+        }
+        if (!ServerExists(server)) return Format(kNoServer, TolveHome().string(), server);
+        const std::optional<XqDatabaseInfo> info = FindDatabase(server, database);
+        if (!info) return Format(kNoDatabase, server, database);
+        const fs::path master = MasterPath(info->id);
+        if (auto cause = DatabaseFileCause(master)) return kMasterUnreadable + DescribeCause(master.string(), *cause);
+    } catch (const std::exception&) {
+        // The question was asked because the files failed: no answer is no worse.
+    }
+    return std::string();
 }
 
 std::optional<XqDatabaseInfo> XqCatalogue::FindDatabase(const std::string& server, const std::string& database) {

@@ -44,6 +44,10 @@ public:
     static std::optional<XqDatabaseInfo> FindDatabaseByLocation(const std::string& server,
                                                                 const std::string& location);
     static bool ServerExists(const std::string& server);
+    // Why the data sets of a database cannot be listed, for the person: the catalogue or
+    // the master unreadable or damaged (its place, the cause and what to do), no such
+    // server in this home, no such database; empty when the files look sound.
+    static std::string ListProblem(const std::string& server, const std::string& database);
 
     // Set-up: adds (or finds) a server and a database and creates its master file.
     static XqDatabaseInfo AddDatabase(const std::string& server, const std::string& database,

@@ -157,5 +157,34 @@ TEST_F(AssetChecksRunTest, AValueTheLoaderCannotReadFailsTheRunWhichWritesNothin
     }
 }
 
+// A refused load is the person's data to mend: the box says so, names the place, and shows
+// neither the program's call trace nor a call to support, under the program's title.
+TEST_F(AssetChecksRunTest, ARefusedLoadIsShownAsAMistakeInTheDataWithItsPlaceAndNoTrace) {
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* place;
+    } cases[] = {
+        {"a residual rounding kind outside its codes", "UPDATE WqKanyosaki SET HasuuZanzon = 9",
+         "原因\n    データを読み込めませんでした。\nテーブル[WqKanyosaki]　列[HasuuZanzon]："},
+        {"an asset's method of 9", "UPDATE WqSisan SET ShoukyakuHouhou = 9 WHERE SisanCode = '0001'",
+         "テーブル[WqSisan]　列[ShoukyakuHouhou]：値[9]はこの項目の区分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spoil(c.sql);
+        Launch();
+        ASSERT_TRUE(result_.finished) << "killed after " << result_.elapsed.count() << " ms:\n" << log_;
+        EXPECT_EQ(callerLines_, CallerLines("1"));
+        EXPECT_THAT(log_, HasSubstr("[WQ70toPV70] データに誤りがあるため、処理を実行できませんでした。\n\n原因\n    "));
+        EXPECT_THAT(log_, HasSubstr(c.place));
+        EXPECT_THAT(log_, HasSubstr("上に示した箇所のデータを正しい値に直してから、もう一度実行してください。"));
+        EXPECT_THAT(log_, testing::Not(HasSubstr("詳細情報")));
+        EXPECT_THAT(log_, testing::Not(HasSubstr("サポートまでご連絡ください")));
+        EXPECT_THAT(log_, testing::Not(HasSubstr("内部的なエラー")));
+        Restore();
+    }
+}
+
 }  // namespace
 }  // namespace wq

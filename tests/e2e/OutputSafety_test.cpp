@@ -252,7 +252,7 @@ TEST_F(OutputSafetyTest, AReadOnlyFileAtTheOutputPathIsKeptAndTheFailureTold) {
         ASSERT_TRUE(run.result.finished) << run.log;
         EXPECT_EQ(run.result.exitCode, 1) << run.log;
         EXPECT_EQ(run.callerLines, CallerLines("1"));
-        EXPECT_THAT(run.log, HasSubstr("出力先のファイル " + output_.string() + kNotWritable + "（Permission denied）"));
+        EXPECT_THAT(run.log, HasSubstr("出力先のファイル " + output_.string() + kNotWritable + "（この場所を読み書きする権限がありません。）"));
         EXPECT_EQ(ReadFile(output_), "earlier output\n");
         EXPECT_EQ(Mode(output_), 0444u);
         EXPECT_EQ(Names(out_), std::vector<std::string>{"depreciation.xml"});
@@ -305,7 +305,7 @@ TEST_F(OutputSafetyTest, AFileSizeLimitFailsTheWriteAndTheRunEndsCleanly) {
     EXPECT_EQ(run.result.exitCode, 1) << run.log;
     EXPECT_EQ(run.callerLines, CallerLines("1"));
     EXPECT_THAT(run.log, HasSubstr("ファイルの書き込みに失敗しました。"));
-    EXPECT_THAT(run.log, HasSubstr("File too large"));
+    EXPECT_THAT(run.log, HasSubstr("ファイルが、この場所で書けるファイルの大きさの上限を超えます。"));
     EXPECT_EQ(ReadFile(output_), "earlier output\n");
     EXPECT_EQ(Names(out_), std::vector<std::string>{"depreciation.xml"});
 }
