@@ -14,7 +14,8 @@ namespace wq {
 namespace {
 
 [[noreturn]] void Throw(sqlite3* db, const std::string& what) {
-    throw XqSqliteError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (db == nullptr) throw XqSqliteError(what + ": out of memory", SQLITE_NOMEM);
+    throw XqSqliteError(what + ": " + sqlite3_errmsg(db), sqlite3_extended_errcode(db));
 }
 
 thread_local XqSchemaUseNote* t_note = nullptr;
@@ -31,6 +32,8 @@ uint32_t BigEndian32(const unsigned char* p) {
 }
 
 }  // namespace
+
+bool XqSqliteError::Busy() const { return (result_ & 0xFF) == SQLITE_BUSY || (result_ & 0xFF) == SQLITE_LOCKED; }
 
 int XqWaitForLock(void*, int attempt) {
     // Short sleeps first: a commit of another process holds its lock for milliseconds.

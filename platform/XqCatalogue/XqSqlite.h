@@ -26,6 +26,13 @@ int XqWaitForLock(void*, int attempt);
 class XqSqliteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    XqSqliteError(const std::string& what, int result) : std::runtime_error(what), result_(result) {}
+    // Whether another connection held the file for longer than the wait.
+    bool Busy() const;
+
+private:
+    // SQLite's result code of the failure; 0 where SQLite gave none.
+    int result_ = 0;
 };
 
 class XqSqliteDb {
