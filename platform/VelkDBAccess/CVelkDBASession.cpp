@@ -370,6 +370,13 @@ int32_t CVelkDBASession::StartTransaction() {
     if (inTransaction_) return VelkDBAFail(kEVB070, "a transaction is already open");
     std::string error;
     const char* code = kEVB070;
+    // A data set left attached by an earlier session would be locked with the master and
+    // could then not make way for the one this transaction writes: it goes now, and the
+    // data set is attached at its first statement (its write lock comes with its first
+    // write, and the commit refuses it if it went on the write-ahead log meanwhile).
+    if (attached_ == 0 && sqlite3_db_filename(master_.get(), kDataSetSchema) != nullptr &&
+        !RunConstant(master_.get(), "DETACH DATABASE dataset", error))
+        return VelkDBAFail(kEVB070, error);
     if (!BeginWriting(master_.get(), code, error)) return VelkDBAFail(code, error);
     for (auto& [key, db] : dataSets_) {
         if (!BeginWriting(db.get(), code, error)) {
