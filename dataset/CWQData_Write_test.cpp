@@ -521,7 +521,8 @@ TEST_F(CWQDataWriteTest, ARefusedSaveSaysWhyAndWhereAndWritesNothing) {
              holder.Exec("ROLLBACK");
              holder.Close();
          },
-         "データファイルを他のプロセスが使用中のため", "WqKanyosaki"},
+         // The write lock of both files is taken as the save begins, before any table.
+         "データファイルを他のプロセスが使用中のため", ""},
         {"full disk while the rows are written",
          [&](XqFailingVfs& vfs, CWQData&) {
              CWQData::SetSaveStepHook([&vfs, dataFile](const std::string& step) {

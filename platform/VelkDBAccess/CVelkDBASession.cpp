@@ -366,17 +366,21 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
     return VelkDBAFail(VelkDBAFileErrorCode(sqlite3_extended_errcode(db), kEVB040), failure);
 }
 
-int32_t CVelkDBASession::StartTransaction() {
+int32_t CVelkDBASession::StartTransaction(int64_t dataKey) {
     if (inTransaction_) return VelkDBAFail(kEVB070, "a transaction is already open");
     std::string error;
     const char* code = kEVB070;
-    // A data set left attached by an earlier session would be locked with the master and
-    // could then not make way for the one this transaction writes: it goes now, and the
-    // data set is attached at its first statement (its write lock comes with its first
-    // write, and the commit refuses it if it went on the write-ahead log meanwhile).
-    if (attached_ == 0 && sqlite3_db_filename(master_.get(), kDataSetSchema) != nullptr &&
-        !RunConstant(master_.get(), "DETACH DATABASE dataset", error))
-        return VelkDBAFail(kEVB070, error);
+    // The data set attached stays, to be locked with the master, when it is the one the
+    // transaction writes. Another one would be locked too and could then not make way: it
+    // goes now, and the data set is attached at its first statement (its write lock comes
+    // with its first write, and the commit refuses it if it went on the log meanwhile).
+    if (const char* attached = sqlite3_db_filename(master_.get(), kDataSetSchema); attached != nullptr) {
+        std::error_code ignored;
+        const bool wanted = attached_ != 0 || (dataKey != 0 && *attached != '\0' &&
+                                               std::filesystem::equivalent(attached, DataSetPath(dataKey), ignored));
+        if (!wanted && !RunConstant(master_.get(), "DETACH DATABASE dataset", error))
+            return VelkDBAFail(kEVB070, error);
+    }
     if (!BeginWriting(master_.get(), code, error)) return VelkDBAFail(code, error);
     for (auto& [key, db] : dataSets_) {
         if (!BeginWriting(db.get(), code, error)) {
