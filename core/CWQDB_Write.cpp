@@ -64,7 +64,9 @@ void CWQDB::StartTransaction() {
     try {
         WQ_TRY {
             if (!m_pSession) throw CreateException("LPVELKDBA_SESSION NULL POINTER ERROR");
-            if (m_pSession->StartTransaction() != 1) throw CreateException("StartTransaction ERROR");
+            // The write lock of both files is taken here: a file held elsewhere past the wait
+            // is told as in use, as any write would tell it.
+            if (m_pSession->StartTransaction(m_DataKey) != 1) throw WqWriteRefusal(std::string());
         }
         WQ_CATCH("StartTransaction()")
     } catch (CWQException&) {

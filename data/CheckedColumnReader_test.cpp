@@ -4,15 +4,21 @@
 #include "data/CheckedColumnReader.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ColumnIO.h"
 #include "data/TableTestFixture.h"
 #include "model/SISAN.h"
+#include "platform/XqCatalogue/testing/XqOtherProcess.h"
 
 namespace wq {
 namespace {
@@ -137,6 +143,62 @@ TEST_F(CheckedColumnReaderTest, AValueItsTypeTakesIsReadByPositionAndAnyOtherByN
     // A column with no position goes by name.
     reader.Read(*t.Find("SihontekiSisyutuKubun"), r, CheckedColumnReader::Slot{});
     EXPECT_EQ(r.SihontekiSisyutuKubun, 9);
+}
+
+// Another process copies over the data set, in place, a file of the same schema cookie whose
+// asset table has two amount columns in each other's place. The statement, its column names
+// and the reader's slots kept from the last read must not read the new file by the old
+// positions: each amount lands in its own member, as a fresh process reads it.
+TEST_F(CheckedColumnReaderTest, AFileCopiedOverInPlaceWithItsColumnsSwappedIsReadByItsOwnColumns) {
+    AddRow("WqSisan", {{"SisanCode", "0001"}, {"KaiteiSyutokugaku", 1000000.0}, {"Kisyuchoubokakaku", 800000.0}});
+    const auto amounts = [](CWQDB& db) {
+        CheckedColumnReader reader(db, "WqSisan");
+        DBRows rows;
+        OpenTableRows(db, rows, "WqSisan", false);
+        reader.SetRow(rows.get());
+        const std::vector<CheckedColumnReader::Slot> slots = reader.Resolve(SisanColumns());
+        SISAN r;
+        for (const char* column : {"KaiteiSyutokugaku", "Kisyuchoubokakaku"}) {
+            const RecordColumn<SISAN>* c = SisanColumns().Find(column);
+            reader.Read(*c, r, slots[static_cast<size_t>(c - SisanColumns().columns.data())]);
+        }
+        return std::make_pair(r.KaiteiSyutokugaku, r.Kisyuchoubokakaku);
+    };
+    EXPECT_EQ(amounts(*db_), std::make_pair(1000000.0, 800000.0));
+    db_.reset();
+
+    const std::filesystem::path file = XqCatalogue::DataSetPath(database_.id, key_);
+    const std::filesystem::path swapped = file.string() + ".swapped";
+    std::filesystem::copy_file(file, swapped);
+    const auto cookie = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        char header[44] = {};
+        in.read(header, sizeof header);
+        return std::string(header + 40, 4);
+    };
+    {
+        sqlite3* edit = nullptr;
+        ASSERT_EQ(sqlite3_open(swapped.c_str(), &edit), SQLITE_OK);
+        // The schema's text edited in place leaves the schema cookie as it was.
+        EXPECT_EQ(sqlite3_exec(edit,
+                               "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = "
+                               "replace(replace(replace(sql, '\"KaiteiSyutokugaku\"', '\"swap\"'), "
+                               "'\"Kisyuchoubokakaku\"', '\"KaiteiSyutokugaku\"'), '\"swap\"', "
+                               "'\"Kisyuchoubokakaku\"') WHERE type = 'table' AND name = 'WqSisan'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(edit);
+    }
+    ASSERT_EQ(cookie(swapped), cookie(file));
+    std::ifstream in(swapped, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(XqInOtherProcess([&] {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }));
+
+    db_ = OpenDB(key_);
+    EXPECT_EQ(amounts(*db_), std::make_pair(800000.0, 1000000.0));
 }
 
 }  // namespace

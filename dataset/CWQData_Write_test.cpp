@@ -3,15 +3,19 @@
 // the middle of the save leave both files of the data set as they were, and the data set
 // object ready for another save; the access-log entries with and without the lock; the
 // defaults and the recalculation.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -51,9 +55,9 @@ class CWQDataWriteTest : public TableTestFixture {
 protected:
     // A business made through the platform: its master, a settings row, one office, one
     // asset type and one fixed asset.
-    int32_t NewBusiness() {
+    int32_t NewBusiness(const char* code = "000123") {
         KANYOSAKI k;
-        k.KomonsakiCode = "000123";
+        k.KomonsakiCode = code;
         k.CmEN16_KomonsakiName = "保存テスト事業者";
         k.HojinKojinKubun = 2;
         k.JigyonendoFrom = Ymd(20230101);
@@ -312,6 +316,112 @@ TEST_F(CWQDataWriteTest, ASaveKilledMidwayLeavesTheDataSetAsItWasAndOpenable) {
     EXPECT_EQ(data->GetKanyosaki()->GetData()->KomonsakiCode, "000123");
 }
 
+// Two people save two businesses of one database at the same moment, each in a process of
+// its own. Both saves write the master (the business list and the access log): each waits
+// its turn there, and every save is done.
+TEST_F(CWQDataWriteTest, TwoProcessesSavingTwoBusinessesOfOneDatabaseAtOnceSaveEveryTime) {
+    const int32_t mine = NewBusiness();
+    const int32_t theirs = NewBusiness("000456");
+    db_.reset();
+    ProgressMessages window;
+    constexpr int kSaves = 20;
+    // How many of the saves were done; each process starts once both have loaded.
+    const auto saves = [&](int32_t key, const std::function<bool()>& loaded) {
+        std::unique_ptr<CWQData> data = Load(key);
+        if (!loaded()) return -1;
+        int done = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            data->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤" + std::to_string(i);
+            try {
+                if (data->WriteData() == 1) ++done;
+            } catch (CWQException&) {
+            }
+        }
+        return done;
+    };
+    int toParent[2];
+    int toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(saves(theirs, [&] {
+            char c = 'r';
+            return ::write(toParent[1], &c, 1) == 1 && ::read(toChild[0], &c, 1) == 1;
+        }));
+    }
+    const int done = saves(mine, [&] {
+        char c = 'g';
+        return ::read(toParent[0], &c, 1) == 1 && ::write(toChild[1], &c, 1) == 1;
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(done, kSaves) << "saves done here";
+    EXPECT_EQ(WEXITSTATUS(status), kSaves) << "saves done in the other process";
+    EXPECT_TRUE(boxes_.empty()) << Joined(boxes_);
+    EXPECT_EQ(Load(mine)->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤" + std::to_string(kSaves - 1));
+    EXPECT_EQ(Load(theirs)->GetSisan()->GetDataFromIndex(0)->SisanMeishou, "旋盤" + std::to_string(kSaves - 1));
+}
+
+// Another process holds a file of the database locked for as long as it likes. A load or a
+// save waits for it a bounded time in all, not once per statement it tries, and then says
+// the data is in use.
+TEST_F(CWQDataWriteTest, AFileHeldByAnotherProcessStopsALoadOrASaveAfterOneBoundedWait) {
+    const int32_t key = NewBusiness();
+    db_.reset();
+    ProgressMessages window;
+    std::unique_ptr<CWQData> loaded = Load(key);
+    loaded->GetSisan()->GetDataFromIndex(0)->SisanMeishou = "旋盤";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::function<void()> operation;
+    };
+    const std::string master = XqCatalogue::MasterPath(database_.id).string();
+    const std::string dataSet = XqCatalogue::DataSetPath(database_.id, key).string();
+    const Case cases[] = {
+        {"save, master held", master, [&] { loaded->WriteData(); }},
+        {"save, data set held", dataSet, [&] { loaded->WriteData(); }},
+        {"load, master held", master, [&] { Load(key); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Waits started right after one that ran out give up at once; this case's first
+        // wait must not.
+        if (&c != &cases[0]) std::this_thread::sleep_for(std::chrono::milliseconds(kXqLockWaitMs));
+        boxes_.clear();
+        int held[2];
+        ASSERT_EQ(::pipe(held), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            sqlite3* other = nullptr;
+            sqlite3_open(c.file.c_str(), &other);
+            const char ok = sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK ? 'y' : 'n';
+            (void)!::write(held[1], &ok, 1);
+            for (;;) ::pause();
+        }
+        char answer = 0;
+        ASSERT_EQ(::read(held[0], &answer, 1), 1);
+        ASSERT_EQ(answer, 'y');
+        const auto start = std::chrono::steady_clock::now();
+        std::string message;
+        try {
+            c.operation();
+        } catch (CWQException& e) {
+            message = e.GetMessage();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(held[0]);
+        ::close(held[1]);
+        EXPECT_THAT(message + Joined(boxes_), ::testing::HasSubstr("使用中"));
+        EXPECT_GE(seconds, kXqLockWaitMs / 1000.0 - 0.5) << "it waited for its turn";
+        EXPECT_LT(seconds, kXqLockWaitMs / 1000.0 * 1.6) << "one wait, not one per statement";
+    }
+}
+
 // The data set and its master row commit as one. A commit that cannot write the data set's
 // file, or the master's (a full disk), saves neither: both files stay as they were, byte for
 // byte, and the message says so. The same object saves once the disk takes writes again.
@@ -413,7 +523,8 @@ TEST_F(CWQDataWriteTest, ARefusedSaveSaysWhyAndWhereAndWritesNothing) {
              holder.Exec("ROLLBACK");
              holder.Close();
          },
-         "データファイルを他のプロセスが使用中のため", "WqKanyosaki"},
+         // The write lock of both files is taken as the save begins, before any table.
+         "データファイルを他のプロセスが使用中のため", ""},
         {"full disk while the rows are written",
          [&](XqFailingVfs& vfs, CWQData&) {
              CWQData::SetSaveStepHook([&vfs, dataFile](const std::string& step) {

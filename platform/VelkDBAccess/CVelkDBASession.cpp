@@ -90,6 +90,49 @@ bool RunConstant(sqlite3* db, const char* sql, std::string& error) {
 // The schema the data set's file is attached under on the master's connection.
 constexpr const char* kDataSetSchema = "dataset";
 
+// The schemas of the connection this transaction writes to, or (right after BEGIN
+// IMMEDIATE) holds the write lock of, whose files are on the write-ahead log.
+std::vector<std::string> WritingOnLog(sqlite3* db) {
+    std::vector<std::string> out;
+    for (int n = 0;; ++n) {
+        const char* name = sqlite3_db_name(db, n);
+        if (name == nullptr) break;
+        if (std::strcmp(name, "temp") == 0 || sqlite3_txn_state(db, name) != SQLITE_TXN_WRITE) continue;
+        if (!XqKeepsRollbackJournal(db, name)) out.emplace_back(name);
+    }
+    return out;
+}
+
+// Takes the write lock of every file of the connection at once, so that the transaction
+// waits its turn behind another writer instead of failing when it comes to its first write
+// (SQLite gives up at once on a lock it would have to raise from reading to writing), and
+// so that no other process can switch a file to the write-ahead log until the commit.
+// A file another process put on the write-ahead log meanwhile is put back on the rollback
+// journal once, when no one else has it open; otherwise the transaction is refused.
+bool BeginWriting(sqlite3* db, const char*& code, std::string& error) {
+    for (int attempt = 0;; ++attempt) {
+        if (!RunConstant(db, "BEGIN IMMEDIATE", error)) {
+            code = VelkDBAWriteErrorCode(sqlite3_extended_errcode(db), kEVB070);
+            return false;
+        }
+        const std::vector<std::string> onLog = WritingOnLog(db);
+        if (onLog.empty()) return true;
+        RunConstant(db, "ROLLBACK", error);
+        bool switched = attempt == 0;
+        // SQLite learnt at BEGIN that the file is on the log, so the pragma acts on it.
+        for (const std::string& schema : onLog) {
+            const std::string back = "PRAGMA " + XqQuoteIdentifier(schema) + ".journal_mode=DELETE";
+            switched = switched && RunConstant(db, back.c_str(), error);
+        }
+        if (!switched) {
+            code = kEVB088;
+            error = "a file is on the write-ahead log of another process and cannot be committed together with the "
+                    "others: " + onLog.front();
+            return false;
+        }
+    }
+}
+
 }  // namespace
 
 CVelkDBASession::CVelkDBASession(const XqDatabaseInfo& database)
@@ -185,10 +228,7 @@ sqlite3* CVelkDBASession::DataSetConnection(int64_t dataKey, const char*& code, 
     }
     try {
         XqSqliteDb db = XqSqliteDb::Open(path, XqSqliteDb::Mode::ReadWrite);
-        if (inTransaction_ && !RunConstant(db.get(), "BEGIN", error)) {
-            code = VelkDBAFileErrorCode(sqlite3_extended_errcode(db.get()), kEVB070);
-            return nullptr;
-        }
+        if (inTransaction_ && !BeginWriting(db.get(), code, error)) return nullptr;
         sqlite3* raw = db.get();
         dataSets_.emplace(dataKey, std::move(db));
         return raw;
@@ -326,18 +366,26 @@ int32_t CVelkDBASession::Prepare(const std::string& sql, sqlite3_stmt** out, sql
     return VelkDBAFail(VelkDBAFileErrorCode(sqlite3_extended_errcode(db), kEVB040), failure);
 }
 
-int32_t CVelkDBASession::StartTransaction() {
+int32_t CVelkDBASession::StartTransaction(int64_t dataKey) {
     if (inTransaction_) return VelkDBAFail(kEVB070, "a transaction is already open");
-    // A master still on the write-ahead log would commit apart from its data set.
-    if (!XqKeepsRollbackJournal(master_.get(), "main"))
-        return VelkDBAFail(kEVB070, "the master file is in use elsewhere and cannot yet be committed together "
-                                    "with a data set");
     std::string error;
-    if (!RunConstant(master_.get(), "BEGIN", error)) return VelkDBAFail(kEVB070, error);
-    for (auto& [key, db] : dataSets_) {
-        if (!RunConstant(db.get(), "BEGIN", error)) {
-            EndAll("ROLLBACK", "Rollback");
+    const char* code = kEVB070;
+    // The data set attached stays, to be locked with the master, when it is the one the
+    // transaction writes. Another one would be locked too and could then not make way: it
+    // goes now, and the data set is attached at its first statement (its write lock comes
+    // with its first write, and the commit refuses it if it went on the log meanwhile).
+    if (const char* attached = sqlite3_db_filename(master_.get(), kDataSetSchema); attached != nullptr) {
+        std::error_code ignored;
+        const bool wanted = attached_ != 0 || (dataKey != 0 && *attached != '\0' &&
+                                               std::filesystem::equivalent(attached, DataSetPath(dataKey), ignored));
+        if (!wanted && !RunConstant(master_.get(), "DETACH DATABASE dataset", error))
             return VelkDBAFail(kEVB070, error);
+    }
+    if (!BeginWriting(master_.get(), code, error)) return VelkDBAFail(code, error);
+    for (auto& [key, db] : dataSets_) {
+        if (!BeginWriting(db.get(), code, error)) {
+            EndAll("ROLLBACK", "Rollback");
+            return VelkDBAFail(code, error);
         }
     }
     inTransaction_ = true;
@@ -354,6 +402,13 @@ int32_t CVelkDBASession::EndAll(const char* constantSql, const char* what) {
     // the transaction or neither does. A failed COMMIT has been undone by SQLite already;
     // the ROLLBACK makes sure of it.
     std::string error;
+    // A file attached after BEGIN took its write lock with its first write; one another
+    // process put on the write-ahead log before that would commit apart from the master.
+    if (commit && sqlite3_get_autocommit(master_.get()) == 0 && !WritingOnLog(master_.get()).empty()) {
+        firstError = "a file went on the write-ahead log of another process during the transaction";
+        firstCode = kEVB088;
+        constantSql = "ROLLBACK";
+    }
     if (sqlite3_get_autocommit(master_.get()) == 0 && !RunConstant(master_.get(), constantSql, error)) {
         firstError = error;
         firstCode = VelkDBAWriteErrorCode(sqlite3_extended_errcode(master_.get()), kEVB070,

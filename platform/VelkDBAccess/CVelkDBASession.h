@@ -36,7 +36,8 @@ public:
     ~CVelkDBASession() override;
 
     int32_t CreateCommand(CVelkDBACommand** out);
-    int32_t StartTransaction();
+    // dataKey names the data set the transaction writes, when known (0 otherwise).
+    int32_t StartTransaction(int64_t dataKey = 0);
     int32_t Commit();
     int32_t Rollback();
     bool InTransaction() const { return inTransaction_; }

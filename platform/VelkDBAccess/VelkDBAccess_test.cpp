@@ -10,13 +10,16 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/OwnerPassword/OwnerPassword.h"
 #include "platform/VelkDBAccess/VelkDBAErrors.h"
 #include "platform/XqCatalogue/testing/XqFailingVfs.h"
+#include "platform/XqCatalogue/testing/XqOtherProcess.h"
 #include "platform/XqCatalogue/testing/XqTestHome.h"
 
 namespace wq {
@@ -556,6 +559,51 @@ TEST_F(VelkDBAccessTest, ANewSessionTakesUpTheAttachedDataSetOnlyWhileItIsTheSam
 
     ASSERT_EQ(source_->CreateSession(session_.out()), 1);
     EXPECT_EQ(Count("WqBumon"), 3) << "the file put back, not the one the kept connection had open";
+}
+
+// Another process puts the master or the data set on the write-ahead log, while the session
+// is released between two uses or while it is open before its transaction begins. The
+// write-ahead log would commit the file apart from the other, so a process killed in the
+// commit could leave one file new and the other old: the transaction commits both on the
+// rollback journal, as one, and leaves neither on the log.
+TEST_F(VelkDBAccessTest, AFileAnotherProcessPutOnTheWriteAheadLogIsCommittedOnTheRollbackJournal) {
+    const std::filesystem::path files[] = {XqCatalogue::DataSetPath(db_.id, key_), XqCatalogue::MasterPath(db_.id)};
+    const auto journal = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        char header[20] = {};
+        in.read(header, sizeof header);
+        return static_cast<int>(header[18]) * 10 + header[19];
+    };
+    int written = 0;
+    for (const bool released : {true, false}) {
+        for (const std::filesystem::path& file : files) {
+            SCOPED_TRACE(file.filename().string() + (released ? " between sessions" : " in the session"));
+            AddBumon("a" + std::to_string(++written), "");
+            if (released) session_.reset();
+            ASSERT_TRUE(XqInOtherProcess([&] {
+                sqlite3* other = nullptr;
+                sqlite3_open(file.c_str(), &other);
+                const int rc = sqlite3_exec(other, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                if (rc != SQLITE_OK) throw std::runtime_error("not switched");
+            }));
+            ASSERT_EQ(journal(file), 22);
+            if (released) {
+                ASSERT_EQ(source_->CreateSession(session_.out()), 1);
+            }
+
+            ASSERT_EQ(session_->StartTransaction(), 1) << TarnCreateErrorInfo().message;
+            TarnPtr<CVelkDBACommand> cmd = Command();
+            cmd->SetParameterString(1, std::to_string(written));
+            cmd->SetParameterLong(2, key_);
+            ASSERT_EQ(cmd->Execute("UPDATE CmDataManage SET Comment = ? WHERE VqDataKey = ?", 0), 1);
+            AddBumon("b" + std::to_string(written), "");
+            ASSERT_EQ(session_->Commit(), 1) << TarnCreateErrorInfo().message;
+
+            for (const std::filesystem::path& each : files) EXPECT_EQ(journal(each), 11) << each.filename();
+        }
+    }
+    EXPECT_EQ(Count("WqBumon"), 2 * written);
 }
 
 // The catalogue reads the owner password through the registry's own reader: the same

@@ -72,6 +72,9 @@ int32_t CVelkXQMAccess::CheckAccess(int64_t dataKey, int32_t) {
         if (!XqDataSetExists(database_.id, dataKey)) return VelkXQMFail(kEVX040, "the data set does not exist");
         if (!XqHasAccessRight(database_.id, dataKey)) return VelkXQMFail(kEVX310, "no access right to the data set");
         return 1;
+    } catch (const XqSqliteError& e) {
+        // The master held by another process past the wait: the data is in use.
+        return VelkXQMFail(e.Busy() ? kEVX010 : kEVX110, e.what());
     } catch (const std::exception& e) {
         return VelkXQMFail(kEVX110, e.what());
     }

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,24 +21,59 @@ namespace {
 // connection of a few homes; more would only hold file handles.
 constexpr size_t kKept = 8;
 
-struct FileId {
+// What shows that a file is still the one a kept connection last saw, with nothing written
+// since: the same file at the path (device and inode), its size and its times of change to
+// the nanosecond (a copy made over it in place keeps the inode but not these), and its
+// header as it is on disk (the change counter, the schema cookie and the journal).
+struct FileState {
     dev_t device = 0;
     ino_t inode = 0;
-    bool operator==(const FileId&) const = default;
+    off_t size = 0;
+    struct timespec modified {};
+    struct timespec changed {};
+    XqFileHeader header;
+    // The times fall in the clock tick in which they were taken: a write later in the same
+    // tick would leave them as they are, so they would prove nothing.
+    bool racy = false;
 };
 
-bool IdOf(const std::string& path, FileId& id) {
+bool SameTime(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool NotBefore(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec >= b.tv_nsec;
+}
+
+bool SameState(const FileState& a, const FileState& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && SameTime(a.modified, b.modified) &&
+           SameTime(a.changed, b.changed) && a.header == b.header;
+}
+
+// The state of a schema's file, through the connection's own handle of it (which must still
+// be the file at the path) and the path; false when either cannot be read.
+bool StateOf(sqlite3* db, const char* schema, const std::string& path, FileState& state) {
+    int moved = 0;
+    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved != 0) return false;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
-    id = {st.st_dev, st.st_ino};
-    return true;
+    // The kernel stamps a file's times from the coarse clock.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    state.device = st.st_dev;
+    state.inode = st.st_ino;
+    state.size = st.st_size;
+    state.modified = st.st_mtim;
+    state.changed = st.st_ctim;
+    state.racy = NotBefore(st.st_mtim, now) || NotBefore(st.st_ctim, now);
+    return XqReadFileHeader(db, schema, state.header);
 }
 
 // A file of a kept connection: the schema it is open under and what the path named then.
 struct KeptFile {
     std::string schema;
     std::string path;
-    FileId id;
+    FileState state;
 };
 
 struct Kept {
@@ -93,32 +129,55 @@ bool HasTempObjects(sqlite3* db) {
     return any;
 }
 
+// Whether the process may still use the file as the connection was opened for.
+bool MayUse(const std::string& path, XqSqliteDb::Mode mode) {
+    return ::access(path.c_str(), mode == XqSqliteDb::Mode::ReadOnly ? R_OK : R_OK | W_OK) == 0;
+}
+
 // The files of the connection's schemas; false when one of them may not be kept: a file
-// in memory or gone, or one on the write-ahead log, whose idle connections still hold the
-// file against a switch back to the rollback journal.
-bool ListFiles(sqlite3* db, std::vector<KeptFile>& files) {
-    bool keepable = true;
-    for (int n = 0; keepable; ++n) {
+// in memory or gone, one on the write-ahead log (whose idle connections would hold the
+// file against a switch back to the rollback journal), and one SQLite opened for reading
+// only on a connection opened to write.
+bool ListFiles(sqlite3* db, XqSqliteDb::Mode mode, std::vector<KeptFile>& files, bool& racy) {
+    racy = false;
+    files.clear();
+    for (int n = 0;; ++n) {
         const char* name = sqlite3_db_name(db, n);
         if (name == nullptr) break;
         const std::string schema = name;
         if (schema == "temp") continue;
         const char* file = sqlite3_db_filename(db, name);
         KeptFile f{schema, file ? file : "", {}};
-        keepable = !f.path.empty() && IdOf(f.path, f.id) && XqKeepsRollbackJournal(db, schema.c_str());
+        if (f.path.empty() || !StateOf(db, name, f.path, f.state) || f.state.header.OnWriteAheadLog()) return false;
+        if (mode != XqSqliteDb::Mode::ReadOnly && sqlite3_db_readonly(db, name) != 0) return false;
+        racy = racy || f.state.racy;
         files.push_back(std::move(f));
     }
-    return keepable;
+    return true;
 }
 
-// Whether the kept connection may serve again: its own file still the one at its path and
-// open to the caller as it is asked for; an attached file that changed is let go.
+// As ListFiles, with states that prove something: a file changed within the clock tick
+// is listed again once the tick is over (a connection that has just written is given back
+// a few milliseconds later), and not kept when it still falls in the tick then.
+bool ListProvableFiles(sqlite3* db, XqSqliteDb::Mode mode, std::vector<KeptFile>& files) {
+    bool racy = false;
+    if (!ListFiles(db, mode, files, racy)) return false;
+    if (!racy) return true;
+    struct timespec tick {};
+    ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+    tick.tv_nsec += 1000000;  // a millisecond more than the tick, for the clock's own rounding
+    ::nanosleep(&tick, nullptr);
+    return ListFiles(db, mode, files, racy) && !racy;
+}
+
+// Whether the kept connection may serve again: every file of it still as it was given back
+// and open to the caller as it was opened. An attached file that fails is let go; the
+// connection's own file failing ends the connection.
 bool StillGood(Kept& k) {
-    const int access = k.mode == XqSqliteDb::Mode::ReadOnly ? R_OK : R_OK | W_OK;
-    if (::access(k.path.c_str(), access) != 0) return false;
     for (const KeptFile& f : k.files) {
-        FileId now;
-        if (IdOf(f.path, now) && now == f.id) continue;
+        FileState now;
+        if (MayUse(f.path, k.mode) && StateOf(k.db, f.schema.c_str(), f.path, now) && SameState(now, f.state))
+            continue;
         if (f.schema == "main") return false;
         // The kept statements may name the file's tables; they are prepared again.
         XqKeptStatements::Forget(k.db);
@@ -155,10 +214,10 @@ sqlite3* XqIdleConnections::Take(const std::string& path, XqSqliteDb::Mode mode)
 void XqIdleConnections::Give(sqlite3* db, const std::string& path, XqSqliteDb::Mode mode) {
     if (db == nullptr) return;
     // What a user set on the connection went with that user (XqSqliteDb::Close).
-    sqlite3_busy_timeout(db, kXqBusyTimeoutMs);
+    sqlite3_busy_handler(db, XqWaitForLock, nullptr);
     Kept k{db, path, mode, sqlite3_vfs_find(nullptr), {}};
     const bool idle = sqlite3_get_autocommit(db) != 0 && XqKeptStatements::OnlyKeptOnes(db);
-    if (!idle || path.empty() || HasTempObjects(db) || !ListFiles(db, k.files)) {
+    if (!idle || path.empty() || HasTempObjects(db) || !ListProvableFiles(db, mode, k.files)) {
         CloseWithKept(db);
         return;
     }

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/XqCatalogue/XqIdleConnections.h"
@@ -12,12 +14,63 @@ namespace wq {
 namespace {
 
 [[noreturn]] void Throw(sqlite3* db, const std::string& what) {
-    throw XqSqliteError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (db == nullptr) throw XqSqliteError(what + ": out of memory", SQLITE_NOMEM);
+    throw XqSqliteError(what + ": " + sqlite3_errmsg(db), sqlite3_extended_errcode(db));
 }
 
 thread_local XqSchemaUseNote* t_note = nullptr;
 
+// The lock waits of this thread: how long the wait now running has slept, and when the
+// last one ran out.
+thread_local int t_slept = 0;
+thread_local std::chrono::steady_clock::time_point t_gaveUp{};
+thread_local bool t_hasGivenUp = false;
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           static_cast<uint32_t>(p[3]);
+}
+
 }  // namespace
+
+bool XqSqliteError::Busy() const { return (result_ & 0xFF) == SQLITE_BUSY || (result_ & 0xFF) == SQLITE_LOCKED; }
+
+int XqWaitForLock(void*, int attempt) {
+    // Short sleeps first: a commit of another process holds its lock for milliseconds.
+    static constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int kLast = static_cast<int>(sizeof kSleepsMs / sizeof kSleepsMs[0]) - 1;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) {
+        if (t_hasGivenUp && now - t_gaveUp < std::chrono::milliseconds(kXqLockWaitMs)) return 0;
+        t_slept = 0;
+    }
+    if (t_slept >= kXqLockWaitMs) {
+        t_hasGivenUp = true;
+        t_gaveUp = now;
+        return 0;
+    }
+    const int sleep = std::min(kSleepsMs[std::min(attempt, kLast)], kXqLockWaitMs - t_slept);
+    // Through the file layer, as SQLite's own busy timeout sleeps.
+    sqlite3_sleep(sleep);
+    t_slept += sleep;
+    return 1;
+}
+
+bool XqReadFileHeader(sqlite3* db, const char* schema, XqFileHeader& header) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr)
+        return false;
+    unsigned char bytes[100] = {};
+    // A file with no page written yet reads short, as zeros.
+    const int rc = file->pMethods->xRead(file, bytes, sizeof bytes, 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return false;
+    header.writeVersion = bytes[18];
+    header.readVersion = bytes[19];
+    header.changeCounter = BigEndian32(bytes + 24);
+    header.schemaCookie = BigEndian32(bytes + 40);
+    return true;
+}
 
 XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
     // A journal beside the file may be one a commit left when it was cut off. A reader
@@ -47,8 +100,9 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
         out.path_.clear();  // a handle that failed to open is never kept
         throw XqSqliteError("cannot open " + path.filename().string() + ": " + message);
     }
-    sqlite3_busy_timeout(out.db_, kXqBusyTimeoutMs);
+    sqlite3_busy_handler(out.db_, XqWaitForLock, nullptr);
     sqlite3_extended_result_codes(out.db_, 1);
+    if (mode != Mode::ReadOnly && sqlite3_db_readonly(out.db_, "main") == 1) out.path_.clear();
     sqlite3_set_authorizer(out.db_, XqNoteSchemaUse, nullptr);
     // A full sync syncs a journal's pages before the count that makes them count, and again
     // after: a power cut then never leaves a journal whose playback writes a page that never
@@ -60,16 +114,8 @@ XqSqliteDb XqSqliteDb::Open(const std::filesystem::path& path, Mode mode) {
 }
 
 bool XqKeepsRollbackJournal(sqlite3* db, const char* schema) {
-    std::string mode;
-    try {
-        // Asked for every file of every connection given back to the idle ones: the
-        // statement is kept with the connection (the pragma reads the mode when it runs).
-        XqSqliteStmt st(db, "PRAGMA " + XqQuoteIdentifier(schema) + ".journal_mode", XqSqliteStmt::Reuse::Kept);
-        if (st.Step()) mode = st.Text(0);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return mode == "delete" || mode == "truncate" || mode == "persist";
+    XqFileHeader header;
+    return XqReadFileHeader(db, schema, header) && !header.OnWriteAheadLog();
 }
 
 XqSqliteDb::~XqSqliteDb() { Close(); }

@@ -13,12 +13,26 @@ struct sqlite3_stmt;
 
 namespace wq {
 
-// How long a connection waits for another one that holds the file.
-inline constexpr int kXqBusyTimeoutMs = 10000;
+// How long one statement waits, at most, for another connection that holds its file. A wait
+// that runs out lets the waits this thread starts within the same time again give up at once:
+// an operation that meets a file held elsewhere stops with its in-use message after one wait,
+// not after one wait per statement it tries.
+inline constexpr int kXqLockWaitMs = 5000;
+
+// The busy handler every connection XqSqliteDb opens carries (see kXqLockWaitMs); it sleeps
+// through the file layer, so a test's layer may let the waits pass at once.
+int XqWaitForLock(void*, int attempt);
 
 class XqSqliteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    XqSqliteError(const std::string& what, int result) : std::runtime_error(what), result_(result) {}
+    // Whether another connection held the file for longer than the wait.
+    bool Busy() const;
+
+private:
+    // SQLite's result code of the failure; 0 where SQLite gave none.
+    int result_ = 0;
 };
 
 class XqSqliteDb {
@@ -26,11 +40,14 @@ public:
     enum class Mode { ReadWrite, Create, ReadOnly };
 
     XqSqliteDb() = default;
-    // Opens with a busy timeout so that two processes (or two connections of one)
-    // wait for each other instead of failing at once. A file opened for writing that an
-    // earlier version left on the write-ahead log is put back on the rollback journal when
-    // no one else has it open. An idle connection closed earlier to the same file in the
-    // same mode is taken up again (XqIdleConnections), with its schema already read.
+    // Opens with a bounded wait for a busy file (XqWaitForLock) so that two processes (or two
+    // connections of one) wait for each other instead of failing at once. A file opened for
+    // writing that is on the write-ahead log (an earlier version, or another process, put it
+    // there) is put back on the rollback journal when no one else has it open. A file SQLite
+    // could open for reading only, though asked to open it for writing, is used as it is
+    // but never kept: once its permission is back, the next open must be able to write. An
+    // idle connection closed earlier to the same file in the same mode is taken up again
+    // (XqIdleConnections), with its schema already read.
     static XqSqliteDb Open(const std::filesystem::path& path, Mode mode);
     ~XqSqliteDb();
     XqSqliteDb(XqSqliteDb&& o) noexcept
@@ -123,8 +140,29 @@ private:
     Reuse reuse_;
 };
 
-// Whether the schema ("main", or an attached one) keeps a rollback journal, the journal with
-// which one COMMIT over several files is atomic; the write-ahead log commits each file apart.
+// What the first bytes of a database file say, read from the file itself through the
+// connection's own handle of it, never from what the connection keeps in memory: another
+// process may have changed the file since the connection last read it. Reading through the
+// handle opens and closes nothing, so no lock of the process on the file is lost.
+struct XqFileHeader {
+    // The file format's write and read versions: 1 for the rollback journal, 2 for the
+    // write-ahead log; both 0 for a file with no page written yet.
+    uint8_t writeVersion = 0;
+    uint8_t readVersion = 0;
+    // Counted up by every commit on the rollback journal, and by every change of the schema.
+    uint32_t changeCounter = 0;
+    uint32_t schemaCookie = 0;
+    bool operator==(const XqFileHeader&) const = default;
+    bool OnWriteAheadLog() const { return writeVersion == 2 || readVersion == 2; }
+};
+// False when the schema has no file or the file cannot be read.
+bool XqReadFileHeader(sqlite3* db, const char* schema, XqFileHeader& header);
+
+// Whether the file of the schema ("main", or an attached one) keeps a rollback journal, the
+// journal with which one COMMIT over several files is atomic; the write-ahead log commits
+// each file apart. Read from the file's header: the journal_mode pragma of a connection that
+// has read its schema tells what the connection last saw, not what another process has set
+// since.
 bool XqKeepsRollbackJournal(sqlite3* db, const char* schema);
 
 // Doubles any double quote, so a schema identifier can stand in SQL text.
