@@ -25,8 +25,8 @@ constexpr uint64_t UpTo(int last) { return (uint64_t{1} << (last + 1)) - 1; }
 // The depreciation methods 1 to 6 (calc/SisanRules.h), the depreciable kinds 1 (depreciated)
 // and 2 (not), the asset classes 1 to 4 (tangible, intangible, investments, deferred) and
 // the settings' rounding kinds 1 to 3 (truncate, round up, round half up): the calculator
-// stops at any other. The lump-sum totals' method is not among them: the load files a row
-// of another method with the second list on purpose.
+// stops at any other. The lump-sum tables' method (1 or 2 only, 0 included among the
+// refused) is held by their own rule, `records/IkkatuRules`.
 const AllowedCodes kAllowedCodes[] = {
     {"WqKanyosaki", "HasuuSyoukyaku", UpTo(3)},
     {"WqKanyosaki", "HasuuZanzon", UpTo(3)},

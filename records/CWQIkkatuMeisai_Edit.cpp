@@ -2,6 +2,7 @@
 // codes widened together with each line's copy of its code, and the lines written back
 // to WqIkkatuMeisai through the reader's own column table. Code lengths count CP932 bytes.
 #include "core/CWQDB.h"
+#include "core/WqValueRefusal.h"
 #include "core/WqWriteRefusal.h"
 #include "text/Cp932.h"
 #include "text/WqFormat.h"
@@ -22,7 +23,6 @@ namespace {
 const char kWriteMessage[] = "一括明細情報を保存しています。";
 const char kCodeTooLong[] = "一括償却資産のコード[%s]が長すぎます。%dバイト以内で入力してください。";
 const char kRowWhere[] = "\n一括償却資産コード[%s]";
-const char kNotStored[] = "保存できない値があります。\nテーブル[%s]　列[%s]：%s";
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void CWQIkkatuMeisai::WriteRow(CVelkDBARecordset* rs, Block& block, int32_t coun
     CheckColumnValues(IkkatuMeisaiColumns(), r);
     // The load refuses a line of no list or of a negative cost; the save does not write one.
     if (const std::string why = IkkatuHousikiFault(r.ShoukyakuHousiki); !why.empty()) {
-        throw CWQException(Format(kNotStored, IkkatuMeisaiColumns().table, "ShoukyakuHousiki", why));
+        throw WqStoreRefusal(IkkatuMeisaiColumns().table, "ShoukyakuHousiki", why);
     }
     CheckCostNotNegativeOnSave(IkkatuMeisaiColumns().table, r.Syutokukakaku);
     row.Long("DataCounter", counter);

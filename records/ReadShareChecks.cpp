@@ -2,6 +2,7 @@
 
 #include "calc/DeclarationRules.h"
 #include "core/CWQException.h"
+#include "core/WqValueRefusal.h"
 #include "text/WqFormat.h"
 
 namespace wq {
@@ -9,7 +10,6 @@ namespace wq {
 namespace {
 
 const char kNegativeCost[] = "取得価額がマイナスです。";
-const char kNotStored[] = "保存できない値があります。\nテーブル[%s]　列[%s]：%s";
 const char kCostColumn[] = "Syutokukakaku";
 const char kSplitNotWhole[] = "経費の配賦割合（販売管理費・製造原価・営業外費用）が0～100%の範囲外か、合計が100%になりません。";
 
@@ -36,7 +36,7 @@ void CheckCostNotNegative(const CheckedColumnReader& reader, double cost) {
 
 void CheckCostNotNegativeOnSave(const std::string& table, double cost) {
     if (const std::string why = NegativeCostFault(cost); !why.empty()) {
-        throw CWQException(Format(kNotStored, table, kCostColumn, why));
+        throw WqStoreRefusal(table, kCostColumn, why);
     }
 }
 
