@@ -795,10 +795,9 @@ TEST_F(CWQDataWriteTest, AMasterTextTheLoadWouldCutIsRefusedBySaveAndLoad) {
         // Nothing reached the master: the next load finds the text it had.
         EXPECT_EQ(Load(key)->GetKanyosaki()->GetData()->*c.member, kept);
         store(c.column, c.value);
-        boxes_.clear();
-        CaughtWQ([&] { Load(key); });
-        const std::string shown = Joined(boxes_);
-        EXPECT_NE(shown.find("データを読み込めませんでした。\n" + where), std::string::npos) << shown;
+        // The refusal stops the load with its place rather than a box of the master's own.
+        const std::string refused = CaughtWQ([&] { Load(key); }).GetMessage();
+        EXPECT_NE(refused.find("データを読み込めませんでした。\n" + where), std::string::npos) << refused;
         store(c.column, c.column == std::string("CmUDRO_Yago") ? "" : "保存テスト事業者");
     }
     // The longest texts that fit load and save unchanged.

@@ -3,7 +3,7 @@
 // digits), with truncating arithmetic, rounding by the BCDMODE_* flags and edited text.
 // Texts in and out are CP932 bytes. Nothing is ever reported: a result the type cannot
 // form is zero (a new number, a quotient, an exponent overflow) or leaves the number as it
-// was (an assignment of a text of more than 16 significant digits, a bad exponent, a
+// was (an assignment of a text with a 17th digit other than a zero, a bad exponent, a
 // rounding unit out of range), sign included; it is never another number made of some of
 // its digits. Results with more than 16 integer digits and zeros beyond the 16th, such as
 // 12,345,678,901,234,600 or 10^20, are formed like any other.

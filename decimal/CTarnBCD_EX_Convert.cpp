@@ -1,6 +1,7 @@
 // CTarnBCD_EX: construction and assignment from integers, floating point and text, the
 // text parser and the cut of a text to 16 digits. Every text lives in a fixed buffer on
 // the stack; a text that does not fit gives a defined value, never an overflow.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -116,7 +117,7 @@ CTarnBCD_EX::CTarnBCD_EX(double value) {
     _ConvertDecimal(text);
 }
 
-// A parse abandoned here (more than 16 significant digits, a bad exponent) keeps the zero
+// A parse abandoned here (a 17th digit other than a zero, a bad exponent) keeps the zero
 // set first: a new number has no earlier value to fall back on.
 CTarnBCD_EX::CTarnBCD_EX(const char* text) {
     _bcd_init();
@@ -224,10 +225,10 @@ int CTarnBCD_EX::_ChangeValue(const char* text, int* value) {
 }
 
 // Nothing is written until the whole text has been read: an abandoned parse leaves the
-// number as it was, its sign included. Only significant digits are taken: leading zeros
-// stand for places alone, and so do zeros beyond the 16th digit, so that 10^20 and 10^-20
-// are numbers like any other, while a 17th significant digit is one the type cannot hold
-// and no number is made of the others.
+// number as it was, its sign included. Zeros beyond the 16th digit stand for places alone,
+// so that 10^20 is a number like any other, while a 17th digit that is not a zero (leading
+// zeros count among the 16) is one the type cannot hold and no number is made of the
+// others.
 void CTarnBCD_EX::_ConvertDecimal(const char* text) {
     const char* p = text != nullptr ? text : "";
     bool negative = false;
@@ -240,12 +241,15 @@ void CTarnBCD_EX::_ConvertDecimal(const char* text) {
     unsigned char work[2 + kBcdPackedDigits] = {kBcdPackedDigits};
     unsigned char* digits = work + 2;
     int taken = 0;
+    int read = 0;
     int exponent = 0;  // places before the point, counted as the digits are read
     bool point = false;
     for (;; ++p) {
         if (IsDigit(*p)) {
             const bool leadingZero = taken == 0 && *p == '0';
-            if (taken == kBcdPackedDigits && *p != '0') return;  // a 17th significant digit: abandoned
+            // Every digit read counts, leading zeros included; only zeros past the 16th may
+            // follow, as they stand for places alone.
+            if (++read > kBcdPackedDigits && *p != '0') return;  // a 17th digit: abandoned
             if (!leadingZero && taken < kBcdPackedDigits) digits[taken++] = static_cast<unsigned char>(*p - '0');
             if (point) {
                 if (leadingZero && exponent > -kExponentTextLimit) --exponent;
@@ -276,13 +280,23 @@ void CTarnBCD_EX::_ConvertDecimal(const char* text) {
 
 // Counts characters, not digits: the fraction is cut (never rounded) to what the integer
 // part leaves of 16, and dropped with the point when the integer part has 16 characters or
-// more. The integer part is never cut: its last digits would make another number, so the
-// parse takes it whole, or gives up when it holds more than 16 significant digits. The
-// leading "-" stays.
+// more. An integer part longer than 16 loses only leading zeros, as many as bring it to
+// 16; beyond that it is never cut, since its last digits would make another number: the
+// parse takes it whole, or gives up at a 17th digit other than a zero. The leading "-"
+// stays.
 void CTarnBCD_EX::_StringInitEdit(char* text) {
     if (text == nullptr) return;
     char* body = text + (text[0] == '-' ? 1 : 0);
-    const size_t length = std::strlen(body);
+    size_t length = std::strlen(body);
+    size_t zeros = 0;
+    while (zeros < length && body[zeros] == '0') ++zeros;
+    const char* firstPoint = std::strchr(body, '.');
+    const size_t integerLength = firstPoint != nullptr ? static_cast<size_t>(firstPoint - body) : length;
+    if (integerLength > kBcdPackedDigits) {
+        const size_t drop = std::min(std::min(zeros, integerLength), integerLength - kBcdPackedDigits);
+        std::memmove(body, body + drop, length - drop + 1);
+        length -= drop;
+    }
     const char* point = std::strchr(body, '.');
     const size_t before = point != nullptr ? static_cast<size_t>(point - body) : length;
     const size_t after = point != nullptr ? length - before - 1 : 0;
