@@ -42,7 +42,7 @@ namespace fs = std::filesystem;
 
 struct Survival {
     XqCutSurvival survival;
-    uint32_t seed;
+    uint32_t draw;
     const char* name;
 };
 
@@ -174,7 +174,7 @@ inline WqPowerCutReport WqRunPowerCutTrials(int64_t databaseId, int32_t dataKey,
             for (const Survival& s : kSurvivals) {
                 const std::string trial = "cut at " + at + ", " + s.name + ": ";
                 ++report.checks;
-                const auto files = XqFilesAfterCut(events, before, s.survival, s.seed);
+                const auto files = XqFilesAfterCut(events, before, s.survival, s.draw);
                 // Several ways often lay out the same disk; it is checked once.
                 const auto same = checked.find(files);
                 if (same != checked.end()) {

@@ -62,7 +62,7 @@ std::string Contents(const FileLife& life, XqCutSurvival survival, std::mt19937&
 
 std::map<std::string, std::optional<std::string>> XqFilesAfterCut(const std::vector<XqFileEvent>& events,
                                                                   const std::map<std::string, std::string>& before,
-                                                                  XqCutSurvival survival, uint32_t seed) {
+                                                                  XqCutSurvival survival, uint32_t draw) {
     std::map<std::string, Name> names;
     for (const auto& [path, bytes] : before) {
         Name& name = names[path];
@@ -102,7 +102,7 @@ std::map<std::string, std::optional<std::string>> XqFilesAfterCut(const std::vec
             case XqFileEvent::Kind::Cut: break;
         }
     }
-    std::mt19937 random(seed);
+    std::mt19937 random(draw);
     std::map<std::string, std::optional<std::string>> out;
     for (const auto& [path, name] : names) {
         std::optional<size_t> shown = survival == XqCutSurvival::SyncedOnly ? name.durable : name.now;

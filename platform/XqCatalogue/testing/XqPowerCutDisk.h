@@ -38,6 +38,6 @@ enum class XqCutSurvival {
 // event, by the path SQLite names them by; every file the events name is in the answer.
 std::map<std::string, std::optional<std::string>> XqFilesAfterCut(const std::vector<XqFileEvent>& events,
                                                                   const std::map<std::string, std::string>& before,
-                                                                  XqCutSurvival survival, uint32_t seed = 0);
+                                                                  XqCutSurvival survival, uint32_t draw = 0);
 
 }  // namespace wq

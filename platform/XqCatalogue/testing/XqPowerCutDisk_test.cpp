@@ -71,11 +71,11 @@ TEST(XqPowerCutDiskTest, AJournalIsThereAfterACutOnlyOnceItsFolderWasSynced) {
 TEST(XqPowerCutDiskTest, OneLostWriteAmidKeptOnesLeavesZeros) {
     std::vector<XqFileEvent> events = {Event(Kind::Open, kJournal), Event(Kind::Sync, kJournal, true)};
     for (int i = 0; i < 4; ++i) events.push_back(Event(Kind::Write, kJournal, false, i, "x"));
-    for (uint32_t seed = 0; seed < 8; ++seed) {
-        const std::string bytes = *XqFilesAfterCut(events, {}, XqCutSurvival::OneLost, seed).at(kJournal);
+    for (uint32_t draw = 0; draw < 8; ++draw) {
+        const std::string bytes = *XqFilesAfterCut(events, {}, XqCutSurvival::OneLost, draw).at(kJournal);
         const size_t zeros = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
         // The last write lost leaves a shorter file; any other leaves a hole of zeros.
-        EXPECT_TRUE((bytes.size() == 3 && zeros == 0) || (bytes.size() == 4 && zeros == 1)) << seed;
+        EXPECT_TRUE((bytes.size() == 3 && zeros == 0) || (bytes.size() == 4 && zeros == 1)) << draw;
     }
 }
 
