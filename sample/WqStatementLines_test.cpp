@@ -80,6 +80,14 @@ protected:
         FAIL() << "no business " << code;
     }
 
+    // The synthetic business of 600 assets, in a home of its own.
+    void OpenSynthetic(CWQData& data) {
+        const auto home = home_.Dir() / "synthetic";
+        const WqSampleEnvironment env = WqMakeSyntheticEnvironment(home, 600);
+        ::setenv("TOLVE_HOME", home.c_str(), 1);
+        Open(data, env, kSyntheticBusinessCode);
+    }
+
     // Builds the statement of the loaded business and checks each fixed-asset line.
     Seen CheckLines(CWQData& data) {
         Seen seen;
@@ -203,14 +211,32 @@ const Kind kKinds[] = {
     {0, 0, 0, 1, true, false},  {2, 20, 0, 1, true, false},  {0, 0, 0, 1, false, false},
 };
 
-class SpecialKinds {
+// What the classes below that change the synthetic business's assets share: a calculator
+// set to the loaded year's end, and dates with their era fields.
+class AssetChanges {
 public:
-    explicit SpecialKinds(CWQData& data) : data_(data) {
+    explicit AssetChanges(CWQData& data) : data_(data) {
         const KANYOSAKI& k = *data.GetKanyosaki()->GetData();
         calc_.SetData(&data);
         calc_.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
         calc_.SetKeisanSiteibi(k.JigyonendoTo.ymd, 2, 1);
     }
+
+protected:
+    YMDDATA Date(int32_t ymd) const {
+        YMDDATA d;
+        d.ymd = ymd;
+        data_.GetYMDCalc()->SetWareki(&d);
+        return d;
+    }
+
+    CWQData& data_;
+    CSisanCalc calc_;
+};
+
+class SpecialKinds : AssetChanges {
+public:
+    using AssetChanges::AssetChanges;
 
     void Give(SISAN& s, const Kind& kind, int32_t index) {
         if (kind.inYear) {
@@ -233,25 +259,11 @@ public:
         s.TokubetuKeiriKubun = kind.keiri;
         s.KisyuShoukyakuKafusoku = kind.shortfall ? -std::floor(s.Kisyuchoubokakaku / 5) : 0;
     }
-
-private:
-    YMDDATA Date(int32_t ymd) const {
-        YMDDATA d;
-        d.ymd = ymd;
-        data_.GetYMDCalc()->SetWareki(&d);
-        return d;
-    }
-
-    CWQData& data_;
-    CSisanCalc calc_;
 };
 
 TEST_F(WqStatementLinesTest, EveryLineOfABusinessWithSpecialDepreciationOfEveryKindAddsUp) {
-    const auto home = home_.Dir() / "synthetic";
-    const WqSampleEnvironment env = WqMakeSyntheticEnvironment(home, 600);
-    ::setenv("TOLVE_HOME", home.c_str(), 1);
     CWQData data;
-    Open(data, env, kSyntheticBusinessCode);
+    OpenSynthetic(data);
     // The export recalculates every record from what it holds.
     SpecialKinds kinds(data);
     CWQSisan& table = *data.GetSisan();
@@ -288,14 +300,9 @@ const Change kChanges[] = {
     {0, 2, true, 0},   {0, 0, false, 6}, {0, 0, false, 1}, {0, 0, false, 11}, {0, 0, false, -2},
 };
 
-class IncreasesAndLeases {
+class IncreasesAndLeases : AssetChanges {
 public:
-    explicit IncreasesAndLeases(CWQData& data) : data_(data) {
-        const KANYOSAKI& k = *data.GetKanyosaki()->GetData();
-        calc_.SetData(&data);
-        calc_.SetJigyounendoData(k.JigyonendoFrom, k.JigyonendoTo, k.SeturituYMD, k.CyuukannYMD);
-        calc_.SetKeisanSiteibi(k.JigyonendoTo.ymd, 2, 1);
-    }
+    using AssetChanges::AssetChanges;
 
     void Give(SISAN& s, const Change& change) {
         const int32_t yearStart = data_.GetKanyosaki()->GetData()->JigyonendoFrom.ymd;
@@ -331,25 +338,11 @@ public:
         // The memorandum value the lines are checked against is the recalculated record's.
         calc_.CalcAll(&s);
     }
-
-private:
-    YMDDATA Date(int32_t ymd) const {
-        YMDDATA d;
-        d.ymd = ymd;
-        data_.GetYMDCalc()->SetWareki(&d);
-        return d;
-    }
-
-    CWQData& data_;
-    CSisanCalc calc_;
 };
 
 TEST_F(WqStatementLinesTest, EveryLineOfABusinessWithIncreasesAndLeaseEndsAddsUp) {
-    const auto home = home_.Dir() / "synthetic";
-    const WqSampleEnvironment env = WqMakeSyntheticEnvironment(home, 600);
-    ::setenv("TOLVE_HOME", home.c_str(), 1);
     CWQData data;
-    Open(data, env, kSyntheticBusinessCode);
+    OpenSynthetic(data);
     IncreasesAndLeases changes(data);
     CWQSisan& table = *data.GetSisan();
     int32_t next = 0;
