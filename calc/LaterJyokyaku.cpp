@@ -1,6 +1,7 @@
 #include "calc/LaterJyokyaku.h"
 
 #include "calc/CSisanCalc.h"
+#include "model/SisanGroupsClear.h"
 
 namespace wq {
 
@@ -46,12 +47,7 @@ LaterJyokyaku LaterJyokyaku::TakeOut(CSisanCalc& calc, SISAN& s) {
         later.m_YuushiShobunUmn = s.YuushiShobunUmn;
         later.m_YuushiShobun = s.YuushiShobun;
         later.m_YuushiKeisanhouhou = s.YuushiKeisanhouhou;
-        s.YuushiUmn = 0;
-        s.YuushiJyokyaku = YMDDATA{};
-        s.YuushiShobunkagaku = 0;
-        s.YuushiShobunUmn = 0;
-        s.YuushiShobun = YMDDATA{};
-        s.YuushiKeisanhouhou = 0;
+        ClearRetirementInPlace(s);
     }
     return later;
 }

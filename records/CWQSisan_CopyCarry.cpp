@@ -13,7 +13,7 @@
 #include "model/SISAN.h"
 #include "records/CWQSisan.h"
 #include "records/SisanCarryYear.h"
-#include "records/SisanGroupsClear.h"
+#include "model/SisanGroupsClear.h"
 
 namespace wq {
 

@@ -5,7 +5,7 @@
 
 #include "calc/SisanRules.h"
 #include "data/ColumnIO.h"
-#include "records/SisanGroupsClear.h"
+#include "model/SisanGroupsClear.h"
 
 namespace wq {
 

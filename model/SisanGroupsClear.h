@@ -1,6 +1,7 @@
 // Empties one group of a fixed-asset record's members. The reader clears them when a
-// stored combination says the group does not apply, and the carry-forward when the group
-// belonged to the closing year only; both must empty the same members.
+// stored combination says the group does not apply, the carry-forward when the group
+// belonged to the closing year only, and the calculator while a disposal after the year
+// is taken out; all must empty the same members.
 #pragma once
 
 #include "model/SISAN.h"
